@@ -1,0 +1,25 @@
+#include "engine/base/ref.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+namespace quillmere::engine {
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
+    const auto scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+void ThrowNone(const std::type_info& ref, bool destroyed) {
+    throw NoneError(TypeName(ref) + (destroyed ? " was destroyed" : " is none"));
+}
+
+}  // namespace quillmere::engine
