@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace quillmere::engine {
+
+/// A picture file that cannot be read, or a size that no texture can have.
+class ImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The longest side of a picture, a texture or a render target.
+inline constexpr int kMaxImageSide = 8192;
+
+/// A picture in memory: straight (not premultiplied) RGBA, top row first.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// The pixel at (x, y) from the top-left corner; throws outside the picture.
+    Color32& At(int x, int y);
+    const Color32& At(int x, int y) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+/// What a picture file says before its pixels.
+struct ImageInfo {
+    int width = 0;
+    int height = 0;
+    /// The PNG text chunk "sprite"; see `Sprite::FromFile`.
+    std::string spriteText;
+};
+
+/// These take the bytes of a PNG or JPEG file and throw `ImageError` on anything else.
+ImageInfo ReadImageInfo(std::string_view file);
+Bitmap DecodeImage(std::string_view file);
+
+/// The bytes of a PNG file, with a "sprite" text chunk when `spriteText` is not empty.
+std::string EncodePng(const Bitmap& bitmap, std::string_view spriteText = {});
+
+}  // namespace quillmere::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quillmere::engine {
+
+/// There is no usable OpenGL ES 3.0, or a shader does not compile.
+class GlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What the graphics device says about itself.
+struct GlDeviceInfo {
+    std::string vendor;
+    std::string renderer;
+    std::string version;
+    int maxTextureSize = 0;
+};
+
+/// The process's one GL context. It is the host's window's if there is one; otherwise a hidden one
+/// is made on first need, so a run that never draws never pays for it.
+class GlContext {
+public:
+    /// The host calls this before it creates its SDL window: ES 3.0 with a stencil buffer.
+    static void RequestAttributes();
+    /// The host calls this once its window's context is current; frames then go to that window.
+    static void Adopt();
+    /// The host calls this before it deletes that context.
+    static void Release();
+
+    /// Makes sure that there is a current context; throws `GlError` when none can be had.
+    static void Require();
+    static bool HasWindow();
+    /// Tells contexts apart, since GL objects die with theirs; 0 while there is none.
+    static int Id();
+
+    static GlDeviceInfo DeviceInfo();
+};
+
+}  // namespace quillmere::engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/gfx/bitmap.h"
+
+namespace quillmere::engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+/// A picture for drawing. Texture coordinates run from (0, 0) at the lower left to (1, 1).
+///
+/// Making, sizing and filling a texture needs no GL context: its file is decoded and uploaded when
+/// it is first drawn, and from then on only the graphics device holds it.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// From the bytes of a PNG or JPEG file. Throws `ImageError` when the header is bad; a file
+    /// that turns out garbled further on logs an error when first drawn and shows nothing.
+    static std::shared_ptr<Texture> FromFile(std::string file, std::string name = {});
+    static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap, std::string name = {});
+    /// Transparent all over.
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    /// One byte a pixel, drawn as white of that opacity and empty at first: a glyph atlas.
+    static std::shared_ptr<Texture> CreateCoverage(int width, int height, std::string name = {});
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    const std::string& Name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Vec2 Size() const { return Vec2(mWidth, mHeight); }
+
+    FilterMode GetFilterMode() const { return mFilter; }
+    void SetFilterMode(FilterMode filter);
+    WrapMode GetWrapMode() const { return mWrap; }
+    void SetWrapMode(WrapMode wrap);
+
+    /// Replaces a block whose top-left corner is (x, y) from the texture's top-left corner.
+    void Write(int x, int y, const Bitmap& block);
+    /// The same for a coverage texture; `coverage` holds width x height bytes, top row first.
+    void WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage);
+    /// The texture coordinates of such a block; the result's (x, y) is its lower-left corner.
+    Rect UvOfBlock(int x, int y, int width, int height) const;
+
+    /// Takes a new size and becomes transparent.
+    void Reinitialize(int width, int height);
+    /// Takes the size and the pixels of `source`, which may be a render target.
+    void CopyFrom(Texture& source);
+
+    /// The pixels. Needs no GL context unless the texture has been drawn or drawn to. Throws
+    /// `ImageError` for a garbled file.
+    Bitmap Read();
+
+    /// For the renderer: the GL texture, brought up to date, and whether it hides what is behind.
+    unsigned Upload();
+    bool IsOpaque();
+
+protected:
+    enum class Format { Rgba, Coverage };
+
+    Texture(int width, int height, Format format, std::string name);
+
+    /// Gives the GL texture back; the next `Upload` makes an empty one.
+    virtual void ReleaseDeviceObjects();
+    bool IsOnDevice() const;
+
+private:
+    /// Pixels waiting for upload, as the device wants them: premultiplied, bottom row first.
+    struct Patch {
+        int x, y, width, height;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void AddPatch(Patch patch);
+    void DecodeFile();
+    void AllocateOnDevice();
+    void ApplySampling() const;
+    Bitmap ReadFromDevice();
+    Bitmap ReadFromPatches() const;
+
+    std::string mName;
+    int mWidth;
+    int mHeight;
+    Format mFormat;
+    FilterMode mFilter = FilterMode::Bilinear;
+    WrapMode mWrap = WrapMode::Clamp;
+    std::string mFile;
+    std::vector<Patch> mPatches;
+    bool mOpaque = false;
+    bool mMipmapped = false;
+    bool mSamplingChanged = true;
+    unsigned mGlName = 0;
+    int mContextId = 0;
+};
+
+}  // namespace quillmere::engine
