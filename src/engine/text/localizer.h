@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quillmere::engine {
+
+/// How labels resolve the "{keys}" that their templates give them. The game provides the texts.
+class Localizer {
+public:
+    using Translator = std::function<std::string(std::string_view)>;
+
+    static Localizer& Current();
+
+    void SetTranslator(Translator translator);
+    /// The text itself while there is no translator.
+    std::string Translate(std::string_view text) const;
+
+    /// The language or the texts have changed: every label translates its keys again.
+    void Refresh();
+    /// Grows with every refresh.
+    int Revision() const { return mRevision; }
+
+private:
+    Translator mTranslator;
+    int mRevision = 0;
+};
+
+}  // namespace quillmere::engine
