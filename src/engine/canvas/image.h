@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/image_mesh.h"
+#include "engine/canvas/layout.h"
+
+namespace quillmere::engine {
+
+class Sprite;
+
+QM_ENUM(ImageType, Simple, Sliced, Filled);
+
+/// A sprite on a canvas; without one, a plain colour.
+class Image : public Graphic, public LayoutSource {
+public:
+    static void Describe(Schema<Image>& s);
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return mSprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    /// Shown in place of the sprite while it is set.
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+    /// Gives the rectangle the sprite's own size.
+    void SetNativeSize();
+
+    ImageType GetImageType() const { return mType; }
+    void SetImageType(ImageType type) { Change(mType, type); }
+    bool PreservesAspect() const { return mPreserveAspect; }
+    void SetPreserveAspect(bool preserve) { Change(mPreserveAspect, preserve); }
+
+    float FillAmount() const { return mFillAmount; }
+    void SetFillAmount(float amount) { Change(mFillAmount, Clamp01(amount)); }
+    FillMethod GetFillMethod() const { return mFillMethod; }
+    void SetFillMethod(FillMethod method) { Change(mFillMethod, method); }
+    FillOrigin GetFillOrigin() const { return mFillOrigin; }
+    void SetFillOrigin(FillOrigin origin) { Change(mFillOrigin, origin); }
+    bool FillsClockwise() const { return mFillClockwise; }
+    void SetFillClockwise(bool clockwise) { Change(mFillClockwise, clockwise); }
+
+    Texture* MainTexture() const override;
+    LayoutSizes GetLayoutSizes(int axis) override;
+
+protected:
+    void PopulateMesh(Mesh& mesh) override;
+
+private:
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetVerticesDirty();
+    }
+    const Sprite* ShownSprite() const {
+        return (mOverrideSprite ? mOverrideSprite : mSprite).get();
+    }
+    Rect PictureArea() const;
+
+    std::shared_ptr<Sprite> mSprite;
+    std::shared_ptr<Sprite> mOverrideSprite;
+    ImageType mType = ImageType::Simple;
+    bool mPreserveAspect = false;
+    bool mFillCenter = true;
+    float mBorderScale = 1;
+    FillMethod mFillMethod = FillMethod::Horizontal;
+    FillOrigin mFillOrigin = FillOrigin::Bottom;
+    float mFillAmount = 1;
+    bool mFillClockwise = true;
+};
+
+/// A texture, or a part of one, stretched over the rectangle.
+class RawImage : public Graphic {
+public:
+    static void Describe(Schema<RawImage>& s);
+
+    const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
+    void SetTexture(std::shared_ptr<Texture> texture);
+    Rect UvRect() const { return mUv; }
+    void SetUvRect(Rect uv);
+    void SetNativeSize();
+
+    Texture* MainTexture() const override { return mTexture.get(); }
+
+protected:
+    void PopulateMesh(Mesh& mesh) override;
+
+private:
+    std::shared_ptr<Texture> mTexture;
+    Rect mUv{0, 0, 1, 1};
+};
+
+}  // namespace quillmere::engine
