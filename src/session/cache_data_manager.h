@@ -1,0 +1,415 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "core/enums.h"
+#include "engine/base/ordered_map.h"
+#include "engine/base/system_language.h"
+#include "records/commerce/shop_data.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/chapter_data.h"
+#include "records/content/dress_data.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
+#include "records/events/connect_event.h"
+#include "records/events/mission_event.h"
+#include "records/events/notice_data.h"
+#include "records/events/sale_event.h"
+#include "records/user/user_data.h"
+#include "session/inventory.h"
+#include "session/timer.h"
+
+namespace quillmere::session {
+
+using records::List;
+using records::Ptr;
+
+/// Everything the client knows about the player and the service between two answers. Request
+/// handlers, the data-file parser and title entry write to it; screens read it. Plain holders are
+/// data members. A look-up never fails: it gives null unless it says otherwise.
+class CacheDataManager final : public engine::Tracked {
+public:
+    /// The world's one store, made on first use.
+    static CacheDataManager& Instance();
+
+    CacheDataManager();
+    CacheDataManager(const CacheDataManager&) = delete;
+    CacheDataManager& operator=(const CacheDataManager&) = delete;
+
+    // ---- Identity
+
+    std::optional<std::string> sessionID;  ///< none until the login answer
+    std::string countryCode;
+    std::string playerId;
+    std::string did;
+    std::string playerToken;
+    std::vector<int> providerType;  ///< the sign-in providers linked to the account
+
+    // ---- Flags, counters and the current position
+
+    bool migrationToUlvo = false;  ///< the intro offers the service transfer
+    std::string migration_check_yn = "n";
+    bool quibInit = true;  ///< the platform SDK is in use
+    bool isStart = false;  ///< the intro's first download has completed
+    int popupWaitCount = 0;
+    int popupCount = 0;
+    std::string noticeGmsCrc;
+    bool offerwallRedot = true;
+    int seqTitle = 0;  ///< 0 in the lobby
+    int seq_chapter = 0;
+    bool all_show_title = false;  ///< titles show before their release
+    bool check_stroy_ticket = true;
+    int offerwallMissionType = 1;
+    std::map<int, bool> offerwallActiveData;
+    int storyType = 0;                    ///< an Enums::StoryType
+    std::int64_t release_lock_date = -1;  ///< the end of a story lock; -1 none, -2 asked for
+
+    // ---- Server constants
+
+    int AD_MISSION_MAX_VALUE = 0;
+    int AD_MISSION_REWARD = 0;
+    std::vector<std::string> AD_MISSION_FINAL_REWARD;  ///< gems after 3, 6, 9, 12 and 15 videos
+    int VIDEO_CHAPTER_END_REWARD = 0;
+    int AUTO_POPUP_OPTION = 0;  ///< 2: start-up popups open whatever the player's setting
+
+    // ---- Language and region (each call reads the encrypted preferences)
+
+    /// On a fresh installation, chooses Korean or English by the device's language.
+    engine::SystemLanguage language() const;
+    void SetLanguage(engine::SystemLanguage language);
+    bool isGlobal() const { return language() != engine::SystemLanguage::Korean; }
+    std::string strLanguage() const { return isGlobal() ? "en" : "kr"; }
+    std::string TermsInfoeUrl() const;
+
+    // ---- Server clock
+
+    Timer timer;
+
+    /// Unix seconds. It stands at 0 until it is first set, and then advances with the timer.
+    double serverTimestamp() const { return mServerTimestamp.Get(); }
+    void SetServerTimestamp(double seconds);
+    const engine::Property<double>& reactiveServerTimestamp() const { return mServerTimestamp; }
+    /// UTC+9 in the Korean service, UTC-8 in the global one.
+    engine::DateTime serverTime() const;
+    engine::DateTime koreaTime() const;
+
+    /// Includes both ends; the other tests exclude `end`.
+    bool IsBetweenTimeStamp(std::int64_t start, std::int64_t end) const;
+    bool IsBetweenLocalDate(engine::DateTime start, engine::DateTime end) const;
+    bool IsBetweenLocalTime(engine::TimeSpan start, engine::TimeSpan end) const;
+    bool IsBetweenKoreaDate(engine::DateTime start, engine::DateTime end) const;
+    bool IsBetweenKoreaTime(engine::TimeSpan start, engine::TimeSpan end) const;
+
+    /// The display text of a remaining time; empty when none remains.
+    static std::string GetStringTimeRemaining(std::int64_t seconds);
+    /// The display text of a duration, down to minutes unless it is shorter than one.
+    static std::string NewMethod(engine::TimeSpan span);
+    /// "[1,x,3]" gives 1 and 3.
+    static std::vector<int> GetIntListFromString(std::string_view text);
+
+    // ---- Catalogues
+
+    Ptr<records::MainGroupData> mainGroupData;
+    List<records::TitleRecommendData> titleRecommendData;
+    Ptr<records::SameRecommendData> sameRecommendData =
+        std::make_shared<records::SameRecommendData>();
+    Ptr<records::NoticeData> noticeData = std::make_shared<records::NoticeData>();
+    List<records::BannerData::Banner> bannerListData;
+    engine::OrderedMap<int, Ptr<records::TitleData>> titleListData;
+    Ptr<records::TitleData> currentTitleData;
+    engine::OrderedMap<int, Ptr<records::TagData::Tag>> tagListData;
+    std::unordered_map<std::string, std::string> localizationData;
+    std::unordered_map<std::string, std::string> imageData;  ///< the CRC-32 text of each path
+    List<records::LogdefData> logdefData;
+    List<records::ItemGoodsData> itemGoodsData;
+    List<records::TotalItemInfo> totalItemInfoData;
+    List<records::CommonResourceData> commonResourceData;
+    List<records::CollectionData> collectionData;
+    List<records::SnsEventData> mSnsEventDataList;
+
+    Ptr<records::TitleData> GetTitleData(int titleId) const;
+    bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
+    void SetTitleData(int titleId, Ptr<records::TitleData> title);
+    std::vector<int> titleListDataKeys() const { return titleListData.Keys(); }
+    Ptr<records::TagData::Tag> GetTagData(int categoryId) const;
+    /// A missing id is logged and returned itself.
+    std::string GetLocalizationData(const std::string& id) const;
+    /// Empty when the image is not listed.
+    std::string GetImageCrcData(const std::string& url) const;
+    /// Title 0 selects the goods valid in every title. An empty record when there is none.
+    Ptr<records::ItemGoodsData> GetItemGoods(int titleId, Enums::GoodsType type) const;
+    Ptr<records::ItemGoodsData> GetItemGoods(std::int64_t tid) const;
+    /// An empty record when there is none.
+    Ptr<records::TotalItemInfo> GetTotalItemInfData(std::int64_t tid) const;
+    Ptr<records::CollectionData> GetCollectionData(std::int64_t tid) const;
+    /// Whether the player owns the collection item.
+    bool CollectionCheck(std::int64_t tid) const;
+
+    /// Sends an analytics event, but only during the application's first run.
+    void SetQuibLog(const std::string& key) const;
+
+    // ---- Shop
+
+    Ptr<records::ShopProductData> shopProductData = std::make_shared<records::ShopProductData>();
+    List<records::ShopData> shopData;
+
+    /// How often the player has bought the product.
+    std::int64_t GetShopData(std::int64_t productId) const;
+    /// Counts one more purchase of a product that has a purchase record.
+    void SetShopDataCount(std::int64_t productId);
+    List<records::ShopProductData::ProductList> GetSubscribePackage(
+        Enums::SubscribeShopType type) const;
+    bool isPremiumPackage() const;
+
+    // ---- Live events
+
+    List<records::MissionEventData> missionEventData;
+    List<records::MissionEventManagement> missionEventManagementData;
+    List<records::ConnectEventScheduleData> connectEventScheduleDataList;
+    List<records::ConnectEventData> connectEventDataList;
+    std::vector<int> connectEventCompleteId;
+
+    /// The sale look-ups see only sales that run now.
+    List<records::SaleEventData> saleEventListData() const;
+    void SetSaleEventListData(List<records::SaleEventData> sales) {
+        mSaleEventListData = std::move(sales);
+    }
+    List<records::SaleEventData> GetSaleEventList(int titleId) const;
+    Ptr<records::SaleEventData> GetSaleEvent(std::string_view eventType, int titleId) const;
+    /// Whether the current title's sale of that type covers the chapter (-1: the current one).
+    bool isSaleEvent(std::string_view eventType, int chapter = -1) const;
+
+    List<records::MissionEventManagement> GetActiveMissionEventManagementList() const;
+    List<records::MissionEventData> GetActiveMissionDataList(
+        const records::MissionEventManagement& group) const;
+    List<records::MissionEventData> GetActiveAllMissionDataList() const;
+    bool IsActiveMissionEventManagement() const;
+    bool IsActiveMissionEvent(const records::MissionEventManagement& group) const;
+    void UpdateMissionEventData(int tid, int count, engine::DateTime expireDate,
+                                engine::DateTime activeTime, bool isReward, bool isVipReward);
+    /// Whether an offer-wall mission has a reward waiting.
+    bool IsMissionEventReward() const;
+    void ResetMissionEventData();
+
+    Ptr<records::ConnectEventScheduleData> EnableConnectEvent() const;
+    /// Whether the enabled schedule has a gift that can be taken now.
+    bool IsRewardConnect() const;
+    /// Nothing to forget: the next schedule answer replaces all connection data.
+    void ResetConnectionData() {}
+
+    // ---- Wealth
+
+    Inventory inventory;
+    Ptr<records::UserWealthData> userWealthData = std::make_shared<records::UserWealthData>();
+
+    /// Stores a whole wealth answer and mirrors it into the inventory.
+    void SetUserWealthData(Ptr<records::UserWealthData> wealth);
+    /// Takes over the parts of the user information that the record carries.
+    void UserInfoUpdate(const records::UserWealthData& wealth);
+    void GoodsInfoUpdate(const records::UserWealthData& wealth);
+    void BuffChoiceCheck();
+    void TitleTicketUpdate();
+    /// Shortens the wait for the next charge after `rewardCount` were received.
+    void GoodsRemainSecond(records::UserWealthData::UserGoods& goods, int rewardCount) const;
+    bool AlreadyHaveSnsReward(std::int64_t tid) const;
+
+    // ---- The current title: the player's state
+
+    std::vector<std::string> assetUnLoadList;  ///< the bundles loaded for this title
+    List<records::ResourceBundleData> closet_resource_list;
+    std::vector<std::int64_t> side_chapter_info;  ///< the side chapters owned
+    std::vector<std::string> ending_list;         ///< the endings reached
+
+    /// Never null.
+    const Ptr<records::UserData>& userData() const { return mUserData; }
+    /// Also selects the current route.
+    void SetUserData(Ptr<records::UserData> data);
+    const Ptr<records::UserClosetData>& GetUserClosetData() const { return mUserClosetData; }
+    void SetUserClosetData(Ptr<records::UserClosetData> closet) {
+        mUserClosetData = std::move(closet);
+    }
+
+    /// Drops what was kept for the last title, its bundles included.
+    void ResetDataMemory();
+
+    // ---- The current title: costumes
+
+    using DressRoomMap = engine::OrderedMap<std::int64_t, Ptr<records::DressRoomData>>;
+    using DressCategoryMap = engine::OrderedMap<std::int64_t, Ptr<records::DressCategoryData>>;
+
+    void SetDressItemData(std::int64_t tid, Ptr<records::DressItemData> item);
+    Ptr<records::DressItemData> GetDressItemData(std::int64_t tid) const;
+    /// Empty when unknown.
+    std::string SlotIndexToSlotName(int slotIndex, int characterId) const;
+    /// -1 when unknown.
+    int SlotNameToSlotIndex(const std::string& slotName, int characterId) const;
+    void ClearDressItems();
+
+    void SetDressSetData(std::int64_t groupId, Ptr<records::DressSetData> set);
+    Ptr<records::DressSetData> GetDressSetData(std::int64_t groupId) const;
+    void ClearDressSets();
+    /// The sets that contain the item, and the closet entries that sell the set.
+    List<records::DressSetData> GetLinkedDressSetDataWithDressItemTid(std::int64_t itemTid) const;
+    List<records::DressRoomData> GetLinkedDressRoomDataWithDressSetTid(std::int64_t setTid) const;
+
+    const DressCategoryMap& dressCategories() const { return mDressCategories; }
+    void SetDressCategoryData(std::int64_t id, Ptr<records::DressCategoryData> category);
+    Ptr<records::DressCategoryData> GetDressCategoryData(std::int64_t id) const;
+    bool HasDressCategory(std::int64_t id) const { return mDressCategories.contains(id); }
+    void ClearDressCategories() { mDressCategories.clear(); }
+
+    int dressRoomCharacterCount() const { return static_cast<int>(mDressRooms.size()); }
+    void SetDressRoomData(Ptr<records::DressRoomData> entry);
+    /// Valid until the entries next change.
+    const DressRoomMap* GetCharacterDressRoomData(int characterId) const {
+        return mDressRooms.Find(characterId);
+    }
+    List<records::DressRoomData> GetAllDressRoomData() const;
+    Ptr<records::DressRoomData> GetDressRoomData(int characterId, std::int64_t tid) const;
+    Ptr<records::DressRoomData> GetDressRoomData(std::int64_t tid) const;
+    void ClearDressRooms();
+
+    // ---- The current title: side stories, gauges, story items and factors
+
+    using ScenarioSubMap = engine::OrderedMap<std::int64_t, Ptr<records::ScenarioSubData>>;
+    using ProgressMap = engine::OrderedMap<std::int64_t, Ptr<records::TitleCharacterProgressData>>;
+    using StoryItemMap = engine::OrderedMap<std::string, Ptr<records::StoryItem>>;
+
+    void SetScenarioSubData(Ptr<records::ScenarioSubData> story);
+    Ptr<records::ScenarioSubData> GetScenarioSubData(std::int64_t chapter) const;
+    const ScenarioSubMap& GetAllScenarioSubData() const { return mScenarioSubDataMap; }
+    void RemoveScenarioSubData(std::int64_t chapter) { mScenarioSubDataMap.erase(chapter); }
+    void ClearScenarioSubData() { mScenarioSubDataMap.clear(); }
+
+    void SetProgressData(Ptr<records::TitleCharacterProgressData> gauge);
+    Ptr<records::TitleCharacterProgressData> GetProgressData(std::int64_t tid) const;
+    const ProgressMap& GetAllProgressData() const { return mProgressDataMap; }
+    void RemoveProgressData(std::int64_t tid) { mProgressDataMap.erase(tid); }
+    void ClearProgressData() { mProgressDataMap.clear(); }
+
+    void SetStoryItem(const List<records::StoryItem>& items);
+    Ptr<records::StoryItem> GetStoryItem(const std::string& id) const;
+    const StoryItemMap& GetStoryItemEnumerator() const { return mStoryItemList; }
+
+    void SetUniqueFactorData(const List<records::Data_UniqueFactor>& factors);
+    /// By the factor's own id. An `int` is refused, since story factor ids are of that width.
+    Ptr<records::Data_UniqueFactor> GetUniqueFactor(std::int64_t seqFactor) const;
+    void GetUniqueFactor(int linkFactor) const = delete;
+    /// By the id of the story factor it is linked to.
+    Ptr<records::Data_UniqueFactor> GetUniqueFactorByLink(int linkFactor) const;
+    Ptr<records::Data_UniqueFactor> GetMainUniqueFactor(int characterId) const;
+    Ptr<records::Data_UniqueFactor> GetFirstUniqueFactor() const;
+
+    // ---- The current title: invitations and speeches
+
+    void SetSummonData(List<records::CharacterInvateData> list) {
+        mCharacterInvateData = std::move(list);
+    }
+    void SummonDataReset() { mCharacterInvateData.clear(); }
+    /// In display order.
+    List<records::CharacterInvateData> GetSummonDataList(int summonerId) const;
+    Ptr<records::CharacterInvateData> GetSummonData(int summonerId, int summonId) const;
+
+    void SetSpeechData(List<records::CharacterSpeechData> list) {
+        mCharacterSpeechData = std::move(list);
+    }
+    void SpeechDataaReset() { mCharacterSpeechData.clear(); }
+    /// The speeches that may be picked: the timed ones if there are any.
+    List<records::CharacterSpeechData> GetSpeechDataList(int characterId,
+                                                         Enums::SpeechType type) const;
+    Ptr<records::CharacterSpeechData> GetSpeechData(int characterId, Enums::SpeechType type) const;
+    /// A random speech aimed at the partner, else one aimed at nobody.
+    Ptr<records::CharacterSpeechData> GetSpeechCoupleData(int characterId, int targetId) const;
+    Ptr<records::CharacterSpeechData> GetSpeechLinkData(std::int64_t tid) const;
+
+    // ---- The current title: in-story shops
+
+    void SetUserIngameShopInfo(Ptr<records::UserIngameShopInfo> info);
+    Ptr<records::UserIngameShopInfo> GetUserIngameShopInfo(std::int64_t shopTid) const;
+    Ptr<records::UserIngameShopInfo> GetUserIngameShopInfoIdx(std::int64_t shopIdx) const;
+    void SetIngameShopList(List<records::Shop_Info> shops) { mIngameShopList = std::move(shops); }
+    void SetIngameItemList(List<records::Shop_Item> items) { mIngameItemList = std::move(items); }
+    Ptr<records::Shop_Info> GetShopInfo(std::int64_t tid) const;
+    Ptr<records::Shop_Item> GetShopItem(std::int64_t tid) const;
+    void RemoveIngameShopData();
+
+    // ---- The current title: chapters and routes
+
+    struct ChapterOpening {
+        bool open = true;
+        std::string openDate;  ///< "yyyy.MM.dd" while it is locked
+    };
+
+    const engine::Property<Ptr<records::ChapterRouteData>>& reactiveCurrentRouteData() const {
+        return mCurrentRouteData;
+    }
+    Ptr<records::ChapterRouteData> currentRouteData() const { return mCurrentRouteData.Get(); }
+    /// The chapters that have routes.
+    const std::set<int>& chapterIndices() const { return mChapterIndices; }
+
+    /// Also selects the current route.
+    void SetChapterRouteDataList(const List<records::ChapterRouteData>& routes);
+    void ClearChapterRouteData();
+    /// An unknown route falls back to the chapter's route 0 and leaves `seq_chapter` as it is.
+    void SetCurrentChapterRouteData(int chapter, int routeIndex);
+    Ptr<records::ChapterRouteData> GetCurrentChapterRouteData() const;
+    Ptr<records::ChapterRouteData> GetChapterRouteData(int chapter, int routeIndex) const;
+    /// In ascending route index; empty when the chapter has none.
+    List<records::ChapterRouteData> GetChapterRouteData(int chapter) const;
+    Ptr<records::ChapterRouteData> GetNextChapterChapterRouteData() const;
+    bool HasBranchPoint(int chapter) const { return GetChapterRouteData(chapter).size() > 1; }
+
+    void SetChapterData(List<records::ChapterData> chapters) {
+        mChapterDataList = std::move(chapters);
+    }
+    /// A default record when the title has no such chapter.
+    Ptr<records::ChapterData> GetChapterData(int chapter) const;
+    const List<records::ChapterData>& GetChapterDataList() const { return mChapterDataList; }
+    /// Whether the current chapter is open, and if not, when it opens.
+    ChapterOpening OpenChapterCheck() const;
+    /// The current title's popup settings for the current chapter.
+    Ptr<records::TitleData::PopupInfo> OpenPopupInfo() const;
+
+private:
+    void IndexSlotName(const records::DressItemData& item);
+    void SelectPlayersRoute();
+    void UpdateDailyVideos(const records::UserWealthData::UserInfo::UserDailyFreeGemInfo& daily);
+    void UpdateSubscriptions(
+        const List<records::UserWealthData::UserInfo::UserSubscribeInfo>& subscriptions);
+    Ptr<records::UserWealthData::UserGoods> HeldGoods(int titleId, Enums::GoodsType type) const;
+
+    engine::Property<double> mServerTimestamp;
+    engine::Subscription mServerTimeDisposable;
+    List<records::SaleEventData> mSaleEventListData;
+
+    Ptr<records::UserData> mUserData = std::make_shared<records::UserData>();
+    Ptr<records::UserClosetData> mUserClosetData = std::make_shared<records::UserClosetData>();
+
+    std::unordered_map<std::int64_t, Ptr<records::DressItemData>> mDressItems;
+    std::unordered_map<std::int64_t, Ptr<records::DressSetData>> mDressSets;
+    engine::OrderedMap<std::int64_t, List<records::DressSetData>> mDressItemTidToDressSet;
+    engine::OrderedMap<std::int64_t, List<records::DressRoomData>> mDressSetTidToDressRoom;
+    DressCategoryMap mDressCategories;
+    std::map<std::pair<int, int>, std::string> mSlotIndexToSlotName;  ///< by slot and character
+    std::map<std::pair<std::string, int>, int> mSlotNameToSlotIndex;  ///< by name and character
+    engine::OrderedMap<int, DressRoomMap> mDressRooms;
+
+    ScenarioSubMap mScenarioSubDataMap;
+    ProgressMap mProgressDataMap;
+    StoryItemMap mStoryItemList;
+    List<records::Data_UniqueFactor> mUniqueFactorData;
+    List<records::CharacterInvateData> mCharacterInvateData;
+    List<records::CharacterSpeechData> mCharacterSpeechData;
+    List<records::UserIngameShopInfo> mUserIngameShopInfoList;
+    List<records::Shop_Info> mIngameShopList;
+    List<records::Shop_Item> mIngameItemList;
+
+    engine::Property<Ptr<records::ChapterRouteData>> mCurrentRouteData;
+    std::map<int, std::map<int, Ptr<records::ChapterRouteData>>> mRouteDataMap;
+    std::set<int> mChapterIndices;
+    List<records::ChapterData> mChapterDataList;
+};
+
+}  // namespace quillmere::session

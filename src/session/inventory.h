@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/composite_disposables.h"
+#include "engine/base/reactive.h"
+
+namespace quillmere::session {
+
+class Timer;
+
+/// The user's wallet, tickets, buffs and subscriptions as values to observe. CacheDataManager owns
+/// it and mirrors the server's answers into it. Numbers notify on every assignment, flags and texts
+/// only on a change. In the Subscribe operations any observer may be left out.
+class Inventory final : public engine::Tracked {
+public:
+    /// One subscription of the user, with the time it has left by the server clock.
+    class SubscribeProduct final : public engine::Tracked {
+    public:
+        explicit SubscribeProduct(int type, std::int64_t start = 0, std::int64_t end = 0,
+                                  bool autoPlay = false);
+        SubscribeProduct(const SubscribeProduct&) = delete;
+        SubscribeProduct& operator=(const SubscribeProduct&) = delete;
+
+        int productType;
+        bool isAutoPlay;  ///< it renews by itself
+        engine::LoudProperty<std::int64_t> startTime;
+        engine::LoudProperty<std::int64_t> endTime;
+        engine::LoudProperty<double> remainTime;
+
+        bool isValid() const { return remainTime.Get() > 0; }
+        void setRemainSubscribeTime();
+        engine::CompositeDisposables Subscribe(
+            const engine::Tracked& owner, engine::Observer<double> remainObserver,
+            engine::Observer<std::int64_t> startObserver = {},
+            engine::Observer<std::int64_t> endObserver = {}) const;
+    };
+
+    /// Which daily video rewards were taken, by "reward_receive_flag_3" to
+    /// "reward_receive_flag_15". Empty until the server has told.
+    using Milestones = std::map<std::string, bool>;
+
+    struct TicketObservers {
+        engine::Observer<int> storyAll;
+        engine::Observer<int> storyTitle;
+        engine::Observer<int> dressAll;
+        engine::Observer<int> dressTitle;
+        engine::Observer<int> roulette;
+    };
+
+    struct StatusObservers {
+        engine::Observer<int> roulette;  ///< whole seconds
+        engine::Observer<int> present;
+        engine::Observer<int> userStoryFreeGem;
+        engine::Observer<double> waitForFreeTime;
+        engine::Observer<int> shortenCooldownCount;
+        engine::Observer<int> dailyFreeGemCount;
+        engine::Observer<Milestones> dailyFreeGemCompleteList;
+        engine::Observer<int> dailyOfferwallCount;
+    };
+
+    struct ProductObservers {
+        int productType = 0;
+        engine::Observer<double> remainTime;
+        engine::Observer<std::int64_t> startTime;
+        engine::Observer<std::int64_t> endTime;
+    };
+
+    engine::LoudProperty<int> gem;  ///< paid and free together
+    engine::LoudProperty<int> FreeGem;
+    engine::Property<std::string> FreeGemDay;  ///< when the earliest free gems expire
+    engine::LoudProperty<int> roulett_Ticket;
+    engine::LoudProperty<int> storyAll_Ticket;
+    engine::LoudProperty<int> storyTitle_Ticket;
+    engine::LoudProperty<int> dressAll_Ticket;
+    engine::LoudProperty<int> dressTitle_Ticket;
+    engine::Property<bool> buff_choice;
+    engine::Property<bool> buff_attend_reward;
+    engine::Property<bool> allinone_buff;
+    engine::LoudProperty<int> present;  ///< gifts waiting in the gift box
+    engine::LoudProperty<int> userStoryFreeGem;
+    engine::LoudProperty<int> shortenCooldownCount;
+    engine::LoudProperty<int> dailyFreeGemCount;
+    engine::LoudProperty<Milestones> dailyFreeGemCompleteList;
+    engine::LoudProperty<int> dailyOfferwallCount;
+    std::vector<std::int64_t> user_sns_event_list;  ///< social events already rewarded
+
+    /// Subscribes the countdowns to the timer.
+    void Init(const Timer& timer);
+
+    // Countdowns, in seconds
+    double roulette() const { return mRoulette.Get(); }
+    void SetRoulette(double seconds);
+    double waitForFreeTime() const { return mWaitForFreeTime.Get(); }
+    void SetWaitForFreeTime(double seconds);
+
+    void AddOrSetSubscribeProduct(int productType, std::int64_t startTime, std::int64_t endTime,
+                                  bool isAutoPlay);
+    void AddOrSetSubscribeProduct(std::shared_ptr<SubscribeProduct> product);
+    void RemoveSubscribeProduct(int productType);
+    void ClearSubscribeProducts() { mSubscribeProducts.clear(); }
+    /// Whether any subscription renews by itself and has time left.
+    bool hasSubscribe() const;
+
+    engine::CompositeDisposables SubscribeMiscs(
+        const engine::Tracked& owner, engine::Observer<int> gemObserver,
+        engine::Observer<int> freeGemObserver = {},
+        engine::Observer<std::string> freeGemDayObserver = {}) const;
+    engine::CompositeDisposables SubscribeTicket(const engine::Tracked& owner,
+                                                 TicketObservers observers) const;
+    engine::CompositeDisposables SubscribeBuffChoice(const engine::Tracked& owner,
+                                                     engine::Observer<bool> observer) const;
+    engine::CompositeDisposables SubscribeBuffAttendReward(const engine::Tracked& owner,
+                                                           engine::Observer<bool> observer) const;
+    engine::CompositeDisposables SubscribeAllinone(const engine::Tracked& owner,
+                                                   engine::Observer<bool> observer) const;
+    engine::CompositeDisposables SubscribeStatus(const engine::Tracked& owner,
+                                                 StatusObservers observers) const;
+    /// A product not known yet is added with zero times, so that a later answer reaches the
+    /// observer.
+    engine::CompositeDisposables SubscribeSubscribeInfo(
+        const engine::Tracked& owner, const std::vector<ProductObservers>& products);
+
+private:
+    engine::LoudProperty<double> mRoulette;
+    engine::LoudProperty<double> mWaitForFreeTime;
+    std::map<int, std::shared_ptr<SubscribeProduct>> mSubscribeProducts;
+};
+
+}  // namespace quillmere::session
