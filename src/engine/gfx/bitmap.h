@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/gfx/color32.h"
 
 namespace quillmere::engine {
 

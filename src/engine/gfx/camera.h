@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -12,11 +12,11 @@ namespace quillmere::engine {
 class Material;
 class RenderTarget;
 
-/// An orthographic view along +z, centred on its object. Enabled cameras draw in order of depth.
+QM_ENUM(CameraClear, Color, Nothing);
+
+/// An orthographic view, centred on its object. Enabled cameras draw in order of depth.
 class Camera final : public Component {
 public:
-    enum class ClearMode { Color, Nothing };
-
     static void Describe(Schema<Camera>& s);
 
     /// The enabled cameras, lowest depth first.
@@ -29,11 +29,11 @@ public:
     void SetOrthographicSize(float size);
     float Depth() const { return mDepth; }
     void SetDepth(float depth);
-    ClearMode GetClearMode() const { return mClearMode; }
-    void SetClearMode(ClearMode mode);
+    CameraClear GetClearMode() const { return mClearMode; }
+    void SetClearMode(CameraClear mode);
     Color BackgroundColor() const { return mBackgroundColor; }
     void SetBackgroundColor(Color color);
-    /// One bit for each culling layer that it sees.
+    /// One bit for each object layer that it sees.
     int CullingMask() const { return mCullingMask; }
     void SetCullingMask(int mask);
 
@@ -51,10 +51,10 @@ public:
     const std::shared_ptr<Material>& PostPass() const { return mPostPass; }
     void SetPostPass(std::shared_ptr<Material> material);
 
-    /// Screen points are pixels from the lower-left corner; z passes through unchanged.
-    Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Mat4 WorldToScreen() const;
+    /// Screen points are pixels from the lower-left corner.
+    Vec2 WorldToScreenPoint(Vec2 world) const;
+    Vec2 ScreenToWorldPoint(Vec2 screen) const;
+    Affine WorldToScreen() const;
 
     /// Draws into its target now, whether it is enabled or not. Does nothing without a target.
     void Render();
@@ -62,10 +62,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsChanged() override;
 
-    float mOrthographicSize = 6.4F;
+    float mOrthographicSize = 6.4f;
     float mDepth = 0;
-    ClearMode mClearMode = ClearMode::Color;
+    CameraClear mClearMode = CameraClear::Color;
     Color mBackgroundColor{0, 0, 0, 1};
     int mCullingMask = -1;
     Rect mViewport{0, 0, 1, 1};

@@ -39,14 +39,14 @@ struct SoftMaskArea {
     /// Where the picture lies in the mask's own space, and which part of the texture it shows.
     Rect area;
     Rect uv{0, 0, 1, 1};
-    Mat4 toWorld{1};
+    Affine toWorld;
 };
 
 /// One mesh to draw. What it points to is read after `Emit` returns, so it must be held by the
 /// component; it is not needed once the frame is drawn.
 struct DrawItem {
     const Mesh* mesh = nullptr;
-    Mat4 toWorld{1};
+    Affine toWorld;
     /// None stands for plain white.
     Texture* texture = nullptr;
     /// None stands for the default. A material that reads what is behind needs nothing more.

@@ -10,7 +10,7 @@ namespace quillmere::engine {
 class Camera;
 
 /// A component with a place in the drawing order: by sorting layer (assets/sorting_layers.txt,
-/// back to front), then by order, then the farther (larger z) first, then the one shown first.
+/// back to front), then by order, then the farther (by depth) first, then the one shown first.
 class Sorted : public Component {
 public:
     static void Describe(Schema<Sorted>& s);
@@ -20,6 +20,8 @@ public:
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order);
 
+    void OnFieldsChanged() override;
+
 private:
     std::string mSortingLayer = "Default";
     int mSortingOrder = 0;
@@ -27,8 +29,8 @@ private:
 
 /// Makes the drawables at and under its object sort as one, and among themselves inside it.
 class SortingGroup final : public Sorted {
-public:
-    static void Describe(Schema<SortingGroup>& s);
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Something that cameras draw while it is enabled: a sprite, a skeleton, a whole canvas.
@@ -43,19 +45,12 @@ public:
 
     /// An overlay is drawn after all cameras, with screen pixels from the lower left as its world.
     virtual bool IsOverlay() const { return false; }
-    /// By default, whether the camera's culling mask holds the culling layer.
+    /// By default, whether the camera's culling mask holds the object's layer.
     virtual bool IsSeenBy(const Camera& camera) const;
-
-    /// 0 to 31.
-    int CullingLayer() const { return mCullingLayer; }
-    void SetCullingLayer(int layer);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    int mCullingLayer = 0;
 };
 
 }  // namespace quillmere::engine

@@ -36,6 +36,7 @@ public:
     /// Tells contexts apart, since GL objects die with theirs; 0 while there is none.
     static int Id();
 
+    /// Empty while there is no context: asking does not make one.
     static GlDeviceInfo DeviceInfo();
 };
 

@@ -11,18 +11,20 @@ namespace quillmere::engine {
 
 class Shader;
 class Texture;
+struct AssetFile;
 
 /// A shader with values for its parameters. A loaded material is shared by all who load it: change
 /// a `Clone`. Any name can be set and read back; the shader uses those it declares.
 class Material {
 public:
+    static constexpr std::string_view kExtensions[] = {".material"};
+    static std::shared_ptr<Material> Load(AssetFile file);
+
     /// None stands for the default shader.
     explicit Material(std::shared_ptr<Shader> shader = nullptr, std::string name = {});
 
     /// A new material of a built-in shader; throws when there is none of that name.
     static std::shared_ptr<Material> FromShader(std::string_view shaderName);
-    /// From the text of a .material file; throws when it is ill-formed.
-    static std::shared_ptr<Material> Parse(std::string_view text, std::string name);
 
     /// An independent copy, named with "(Clone)" appended.
     std::shared_ptr<Material> Clone() const;
@@ -65,6 +67,7 @@ private:
     const Value* Find(std::string_view name) const;
     Value& FindOrAdd(std::string_view name, Vec4 initial);
     Vec4 TextureMapping(std::string_view name) const;
+    void SetFromText(std::string_view name, std::string_view text, AssetFile& file);
 
     std::string mName;
     std::shared_ptr<Shader> mShader;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/gfx/color32.h"
 
 namespace quillmere::engine {
 

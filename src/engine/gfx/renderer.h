@@ -2,23 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "engine/base/ref.h"
+#include "engine/base/event.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/frame_stats.h"
 
 namespace quillmere::engine {
 
 class Camera;
 class Drawable;
-
-/// What the last drawn frame cost.
-struct FrameStats {
-    int drawCalls = 0;
-    /// Meshes that reached the device: not those out of view, transparent or covered.
-    int meshes = 0;
-    int vertices = 0;
-};
+class Painter;
+class RenderTarget;
+class ViewPass;
+struct Surface;
 
 /// Draws the world: every enabled camera in order of depth, then the overlays.
 class Renderer {
@@ -33,15 +31,18 @@ public:
     bool DrawFrame();
     bool NeedsFrame() const;
     /// Makes the next frame draw: the window was uncovered.
-    void Invalidate();
+    void Invalidate() { mDrawnChanges.reset(); }
 
     /// Draws the screen as it is now and gives back its pixels.
     Bitmap ReadScreen();
     /// Draws one camera into its target.
     void Render(Camera& camera);
 
-    const FrameStats& Stats() const;
-    std::int64_t FramesDrawn() const;
+    /// Raised before `Render` and `ReadScreen`, which may come before the frame's layout has run.
+    Event<> onBeforeRender;
+
+    const FrameStats& Stats() const { return mStats; }
+    std::int64_t FramesDrawn() const { return mFramesDrawn; }
 
     /// Called by cameras and drawables as they are enabled and disabled.
     void Add(Camera& camera);
@@ -52,8 +53,21 @@ public:
     std::vector<Camera*> Cameras() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> mState;
+    std::vector<Drawable*> SortedDrawables() const;
+    RenderTarget& ScreenPicture();
+    void DrawScreen(const Surface& surface);
+    void DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables);
+    void Finish(Painter& painter);
+
+    std::vector<Ref<Camera>> mCameras;
+    std::vector<Ref<Drawable>> mDrawables;
+    /// Kept for the room in their lists.
+    std::vector<ViewPass> mPasses;
+    std::shared_ptr<RenderTarget> mScreenPicture;
+    std::optional<std::uint64_t> mDrawnChanges;
+    bool mShowsAnimatedShader = false;
+    FrameStats mStats;
+    std::int64_t mFramesDrawn = 0;
 };
 
 }  // namespace quillmere::engine

@@ -10,6 +10,8 @@
 
 namespace quillmere::engine {
 
+struct AssetFile;
+
 /// A way of colouring pixels: a GLSL function `Shade()` with named parameters, compiled when it is
 /// first drawn. docs/drawing.md describes the files.
 class Shader {
@@ -31,12 +33,14 @@ public:
     };
 
     static constexpr std::string_view kDefaultName = "Sprites/Default";
+    static constexpr std::string_view kExtensions[] = {".glsl"};
+    static std::shared_ptr<Shader> Load(AssetFile file);
 
     /// The built-in shader of that name, or none. "Ulvo/Screenshot 2" is the asset
     /// shaders/ulvo/screenshot_2.
     static std::shared_ptr<Shader> Find(std::string_view name);
     /// Texture times vertex colour times "_Color". It needs no asset.
-    static std::shared_ptr<Shader> Default();
+    static const std::shared_ptr<Shader>& Default();
     /// Throws `std::runtime_error` on a directive it does not know.
     static std::shared_ptr<Shader> Parse(std::string source);
 

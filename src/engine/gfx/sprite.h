@@ -12,7 +12,7 @@
 namespace quillmere::engine {
 
 /// Design units in one unit of the world.
-inline constexpr float kPixelsPerUnit = 100.0F;
+inline constexpr float kPixelsPerUnit = 100.0f;
 
 /// The margins of a sliced picture that do not stretch, in design units.
 struct SpriteBorder {
@@ -26,7 +26,7 @@ struct SpriteBorder {
 struct SpriteShape {
     SpriteBorder border;
     /// In fractions of the sprite, from its lower-left corner.
-    Vec2 pivot{0.5F, 0.5F};
+    Vec2 pivot{0.5f, 0.5f};
     /// Texture pixels in one design unit: art may be packed finer or coarser than it is laid out.
     float scale = 1;
 };
@@ -34,6 +34,9 @@ struct SpriteShape {
 /// A part of a texture, with a size in design units (the pixels of the 720 x 1280 reference).
 class Sprite {
 public:
+    static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
+    static std::shared_ptr<Sprite> Load(AssetFile file);
+
     /// From a PNG or JPEG file. The shape comes from the PNG text chunk "sprite", which reads
     /// "border=L,B,R,T;pivot=X,Y;scale=S" with every item optional. Throws `ImageError`.
     static std::shared_ptr<Sprite> FromFile(std::string file, std::string name = {});
@@ -63,9 +66,12 @@ private:
     SpriteShape mShape;
 };
 
-/// A named set of sprites.
+/// A named set of sprites. Its file lists them, one path a line.
 class SpriteAtlas {
 public:
+    static constexpr std::string_view kExtensions[] = {".atlas"};
+    static std::shared_ptr<SpriteAtlas> Load(AssetFile file);
+
     explicit SpriteAtlas(std::string name) : mName(std::move(name)) {}
 
     const std::string& Name() const { return mName; }

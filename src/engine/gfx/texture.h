@@ -11,6 +11,8 @@
 
 namespace quillmere::engine {
 
+struct AssetFile;
+
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
@@ -18,8 +20,11 @@ enum class WrapMode { Clamp, Repeat };
 ///
 /// Making, sizing and filling a texture needs no GL context: its file is decoded and uploaded when
 /// it is first drawn, and from then on only the graphics device holds it.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
 public:
+    static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
+    static std::shared_ptr<Texture> Load(AssetFile file);
+
     /// From the bytes of a PNG or JPEG file. Throws `ImageError` when the header is bad; a file
     /// that turns out garbled further on logs an error when first drawn and shows nothing.
     static std::shared_ptr<Texture> FromFile(std::string file, std::string name = {});

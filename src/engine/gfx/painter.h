@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/frame_stats.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/surface.h"
+
+namespace quillmere::engine {
+
+class Device;
+struct Program;
+
+/// Draws meshes on a surface in the order given, in as few draw calls as it can. What has not been
+/// flushed when it dies is lost.
+class Painter {
+public:
+    /// `time` is what animated shaders see.
+    explicit Painter(Surface surface, float time = 0);
+
+    /// From now on, draws only within `viewport` (whole pixels) and through that transform.
+    void SetView(Rect viewport, const Affine& worldToPixels);
+
+    void Clear(Color color);
+    void Draw(const DrawItem& item);
+    /// Overwrites the viewport with the same part of `source`, seen through `material`.
+    void Replace(Texture* source, const Material* material);
+    /// Sends what the viewport holds through `material`.
+    void PassThrough(const Material& material);
+    void Flush();
+
+    const FrameStats& Stats() const { return mStats; }
+    bool DrewAnimatedShader() const { return mDrewAnimatedShader; }
+
+private:
+    struct SoftMask {
+        Texture* texture;
+        Affine pixelsToMask;
+        Vec4 mapping;
+
+        bool operator==(const SoftMask&) const = default;
+    };
+
+    /// What the meshes of one draw call must have in common.
+    struct BatchState {
+        /// None for all plain materials: their colour goes into the vertices.
+        const Material* material = nullptr;
+        Stencil stencil;
+        std::optional<SoftMask> softMask;
+
+        bool operator==(const BatchState&) const = default;
+    };
+
+    struct Backdrop {
+        Texture* sharp = nullptr;
+        Texture* blurred = nullptr;
+        float blurMix = 0;
+    };
+
+    Bounds Place(const DrawItem& item);
+    /// False when the placed mesh came out wholly transparent.
+    bool Colorize(const DrawItem& item);
+    BatchState StateOf(const DrawItem& item) const;
+    std::uint8_t JoinBatch(const BatchState& state, Texture& texture, bool large);
+    void Append(const Mesh& mesh, const TriangleClipper* clipper);
+
+    Backdrop TakeBackdrop(const Material& material) const;
+    void BindSurface(bool withStencil);
+    void BindStencil();
+    void BindTextures(const Program& program, const Backdrop& backdrop);
+    void BindParameters(const Program& program, const Material& material);
+
+    Device& mDevice;
+    Surface mSurface;
+    float mTime;
+    Rect mViewport;
+    Bounds mViewBounds;
+    Affine mWorldToPixels;
+    bool mBlending = true;
+    bool mStencilCleared = false;
+
+    BatchState mState;
+    std::vector<Texture*> mTextures;
+    bool mHoldsLargeMesh = false;
+    std::vector<DeviceVertex> mVertices;
+    std::vector<std::uint32_t> mIndices;
+    /// The vertices of the mesh at hand.
+    std::vector<DeviceVertex> mPlaced;
+
+    FrameStats mStats;
+    bool mDrewAnimatedShader = false;
+};
+
+}  // namespace quillmere::engine

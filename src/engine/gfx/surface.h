@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace quillmere::engine {
+
+class RenderTarget;
+
+/// Where pixels go: a render target, or the host's window.
+struct Surface {
+    static Surface Of(RenderTarget& target);
+    static Surface Window(int width, int height) { return {nullptr, width, height}; }
+
+    Rect Area() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
+    unsigned Framebuffer(bool withStencil) const;
+
+    /// A copy of the picture so far, good until the next one is taken.
+    RenderTarget& Snapshot() const;
+
+    RenderTarget* target;
+    int width;
+    int height;
+};
+
+/// A quarter-size Gaussian blur of `picture` with that deviation in pixels, good until the next.
+RenderTarget& Blurred(RenderTarget& picture, float deviation);
+
+}  // namespace quillmere::engine
