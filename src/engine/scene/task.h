@@ -111,7 +111,7 @@ private:
 
 /// Something to `co_await` inside a task; see the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until };
+    enum class Kind { NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Join };
 
     Kind kind = Kind::NextFrame;
     double seconds = 0;
