@@ -1,0 +1,104 @@
+#include "engine/io/files.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace quillmere::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Leaves room for the suffix of a partial file within the usual limit of 255 bytes.
+constexpr std::size_t kMaxFileName = 230;
+
+/// Two writers of one target must not share a partial file.
+fs::path PreparePartial(const fs::path& target) {
+    if (target.has_parent_path()) CreateFolder(target.parent_path());
+    for (int number = 0;; ++number) {
+        fs::path partial = fmt::format("{}.{}.partial", target.string(), number);
+        if (!FileExists(partial)) return partial;
+    }
+}
+
+}  // namespace
+
+bool IsSafeFileName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxFileName || name == "." || name == "..") return false;
+    return std::ranges::none_of(
+        name, [](unsigned char c) { return c < ' ' || c == 0x7f || c == '/' || c == '\\'; });
+}
+
+fs::path FileIn(const fs::path& folder, std::string_view name) {
+    if (!IsSafeFileName(name)) throw IoError(fmt::format("\"{}\" is not a plain file name", name));
+    return folder / name;
+}
+
+bool FileExists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+bool FolderExists(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+std::string ReadFile(const fs::path& file) {
+    if (FolderExists(file)) throw IoError(fmt::format("{} is a folder", file.string()));
+    FileStream stream(file);
+    std::string bytes(static_cast<std::size_t>(stream.Length()), '\0');
+    bytes.resize(stream.Read(bytes));
+    return bytes;
+}
+
+std::optional<std::string> TryReadFile(const fs::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    AtomicFile output(file);
+    output.Append(bytes);
+    output.Commit();
+}
+
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw IoError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+}
+
+bool RemoveFile(const fs::path& file) {
+    std::error_code error;
+    return FileExists(file) && fs::remove(file, error);
+}
+
+bool RemoveFolder(const fs::path& folder) {
+    if (!FolderExists(folder)) return false;
+    std::error_code error;
+    fs::remove_all(folder, error);
+    return !error;
+}
+
+AtomicFile::AtomicFile(fs::path target)
+    : mTarget(std::move(target)),
+      mPartial(PreparePartial(mTarget)),
+      mStream(mPartial, FileStream::Mode::Create) {}
+
+AtomicFile::~AtomicFile() {
+    if (!mCommitted) RemoveFile(mPartial);
+}
+
+void AtomicFile::Commit() {
+    mStream.Flush();
+    std::error_code error;
+    fs::rename(mPartial, mTarget, error);
+    if (error) throw IoError(fmt::format("Cannot write {}: {}", mTarget.string(), error.message()));
+    mCommitted = true;
+}
+
+}  // namespace quillmere::engine

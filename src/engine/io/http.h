@@ -1,0 +1,111 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/task.h"
+
+namespace quillmere::engine {
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    /// Real seconds for the whole transfer; 0 sets no limit.
+    double timeout = 0;
+    /// Real seconds without a byte in either direction; 0 sets no limit.
+    double stallTimeout = 60;
+    /// When set, the answer goes here and not to memory. Only a success replaces the file.
+    std::filesystem::path file;
+};
+
+enum class HttpResult {
+    InProgress,
+    Success,
+    /// No whole answer: refused, cut off, timed out, aborted, a bad certificate, a full disk.
+    ConnectionError,
+    /// The server answered with a status of 400 or above.
+    HttpError,
+};
+
+/// One request under way or finished. Letting go of it aborts it.
+class HttpTransfer {
+public:
+    ~HttpTransfer();
+
+    HttpResult Result() const { return mResult; }
+    bool IsDone() const { return mResult != HttpResult::InProgress; }
+    bool Succeeded() const { return mResult == HttpResult::Success; }
+    bool IsConnectionError() const { return mResult == HttpResult::ConnectionError; }
+    bool IsHttpError() const { return mResult == HttpResult::HttpError; }
+
+    /// The HTTP status, or 0 when none came.
+    int Status() const { return mStatus; }
+    /// Empty unless the transfer failed.
+    const std::string& Error() const { return mError; }
+    const std::string& Body() const { return mBody; }
+    const std::string& Url() const { return mRequest.url; }
+
+    std::int64_t DownloadedBytes() const { return mDownloaded; }
+    /// 0 to 1. It stays 0 until the end when the server does not announce a length, so watch
+    /// `DownloadedBytes` to tell a stall.
+    float Progress() const;
+
+    void Abort();
+
+private:
+    friend class Http;
+    struct Connection;
+
+    explicit HttpTransfer(HttpRequest request);
+    void Start(void* multi, double now);
+    bool Receive(std::string_view bytes);
+    void CheckClock(double now);
+    void Complete(int curlCode);
+    void Finish(HttpResult result, std::string error);
+
+    HttpRequest mRequest;
+    std::unique_ptr<Connection> mConnection;
+    HttpResult mResult = HttpResult::InProgress;
+    int mStatus = 0;
+    std::string mError;
+    std::string mBody;
+    std::int64_t mDownloaded = 0;
+    std::int64_t mExpected = 0;
+};
+
+/// HTTP and HTTPS with certificate validation, polled once a frame. A World service:
+///
+///     auto answer = co_await Http::Fetch({.url = address, .timeout = 5});
+///     if (answer->Succeeded()) Use(answer->Body());
+class Http final : public Tracked {
+public:
+    Http();
+    ~Http() override;
+
+    /// Starts a transfer, for a caller that watches its progress. It never throws: a bad address
+    /// or file ends the transfer as a connection error.
+    static std::shared_ptr<HttpTransfer> Send(HttpRequest request);
+    /// Sends, and waits until the transfer is done.
+    static Task<std::shared_ptr<HttpTransfer>> Fetch(HttpRequest request);
+
+    int TransfersInFlight() const;
+    /// Drives the transfers until none is in flight (true) or `limit` of the machine's own time
+    /// has passed. With it a driver on a virtual clock lets a local server answer between frames.
+    bool WaitForTransfers(std::chrono::milliseconds limit);
+
+private:
+    void Update();
+    void Pump();
+
+    void* mMulti = nullptr;
+    std::vector<std::weak_ptr<HttpTransfer>> mTransfers;
+};
+
+}  // namespace quillmere::engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/base/ref.h"
+
+struct sqlite3;
+
+namespace quillmere::engine {
+
+/// A key-value store of texts in one SQLite file. Each Save is one transaction, so a kill at any
+/// moment leaves the old values or the new. A damaged file is set aside; one that cannot be opened
+/// at all leaves the store working in memory.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes what has changed. A failure is logged, and the changes go with the next Save.
+    void Save();
+
+protected:
+    /// Whether anything has changed since the last Save, successful or not.
+    bool HasFreshChanges() const { return mHasFreshChanges; }
+
+private:
+    void Open();
+    void SetAside();
+    void MarkChanged(std::string_view key);
+    void WriteChanges();
+
+    std::filesystem::path mFile;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+    std::map<std::string, std::string, std::less<>> mValues;
+    std::set<std::string> mChanged;
+    bool mHasFreshChanges = false;
+};
+
+/// The World's store. It also saves itself after every frame that changed it, and on a pause.
+class Preferences final : public PreferenceStore, public Tracked {
+public:
+    Preferences();
+    static Preferences& Current();
+};
+
+}  // namespace quillmere::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace quillmere::engine {
+
+/// Reads the entries of a ZIP file on demand. An archive that is damaged, names an entry outside
+/// itself or announces more than the limits is refused with IoError.
+class ZipArchive {
+public:
+    static constexpr std::uint64_t kMaxEntrySize = 128 << 20;
+    static constexpr std::uint64_t kMaxTotalSize = 1 << 30;
+
+    static ZipArchive FromFile(const std::filesystem::path& file);
+    static ZipArchive FromBytes(std::vector<char> bytes);
+
+    /// The paths of the files, in the archive's order.
+    const std::vector<std::string>& Paths() const { return mPaths; }
+    /// Throws IoError for an unknown path, and for bytes that fail their size or checksum.
+    std::string Read(std::string_view path) const;
+
+private:
+    struct Entry {
+        std::uint64_t index;
+        std::uint64_t size;
+    };
+
+    ZipArchive();
+    void ReadIndex();
+
+    std::vector<char> mBytes;
+    std::unique_ptr<zip, void (*)(zip*)> mZip;
+    std::vector<std::string> mPaths;
+    std::map<std::string, Entry, std::less<>> mEntries;
+};
+
+}  // namespace quillmere::engine
