@@ -1,0 +1,305 @@
+#include "engine/gfx/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/gfx/device.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/render_target.h"
+#include "engine/gfx/shader.h"
+
+namespace quillmere::engine {
+namespace {
+
+/// Choosing among many textures costs on every pixel, so a mesh that fills more of the surface
+/// than this shares its draw call only with meshes of the same texture.
+constexpr float kLargeShare = 0.15f;
+
+/// The deviation of a blur of strength 1, as a share of the surface's height.
+constexpr float kBlurPerStrength = 3.5f / 1280;
+/// Shrinking the picture alone blurs by about this many pixels; a weaker blur is faded in.
+constexpr float kSmallestBlur = 2.5f;
+
+/// A factor from 0 to 1 as 0 to 256.
+unsigned ToFixed(float factor) {
+    return factor > 0 ? static_cast<unsigned>(std::min(factor, 1.0f) * 256 + 0.5f) : 0;
+}
+
+std::uint8_t Times(unsigned channel, unsigned fixed) {
+    return static_cast<std::uint8_t>((channel * fixed + 128) >> 8);
+}
+
+void BindTexture(int unit, Texture& texture) {
+    // Uploading binds the texture too, so the unit is chosen first.
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.Upload());
+}
+
+}  // namespace
+
+Painter::Painter(Surface surface, float time)
+    : mDevice(Device::Current()),
+      mSurface(surface),
+      mTime(time),
+      mViewport(surface.Area()),
+      mViewBounds(Bounds::Of(mViewport)) {}
+
+void Painter::SetView(Rect viewport, const Affine& worldToPixels) {
+    if (viewport != mViewport) Flush();
+    mViewport = viewport;
+    mViewBounds = Bounds::Of(viewport);
+    mWorldToPixels = worldToPixels;
+}
+
+void Painter::Clear(Color color) {
+    Flush();
+    BindSurface(false);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::Replace(Texture* source, const Material* material) {
+    const Vec2 size(mSurface.width, mSurface.height);
+    Mesh quad;
+    quad.AddQuad(mViewport,
+                 {mViewport.x / size.x, mViewport.y / size.y, mViewport.width / size.x,
+                  mViewport.height / size.y},
+                 {255, 255, 255, 255});
+    Flush();
+    const Affine worldToPixels = std::exchange(mWorldToPixels, Affine());
+    mBlending = false;
+    Draw({.mesh = &quad, .texture = source, .material = material});
+    Flush();
+    mBlending = true;
+    mWorldToPixels = worldToPixels;
+}
+
+void Painter::PassThrough(const Material& material) {
+    Flush();
+    Replace(&mSurface.Snapshot(), &material);
+}
+
+void Painter::Draw(const DrawItem& item) {
+    const Bounds bounds = Place(item);
+    if (!bounds.Overlaps(mViewBounds) || !(bounds.Width() > 0 && bounds.Height() > 0)) return;
+
+    std::optional<TriangleClipper> clipper;
+    if (item.clip) {
+        if (item.clip->area.IsEmpty()) return;
+        const Bounds area = Bounds::Of(item.clip->area, mWorldToPixels);
+        if (!area.Overlaps(bounds)) return;
+        const Vec2 scale = glm::abs(mWorldToPixels.Vector({1, 1}));
+        clipper.emplace(area, item.clip->softness * scale);
+        if (clipper->Spares(bounds)) clipper.reset();
+    }
+
+    const bool visible = Colorize(item);
+    if (!visible && mBlending && item.stencil.op == Stencil::Op::Test) return;
+
+    const float surfaceArea = mSurface.Area().width * mSurface.Area().height;
+    const bool large = bounds.Width() * bounds.Height() > surfaceArea * kLargeShare;
+    Texture& texture = item.texture ? *item.texture : mDevice.White();
+    const std::uint8_t slot = JoinBatch(StateOf(item), texture, large);
+    for (DeviceVertex& vertex : mPlaced) vertex.slot = slot;
+    Append(*item.mesh, clipper ? &*clipper : nullptr);
+    ++mStats.meshes;
+}
+
+Bounds Painter::Place(const DrawItem& item) {
+    const Affine toPixels = mWorldToPixels * item.toWorld;
+    mPlaced.resize(item.mesh->vertices.size());
+    DeviceVertex* placed = mPlaced.data();
+    Bounds bounds;
+    for (const Vertex& vertex : item.mesh->vertices) {
+        placed->position = toPixels.Point(vertex.position);
+        placed->uv = vertex.uv;
+        placed->color = vertex.color;
+        bounds.Include(placed->position);
+        ++placed;
+    }
+    return bounds;
+}
+
+bool Painter::Colorize(const DrawItem& item) {
+    const Shader* shader = item.material ? item.material->GetShader().get() : nullptr;
+    const bool filters = shader && shader->ReadsBehind();
+    Color tint = filters ? Color{1, 1, 1, 1} : item.tint;
+    if (shader && shader->IsPlain()) tint = tint * item.material->GetColor();
+    const unsigned red = ToFixed(tint.r);
+    const unsigned green = ToFixed(tint.g);
+    const unsigned blue = ToFixed(tint.b);
+    const unsigned alpha = ToFixed(tint.a * item.alpha);
+    const bool additive = item.additive || (shader && shader->IsAdditive());
+
+    unsigned anyAlpha = 0;
+    for (DeviceVertex& vertex : mPlaced) {
+        const Color32 own = filters ? Color32{255, 255, 255, 255} : vertex.color;
+        vertex.color = {Times(own.r, red), Times(own.g, green), Times(own.b, blue),
+                        Times(own.a, alpha)};
+        vertex.covering = additive ? 0 : 255;
+        anyAlpha |= vertex.color.a;
+    }
+    return anyAlpha != 0;
+}
+
+Painter::BatchState Painter::StateOf(const DrawItem& item) const {
+    BatchState state{.stencil = item.stencil};
+    if (item.material && !item.material->GetShader()->IsPlain()) state.material = item.material;
+    if (const SoftMaskArea* mask = item.softMask) {
+        const Affine unitToArea = Affine::From(mask->area.Min(), 0, mask->area.Size());
+        state.softMask = SoftMask{mask->texture ? mask->texture : &mDevice.White(),
+                                  (mWorldToPixels * mask->toWorld * unitToArea).Inverse(),
+                                  {mask->uv.width, mask->uv.height, mask->uv.x, mask->uv.y}};
+    }
+    return state;
+}
+
+std::uint8_t Painter::JoinBatch(const BatchState& state, Texture& texture, bool large) {
+    auto slot =
+        static_cast<std::size_t>(std::ranges::find(mTextures, &texture) - mTextures.begin());
+    const std::size_t needed = std::max(mTextures.size(), slot + 1);
+    const std::size_t allowed = state.material || large || mHoldsLargeMesh ? 1 : kBatchTextures;
+    const bool filters = state.material && state.material->ReadsBehind();
+    if (state != mState || needed > allowed || filters) {
+        Flush();
+        mState = state;
+        slot = 0;
+    }
+    if (slot == mTextures.size()) mTextures.push_back(&texture);
+    mHoldsLargeMesh |= large;
+    return static_cast<std::uint8_t>(slot);
+}
+
+void Painter::Append(const Mesh& mesh, const TriangleClipper* clipper) {
+    const auto first = static_cast<std::uint32_t>(mVertices.size());
+    if (!clipper) mVertices.insert(mVertices.end(), mPlaced.begin(), mPlaced.end());
+    const std::uint32_t* corners = mesh.indices.data();
+    for (std::size_t left = mesh.indices.size() / 3; left > 0; --left, corners += 3) {
+        if (std::max({corners[0], corners[1], corners[2]}) >= mPlaced.size()) continue;
+        if (clipper) {
+            clipper->Clip(mPlaced[corners[0]], mPlaced[corners[1]], mPlaced[corners[2]], mVertices,
+                          mIndices);
+        } else {
+            for (int i = 0; i < 3; ++i) mIndices.push_back(first + corners[i]);
+        }
+    }
+}
+
+void Painter::Flush() {
+    if (!mIndices.empty()) {
+        const Material* material = mState.material;
+        const Shader& shader = material ? *material->GetShader() : *Shader::Default();
+        const ProgramFeatures features{.manyTextures = mTextures.size() > 1,
+                                       .softMask = mState.softMask.has_value(),
+                                       .cutOut = mState.stencil.op != Stencil::Op::Test};
+        if (const Program* program = mDevice.ProgramFor(shader, features)) {
+            const Backdrop backdrop = shader.ReadsBehind() ? TakeBackdrop(*material) : Backdrop{};
+            BindSurface(mState.stencil != Stencil{});
+            BindStencil();
+            glUseProgram(program->name);
+            glUniform2f(program->surfaceSize, mSurface.Area().width, mSurface.Area().height);
+            glUniform1f(program->time, mTime);
+            BindTextures(*program, backdrop);
+            if (material) BindParameters(*program, *material);
+            mDevice.DrawTriangles(mVertices, mIndices);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+            ++mStats.drawCalls;
+            mStats.vertices += static_cast<int>(mVertices.size());
+            mDrewAnimatedShader |= shader.IsAnimated();
+        }
+    }
+    mVertices.clear();
+    mIndices.clear();
+    mTextures.clear();
+    mHoldsLargeMesh = false;
+}
+
+Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
+    RenderTarget& sharp = mSurface.Snapshot();
+    const auto& blur = material.GetShader()->GetBlur();
+    const bool blurs =
+        blur && (blur->when.empty() || material.GetFloat(blur->when) == blur->equals);
+    const float deviation =
+        blurs ? material.GetFloat(blur->strength) * kBlurPerStrength * sharp.Size().y : 0;
+    if (!(deviation > 0)) return {&sharp, &mDevice.Transparent(), 0};
+    return {&sharp, &Blurred(sharp, deviation), std::min(1.0f, deviation / kSmallestBlur)};
+}
+
+void Painter::BindSurface(bool withStencil) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mSurface.Framebuffer(withStencil));
+    glViewport(0, 0, mSurface.width, mSurface.height);
+    glDisable(GL_SCISSOR_TEST);
+    if (withStencil && !std::exchange(mStencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
+    if (mViewport != mSurface.Area()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(mViewport.x), static_cast<GLint>(mViewport.y),
+                  static_cast<GLsizei>(mViewport.width), static_cast<GLsizei>(mViewport.height));
+    }
+    (mBlending ? glEnable : glDisable)(GL_BLEND);
+}
+
+void Painter::BindStencil() {
+    const Stencil& stencil = mState.stencil;
+    if (stencil == Stencil{}) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const bool pushes = stencil.op == Stencil::Op::Push;
+    const bool pops = stencil.op == Stencil::Op::Pop;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.depth + (pops ? 1 : 0), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, pushes ? GL_INCR : pops ? GL_DECR : GL_KEEP);
+    if (pops || (pushes && !stencil.showMask)) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+void Painter::BindTextures(const Program& program, const Backdrop& backdrop) {
+    // Spare slots must not keep an old texture: it may be the very surface being drawn to.
+    const std::size_t slots = mTextures.size() > 1 ? kBatchTextures : 1;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        BindTexture(static_cast<int>(slot),
+                    slot < mTextures.size() ? *mTextures[slot] : mDevice.White());
+    }
+    if (backdrop.sharp) {
+        BindTexture(kBehindUnit, *backdrop.sharp);
+        BindTexture(kBlurredUnit, *backdrop.blurred);
+        glUniform1f(program.blurMix, backdrop.blurMix);
+    }
+    if (const auto& mask = mState.softMask) {
+        const Affine& toMask = mask->pixelsToMask;
+        BindTexture(kSoftMaskUnit, *mask->texture);
+        glUniform3f(program.maskRowX, toMask.axisX.x, toMask.axisY.x, toMask.origin.x);
+        glUniform3f(program.maskRowY, toMask.axisX.y, toMask.axisY.y, toMask.origin.y);
+        glUniform4fv(program.maskUv, 1, &mask->mapping.x);
+    }
+}
+
+void Painter::BindParameters(const Program& program, const Material& material) {
+    int unit = kFirstParameterUnit;
+    auto location = program.parameters.begin();
+    for (const Shader::Parameter& parameter : material.GetShader()->Parameters()) {
+        const auto [value, mapping] = *location++;
+        const Vec4 vector = material.GetVector(parameter.name);
+        switch (parameter.type) {
+            case Shader::Parameter::Type::Float: glUniform1f(value, vector.x); break;
+            case Shader::Parameter::Type::Vector: glUniform4fv(value, 1, &vector.x); break;
+            case Shader::Parameter::Type::Texture: {
+                const auto texture = material.GetTexture(parameter.name);
+                Texture& fallback =
+                    parameter.initial.x > 0 ? mDevice.White() : mDevice.Transparent();
+                const Vec2 scale = material.GetTextureScale(parameter.name);
+                const Vec2 offset = material.GetTextureOffset(parameter.name);
+                BindTexture(unit, texture ? *texture : fallback);
+                glUniform1i(value, unit++);
+                glUniform4f(mapping, scale.x, scale.y, offset.x, offset.y);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace quillmere::engine

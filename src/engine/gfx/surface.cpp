@@ -1,0 +1,68 @@
+#include "engine/gfx/surface.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/gfx/device.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/render_target.h"
+#include "engine/gfx/shader.h"
+
+namespace quillmere::engine {
+namespace {
+
+/// Nine taps of a Gaussian, folded into five by sampling between pixels.
+constexpr std::string_view kBlurPass = R"(//! name Hidden/BlurPass
+uniform vec4 _Step;
+vec4 Shade() {
+    vec2 near = _Step.xy * 1.3846;
+    vec2 far = _Step.xy * 3.2308;
+    return Main(vUv) * 0.227 + (Main(vUv + near) + Main(vUv - near)) * 0.3162 +
+           (Main(vUv + far) + Main(vUv - far)) * 0.0703;
+}
+)";
+constexpr float kBlurPassDeviation = 1.7f;
+
+RenderTarget& CopyScaled(const Surface& from, Device::Scratch to, int divisor) {
+    RenderTarget& copy = Device::Current().ScratchTarget(to, std::max(1, from.width / divisor),
+                                                         std::max(1, from.height / divisor));
+    const GLuint source = from.Framebuffer(false);
+    const GLuint destination = copy.Framebuffer(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, copy.Width(), copy.Height(),
+                      GL_COLOR_BUFFER_BIT, divisor == 1 ? GL_NEAREST : GL_LINEAR);
+    return copy;
+}
+
+}  // namespace
+
+Surface Surface::Of(RenderTarget& target) {
+    return {&target, target.Width(), target.Height()};
+}
+
+unsigned Surface::Framebuffer(bool withStencil) const {
+    return target ? target->Framebuffer(withStencil) : 0;
+}
+
+RenderTarget& Surface::Snapshot() const {
+    return CopyScaled(*this, Device::Scratch::Behind, 1);
+}
+
+RenderTarget& Blurred(RenderTarget& picture, float deviation) {
+    RenderTarget& half = CopyScaled(Surface::Of(picture), Device::Scratch::Half, 2);
+    RenderTarget& quarter = CopyScaled(Surface::Of(half), Device::Scratch::Quarter, 2);
+    RenderTarget& spare = Device::Current().ScratchTarget(Device::Scratch::QuarterSpare,
+                                                          quarter.Width(), quarter.Height());
+    const Vec2 step = deviation / kBlurPassDeviation / picture.Size();
+    Material pass(Shader::Parse(std::string(kBlurPass)));
+    pass.SetVector("_Step", {step.x, 0, 0, 0});
+    spare.Blit(&quarter, &pass);
+    pass.SetVector("_Step", {0, step.y, 0, 0});
+    quarter.Blit(&spare, &pass);
+    return quarter;
+}
+
+}  // namespace quillmere::engine

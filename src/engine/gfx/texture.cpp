@@ -1,0 +1,311 @@
+#include "engine/gfx/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/gfx/gl_context.h"
+#include "engine/gfx/redraw.h"
+#include "engine/scene/assets.h"
+
+namespace quillmere::engine {
+namespace {
+
+/// Icons and posters are often shown much smaller than they are; backgrounds never.
+constexpr int kLargestMipmappedSide = 1024;
+
+std::uint8_t Scale(unsigned value, unsigned alpha) {
+    return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+}
+
+std::vector<std::uint8_t> ToDeviceBytes(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> bytes(bitmap.pixels.size() * 4);
+    std::uint8_t* out = bytes.data();
+    for (int y = bitmap.height - 1; y >= 0; --y) {
+        const Color32* row = &bitmap.At(0, y);
+        for (const Color32* pixel = row; pixel != row + bitmap.width; ++pixel, out += 4) {
+            const unsigned alpha = pixel->a;
+            out[0] = alpha == 255 ? pixel->r : Scale(pixel->r, alpha);
+            out[1] = alpha == 255 ? pixel->g : Scale(pixel->g, alpha);
+            out[2] = alpha == 255 ? pixel->b : Scale(pixel->b, alpha);
+            out[3] = pixel->a;
+        }
+    }
+    return bytes;
+}
+
+Color32 FromDeviceBytes(const std::uint8_t* bytes) {
+    const unsigned alpha = bytes[3];
+    if (alpha == 255 || alpha == 0) return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    const auto restore = [alpha](unsigned value) {
+        return static_cast<std::uint8_t>(std::min(255U, (value * 255 + alpha / 2) / alpha));
+    };
+    return {restore(bytes[0]), restore(bytes[1]), restore(bytes[2]), bytes[3]};
+}
+
+bool HidesEverything(const Bitmap& bitmap) {
+    const Color32* pixel = bitmap.pixels.data();
+    const Color32* end = pixel + bitmap.pixels.size();
+    while (pixel != end && pixel->a == 255) ++pixel;
+    return pixel == end;
+}
+
+void CheckSize(int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) {
+        throw ImageError(fmt::format("a texture cannot be {} x {} pixels", width, height));
+    }
+}
+
+/// Binds a texture as a framebuffer for as long as it lives.
+class BoundFramebuffer {
+public:
+    BoundFramebuffer(GLenum target, GLuint texture) {
+        glGenFramebuffers(1, &mName);
+        glBindFramebuffer(target, mName);
+        glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    BoundFramebuffer(const BoundFramebuffer&) = delete;
+    BoundFramebuffer& operator=(const BoundFramebuffer&) = delete;
+    ~BoundFramebuffer() { glDeleteFramebuffers(1, &mName); }
+
+private:
+    GLuint mName = 0;
+};
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format, std::string name)
+    : mName(std::move(name)), mWidth(width), mHeight(height), mFormat(format) {
+    CheckSize(width, height);
+}
+
+Texture::~Texture() {
+    Texture::ReleaseDeviceObjects();
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    return std::shared_ptr<Texture>(new Texture(width, height, Format::Rgba, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height, std::string name) {
+    return std::shared_ptr<Texture>(new Texture(width, height, Format::Coverage, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Load(AssetFile file) {
+    return FromFile(std::move(file.bytes), std::move(file.name));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string file, std::string name) {
+    const ImageInfo info = ReadImageInfo(file);
+    auto texture = Create(info.width, info.height, std::move(name));
+    texture->mFile = std::move(file);
+    texture->mMipmapped = std::max(info.width, info.height) <= kLargestMipmappedSide;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap, std::string name) {
+    auto texture = Create(bitmap.width, bitmap.height, std::move(name));
+    texture->mPatches.push_back({0, 0, bitmap.width, bitmap.height, ToDeviceBytes(bitmap)});
+    texture->mOpaque = HidesEverything(bitmap);
+    return texture;
+}
+
+void Texture::SetFilterMode(FilterMode filter) {
+    mSamplingChanged |= SetAndRedraw(mFilter, filter);
+}
+
+void Texture::SetWrapMode(WrapMode wrap) {
+    mSamplingChanged |= SetAndRedraw(mWrap, wrap);
+}
+
+void Texture::Write(int x, int y, const Bitmap& block) {
+    if (mFormat != Format::Rgba) throw ImageError("a coverage texture takes no colours");
+    AddPatch({x, mHeight - y - block.height, block.width, block.height, ToDeviceBytes(block)});
+}
+
+void Texture::WriteCoverage(int x, int y, int width, int height,
+                            std::span<const std::uint8_t> coverage) {
+    if (width <= 0 || height <= 0) return;
+    const auto rowSize = static_cast<std::size_t>(width);
+    if (mFormat != Format::Coverage || coverage.size() < rowSize * height) {
+        throw ImageError("the coverage does not fit the texture");
+    }
+    Patch patch{x, mHeight - y - height, width, height, {}};
+    patch.bytes.reserve(rowSize * height);
+    for (int row = height - 1; row >= 0; --row) {
+        const auto bytes = coverage.subspan(rowSize * row, rowSize);
+        patch.bytes.insert(patch.bytes.end(), bytes.begin(), bytes.end());
+    }
+    AddPatch(std::move(patch));
+}
+
+void Texture::AddPatch(Patch patch) {
+    if (patch.x < 0 || patch.y < 0 || patch.width > mWidth - patch.x ||
+        patch.height > mHeight - patch.y) {
+        throw ImageError(fmt::format("a block lies outside the texture \"{}\"", mName));
+    }
+    DecodeFile();
+    if (patch.width == mWidth && patch.height == mHeight) mPatches.clear();
+    mPatches.push_back(std::move(patch));
+    mOpaque = false;
+    World::MarkChanged();
+}
+
+Rect Texture::UvOfBlock(int x, int y, int width, int height) const {
+    const Vec2 corner = Vec2(x, mHeight - y - height) / Size();
+    const Vec2 size = Vec2(width, height) / Size();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void Texture::Reinitialize(int width, int height) {
+    CheckSize(width, height);
+    ReleaseDeviceObjects();
+    mWidth = width;
+    mHeight = height;
+    mFile = {};
+    mPatches.clear();
+    mOpaque = false;
+    mMipmapped = false;
+    World::MarkChanged();
+}
+
+void Texture::CopyFrom(Texture& source) {
+    if (&source == this) return;
+    Reinitialize(source.mWidth, source.mHeight);
+    mFormat = Format::Rgba;
+    if (!source.IsOnDevice() || source.mFormat != Format::Rgba) {
+        Write(0, 0, source.Read());
+        return;
+    }
+    const GLuint from = source.Upload();
+    const GLuint to = Upload();
+    const BoundFramebuffer read(GL_READ_FRAMEBUFFER, from);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mWidth, mHeight);
+}
+
+Bitmap Texture::Read() {
+    if (!mFile.empty()) return DecodeImage(mFile);
+    return IsOnDevice() ? ReadFromDevice() : ReadFromPatches();
+}
+
+Bitmap Texture::ReadFromDevice() {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(mWidth) * mHeight * 4);
+    const BoundFramebuffer read(GL_READ_FRAMEBUFFER, Upload());
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+
+    Bitmap bitmap(mWidth, mHeight);
+    const std::uint8_t* in = bytes.data();
+    for (int y = mHeight - 1; y >= 0; --y) {
+        Color32* row = &bitmap.At(0, y);
+        for (int x = 0; x < mWidth; ++x, in += 4) {
+            row[x] = mFormat == Format::Rgba ? FromDeviceBytes(in) : Color32{255, 255, 255, *in};
+        }
+    }
+    return bitmap;
+}
+
+Bitmap Texture::ReadFromPatches() const {
+    const bool coloured = mFormat == Format::Rgba;
+    Bitmap bitmap(mWidth, mHeight);
+    for (const Patch& patch : mPatches) {
+        const std::uint8_t* in = patch.bytes.data();
+        for (int y = 0; y < patch.height; ++y) {
+            Color32* row = &bitmap.At(patch.x, mHeight - 1 - patch.y - y);
+            for (int x = 0; x < patch.width; ++x, in += coloured ? 4 : 1) {
+                row[x] = coloured ? FromDeviceBytes(in) : Color32{255, 255, 255, *in};
+            }
+        }
+    }
+    return bitmap;
+}
+
+bool Texture::IsOpaque() {
+    DecodeFile();
+    return mOpaque;
+}
+
+void Texture::DecodeFile() {
+    if (mFile.empty()) return;
+    const std::string file = std::move(mFile);
+    mFile.clear();
+    try {
+        const Bitmap bitmap = DecodeImage(file);
+        mPatches.push_back({0, 0, mWidth, mHeight, ToDeviceBytes(bitmap)});
+        mOpaque = HidesEverything(bitmap);
+    } catch (const ImageError& error) {
+        LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, error.what()));
+    }
+}
+
+bool Texture::IsOnDevice() const {
+    return mGlName != 0 && mContextId == GlContext::Id();
+}
+
+unsigned Texture::Upload() {
+    if (IsOnDevice() && mPatches.empty() && !mSamplingChanged) return mGlName;
+
+    GlContext::Require();
+    DecodeFile();
+    if (!IsOnDevice()) AllocateOnDevice();
+    glBindTexture(GL_TEXTURE_2D, mGlName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Patch& patch : mPatches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
+                        mFormat == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        patch.bytes.data());
+    }
+    if (mMipmapped && !mPatches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    mPatches.clear();
+    ApplySampling();
+    mSamplingChanged = false;
+    return mGlName;
+}
+
+void Texture::AllocateOnDevice() {
+    ReleaseDeviceObjects();
+    glGenTextures(1, &mGlName);
+    mContextId = GlContext::Id();
+    glBindTexture(GL_TEXTURE_2D, mGlName);
+
+    const bool coloured = mFormat == Format::Rgba;
+    const bool filled =
+        !mPatches.empty() && mPatches.front().width == mWidth && mPatches.front().height == mHeight;
+    std::vector<std::uint8_t> blank;
+    if (!filled) {
+        blank.resize(static_cast<std::size_t>(mWidth) * mHeight * (coloured ? 4 : 1));
+        mMipmapped = false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, mWidth, mHeight, 0,
+                 coloured ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, filled ? nullptr : blank.data());
+    if (!coloured) {
+        // The one channel in all four is premultiplied white, so glyphs need no shader of their
+        // own.
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+}
+
+void Texture::ApplySampling() const {
+    const GLint filter = mFilter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const bool useMipmaps = mMipmapped && mFilter == FilterMode::Bilinear;
+    const GLint wrap = mWrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::ReleaseDeviceObjects() {
+    if (IsOnDevice()) glDeleteTextures(1, &mGlName);
+    mGlName = 0;
+}
+
+}  // namespace quillmere::engine

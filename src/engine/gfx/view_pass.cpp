@@ -1,0 +1,114 @@
+#include "engine/gfx/view_pass.h"
+
+#include <span>
+
+#include "engine/base/log.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/drawable.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/painter.h"
+#include "engine/gfx/shader.h"
+#include "engine/gfx/texture.h"
+
+namespace quillmere::engine {
+namespace {
+
+/// A quad that stops this far short of an edge still covers the centres of the outermost pixels.
+const Vec2 kSlack{0.25f};
+
+bool IsSolidQuad(const DrawItem& item) {
+    const Mesh& mesh = *item.mesh;
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) return false;
+    if (item.additive || item.softMask || item.stencil != Stencil{}) return false;
+    if (item.tint.a < 1 || item.alpha < 1) return false;
+    if (const Material* material = item.material) {
+        const Shader& shader = *material->GetShader();
+        if (!shader.IsPlain() || shader.IsAdditive() || material->GetColor().a < 1) return false;
+    }
+    return std::ranges::all_of(mesh.vertices, [](const Vertex& v) { return v.color.a == 255; });
+}
+
+/// A quad with a corner beyond each of the box's four corners holds the whole box.
+bool Surrounds(const Mesh& quad, const Affine& toPixels, const Bounds& box) {
+    unsigned corners = 0;
+    for (const Vertex& vertex : quad.vertices) {
+        const Vec2 point = toPixels.Point(vertex.position);
+        const bool right = point.x >= box.right;
+        const bool above = point.y >= box.top;
+        if (!(right || point.x <= box.left) || !(above || point.y <= box.bottom)) return false;
+        corners |= 1U << ((right ? 1 : 0) + (above ? 2 : 0));
+    }
+    return corners == 0b1111;
+}
+
+}  // namespace
+
+void ViewPass::Gather(const Camera& camera, const std::vector<Drawable*>& drawables) {
+    mViewport = camera.PixelRect();
+    mWorldToPixels = camera.WorldToScreen();
+    mClearColor.reset();
+    if (camera.GetClearMode() == CameraClear::Color) {
+        const Color color = camera.BackgroundColor();
+        mClearColor = camera.Target() ? color : color.WithAlpha(1);
+    }
+    mPostPass = camera.PostPass().get();
+    mList.Clear();
+    for (Drawable* drawable : drawables) {
+        if (!drawable->IsOverlay() && drawable->IsSeenBy(camera)) Emit(*drawable);
+    }
+    FindCover();
+}
+
+void ViewPass::GatherOverlays(Rect screen, const std::vector<Drawable*>& drawables) {
+    mViewport = screen;
+    mWorldToPixels = {};
+    mClearColor.reset();
+    mPostPass = nullptr;
+    mList.Clear();
+    for (Drawable* drawable : drawables) {
+        if (drawable->IsOverlay()) Emit(*drawable);
+    }
+    FindCover();
+}
+
+void ViewPass::Emit(Drawable& drawable) {
+    Contain([&] { drawable.Emit(mList); });
+}
+
+void ViewPass::FindCover() {
+    mCover.reset();
+    const std::vector<DrawItem>& items = mList.Items();
+    for (std::size_t i = items.size(); i-- > 0 && !mCover;) {
+        if (CoversViewport(items[i])) mCover = i;
+    }
+}
+
+bool ViewPass::CoversViewport(const DrawItem& item) const {
+    const Bounds view = Bounds::Of(mViewport).Inset(kSlack);
+    if (!IsSolidQuad(item) || !Surrounds(*item.mesh, mWorldToPixels * item.toWorld, view)) {
+        return false;
+    }
+    if (const auto& clip = item.clip) {
+        if (clip->area.IsEmpty() || clip->softness != Vec2(0)) return false;
+        if (!Bounds::Of(clip->area, mWorldToPixels).Contains(view)) return false;
+    }
+    // Last, because the answer may take decoding a file.
+    return !item.texture || item.texture->IsOpaque();
+}
+
+bool ViewPass::Hides(Rect area) const {
+    return (mClearColor || mCover) && Bounds::Of(mViewport).Contains(Bounds::Of(area));
+}
+
+void ViewPass::Paint(Painter& painter) const {
+    if (mViewport.IsEmpty()) return;
+    painter.SetView(mViewport, mWorldToPixels);
+    if (mClearColor && !mCover) painter.Clear(*mClearColor);
+    for (const DrawItem& item : std::span(mList.Items()).subspan(mCover.value_or(0))) {
+        painter.Draw(item);
+    }
+    if (mPostPass) painter.PassThrough(*mPostPass);
+}
+
+}  // namespace quillmere::engine
