@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gfx/device.h"
 #include "engine/gfx/material.h"
@@ -23,6 +24,8 @@ vec4 Shade() {
 }
 )";
 constexpr float kBlurPassDeviation = 1.7f;
+constexpr float kWidestPass = 7.5f;
+constexpr float kMostRounds = 4;
 
 RenderTarget& CopyScaled(const Surface& from, Device::Scratch to, int divisor) {
     RenderTarget& copy = Device::Current().ScratchTarget(to, std::max(1, from.width / divisor),
@@ -56,12 +59,18 @@ RenderTarget& Blurred(RenderTarget& picture, float deviation) {
     RenderTarget& quarter = CopyScaled(Surface::Of(half), Device::Scratch::Quarter, 2);
     RenderTarget& spare = Device::Current().ScratchTarget(Device::Scratch::QuarterSpare,
                                                           quarter.Width(), quarter.Height());
-    const Vec2 step = deviation / kBlurPassDeviation / picture.Size();
+
+    // Taps too far apart would show as stripes, so a wide blur is made of several narrow ones.
+    const float widths = deviation / kWidestPass;
+    const float rounds = std::clamp(std::ceil(widths * widths), 1.f, kMostRounds);
+    const Vec2 step = deviation / std::sqrt(rounds) / kBlurPassDeviation / picture.Size();
     Material pass(Shader::Parse(std::string(kBlurPass)));
-    pass.SetVector("_Step", {step.x, 0, 0, 0});
-    spare.Blit(&quarter, &pass);
-    pass.SetVector("_Step", {0, step.y, 0, 0});
-    quarter.Blit(&spare, &pass);
+    for (int round = 0; round < static_cast<int>(rounds); ++round) {
+        pass.SetVector("_Step", {step.x, 0, 0, 0});
+        spare.Blit(&quarter, &pass);
+        pass.SetVector("_Step", {0, step.y, 0, 0});
+        quarter.Blit(&spare, &pass);
+    }
     return quarter;
 }
 
