@@ -8,24 +8,32 @@
 
 namespace quillmere::engine {
 
-std::shared_ptr<Font> Font::Find(std::string_view name) {
+std::optional<Font> Font::Find(std::string_view name) {
     for (const Family family : {Family::Sans, Family::Serif}) {
         for (const bool bold : {false, true}) {
             const Font font(family, bold);
-            if (EqualsIgnoreCase(font.Name(), TrimView(name))) return std::make_shared<Font>(font);
+            if (EqualsIgnoreCase(font.Name(), TrimView(name))) return font;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-std::shared_ptr<Font> Font::Named(std::string_view name) {
-    if (auto font = Find(name)) return font;
-    throw std::invalid_argument(fmt::format(
+Font Font::Named(std::string_view name) {
+    if (auto font = Find(name)) return *font;
+    throw std::runtime_error(fmt::format(
         "There is no font \"{}\"; the fonts are sans, sans-bold, serif and serif-bold.", name));
 }
 
 std::string Font::Name() const {
     return fmt::format("{}{}", mFamily == Family::Sans ? "sans" : "serif", mBold ? "-bold" : "");
+}
+
+void ParseValue(std::string_view text, Font& value) {
+    value = Font::Named(text);
+}
+
+void ParseValue(std::string_view text, std::optional<Font>& value) {
+    value = text.empty() ? std::nullopt : std::optional(Font::Named(text));
 }
 
 }  // namespace quillmere::engine

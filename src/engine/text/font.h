@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +12,13 @@ class Font {
 public:
     enum class Family { Sans, Serif };
 
+    Font() = default;
     Font(Family family, bool bold) : mFamily(family), mBold(bold) {}
 
     /// None for a name that no font has. Case is ignored.
-    static std::shared_ptr<Font> Find(std::string_view name);
-    /// Throws `std::invalid_argument` for such a name.
-    static std::shared_ptr<Font> Named(std::string_view name);
+    static std::optional<Font> Find(std::string_view name);
+    /// Throws for such a name.
+    static Font Named(std::string_view name);
 
     std::string Name() const;
     Family GetFamily() const { return mFamily; }
@@ -26,8 +27,12 @@ public:
     bool operator==(const Font&) const = default;
 
 private:
-    Family mFamily;
-    bool mBold;
+    Family mFamily = Family::Sans;
+    bool mBold = false;
 };
+
+// For template fields. The optional one takes the empty text as none.
+void ParseValue(std::string_view text, Font& value);
+void ParseValue(std::string_view text, std::optional<Font>& value);
 
 }  // namespace quillmere::engine

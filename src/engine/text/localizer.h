@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/system_language.h"
+
 namespace quillmere::engine {
 
 /// How labels resolve the "{keys}" that their templates give them. The game provides the texts.
@@ -12,6 +14,10 @@ public:
     using Translator = std::function<std::string(std::string_view)>;
 
     static Localizer& Current();
+
+    /// The host sets it at start-up; English without one.
+    SystemLanguage DeviceLanguage() const { return mDeviceLanguage; }
+    void SetDeviceLanguage(SystemLanguage language) { mDeviceLanguage = language; }
 
     void SetTranslator(Translator translator);
     /// The text itself while there is no translator.
@@ -23,6 +29,7 @@ public:
     int Revision() const { return mRevision; }
 
 private:
+    SystemLanguage mDeviceLanguage = SystemLanguage::English;
     Translator mTranslator;
     int mRevision = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,11 +57,17 @@ public:
     /// Rasterises on the first call after a change; measuring alone never does.
     const Glyphs& GetGlyphs();
 
-    /// These populate, leaving out best fit and truncation; the width also leaves out wrapping.
+    /// These leave out best fit and truncation, and the width also wrapping. They may populate.
     float PreferredWidth(std::u16string_view text, TextSettings settings);
     float PreferredHeight(std::u16string_view text, TextSettings settings);
 
 private:
+    struct Measurement {
+        std::optional<TextSettings> settings;
+        float size = 0;
+    };
+
+    float Measure(std::u16string_view text, TextSettings settings, int axis);
     float PixelSize(const ShapedCharacter& character) const;
     void ChooseBestFit();
     bool FitsExtents();
@@ -80,6 +87,7 @@ private:
     std::vector<Line> mLines;
     std::vector<Character> mCharacters;
     Vec2 mExtents{0};
+    std::array<Measurement, 2> mMeasured;
     Glyphs mGlyphs;
     bool mGlyphsAreCurrent = false;
 };

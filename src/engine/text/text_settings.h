@@ -4,7 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
-#include "engine/canvas/text_anchor.h"
+#include "engine/canvas/layout.h"
 #include "engine/text/font.h"
 
 namespace quillmere::engine {
@@ -18,22 +18,23 @@ QM_ENUM(VerticalWrapMode, Truncate, Overflow);
 struct TextSettings {
     static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-    Font font{Font::Family::Sans, false};
+    Font font;
     int fontSize = 28;
     FontStyle fontStyle = FontStyle::Normal;
     Color color;
     /// Multiplies the distance between baselines.
     float lineSpacing = 1;
     bool richText = true;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    Alignment alignment = Alignment::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
 
-    /// Takes the largest size from `minSize` to `maxSize` at which the text fits the extents.
+    /// Takes the largest size from `minFontSize` to `maxFontSize` at which the text fits the
+    /// extents.
     bool bestFit = false;
-    int minSize = 12;
+    int minFontSize = 12;
     /// 0 stands for `fontSize`.
-    int maxSize = 0;
+    int maxFontSize = 0;
 
     /// The box, and where in it the origin lies. An unbounded side is as long as the text.
     Vec2 extents{kUnbounded};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/system_language.h"
@@ -15,7 +15,7 @@ struct TextExFontStyleProperty {
     static void Describe(engine::Schema<TextExFontStyleProperty>& s);
 
     /// None leaves a label's own.
-    std::shared_ptr<engine::Font> font;
+    std::optional<engine::Font> font;
     std::vector<int> sizes;
 };
 

@@ -20,7 +20,8 @@ public:
 
     static void SetTranslateHandler(Handler handler);
 
-    /// The service language, which the session store owns.
+    /// The service language; the session store's `language` is this one. It is kept in the
+    /// preferences, and starts as Korean on a Korean device and as English on any other.
     static engine::SystemLanguage CurrentLanguage();
     static void SetCurrentLanguage(engine::SystemLanguage language);
 
