@@ -26,6 +26,8 @@ public:
 
     bool IsLoaded(std::string_view name) const { return static_cast<bool>(RootOf(name)); }
     Ref<Object> RootOf(std::string_view name) const;
+    /// True from the first scene on, even after it has been unloaded.
+    bool HasLoadedAny() const { return !mLoaded.empty(); }
 
     Event<std::string> onLoaded;
     Event<std::string> onUnloaded;

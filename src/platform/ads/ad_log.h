@@ -1,0 +1,40 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/ads/quib_ad_kit.h"
+#include "platform/ads/quib_analytics_log_manager.h"
+
+namespace quillmere::platform {
+
+/// Takes one ad's events: writes the publisher's log entry, then calls the game's handler.
+class QUIBAdKit::AdLog {
+public:
+    static constexpr std::string_view TAG = "QUIBAdKit::AdLog::";
+
+    AdLog(AdMediation& mediation, AdUnit unit, EventHandlers handlers);
+
+    std::string AdTypeName() const;
+    /// Later entries carry this placement.
+    void SetPlacement(std::string placement);
+    /// Called on any thread.
+    void Route(const AdEvent& event);
+
+private:
+    bool Listens(AdEvent::Kind kind) const;
+    void WriteEntry(const AdEvent& event);
+    void CallHandler(const AdEvent& event) const;
+    std::string Placement();
+    void WriteLine(std::string_view line) const;
+
+    AdMediation& mMediation;
+    const AdUnit mUnit;
+    const EventHandlers eventHandler;
+    const QUIBAnalyticsLogManager manager{};
+    std::string adSessionKey;
+
+    std::mutex mPlacementLock;
+    std::string adPlacementInfo;
+};
+
+}  // namespace quillmere::platform
