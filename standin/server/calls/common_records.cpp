@@ -1,0 +1,121 @@
+#include "standin/server/calls/common_records.h"
+
+#include <fmt/format.h>
+
+namespace quillmere::standin {
+namespace {
+
+constexpr int kDressSlots = 14;
+
+/// The classic engine's "not set".
+constexpr const char* kUnset = "-2";
+
+std::string OrElse(const std::string& text, const std::string& fallback) {
+    return text.empty() ? fallback : text;
+}
+
+Json ChapterAnnouncement(const Title& title, int number) {
+    if (number < 1 || number > title.ChapterCount()) {
+        return nullptr;
+    }
+    return {{"seq_chapter", number}, {"publish_start_date", title.ChapterAt(number).published}};
+}
+
+}  // namespace
+
+std::string FactorList(const Progress& progress) {
+    return fmt::format("{}", fmt::join(progress.factors, ","));
+}
+
+int RouteInChapter(const Title& title, const Progress& progress) {
+    const auto& routes = title.ChapterAt(progress.chapter).routes;
+    return progress.route < std::ssize(routes) ? progress.route : 0;
+}
+
+Json StandingRecord(const Title& title, const Progress& progress, std::int64_t now) {
+    Json chapters = Json::array();
+    for (const auto& [number, record] : progress.chapters) {
+        chapters.push_back({{"seq_chapter", number}, {"end_count", record.endCount}});
+    }
+    const int published = title.PublishedChapters(now);
+    return {{"seq_title", title.id},
+            {"possible_play", published},
+            {"user_play_count", progress.playCount},
+            {"favorite_yn", progress.favouriteSince},
+            {"start_date", progress.lastPlayed},
+            {"publish_day", title.publishDay},
+            {"max_seq_chapter", progress.furthestChapter},
+            {"allinone_yn", "N"},
+            {"wait_chapter_info", ChapterAnnouncement(title, published + 1)},
+            {"publish_chapter_info", ChapterAnnouncement(title, published)},
+            {"user_chapter_info_list", std::move(chapters)}};
+}
+
+Json PositionRecord(const Title& title, const Progress& progress) {
+    return {{"hint_yn", YesNo(title.features.contains("hints"))},
+            {"root_index", RouteInChapter(title, progress)},
+            {"seq_chapter", progress.chapter},
+            {"favorite_date", progress.favouriteSince},
+            {"receive_video_reward_chapter", progress.videoRewardChapter},
+            {"collection_item_list", Json::array()}};
+}
+
+Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
+                       const CastMember& member) {
+    const auto found = progress.characters.find(member.id);
+    const CharacterRecord own =
+        found == progress.characters.end() ? CharacterRecord{} : found->second;
+    const auto name = [&](const std::string& chosen, const Wording& given) {
+        return OrElse(own.renamed ? chosen : given.In(call.PlayerLanguage()),
+                      title.classic ? kUnset : "");
+    };
+    Json record = {{"seq_character", member.id},
+                   {"last_name", name(own.lastName, member.lastName)},
+                   {"first_name", name(own.firstName, member.firstName)},
+                   {"nick_name", name(own.nickname, member.nickname)}};
+    if (title.classic) {
+        const Costume* usual = call.Story(title).DefaultCostume(member.id);
+        record["base_dress"] = OrElse(own.baseDress, usual ? usual->parts : kUnset);
+        record["current_dress"] = OrElse(own.dress, usual ? usual->key : kUnset);
+        record["is_hero"] = member.hero;
+    } else {
+        record["seq_user"] = call.GetPlayer().id;
+        record["seq_title"] = title.id;
+        record["localization_name"] = member.firstName.In(call.PlayerLanguage());
+        // An empty slot shows the character's base dress.
+        for (int slot = 1; slot <= kDressSlots; ++slot) {
+            record[fmt::format("slot_{}", slot)] = -1;
+        }
+    }
+    return record;
+}
+
+Json CastRecords(Call& call, const Title& title, const Progress& progress) {
+    Json list = Json::array();
+    for (const CastMember& member : title.cast) {
+        list.push_back(CharacterRecordOf(call, title, progress, member));
+    }
+    return list;
+}
+
+void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas) {
+    if (progress.items.insert(item.key).second) {
+        if (item.isDress && call.OptionalText("use_ticket_yn") == "Y") {
+            call.GetWallet().Spend(kDressTicket, 1);
+        } else {
+            call.GetWallet().Spend(kGem, item.gems);
+        }
+    }
+    Json record = ItemRecord(item, call.PlayerLanguage());
+    record["is_obtain"] = true;
+    datas["type"] = record.at("type");
+    datas["list"] = Json::array({std::move(record)});
+}
+
+void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress) {
+    if (const Costume* costume = story.FindCostume(key); costume && key != kUnset) {
+        progress.characters[costume->character].dress = key;
+    }
+}
+
+}  // namespace quillmere::standin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "standin/server/calls/call.h"
+
+namespace quillmere::standin {
+
+inline constexpr const char* kClassicBundle = "common/classic";
+inline constexpr const char* kActionBundle = "common/action";
+
+/// "10,0,5".
+std::string FactorList(const Progress& progress);
+/// The player's route if their chapter has such a variant, else 0: the client keeps its old
+/// chapter number when it is told of a route that it cannot find.
+int RouteInChapter(const Title& title, const Progress& progress);
+/// An entry of "title_info_list".
+Json StandingRecord(const Title& title, const Progress& progress, std::int64_t now);
+/// "user_title_info_new".
+Json PositionRecord(const Title& title, const Progress& progress);
+/// A character in the form that the title's engine reads.
+Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
+                       const CastMember& member);
+Json CastRecords(Call& call, const Title& title, const Progress& progress);
+
+/// Charges for the item unless the player owns it, and describes it in `datas`.
+void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
+/// Puts the costume of that key on its character; other keys change nothing.
+void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress);
+
+}  // namespace quillmere::standin

@@ -1,0 +1,67 @@
+// What the lobby is built from.
+
+#include "standin/server/calls/common_records.h"
+
+namespace quillmere::standin {
+namespace {
+
+Json Wealth(Call& call) {
+    return {{"user_info",
+             {{"present", 0},
+              {"access_event_message", ""},
+              {"user_sns_event_list", Json::array()},
+              {"user_month_sub_list", Json::array()},
+              {"user_buff_list", Json::array()},
+              {"user_daily_video_info", {{"today_count", 0}}}}},
+            {"user_goods_list", call.GetWallet().GoodsList()}};
+}
+
+Json TitleStandings(Call& call) {
+    Json list = Json::array();
+    for (const Title& title : call.service.catalogue.Titles()) {
+        list.push_back(StandingRecord(title, call.PeekProgress(title), call.now));
+    }
+    return {{"title_info_list", std::move(list)}, {"event_info_list", Json::array()}};
+}
+
+Json LobbyFrame(Call& call) {
+    return {{"main_tab_info", call.Files().Lobby().frame}};
+}
+
+Json CommonResources(Call& call) {
+    const Catalogue& catalogue = call.service.catalogue;
+    Json bundles = Json::array();
+    for (const std::string& url : catalogue.Content().Bundles("common", call.PlayerLanguage())) {
+        if (url != kClassicBundle && url != kActionBundle) {
+            bundles.push_back(catalogue.Content().BundleRecord(url));
+        }
+    }
+    return {{"VIDEO_CHAPTER_END_REWARD", std::to_string(catalogue.Rules().chapterVideoGems)},
+            {"AUTO_POPUP_OPTION", "0"},
+            {"list", std::move(bundles)}};
+}
+
+Json Notices(Call& call) {
+    const Json& notices = call.Files().Lobby().notices;
+    return {{"total_count", notices.size()}, {"list", notices}};
+}
+
+Json SetFavourite(Call& call) {
+    const Title& title = call.RequestedTitle();
+    Progress& progress = call.ProgressIn(title);
+    progress.favouriteSince = call.Flag("is_favorite") ? call.now : 0;
+    return {
+        {"seq_title", title.id}, {"is_favorite", progress.favouriteSince}, {"list", Json::array()}};
+}
+
+}  // namespace
+
+std::vector<Endpoint> LobbyEndpoints() {
+    return {
+        {"usergame/info", Wealth},        {"usergame/title_info", TitleStandings},
+        {"game/lobby_frame", LobbyFrame}, {"game/common_resource", CommonResources},
+        {"event/notice", Notices},        {"usergame/favorite", SetFavourite},
+    };
+}
+
+}  // namespace quillmere::standin

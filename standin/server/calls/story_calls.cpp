@@ -1,0 +1,275 @@
+// A chapter from its start through its choices to its end, for both story engines.
+
+#include <algorithm>
+
+#include "standin/server/calls/common_records.h"
+#include "standin/server/text.h"
+
+namespace quillmere::standin {
+namespace {
+
+constexpr std::size_t kRecommendedTitles = 4;
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+int RequestedChapter(Call& call, const Title& title) {
+    const int number = call.Number("seq_chapter");
+    // No title has side stories.
+    Require(call.OptionalText("story_type").value_or("MAIN") == "MAIN" && number >= 1 &&
+                number <= title.PublishedChapters(call.now),
+            Status::NoSuchChapter);
+    return number;
+}
+
+/// The player's state, provided that the request is about the chapter they are reading.
+Progress& RunningChapter(Call& call, const Title& title) {
+    Progress& progress = call.ProgressIn(title);
+    Require(RequestedChapter(call, title) == progress.chapter && progress.InChapter(),
+            Status::NotTheCurrentChapter);
+    return progress;
+}
+
+void RentWithTicket(Call& call, ChapterRecord& record) {
+    call.GetWallet().Spend(kStoryTicket, 1);
+    record.rented = call.now;
+    record.rentalEnd = call.now + call.service.catalogue.Rules().rentalHours * kSecondsPerHour;
+}
+
+Json RentChapter(Call& call) {
+    const Title& title = call.RequestedTitle();
+    const int number = RequestedChapter(call, title);
+    Require(title.ChapterAt(number).needsTicket, Status::FreeChapter);
+    ChapterRecord& record = call.ProgressIn(title).chapters[number];
+    Require(record.bought == 0, Status::AlreadyOwned);
+
+    const std::string currency = call.Text("buy_type");
+    if (currency == "GEM") {
+        call.GetWallet().Spend(kGem, call.service.catalogue.Rules().chapterGems);
+        record.bought = call.now;
+    } else {
+        Require(currency == "TOKEN", Status::BadParameter);
+        Require(record.rentalEnd <= call.now, Status::StillRented);
+        RentWithTicket(call, record);
+    }
+    return {{"user_chapter_info", {{"seq_chapter", number}}}};
+}
+
+void OpenChapter(Call& call, const Title& title, Progress& progress) {
+    const Chapter& chapter = title.ChapterAt(progress.chapter);
+    ChapterRecord& record = progress.chapters[progress.chapter];
+    if (chapter.needsTicket && record.bought == 0 && record.rentalEnd <= call.now) {
+        RentWithTicket(call, record);
+    }
+    if (!progress.replayFactors.empty()) {
+        progress.factors = std::exchange(progress.replayFactors, {});
+    }
+    record.route = RouteInChapter(title, progress);
+    progress.trail = {{chapter.routes.at(std::size_t(record.route)).firstScript, progress.factors}};
+    progress.chapterStarted = call.now;
+    progress.furthestChapter = std::max(progress.furthestChapter, progress.chapter);
+    ++progress.playCount;
+}
+
+Json StartChapter(Call& call) {
+    const Title& title = call.RequestedTitle();
+    Progress& progress = call.ProgressIn(title);
+    Require(RequestedChapter(call, title) == progress.chapter, Status::NotTheCurrentChapter);
+    if (!progress.InChapter()) {
+        OpenChapter(call, title, progress);
+    }
+    // An edit of the title may have removed the script that the player had reached.
+    const StoryMap& story = call.Story(title);
+    while (progress.InChapter() && !story.FindScript(progress.trail.back().script)) {
+        progress.trail.pop_back();
+    }
+    Require(progress.InChapter(), Status::NoSuchResource);
+
+    progress.lastPlayed = call.now;
+    return {{"title_info", StandingRecord(title, progress, call.now)},
+            {"resource_info", call.Files().Of(title).bundleList},
+            {"factor", FactorList(progress)}};
+}
+
+/// Goes back to the script in which the request's choice stands, and gives what follows its name
+/// in "base_choice". That is an earlier script when the client was closed before it heard the
+/// answer to a choice and now offers it again; the first attempt's factors must not count too.
+std::string ReturnToSource(const std::string& baseChoice, Progress& progress) {
+    const std::string base = LowerCase(baseChoice) + "_";
+    for (; progress.InChapter(); progress.trail.pop_back()) {
+        const Waypoint& waypoint = progress.trail.back();
+        if (const std::string name = LowerCase(waypoint.script) + "_"; base.starts_with(name)) {
+            progress.factors = waypoint.factors;
+            return baseChoice.substr(std::min(name.size(), baseChoice.size()));
+        }
+    }
+    throw Refusal(Status::NoSuchChoice);
+}
+
+/// Several answers may lead to one script; the button's number tells them apart.
+const StoryAnswer& FindAnswer(const ScriptExits& exits, const std::string& target,
+                              std::optional<int> position) {
+    const StoryAnswer* found = nullptr;
+    for (const StoryAnswer& answer : exits.answers) {
+        if (answer.target == target && answer.position == position) {
+            return answer;
+        }
+        if (answer.target == target && !found) {
+            found = &answer;
+        }
+    }
+    Require(found != nullptr, Status::NoSuchChoice);
+    return *found;
+}
+
+void ApplyFactorChanges(const Title& title, const StoryAnswer& answer, Progress& progress) {
+    progress.factors.resize(title.StartingFactors().size());
+    for (const FactorRule& factor : title.factors) {
+        if (const auto change = answer.factorChanges.find(factor.index);
+            change != answer.factorChanges.end()) {
+            int& value = progress.factors.at(std::size_t(factor.index) - 1);
+            value = static_cast<int>(
+                std::clamp<std::int64_t>(std::int64_t{value} + change->second, 0, factor.max));
+        }
+    }
+}
+
+enum class Payment { Refused, Agreed };
+
+void FollowChoice(Call& call, const Title& title, Progress& progress, Payment payment,
+                  Json& datas) {
+    const StoryMap& story = call.Story(title);
+    const std::string target = call.Text("choice");
+    const auto position = ParseNumber(ReturnToSource(call.Text("base_choice"), progress));
+    const ScriptExits* exits = story.FindScript(progress.trail.back().script);
+    Require(exits != nullptr, Status::NoSuchResource);
+
+    if (call.Text("script_type") == "BRIDGE") {
+        Require(exits->jumps.contains(target), Status::NoSuchChoice);
+    } else {
+        const StoryAnswer& answer = FindAnswer(*exits, target, position);
+        if (const SaleItem* item = title.FindItem(answer.itemKey)) {
+            Require(payment == Payment::Agreed || progress.items.contains(item->key),
+                    Status::NotPurchased);
+            BuyItem(call, *item, progress, datas);
+        }
+        WearIfCostume(story, answer.itemKey, progress);
+        ApplyFactorChanges(title, answer, progress);
+    }
+    Require(story.FindScript(target) != nullptr, Status::NoSuchResource);
+    progress.trail.push_back({target, progress.factors});
+}
+
+template <Payment kPayment>
+Json Choose(Call& call) {
+    const Title& title = call.RequestedTitle();
+    Progress& progress = RunningChapter(call, title);
+    Json datas = Json::object();
+    if (const std::string action = call.Text("action_type"); action != "VIEW") {
+        Require(action == "SAVE", Status::BadParameter);
+        FollowChoice(call, title, progress, kPayment, datas);
+    }
+    datas["choice"] = progress.trail.back().script;
+    datas["factor"] = FactorList(progress);
+    datas["is_end"] = YesNo(progress.HasFinished(progress.chapter));
+    return datas;
+}
+
+Json ChangeRoute(Call& call) {
+    const int route = call.Number("root_index");
+    Require(route >= 0, Status::BadParameter);
+    // Not tied to a running chapter: the action engine sends it after the chapter's end.
+    call.ProgressIn(call.RequestedTitle()).route = route;
+    return Json::object();
+}
+
+/// The other titles that share the most tags with this one.
+Json Recommendation(Call& call, const Title& finished) {
+    std::vector<const Title*> others;
+    for (const Title& title : call.service.catalogue.Titles()) {
+        if (title.id != finished.id && title.released <= call.now) {
+            others.push_back(&title);
+        }
+    }
+    const auto isShared = [&](const std::string& tag) { return finished.HasTag(tag); };
+    std::ranges::sort(others, {}, [&](const Title* other) {
+        return std::pair(-std::ranges::count_if(other->tags, isShared), other->id);
+    });
+    others.resize(std::min(others.size(), kRecommendedTitles));
+    Json ids = Json::array();
+    for (const Title* other : others) {
+        ids.push_back(other->id);
+    }
+    return {{"seq_title_list", std::move(ids)},
+            {"platform_type1_discription1", "recommend_finished_1"},
+            {"platform_type1_discription2", "recommend_finished_2"},
+            {"platform_type2_discription1", "recommend_waiting_1"},
+            {"platform_type2_discription2", "recommend_waiting_2"},
+            {"platform_category", "recommend_heading"}};
+}
+
+/// Puts the player before the chapter that this kind of end leads to.
+void MoveOn(const Title& title, const std::string& endType, Progress& progress) {
+    const std::vector<int> factorsAtStart = progress.trail.front().factors;
+    progress.trail.clear();
+    if (endType == "TITLE_RESET") {
+        progress.chapter = 1;
+        progress.route = 0;
+        progress.factors = title.StartingFactors();
+    } else if (endType == "CHAPTER_RESET" || endType == "SELECT_RESET") {
+        progress.factors = factorsAtStart;
+    } else if (endType != "CHAPTER_END" && endType != "GET_ENDING") {
+        throw Refusal(Status::BadParameter);
+    } else if (progress.chapter < title.ChapterCount()) {
+        ++progress.chapter;
+        progress.furthestChapter = std::max(progress.furthestChapter, progress.chapter);
+    } else {
+        progress.replayFactors = factorsAtStart;
+    }
+}
+
+Json EndChapter(Call& call) {
+    const Title& title = call.RequestedTitle();
+    Progress& progress = RunningChapter(call, title);
+    const ScriptExits* exits = call.Story(title).FindScript(progress.trail.back().script);
+    Require(exits && exits->endsChapter, Status::ConditionNotMet);
+
+    const int ended = progress.chapter;
+    ++progress.chapters[ended].endCount;
+    const std::string endingId = call.OptionalText("ending_id").value_or("");
+    if (std::ranges::count(title.endings, endingId, &Ending::id) > 0) {
+        progress.endings.try_emplace(endingId, call.now);
+    }
+    MoveOn(title, call.Text("end_type"), progress);
+
+    Json datas = {{"root_index", RouteInChapter(title, progress)}};
+    if (ended == title.PublishedChapters(call.now)) {
+        datas["title_same_recommend"] = Recommendation(call, title);
+    }
+    return datas;
+}
+
+Json RewardChapterVideo(Call& call) {
+    const Title& title = call.RequestedTitle();
+    const int number = RequestedChapter(call, title);
+    Progress& progress = call.ProgressIn(title);
+    Require(progress.HasFinished(number), Status::ConditionNotMet);
+    Require(number > progress.videoRewardChapter, Status::AlreadyRewarded);
+    progress.videoRewardChapter = number;
+    call.GetWallet().Add(kGem, call.service.catalogue.Rules().chapterVideoGems);
+    return {{"user_title_info_new", PositionRecord(title, progress)}};
+}
+
+}  // namespace
+
+std::vector<Endpoint> StoryEndpoints() {
+    return {
+        {"usergame/rental_and_possession", RentChapter},
+        {"usergame/chapter_start", StartChapter},
+        {"usergame/choice", Choose<Payment::Refused>},
+        {"usergame/pay_choice", Choose<Payment::Agreed>},
+        {"usergame/change_user_root", ChangeRoute},
+        {"usergame/chapter_end", EndChapter},
+        {"video/video_gift_chapter_clear", RewardChapterVideo},
+    };
+}
+
+}  // namespace quillmere::standin

@@ -1,0 +1,276 @@
+#include "standin/server/content/data_files.h"
+
+#include <fmt/format.h>
+
+#include "standin/server/crypto.h"
+#include "standin/server/text.h"
+
+namespace quillmere::standin {
+namespace {
+
+/// The flags of a title's record, by the feature that turns each on.
+constexpr std::pair<const char*, const char*> kFeatureFlags[] = {
+    {"characters", "chracter_display_yn"}, {"progress", "factor_status_yn"},
+    {"hints", "factor_hint_yn"},           {"logo", "title_image_display_yn"},
+    {"closet", "closet_active_yn"},        {"collection", "collection_bar_yn"},
+    {"reset", "chapter_reset_yn"},         {"side_stories", "date_active_yn"},
+    {"side_stories", "spinoff_active_yn"}, {"invitation", "chracter_call_yn"},
+};
+
+template <typename Range, typename MakeRecord>
+Json Records(const Range& range, MakeRecord makeRecord) {
+    Json list = Json::array();
+    for (const auto& element : range) {
+        list.push_back(makeRecord(element));
+    }
+    return list;
+}
+
+Json GoodsRecord(const GoodsRule& goods) {
+    return {{"tid", goods.id},
+            {"json_property", goods.kind},
+            {"seq_title", 0},
+            {"max_count", goods.max},
+            {"charge_count", goods.rechargeSeconds > 0 ? 1 : 0},
+            {"charge_max_count", goods.rechargeTo},
+            {"charge_time", goods.rechargeSeconds}};
+}
+
+Json ImageRecords(const PackedContent& content) {
+    Json list = Json::array();
+    for (const auto& [path, file] : content.Files()) {
+        if (path.ends_with(".png") || path.ends_with(".jpg")) {
+            list.push_back({{"url", path}, {"crc32", file.crc}});
+        }
+    }
+    return list;
+}
+
+Json TextRecord(const std::pair<const std::string, Wording>& text) {
+    return {
+        {"localization_id", text.first}, {"kr", text.second.korean}, {"eng", text.second.english}};
+}
+
+Json DressRecord(const Dress& dress) {
+    return {{"tid", dress.id},     {"seq_character", dress.character},
+            {"dress", dress.skin}, {"slot_index", dress.slot},
+            {"skin", dress.skin},  {"price", 0}};
+}
+
+/// Each story factor is shown through a unique factor, whose id is unique across titles.
+int UniqueFactorId(const Title& title, const FactorRule& factor) {
+    return title.id * 1000 + factor.index;
+}
+
+Json UniqueFactorRecord(const Title& title, const FactorRule& factor, Language language) {
+    return {{"seq_factor", UniqueFactorId(title, factor)},
+            {"seq_title", title.id},
+            {"seq_character", factor.character},
+            {"init_value", 0},
+            {"max_value", factor.max},
+            {"main_unique_factor", factor.character > 0 ? 1 : 0},
+            {"link_tool_factor_id", factor.index},
+            {"name", factor.name.In(language)},
+            {"icon_image", factor.icon},
+            {"factor_image", factor.plate}};
+}
+
+Json GaugeRecord(const Title& title, const FactorRule& factor, Language language) {
+    const int id = UniqueFactorId(title, factor);
+    return {{"tid", id},
+            {"seq_title", title.id},
+            {"type", 1},
+            {"category", factor.index},
+            {"value_max", factor.max},
+            {"thumnail", factor.portrait},
+            {"progress", factor.name.In(language)},
+            {"plate_base", ""},
+            {"value_list", Records(factor.milestones, [](const auto& m) { return m.value; })},
+            {"plate_list", Records(factor.milestones, [](const auto& m) { return m.plate; })},
+            {"factor_group", Json::array({{{"tid", id}, {"factor_group", id}, {"id", id}}})}};
+}
+
+Json ChapterFile(const Title& title, const Json& bundles, Language language) {
+    Json chapters = Json::array();
+    Json routes = Json::array();
+    for (int number = 1; number <= title.ChapterCount(); ++number) {
+        const Chapter& chapter = title.ChapterAt(number);
+        chapters.push_back({{"seq_chapter", number},
+                            {"active_flag", "Y"},
+                            {"publish_start_date", chapter.published},
+                            {"end_chapter", YesNo(number == title.ChapterCount())},
+                            {"paying_start_date", chapter.needsTicket ? chapter.published : 0}});
+        int index = 0;
+        for (const Route& route : chapter.routes) {
+            routes.push_back({{"seq_title", title.id},
+                              {"seq_chapter", number},
+                              {"seq_root", index++},
+                              {"title", route.title.In(language)},
+                              {"summary", route.summary.In(language)}});
+        }
+    }
+    const auto itemRecord = [language](const SaleItem& item) { return ItemRecord(item, language); };
+    return {{"title_item_list", Records(title.items, itemRecord)},
+            {"closet_resource_list", bundles},
+            {"chapter_info_list", std::move(chapters)},
+            {"chapter_root_list", std::move(routes)},
+            {"ending_list", Json::array()},
+            {"ingame_shop_list", Json::array()},
+            {"ingame_item_list", Json::array()}};
+}
+
+std::string WithTitleName(std::string text, const std::string& name) {
+    constexpr std::string_view kToken = "{title}";
+    const auto at = text.find(kToken);
+    return at == text.npos ? text : text.replace(at, kToken.size(), name);
+}
+
+}  // namespace
+
+Json ItemRecord(const SaleItem& item, Language language) {
+    return {{"id", item.key},
+            {"name", item.name.In(language)},
+            {"type", item.isDress ? "DRESS" : "CHOICE"},
+            {"price_type", "GEM"},
+            {"price", item.gems}};
+}
+
+DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesystem::path root)
+    : mCatalogue(catalogue),
+      mLanguage(language),
+      mRoot(std::move(root)),
+      mLobby(catalogue, language),
+      mTexts(catalogue.Rules().texts) {
+    mTexts.insert(mLobby.texts.begin(), mLobby.texts.end());
+    const Json tags = TagRecords();
+    Json titles = Json::array();
+    for (const Title& title : catalogue.Titles()) {
+        titles.push_back(TitleRecord(title));
+        mTitleFiles[title.id] = PublishTitle(title);
+    }
+    // The client signs in as soon as the goods file is in, so that one goes last.
+    mStartUpFiles = Json::array({
+        PublishInLanguage("title_data", {{"resource", std::move(titles)}}),
+        PublishInLanguage("banner_data", {{"data", mLobby.banners}}),
+        Publish("tag_list.json", {{"data", tags}}),
+        Publish("total_image.json", {{"image_list", ImageRecords(catalogue.Content())}}),
+        Publish("localization_platform.json", Records(mTexts, TextRecord)),
+        Publish("item_goods_management.json", Records(catalogue.Rules().goods, GoodsRecord)),
+    });
+}
+
+Json DataFiles::Publish(const std::string& fileName, const Json& content) const {
+    const std::string url = std::string(kFolder) + fileName;
+    const std::string text = content.dump();
+    if (ReadWholeFile(mRoot / url) != text) {
+        ReplaceFile(mRoot / url, text);
+    }
+    return {{"filename", fileName}, {"url", url}, {"crc32", CrcText(text)}};
+}
+
+Json DataFiles::PublishInLanguage(const std::string& stem, const Json& content) const {
+    return Publish(stem + SuffixOf(mLanguage) + ".json", content);
+}
+
+DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
+    const auto publish = [&](std::string_view kind, const Json& content) {
+        return PublishInLanguage(fmt::format("{}_{}", kind, title.id), content);
+    };
+    const auto perFactor = [&](auto makeRecord) {
+        return Records(title.factors, [&](const FactorRule& factor) {
+            return makeRecord(title, factor, mLanguage);
+        });
+    };
+    const Json bundles = Records(mCatalogue.Bundles(title, mLanguage), [this](const auto& url) {
+        return mCatalogue.Content().BundleRecord(url);
+    });
+    return {.chapters = publish("title_chapter_info", ChapterFile(title, bundles, mLanguage)),
+            .bundleList = publish("chapter_resource", {{"chapter_resource_list", bundles}}),
+            .homeData = Json::array({
+                publish("DRESS_ITEM", Records(title.dresses, DressRecord)),
+                publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
+                publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
+            })};
+}
+
+Json DataFiles::TitleRecord(const Title& title) {
+    const auto text = [&](std::string_view role, const Wording& wording) {
+        return AddText(fmt::format("title_{}_{}", title.id, role), wording);
+    };
+    const auto picture = [&](std::initializer_list<std::string_view> kinds) {
+        return mCatalogue.Picture(title, kinds, mLanguage);
+    };
+
+    Json tags = Json::array();
+    for (const std::string& tag : title.tags) {
+        if (const auto found = mTagIds.find(tag); found != mTagIds.end()) {
+            tags.push_back(found->second);
+        }
+    }
+    Json trivia = Json::array();
+    for (const Wording& line : title.trivia) {
+        trivia.push_back(text(fmt::format("trivia_{}", trivia.size() + 1), line));
+    }
+    Json prologue = Json::array();
+    const auto nextPage = [&] {
+        return picture({fmt::format("prologue_{}", prologue.size() + 1)});
+    };
+    for (std::string page = nextPage(); !page.empty(); page = nextPage()) {
+        prologue.push_back({{"url", page}});
+    }
+    const Wording share = {WithTitleName(mTexts["share"].english, title.name.english),
+                           WithTitleName(mTexts["share"].korean, title.name.korean)};
+
+    Json record = {{"seq_title", title.id},
+                   {"title_old_type", title.classic ? "OLD" : "NEW"},
+                   {"active_flag", "Y"},
+                   {"release_date", std::to_string(title.released)},
+                   {"publish_day", title.publishDay},
+                   {"total_turn", title.ChapterCount()},
+                   {"label_type", title.best ? "BEST" : "NONE"},
+                   {"view_rating", title.mature ? "15" : "ALL"},
+                   {"romance_yn", YesNo(title.HasTag("romance"))},
+                   {"ending_active_yn", YesNo(!title.endings.empty())},
+                   {"title_text_display_yn", "Y"},
+                   {"localization_name", text("name", title.name)},
+                   {"localization_summary", text("summary", title.summary)},
+                   {"localization_short_summary", text("tagline", title.tagline)},
+                   {"localization_new_summary", text("tagline", title.tagline)},
+                   {"localization_ranking_summary", text("hook", title.hook)},
+                   {"localization_progress_tip", text("progress_tip", title.progressTip)},
+                   {"localization_share", text("share", share)},
+                   {"localization_how_to_play", "how_to_play"},
+                   {"thumb", picture({"poster"})},
+                   {"ranking_image_url", picture({"poster"})},
+                   {"square_image_url", picture({"square", "poster"})},
+                   {"new_image_url", picture({"square", "poster"})},
+                   {"introduce_image_url", picture({"banner", "poster"})},
+                   {"loading_wait_room_url", picture({"loading", "prologue_1"})},
+                   {"MAIN_TAG", tags},
+                   {"SUB_TAG_LIST", tags},
+                   {"START_IMAGE_LIST", std::move(prologue)},
+                   {"LOCALIZATION_TMI_LIST", std::move(trivia)}};
+    for (const auto& [feature, flag] : kFeatureFlags) {
+        record[flag] = YesNo(title.features.contains(feature));
+    }
+    return record;
+}
+
+Json DataFiles::TagRecords() {
+    Json list = Json::array();
+    for (const auto& [tag, name] : ListOf(mCatalogue.Lobby(), "tags").items()) {
+        const int id = mTagIds[tag] = static_cast<int>(list.size()) + 1;
+        list.push_back({{"seq_category", id},
+                        {"name", AddText("tag_" + tag, name)},
+                        {"active_yn", "Y"},
+                        {"display_order", id}});
+    }
+    return list;
+}
+
+std::string DataFiles::AddText(std::string id, Wording wording) {
+    mTexts[id] = std::move(wording);
+    return id;
+}
+
+}  // namespace quillmere::standin

@@ -1,0 +1,145 @@
+#include "standin/server/content/story_map.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "standin/server/json.h"
+#include "standin/server/text.h"
+
+namespace quillmere::standin {
+namespace {
+
+/// A row's cells by lower-case name.
+using Row = std::map<std::string, std::string>;
+
+/// The fields of a choice entry, the same in both engines.
+enum AnswerField { kTarget = 0, kFactors = 2, kItemKey = 4, kAnswerFieldCount = 6 };
+
+std::vector<Row> ReadRows(const pugi::xml_document& document, const std::string& element) {
+    std::vector<Row> rows;
+    for (const pugi::xpath_node& found : document.select_nodes(("//" + element).c_str())) {
+        Row& row = rows.emplace_back();
+        for (const pugi::xml_attribute& cell : found.node().attributes()) {
+            row[LowerCase(cell.name())] = cell.value();
+        }
+        for (const pugi::xml_node& cell : found.node().children()) {
+            row[LowerCase(cell.name())] = cell.text().get();
+        }
+    }
+    return rows;
+}
+
+/// "1+10[!]3-5". Of two terms on one factor the later counts, as in the client's own arithmetic.
+std::map<int, int> ReadFactorChanges(const std::string& equation) {
+    std::map<int, int> changes;
+    for (const std::string& term : SplitFields(equation, "[!]")) {
+        const auto sign = term.find_first_of("+-");
+        if (sign == term.npos) {
+            continue;
+        }
+        const auto index = ParseNumber(term.substr(0, sign));
+        const auto amount = ParseNumber(term.substr(sign + 1));
+        if (index && amount && *amount >= 0) {
+            changes[*index] = term[sign] == '+' ? *amount : -*amount;
+        }
+    }
+    return changes;
+}
+
+/// Each kind of choice keeps its entries in a cell of its own, so every cell is tried. What only
+/// looks like an entry is harmless: its target names no script.
+void ReadAnswers(const std::string& cell, ScriptExits& exits) {
+    int position = 0;
+    for (const std::string& entry : SplitFields(cell, "[/]")) {
+        const auto fields = SplitFields(entry, "[,]");
+        if (fields.size() >= kAnswerFieldCount) {
+            exits.answers.push_back(
+                {position, fields[kTarget], ReadFactorChanges(fields[kFactors]), fields[kItemKey]});
+        }
+        ++position;
+    }
+}
+
+void ReadClassicRow(Row& row, ScriptExits& exits) {
+    const std::string command = row["actiontype"];
+    if (command == "G001") {
+        const auto targets = SplitFields(row["string_1"], "/");
+        exits.jumps.insert(targets.begin(), targets.end());
+    } else if (command == "G002") {
+        exits.endsChapter = true;
+    } else {
+        for (const auto& [name, cell] : row) {
+            ReadAnswers(cell, exits);
+        }
+    }
+}
+
+void ReadSubAction(const std::string& type, const std::string& value, ScriptExits& exits) {
+    if (type == "SA_6") {
+        const auto targets = SplitFields(SplitFields(value, "[,]").back(), "[%]");
+        exits.jumps.insert(targets.begin(), targets.end());
+    } else if (type == "SA_51") {
+        for (const std::string& entry : SplitFields(value, "[/]")) {
+            exits.jumps.insert(SplitFields(entry, "[,]").front());
+        }
+    } else if (type == "SA_7") {
+        exits.endsChapter = true;
+    } else {
+        ReadAnswers(value, exits);
+    }
+}
+
+void ReadActionRow(Row& row, ScriptExits& exits) {
+    const Json subActions = Json::parse(row["param"], nullptr, false);
+    if (!subActions.is_array()) {
+        return;
+    }
+    for (const Json& subAction : subActions) {
+        const auto text = [&](const char* key) -> std::string {
+            const auto found = subAction.find(key);
+            return found != subAction.end() && found->is_string() ? *found : "";
+        };
+        ReadSubAction(text("type"), text("param"), exits);
+    }
+}
+
+}  // namespace
+
+void StoryMap::AddTable(const std::string& assetName, const std::string& xml) {
+    const std::string name = LowerCase(assetName);
+    if (!mAssets.insert(name).second) {
+        return;
+    }
+    pugi::xml_document document;
+    document.load_buffer(xml.data(), xml.size());
+    for (Row& row : ReadRows(document, "ScriptTable")) {
+        ReadClassicRow(row, mScripts[name]);
+    }
+    for (Row& row : ReadRows(document, "Script")) {
+        ReadActionRow(row, mScripts[name]);
+    }
+    for (Row& row : ReadRows(document, "CharacterTable")) {
+        for (const std::string& group : SplitFields(row["costumegroupinfo"], "/")) {
+            if (const auto fields = SplitFields(group, "@"); fields.size() >= 2) {
+                mCostumes.push_back({ParseNumber(row["idx"]).value_or(0), fields[1], fields[0]});
+            }
+        }
+    }
+}
+
+const ScriptExits* StoryMap::FindScript(const std::string& name) const {
+    const auto found = mScripts.find(LowerCase(name));
+    return found == mScripts.end() ? nullptr : &found->second;
+}
+
+const Costume* StoryMap::FindCostume(const std::string& key) const {
+    const auto found = std::ranges::find(mCostumes, key, &Costume::key);
+    return found == mCostumes.end() ? nullptr : &*found;
+}
+
+const Costume* StoryMap::DefaultCostume(int character) const {
+    const auto found = std::ranges::find(mCostumes, character, &Costume::character);
+    return found == mCostumes.end() ? nullptr : &*found;
+}
+
+}  // namespace quillmere::standin

@@ -1,0 +1,294 @@
+#include "standin/server/local_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <stdexcept>
+
+#include "standin/server/crypto.h"
+#include "standin/server/faults.h"
+#include "standin/server/game_server.h"
+#include "standin/server/text.h"
+
+namespace quillmere::standin {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::string_view kContentPath = "/content/";
+constexpr std::string_view kTimeZonePath = "/publisher/time_zone";
+constexpr std::string_view kAccountDeletePath = "/publisher/account_delete";
+constexpr const char* kBinary = "application/octet-stream";
+constexpr std::size_t kLargestRequest = 1 << 20;
+constexpr std::size_t kWorkerThreads = 8;
+/// Longer than the client waits for an answer.
+constexpr std::chrono::seconds kStall(6);
+
+LocalServerOptions Completed(LocalServerOptions options) {
+    if (!options.clock) {
+        options.clock = [] { return std::int64_t{std::time(nullptr)}; };
+    }
+    if (!options.warn) {
+        options.warn = [](const std::string& text) { fmt::print(stderr, "server: {}\n", text); };
+    }
+    std::filesystem::create_directories(options.dataDir);
+    return options;
+}
+
+/// Also refuses a symbolic link that leads out of the folder.
+std::optional<std::string> ReadFileBelow(const std::filesystem::path& folder,
+                                         const std::string& path) {
+    std::error_code error;
+    const auto root = std::filesystem::canonical(folder, error);
+    if (error || path.find('\0') != path.npos) {
+        return std::nullopt;
+    }
+    const auto file = std::filesystem::canonical(root / path, error);
+    if (error || std::ranges::mismatch(root, file).in1 != root.end()) {
+        return std::nullopt;
+    }
+    return ReadWholeFile(file);
+}
+
+/// Promises a body and closes the connection in its place.
+void HangUp(Response& response) {
+    response = Response();
+    response.set_content_provider(
+        1, kBinary, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+}  // namespace
+
+class LocalServer::Impl {
+public:
+    explicit Impl(LocalServerOptions options)
+        : mOptions(Completed(std::move(options))),
+          mCipher(mOptions.bodyKey, mOptions.bodyIv),
+          mGame(mOptions) {
+        Configure();
+        Bind();
+        mGame.Announce(Url(""), Url(kContentPath));
+        mListener = std::async(std::launch::async, [this] { mHttp.listen_after_bind(); });
+        // A server that is not yet running would ignore being stopped.
+        while (!mHttp.is_running() &&
+               mListener.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
+        }
+    }
+
+    ~Impl() {
+        {
+            const std::scoped_lock lock(mStopMutex);
+            mStopping = true;
+        }
+        mStopSignal.notify_all();
+        mHttp.stop();
+        mListener.wait();
+    }
+
+    int Port() const { return mPort; }
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://{}:{}{}", kLoopback, mPort, path);
+    }
+    GameServer& Game() { return mGame; }
+    FaultPlan& Faults() { return mFaults; }
+
+private:
+    void Configure() {
+        mHttp.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+        mHttp.set_tcp_nodelay(true);
+        // A connection kept open would hold a worker, and hold up stopping.
+        mHttp.set_keep_alive_max_count(1);
+        mHttp.set_payload_max_length(kLargestRequest);
+        // In place of the default, which would let two servers share a port.
+        mHttp.set_socket_options([this](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            mSocket = socket;
+        });
+        const auto serve = [this](const Request& request, Response& response) {
+            ServeOrFail(request, response);
+        };
+        mHttp.Get(".*", serve).Post(".*", serve);
+    }
+
+    void Bind() {
+        const auto portFile = mOptions.dataDir / "port";
+        mPort = mOptions.port != 0 ? mOptions.port
+                                   : ParseNumber(ReadWholeFile(portFile).value_or("")).value_or(0);
+        if (mPort <= 0 || !mHttp.bind_to_port(kLoopback, mPort)) {
+            mPort = mOptions.port == 0 ? mHttp.bind_to_any_port(kLoopback) : -1;
+        }
+        if (mPort < 0) {
+            throw std::runtime_error(fmt::format("cannot listen on port {}", mOptions.port));
+        }
+        // The library queues five connections; the rest of a lobby's pictures would wait a second.
+        listen(mSocket, SOMAXCONN);
+        ReplaceFile(portFile, std::to_string(mPort));
+    }
+
+    void ServeOrFail(const Request& request, Response& response) {
+        const auto fault = mFaults.OnRequest(request.path);
+        if (!fault) {
+            return Serve(request, response);
+        }
+        switch (fault->kind) {
+            case Fault::Kind::Drop: return HangUp(response);
+            case Fault::Kind::Timeout: Stall(); return HangUp(response);
+            case Fault::Kind::LoseAnswer: Serve(request, response); return HangUp(response);
+            case Fault::Kind::Http500: response.status = 500; return;
+            case Fault::Kind::Garbage:
+                return response.set_content("<not what was asked for>", kBinary);
+            case Fault::Kind::Status: return ServeStatus(request, fault->status, response);
+        }
+    }
+
+    void Stall() {
+        std::unique_lock lock(mStopMutex);
+        mStopSignal.wait_for(lock, kStall, [this] { return mStopping; });
+    }
+
+    /// Each service has its own place for a status.
+    void ServeStatus(const Request& request, int status, Response& response) const {
+        if (request.path.starts_with(kContentPath)) {
+            response.status = status >= 400 && status <= 599 ? status : 500;
+        } else if (request.path == kTimeZonePath || request.path == kAccountDeletePath) {
+            SendPlain({{"result_code", status}}, response);
+        } else {
+            SendSealed(mGame.BareAnswer(static_cast<Status>(status)), response);
+        }
+    }
+
+    void Serve(const Request& request, Response& response) {
+        if (request.method == "POST" && request.path == kAccountDeletePath) {
+            SendPlain({{"result_code", DeleteAccount(request) ? 0 : 1}}, response);
+        } else if (request.method == "POST") {
+            const Json body = Json::parse(mCipher.Open(request.body).value_or(""), nullptr, false);
+            SendSealed(mGame.Answer(request.path.substr(request.path.empty() ? 0 : 1), body),
+                       response);
+        } else if (request.path == kTimeZonePath) {
+            SendPlain({{"result_code", 0}, {"timezone", {{"country_code", mOptions.country}}}},
+                      response);
+        } else if (request.path.starts_with(kContentPath)) {
+            SendFile(request.path.substr(kContentPath.size()), response);
+        } else {
+            response.status = 404;
+        }
+    }
+
+    bool DeleteAccount(const Request& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object()) {
+            return false;
+        }
+        const Json id = body.value("player_id", Json());
+        const bool certified =
+            mOptions.certificationKey.empty() ||
+            body.value("quib_certification_key", Json()) == mOptions.certificationKey;
+        return certified && mGame.DeleteAccount(id.is_string() ? id.get<std::string>() : id.dump(),
+                                                request.get_header_value("Authorization"));
+    }
+
+    void SendFile(const std::string& path, Response& response) const {
+        const auto bytes = path.starts_with(DataFiles::kFolder)
+                               ? ReadFileBelow(mOptions.dataDir / DataFiles::kFolder,
+                                               path.substr(DataFiles::kFolder.size()))
+                               : ReadFileBelow(mOptions.contentDir, path);
+        if (bytes) {
+            response.set_content(*bytes, kBinary);
+        } else {
+            response.status = 404;
+        }
+    }
+
+    void SendSealed(const Json& answer, Response& response) const {
+        response.set_content(mCipher.Seal(answer.dump()), "text/plain");
+    }
+
+    static void SendPlain(const Json& answer, Response& response) {
+        response.set_content(answer.dump(), "application/json");
+    }
+
+    const LocalServerOptions mOptions;
+    const BodyCipher mCipher;
+    GameServer mGame;
+    FaultPlan mFaults;
+    httplib::Server mHttp;
+    socket_t mSocket = INVALID_SOCKET;
+    int mPort = 0;
+    std::mutex mStopMutex;
+    std::condition_variable mStopSignal;
+    bool mStopping = false;
+    std::future<void> mListener;
+};
+
+LocalServer::LocalServer(LocalServerOptions options)
+    : mImpl(std::make_unique<Impl>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+int LocalServer::Port() const {
+    return mImpl->Port();
+}
+
+std::string LocalServer::BaseUrl() const {
+    return mImpl->Url("");
+}
+
+std::string LocalServer::ContentUrl() const {
+    return mImpl->Url(kContentPath);
+}
+
+std::string LocalServer::TimeZoneUrl() const {
+    return mImpl->Url(kTimeZonePath);
+}
+
+std::string LocalServer::AccountDeleteUrl() const {
+    return mImpl->Url(kAccountDeletePath);
+}
+
+void LocalServer::AddFault(std::string_view path, std::string_view kind, int count) {
+    mImpl->Faults().Add(path, Fault::Parse(kind), count);
+}
+
+void LocalServer::ClearFaults() {
+    mImpl->Faults().Clear();
+}
+
+int LocalServer::RequestCount(std::string_view path) const {
+    return mImpl->Faults().RequestCount(path);
+}
+
+int LocalServer::Gems() const {
+    int gems = 0;
+    mImpl->Game().AsLatestPlayer([&](Call& call) { gems = call.GetWallet().Count(kGem); });
+    return gems;
+}
+
+void LocalServer::SetGems(int gems) {
+    mImpl->Game().AsLatestPlayer([&](Call& call) {
+        Wallet& wallet = call.GetWallet();
+        wallet.Add(kGem, std::max(gems, 0) - wallet.Count(kGem));
+    });
+}
+
+void LocalServer::SetChapter(int titleId, int chapter, bool finishedBefore) {
+    mImpl->Game().AsLatestPlayer([&](Call& call) {
+        const Title* title = call.service.catalogue.FindTitle(titleId);
+        if (!title || chapter < 1 || chapter > title->ChapterCount()) {
+            throw std::runtime_error(fmt::format("title {} has no chapter {}", titleId, chapter));
+        }
+        Progress& progress = call.ProgressIn(*title);
+        progress.chapter = chapter;
+        progress.furthestChapter = std::max(progress.furthestChapter, chapter);
+        progress.trail.clear();
+        progress.replayFactors.clear();
+        progress.chapters[chapter].endCount = finishedBefore ? 1 : 0;
+    });
+}
+
+}  // namespace quillmere::standin

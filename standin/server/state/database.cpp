@@ -1,0 +1,92 @@
+#include "standin/server/state/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace quillmere::standin {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    }
+    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    std::vector<Database::Value> values;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+            values.emplace_back(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        } else {
+            values.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+        }
+    }
+    return Database::Row(std::move(values));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    mConnection.reset(connection);
+    if (result != SQLITE_OK) {
+        Fail();
+    }
+}
+
+void Database::RunScript(const char* statements) {
+    if (sqlite3_exec(mConnection.get(), statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail();
+    }
+}
+
+std::vector<Database::Row> Database::Run(const char* statement,
+                                         std::initializer_list<Value> parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(mConnection.get(), statement, -1, &prepared, nullptr) != SQLITE_OK) {
+        Fail();
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    int index = 0;
+    for (const Value& parameter : parameters) {
+        if (Bind(prepared, ++index, parameter) != SQLITE_OK) {
+            Fail();
+        }
+    }
+    std::vector<Row> rows;
+    int result = sqlite3_step(prepared);
+    for (; result == SQLITE_ROW; result = sqlite3_step(prepared)) {
+        rows.push_back(ReadRow(prepared));
+    }
+    if (result != SQLITE_DONE) {
+        Fail();
+    }
+    return rows;
+}
+
+void Database::Fail() const {
+    throw std::runtime_error(std::string("player database: ") + sqlite3_errmsg(mConnection.get()));
+}
+
+Database::Transaction::Transaction(Database& database) : mDatabase(database) {
+    mDatabase.RunScript("SAVEPOINT request");
+}
+
+Database::Transaction::~Transaction() {
+    if (!mCommitted) {
+        sqlite3_exec(mDatabase.mConnection.get(), "ROLLBACK TO request; RELEASE request", nullptr,
+                     nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    mDatabase.RunScript("RELEASE request");
+    mCommitted = true;
+}
+
+}  // namespace quillmere::standin

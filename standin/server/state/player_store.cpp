@@ -1,0 +1,154 @@
+#include "standin/server/state/player_store.h"
+
+#include "standin/server/crypto.h"
+
+namespace quillmere::standin {
+namespace {
+
+constexpr std::int64_t kAnswersKept = 64;
+
+// The write-ahead log keeps a commit from waiting for the disk.
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA foreign_keys = ON;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account TEXT NOT NULL UNIQUE,
+        language INTEGER NOT NULL DEFAULT 2,
+        consented INTEGER NOT NULL DEFAULT 0,
+        token_digest TEXT NOT NULL,
+        session_digest TEXT NOT NULL UNIQUE,
+        login_order INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS holdings (
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        goods INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        charging_since INTEGER NOT NULL,
+        PRIMARY KEY (player, goods));
+    CREATE TABLE IF NOT EXISTS progress (
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        title INTEGER NOT NULL,
+        state TEXT NOT NULL,
+        PRIMARY KEY (player, title));
+    CREATE TABLE IF NOT EXISTS answers (
+        id INTEGER PRIMARY KEY,
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        seq INTEGER NOT NULL,
+        path TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        UNIQUE (player, seq, path));
+    COMMIT;
+)";
+
+std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Database::Row& row = rows.front();
+    return Player{row.Number(0), row.Text(1), static_cast<Language>(row.Number(2)),
+                  row.Number(3) != 0};
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
+    mDatabase.RunScript(kSchema);
+}
+
+Player PlayerStore::LogIn(const std::string& account, const std::string& token,
+                          const std::string& sessionId) {
+    mDatabase.Run(
+        "INSERT INTO players (account, token_digest, session_digest, login_order)"
+        " VALUES (?, ?, ?, (SELECT IFNULL(MAX(login_order), 0) + 1 FROM players))"
+        " ON CONFLICT (account) DO UPDATE SET token_digest = excluded.token_digest,"
+        " session_digest = excluded.session_digest, login_order = excluded.login_order",
+        {account, SecretDigest(token), SecretDigest(sessionId)});
+    const Player player = FindBySession(sessionId).value();
+    mDatabase.Run("DELETE FROM answers WHERE player = ?", {player.id});
+    return player;
+}
+
+std::optional<Player> PlayerStore::FindBySession(const std::string& sessionId) {
+    return FirstPlayer(mDatabase.Run(
+        "SELECT id, account, language, consented FROM players WHERE session_digest = ?",
+        {SecretDigest(sessionId)}));
+}
+
+std::optional<Player> PlayerStore::FindByToken(const std::string& account,
+                                               const std::string& token) {
+    return FirstPlayer(
+        mDatabase.Run("SELECT id, account, language, consented FROM players"
+                      " WHERE account = ? AND token_digest = ?",
+                      {account, SecretDigest(token)}));
+}
+
+std::optional<Player> PlayerStore::LatestLogin() {
+    return FirstPlayer(mDatabase.Run(
+        "SELECT id, account, language, consented FROM players ORDER BY login_order DESC LIMIT 1"));
+}
+
+void PlayerStore::Save(const Player& player) {
+    mDatabase.Run("UPDATE players SET language = ?, consented = ? WHERE id = ?",
+                  {static_cast<int>(player.language), player.consented ? 1 : 0, player.id});
+}
+
+void PlayerStore::Delete(const Player& player) {
+    mDatabase.Run("DELETE FROM players WHERE id = ?", {player.id});
+}
+
+std::optional<Holding> PlayerStore::LoadHolding(const Player& player, int goods) {
+    const auto rows =
+        mDatabase.Run("SELECT count, charging_since FROM holdings WHERE player = ? AND goods = ?",
+                      {player.id, goods});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return Holding{static_cast<int>(rows.front().Number(0)), rows.front().Number(1)};
+}
+
+void PlayerStore::SaveHolding(const Player& player, int goods, Holding holding) {
+    mDatabase.Run("REPLACE INTO holdings VALUES (?, ?, ?, ?)",
+                  {player.id, goods, holding.count, holding.chargingSince});
+}
+
+std::optional<Progress> PlayerStore::LoadProgress(const Player& player, int title) {
+    const auto rows = mDatabase.Run("SELECT state FROM progress WHERE player = ? AND title = ?",
+                                    {player.id, title});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(rows.front().Text(0)).get<Progress>();
+}
+
+void PlayerStore::SaveProgress(const Player& player, int title, const Progress& progress) {
+    mDatabase.Run("REPLACE INTO progress VALUES (?, ?, ?)",
+                  {player.id, title, nlohmann::json(progress).dump()});
+}
+
+std::optional<Json> PlayerStore::FindAnswer(const Player& player, std::int64_t seq,
+                                            const std::string& path) {
+    const auto rows =
+        mDatabase.Run("SELECT answer FROM answers WHERE player = ? AND seq = ? AND path = ?",
+                      {player.id, seq, path});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return Json::parse(rows.front().Text(0));
+}
+
+void PlayerStore::RememberAnswer(const Player& player, std::int64_t seq, const std::string& path,
+                                 const Json& answer) {
+    // Through the players table, because the request may have deleted its own account.
+    mDatabase.Run(
+        "INSERT INTO answers (player, seq, path, answer)"
+        " SELECT id, ?, ?, ? FROM players WHERE id = ?",
+        {seq, path, answer.dump(), player.id});
+    mDatabase.Run(
+        "DELETE FROM answers WHERE player = ?1 AND id NOT IN"
+        " (SELECT id FROM answers WHERE player = ?1 ORDER BY id DESC LIMIT ?2)",
+        {player.id, kAnswersKept});
+}
+
+}  // namespace quillmere::standin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "standin/server/content/wording.h"
+#include "standin/server/state/database.h"
+#include "standin/server/state/progress.h"
+
+namespace quillmere::standin {
+
+struct Player {
+    std::int64_t id = 0;
+    std::string account;
+    Language language = Language::English;
+    bool consented = false;
+};
+
+/// A stock of one kind of goods.
+struct Holding {
+    int count = 0;
+    std::int64_t chargingSince = 0;
+};
+
+/// Every player's state. Session ids and tokens are kept only as digests.
+class PlayerStore {
+public:
+    explicit PlayerStore(const std::filesystem::path& file);
+
+    Database::Transaction Begin() { return Database::Transaction(mDatabase); }
+
+    /// Makes the account on its first login, and ends its previous session.
+    Player LogIn(const std::string& account, const std::string& token,
+                 const std::string& sessionId);
+    std::optional<Player> FindBySession(const std::string& sessionId);
+    /// Only with the token of the account's latest login.
+    std::optional<Player> FindByToken(const std::string& account, const std::string& token);
+    std::optional<Player> LatestLogin();
+    void Save(const Player& player);
+    void Delete(const Player& player);
+
+    std::optional<Holding> LoadHolding(const Player& player, int goods);
+    void SaveHolding(const Player& player, int goods, Holding holding);
+
+    std::optional<Progress> LoadProgress(const Player& player, int title);
+    void SaveProgress(const Player& player, int title, const Progress& progress);
+
+    /// The answers to the session's latest requests, kept for when one is sent again.
+    std::optional<Json> FindAnswer(const Player& player, std::int64_t seq, const std::string& path);
+    void RememberAnswer(const Player& player, std::int64_t seq, const std::string& path,
+                        const Json& answer);
+
+private:
+    Database mDatabase;
+};
+
+}  // namespace quillmere::standin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "standin/server/content/catalogue.h"
+#include "standin/server/state/player_store.h"
+
+namespace quillmere::standin {
+
+inline constexpr std::string_view kGem = "gem";
+inline constexpr std::string_view kStoryTicket = "story_ticket";
+inline constexpr std::string_view kDressTicket = "dress_ticket";
+
+/// A player's goods during one request. Recharging is worked out from the time when they are read.
+class Wallet {
+public:
+    Wallet(PlayerStore& store, const Player& player, const ServiceRules& rules, std::int64_t now);
+
+    int Count(std::string_view kind) const;
+    /// Refuses the request when there is too little.
+    void Spend(std::string_view kind, int amount);
+    /// The result is kept between nothing and the holding limit.
+    void Add(std::string_view kind, int amount);
+
+    /// "user_goods_list".
+    Json GoodsList() const;
+    /// The "goods_list" of "total_reward_info": what this request has changed.
+    const Json& Changes() const { return mChanges; }
+
+private:
+    const GoodsRule& RuleOf(std::string_view kind) const;
+    Holding Current(const GoodsRule& rule) const;
+
+    PlayerStore& mStore;
+    const Player& mPlayer;
+    const ServiceRules& mRules;
+    std::int64_t mNow;
+    Json mChanges = Json::array();
+};
+
+}  // namespace quillmere::standin

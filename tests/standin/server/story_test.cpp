@@ -1,0 +1,160 @@
+#include "server_fixture.h"
+
+namespace quillmere::standin {
+namespace {
+
+const std::string kScript = "UlvoStoryScenario_";
+
+class ServerStory : public ServerTest {
+protected:
+    ServerStory() { LogIn(); }
+
+    Json InChapter(Json request = Json::object()) const {
+        request.update({{"seq_title", mTitle}, {"seq_chapter", mChapter}, {"story_type", "MAIN"}});
+        return request;
+    }
+    Json Choice(const std::string& base, const std::string& target,
+                const char* type = "NORMAL") const {
+        return InChapter({{"action_type", "SAVE"},
+                          {"script_type", type},
+                          {"base_choice", base},
+                          {"choice", target},
+                          {"id", "-2"},
+                          {"factor", "99,99,99"}});
+    }
+    Json PaidChoice() const { return Choice(kScript + "1_1_2", kScript + "1_3"); }
+    Json End(const char* type = "CHAPTER_END") const { return InChapter({{"end_type", type}}); }
+    Json View() { return Ask("usergame/choice", InChapter({{"action_type", "VIEW"}})); }
+    Json Begin() { return Ask("usergame/chapter_start", InChapter()); }
+    Json PlayInfo() { return Ask("usergame/playinfo", {{"seq_title", mTitle}, {"language", 2}}); }
+    Json Tickets() { return Ask("usergame/info")["user_goods_list"][1]; }
+
+    int mTitle = 1;
+    int mChapter = 1;
+};
+
+TEST_F(ServerStory, FactorsAndTargetsComeFromTheScripts) {
+    EXPECT_EQ(Begin()["factor"], "0,0,4");
+    EXPECT_EQ(View()["choice"], kScript + "1_1");
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1007);
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_1_0", kScript + "2_1")), 3101);
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_2", kScript + "1_3", "BRIDGE")),
+              3101);
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_1", kScript + "1_3", "BRIDGE")),
+              3101);
+    EXPECT_EQ(StatusOf("usergame/choice", PaidChoice()), 3102);
+
+    EXPECT_EQ(Ask("usergame/choice", Choice(kScript + "1_1_1", kScript + "1_2"))["factor"],
+              "15,0,3");
+    // The client missed that answer, was restarted, and now takes the first button.
+    EXPECT_EQ(Ask("usergame/choice", Choice(kScript + "1_1_0", kScript + "1_2"))["factor"],
+              "3,0,4");
+
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_2", kScript + "1_4", "BRIDGE")),
+              3001);
+    Ask("usergame/choice", Choice(kScript + "1_2", kScript + "1_3", "BRIDGE"));
+    Begin();
+    EXPECT_EQ(View()["choice"], kScript + "1_3");
+}
+
+TEST_F(ServerStory, APaidChoiceWhoseAnswerIsLostIsChargedOnce) {
+    Begin();
+    mServer->SetGems(11);
+    EXPECT_EQ(StatusOf("usergame/pay_choice", PaidChoice()), 1002);
+    EXPECT_EQ(PlayInfo()["obtain_item_info"], Json::array());
+
+    mServer->SetGems(30);
+    Json request = PaidChoice();
+    request["seq"] = 4711;
+    mServer->AddFault("usergame/pay_choice", "lose-answer");
+    EXPECT_EQ(Post("usergame/pay_choice", request), nullptr);
+    EXPECT_EQ(mServer->Gems(), 18);
+
+    const Json again = Ask("usergame/pay_choice", request);
+    EXPECT_EQ(again["total_reward_info"]["goods_list"][0]["count"], -12);
+    EXPECT_EQ(again["list"][0]["id"], "Dress_Red");
+    EXPECT_EQ(again["factor"], "10,0,4");
+    EXPECT_FALSE(Ask("usergame/pay_choice", PaidChoice()).contains("total_reward_info"));
+    EXPECT_EQ(mServer->Gems(), 18);
+    EXPECT_EQ(PlayInfo()["character_list"][0]["current_dress"], "Dress_Red");
+}
+
+TEST_F(ServerStory, ChaptersFollowOneAnotherAlongTheRoute) {
+    Begin();
+    Ask("usergame/pay_choice", PaidChoice());
+    Ask("usergame/change_user_root", InChapter({{"root_index", 1}}));
+    EXPECT_EQ(PlayInfo()["user_title_info_new"]["root_index"], 0) << "chapter 1 has no such route";
+    const Json ended = Ask("usergame/chapter_end", End());
+    EXPECT_EQ(ended, Json({{"root_index", 1}}));
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1013);
+
+    mChapter = 2;
+    EXPECT_EQ(Begin()["factor"], "10,0,4");
+    EXPECT_EQ(View()["choice"], kScript + "2_9");
+    EXPECT_EQ(View()["is_end"], "N");
+    EXPECT_EQ(Ask("usergame/chapter_end", End())["title_same_recommend"]["seq_title_list"],
+              Json({2, 3}));
+    EXPECT_EQ(Ask("usergame/title_info")["title_info_list"][0]["max_seq_chapter"], 2);
+
+    Begin();
+    EXPECT_EQ(View()["is_end"], "Y");
+    Ask("usergame/chapter_end", End("TITLE_RESET"));
+    mChapter = 1;
+    EXPECT_EQ(Begin()["factor"], "0,0,4");
+}
+
+TEST_F(ServerStory, TicketsAreSpentOnceAndRechargeWithTheClock) {
+    mChapter = 2;
+    mServer->SetChapter(1, 2, false);
+    mNow += 100;
+    EXPECT_EQ(Tickets()["remain_seconds"], 500);
+    Begin();
+    Begin();
+    EXPECT_EQ(Tickets()["count"], 0);
+    EXPECT_EQ(Tickets()["remain_seconds"], 1100) << "the time to a full charge";
+    const Json rent = InChapter({{"buy_type", "TOKEN"}});
+    EXPECT_EQ(StatusOf("usergame/rental_and_possession", rent), 1005);
+
+    mNow += 500;
+    EXPECT_EQ(Tickets()["count"], 1);
+    mNow += 86'400;
+    EXPECT_EQ(Tickets()["count"], 2);
+    EXPECT_EQ(Tickets()["remain_seconds"], 0);
+    Ask("usergame/rental_and_possession", rent);
+    EXPECT_EQ(Tickets()["remain_seconds"], 600) << "a full stock banks no time";
+}
+
+TEST_F(ServerStory, AnActionChapterPaysItsVideoOnceAndEarnsNothingOnRereading) {
+    mTitle = 3;
+    Begin();
+    EXPECT_EQ(StatusOf("video/video_gift_chapter_clear", InChapter()), 1007);
+    EXPECT_EQ(Ask("usergame/pay_choice", Choice(kScript + "1_1_0", "B"))["factor"], "7");
+    Ask("usergame/choice", Choice("B", "C", "BRIDGE"));
+    Ask("usergame/choice", Choice("C", "D", "BRIDGE"));
+    Ask("usergame/chapter_end", End());
+    Ask("video/video_gift_chapter_clear", InChapter());
+    EXPECT_EQ(StatusOf("video/video_gift_chapter_clear", InChapter()), 507);
+    EXPECT_EQ(mServer->Gems(), 20 - 5 + 2);
+
+    EXPECT_EQ(PlayInfo()["current_chapter_info"]["factor"], "7");
+    EXPECT_EQ(Begin()["factor"], "0");
+    EXPECT_EQ(Ask("usergame/choice", Choice(kScript + "1_1_0", "B"))["factor"], "7");
+}
+
+TEST_F(ServerStory, NamesAreKeptAndOnlyOwnedCostumesCanBeWorn) {
+    const auto edit = [](const char* key, const char* value) {
+        return Json{
+            {"seq_title", 1}, {"action_type", "EDIT"}, {"seq_character", "1"}, {key, value}};
+    };
+    EXPECT_EQ(PlayInfo()["character_list"][0], Json::parse(R"({"seq_character": 1,
+        "last_name": "-2", "first_name": "Ann", "nick_name": "-2", "base_dress": "0,0",
+        "current_dress": "Basic", "is_hero": true})"));
+    EXPECT_EQ(StatusOf("usergame/character", edit("current_dress", "Dress_Red")), 3102);
+    Ask("usergame/character", edit("last_name", "O'Hara"));
+    const Json hero = PlayInfo()["character_list"][0];
+    EXPECT_EQ(hero["last_name"], "O'Hara");
+    EXPECT_EQ(hero["first_name"], "Ann");
+}
+
+}  // namespace
+}  // namespace quillmere::standin
