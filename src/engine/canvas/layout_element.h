@@ -72,6 +72,13 @@ public:
     void SetVerticalFit(FitMode mode) { Change(mVertical, mode); }
 
     void SetLayout(int axis) override;
+    /// The size that `SetLayout` will leave; a group that does not size its children asks ahead.
+    /// A subclass that sets another size than the fitted one overrides this too.
+    virtual float SizeAfterFitting(int axis) const;
+
+protected:
+    /// The size asked for, or the present one on an axis that is not fitted.
+    float FittedSize(int axis) const;
 
 private:
     FitMode mHorizontal = FitMode::Unconstrained;

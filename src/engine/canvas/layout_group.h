@@ -65,7 +65,8 @@ private:
     bool Controls(int axis) const { return axis == 0 ? mControlWidth : mControlHeight; }
     void PlaceAlong(int axis);
     void PlaceAcross(int axis);
-    void PlaceInSlot(Object& child, int axis, float start, float size) const;
+    void PlaceInSlot(Object& child, int axis, float start, float slot,
+                     const LayoutSizes& sizes) const;
 
     int mMainAxis;
     float mSpacing = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/enum_names.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/scene/bound_event.h"
@@ -109,6 +111,7 @@ private:
     float mDecelerationRate = 0.135f;
     float mSensitivity = 80;
 
+    std::array<Subscription, 2> mBarListeners;
     bool mDragging = false;
     bool mUpdatingBar = false;
     Vec2 mVelocity{0};

@@ -16,6 +16,8 @@ QM_ENUM(SelectionState, Normal, Highlighted, Pressed, Selected, Disabled);
 
 /// The tints of a control's states.
 struct StateColors {
+    static void Describe(Schema<StateColors>& s);
+
     Color normal;
     Color highlighted;
     Color pressed{0.84f, 0.84f, 0.86f, 1};
@@ -73,6 +75,8 @@ public:
     void OnFieldsChanged() override { RefreshState(); }
 
 protected:
+    static constexpr float kUsualPressScale = 0.94f;
+
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// Active, enabled and interactable.
     bool AcceptsInput() const { return IsActiveAndEnabled() && IsInteractable(); }

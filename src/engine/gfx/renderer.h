@@ -51,9 +51,10 @@ public:
     void Remove(Drawable& drawable);
     /// The enabled cameras, lowest depth first.
     std::vector<Camera*> Cameras() const;
+    /// The enabled drawables, back to front.
+    std::vector<Drawable*> SortedDrawables() const;
 
 private:
-    std::vector<Drawable*> SortedDrawables() const;
     RenderTarget& ScreenPicture();
     void DrawScreen(const Surface& surface);
     void DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables);
