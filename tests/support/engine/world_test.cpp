@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/settings.h"
+
 namespace quillmere::test {
 
 using namespace engine;
@@ -40,6 +42,8 @@ bool WorldTest::RunUntil(const std::function<bool()>& done, float seconds) {
 void WorldTest::RestartWorld() {
     mWorld.reset();
     mWorld = std::make_unique<World>();
+    mWorld->Get<Settings>().LoadFile("config/local.toml");
+    mWorld->Get<Folders>().SetRoot(mDevice.Root());
     Assets::Current().Mount(*mFiles);
 }
 

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/io/folders.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace quillmere::test {
 
-/// A test with a fresh world. It fails on any logged error that it has not claimed.
+/// A test with a fresh world, the local settings and an empty data folder. It fails on any logged
+/// error that it has not claimed.
 class WorldTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -28,7 +30,7 @@ protected:
     void RunFor(float seconds);
     /// Steps until `done`, for at most that much game time. False when it never was.
     bool RunUntil(const std::function<bool()>& done, float seconds = 10);
-    /// Destroys the world and makes a new one, as restarting the game would.
+    /// Destroys the world and makes a new one, as restarting the game would: its files stay.
     void RestartWorld();
 
     /// Claims the logged errors that contain `text`. False when there was none.
@@ -52,6 +54,7 @@ protected:
 
 private:
     std::shared_ptr<engine::MemorySource> mFiles = std::make_shared<engine::MemorySource>();
+    engine::Folders mDevice;
     std::filesystem::path mTempFolder;
     int mBuilt = 0;
 };

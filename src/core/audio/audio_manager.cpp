@@ -1,0 +1,211 @@
+#include "core/audio/audio_manager.h"
+
+#include "core/debug.h"
+#include "core/prefs/prefs.h"
+#include "core/prefs/security_player_prefs.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/schema.h"
+
+namespace quillmere::core {
+namespace {
+
+using Category = CAudioPlayer::Category;
+using ClipLoader = CAudioPlayer::Clip (*)(const std::string&);
+
+constexpr float kRepeatGuardSeconds = 0.1f;
+constexpr int kKoreanLanguage = 23;
+
+CAudioPlayer& Player() {
+    return CAudioPlayer::Instance();
+}
+
+// The settings popup and the language switch store these two as soon as they change.
+bool IsSwitchedOn(Category category) {
+    const std::string key = engine::Format("DATA_KEY_SETTING_{0}", static_cast<int>(category));
+    return Prefs::GetFloat(key, 1) > 0;
+}
+
+bool IsKoreanService() {
+    return SecurityPlayerPrefs::GetInt("quillmere_language") == kKoreanLanguage;
+}
+
+void ApplySetting(Category category) {
+    Player().SetMute(category, !IsSwitchedOn(category));
+}
+
+CAudioPlayer::Clip LoadBundleClip(const std::string& name) {
+    CAudioPlayer::Clip clip = engine::Assets::Find<engine::AudioClip>(name);
+    if (!clip && !name.empty()) Debug::Log("### [Asset] Asset not found - " + name);
+    return clip;
+}
+
+void PlayEffect(const std::string& name, float delay, bool overlap) {
+    const bool loop = engine::Contains(name, "_loop");
+    if (overlap && delay == 0 && !loop) {
+        Player().PlaySfxOneShot(name);
+    } else {
+        Player().PlaySfx(name, delay, 0, loop);
+    }
+    ApplySetting(Category::Sfx);
+}
+
+void ChangeMusic(ClipLoader load, const std::string& name, float fadeOut, float fadeIn,
+                 bool force) {
+    const auto start = [load, name, fadeIn] {
+        CAudioPlayer::Clip clip = load(name);
+        if (!clip) return;
+        Player().SetBgm(CAudioPlayer::kMusicTag, std::move(clip));
+        Player().PlayBgm(CAudioPlayer::kMusicTag, 0, fadeIn, true);
+    };
+    if (force && Player().IsBgmPlaying(CAudioPlayer::kMusicTag)) {
+        Player().StopBgm(CAudioPlayer::kMusicTag, fadeOut, start);
+    } else {
+        start();
+    }
+    ApplySetting(Category::Bgm);
+}
+
+}  // namespace
+
+QM_COMPONENT(AudioManager);
+
+void AudioManager::AudioPlay(const std::string& audioID, float delay, bool overlap) {
+    if (!Player().HasSfx(audioID)) Player().SetSfx(audioID, LoadBundleClip(audioID));
+    PlayEffect(audioID, delay, overlap);
+}
+
+void AudioManager::AudioPlayMusic(const std::string& audioID, float fadeOutTime, float fadeInTime,
+                                  bool force) {
+    if (Instance().mIsFadeStoped) AudioStopMusic();
+    ChangeMusic(&LoadBundleClip, audioID, fadeOutTime, fadeInTime, force);
+}
+
+void AudioManager::LocalAudioPlayMusic(const std::string& audioID, float fadeOutTime,
+                                       float fadeInTime, bool force) {
+    ChangeMusic(&CAudioPlayer::LoadBuiltInClip, audioID, fadeOutTime, fadeInTime, force);
+}
+
+void AudioManager::AudioPlayVoice(const std::string& audioID, float startTime, float endTime,
+                                  float fadeOutTime, float fadeInTime) {
+    Debug::Log(engine::Format("{0} : {1}", "AudioManager", "AudioPlayVoice"));
+    if (!IsKoreanService()) return;
+
+    const auto start = [audioID, startTime, endTime, fadeInTime] {
+        Player().SetVoice(audioID, LoadBundleClip(audioID));
+        Player().PlayVoiceSection(audioID, startTime, endTime, 0, fadeInTime);
+    };
+    if (Player().IsVoicePlaying(audioID)) {
+        Player().StopVoice(audioID, fadeOutTime, start);
+    } else {
+        Player().StopVoiceAll(fadeOutTime);
+        start();
+    }
+    ApplySetting(Category::Voice);
+}
+
+void AudioManager::LocalAudioPlay(Enums::LocalSoundType type, float delay, bool overlap) {
+    AudioManager& self = Instance();
+    if (std::exchange(self.mCheck, true)) return;
+    self.StartAsync(self.ReleaseRepeatGuard());
+
+    const std::string name = engine::EnumName(type);
+    const auto [cached, isNew] = self.mAudioList.try_emplace(name);
+    if (isNew) cached->second = CAudioPlayer::LoadBuiltInClip(name);
+    if (!cached->second) return Debug::Log("오디오 클립이 없습니다.");
+
+    Player().SetSfx(name, cached->second);
+    PlayEffect(name, delay, overlap);
+}
+
+engine::Task<> AudioManager::ReleaseRepeatGuard() {
+    co_await engine::Seconds(kRepeatGuardSeconds);
+    mCheck = false;
+}
+
+void AudioManager::LocalSoundStop() {
+    // Screens call this as they close, which they also do when the game ends.
+    if (!engine::World::Current().IsEnding()) Player().StopSfxAll();
+}
+
+void AudioManager::AudioStopCategory(Category category, float fade, Callback callback) {
+    if (engine::World::Current().IsEnding()) return;
+    Player().StopCategory(category, fade, [category, callback = std::move(callback)] {
+        Player().ClearCategory(category, CAudioPlayer::ClearFlag::Stopped);
+        if (callback) callback();
+    });
+}
+
+void AudioManager::AudioStopMusic(float fade, Callback callback) {
+    if (engine::World::Current().IsEnding()) return;
+    Instance().mIsFadeStoped = fade > 0;
+    AudioStopCategory(Category::Bgm, fade, std::move(callback));
+}
+
+void AudioManager::AudioStop(float fade, Callback callback) {
+    AudioStopCategory(Category::Sfx, fade, std::move(callback));
+}
+
+void AudioManager::AudioStopVoice(float fade, Callback callback) {
+    AudioStopCategory(Category::Voice, fade, std::move(callback));
+}
+
+void AudioManager::AudioPauseCategory(Category category, float fade, Callback callback) {
+    Player().PauseCategory(category, fade, std::move(callback));
+}
+
+void AudioManager::AudioPause(float fade, Callback callback) {
+    AudioPauseCategory(Category::Sfx, fade, std::move(callback));
+}
+
+void AudioManager::AudioPauseMusic(float fade, Callback callback) {
+    AudioPauseCategory(Category::Bgm, fade, std::move(callback));
+}
+
+void AudioManager::AudioPauseVoice(float fade, Callback callback) {
+    AudioPauseCategory(Category::Voice, fade, std::move(callback));
+}
+
+void AudioManager::AudioUnPauseCategory(Category category, float fade, Callback callback) {
+    Player().UnPauseCategory(category, fade, std::move(callback));
+}
+
+void AudioManager::AudioUnPause(float fade, Callback callback) {
+    AudioUnPauseCategory(Category::Sfx, fade, std::move(callback));
+}
+
+void AudioManager::AudioUnPauseMusic(float fade, Callback callback) {
+    AudioUnPauseCategory(Category::Bgm, fade, std::move(callback));
+}
+
+void AudioManager::AudioUnPauseVoice(float fade, Callback callback) {
+    AudioUnPauseCategory(Category::Voice, fade, std::move(callback));
+}
+
+void AudioManager::SetMusic(bool on) {
+    Player().SetBgmMute(!on);
+}
+
+void AudioManager::SetSound(bool on) {
+    Player().SetSfxMute(!on);
+}
+
+void AudioManager::SetVoice(bool on) {
+    Player().SetVoiceMute(!on);
+}
+
+bool AudioManager::IsMusicEnabled() {
+    return !Player().isBgmMute();
+}
+
+void AudioManager::SetAudioVolume(Category category, float volume) {
+    Player().SetVolume(category, volume);
+}
+
+float AudioManager::GetAudioItemLength(Category category, const std::string& audioID) {
+    return Player().GetLength(category, audioID);
+}
+
+}  // namespace quillmere::core

@@ -1,0 +1,49 @@
+#include "core/audio/btn_sound.h"
+
+#include "core/audio/audio_manager.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/toggle.h"
+#include "engine/scene/schema.h"
+
+namespace quillmere::core {
+namespace {
+
+constexpr float kSilentSeconds = 0.5f;
+
+}  // namespace
+
+QM_COMPONENT(BtnSound);
+
+void BtnSound::Describe(engine::Schema<BtnSound>& s) {
+    QM_FIELD(type);
+    QM_FIELD(interactableOnly);
+}
+
+void BtnSound::OnEnable() {
+    StartTask(ListenSoon());
+}
+
+void BtnSound::OnDisable() {
+    StopAllTasks();
+    mListening.Dispose();
+}
+
+engine::Task<> BtnSound::ListenSoon() {
+    co_await engine::Seconds(kSilentSeconds);
+    if (const auto button = GetComponent<engine::Button>()) {
+        mSelectable = button;
+        mListening = button->onClick.Add(*this, [this] { Play(); });
+    } else if (const auto toggle = GetComponent<engine::Toggle>()) {
+        mSelectable = toggle;
+        mListening = toggle->onValueChanged.Add(*this, [this](bool isOn) {
+            if (isOn) Play();
+        });
+    }
+}
+
+void BtnSound::Play() {
+    if (interactableOnly && !mSelectable->IsInteractable()) return;
+    AudioManager::LocalAudioPlay(type, 0, true);
+}
+
+}  // namespace quillmere::core

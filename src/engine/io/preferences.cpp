@@ -1,0 +1,202 @@
+#include "engine/io/preferences.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/io/folders.h"
+#include "engine/scene/world.h"
+
+namespace quillmere::engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 200;
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    /// As opposed to a full disk, a lock or a missing right, which leave the file sound.
+    bool IsDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    }
+
+    int code;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(database);
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : mDatabase(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &mStatement, nullptr) != SQLITE_OK) {
+            throw DatabaseError(database);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(mStatement); }
+
+    /// True while there is a row.
+    bool Step() {
+        const int result = sqlite3_step(mStatement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(mDatabase);
+        return result == SQLITE_ROW;
+    }
+
+    void Run(std::initializer_list<std::string_view> arguments) {
+        sqlite3_reset(mStatement);
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            sqlite3_bind_text64(mStatement, ++index, text.data(), text.size(), SQLITE_STATIC,
+                                SQLITE_UTF8);
+        }
+        Step();
+    }
+
+    std::string Column(int index) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mStatement, index));
+        return text ? std::string(text, sqlite3_column_bytes(mStatement, index)) : std::string();
+    }
+
+private:
+    sqlite3* mDatabase;
+    sqlite3_stmt* mStatement = nullptr;
+};
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : mFile(std::move(file)), mDatabase(nullptr, &sqlite3_close) {
+    try {
+        try {
+            Open();
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            LogWarning(
+                fmt::format("The preferences are damaged ({}) and were set aside", error.what()));
+            SetAside();
+            Open();
+        }
+    } catch (const DatabaseError& error) {
+        mDatabase.reset();
+        LogError(fmt::format("Cannot open {} ({}): nothing will be saved", mFile.string(),
+                             error.what()));
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    Save();
+}
+
+void PreferenceStore::Open() {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(mFile.c_str(), &database);
+    mDatabase.reset(database);
+    if (result != SQLITE_OK) throw DatabaseError(database);
+
+    // With a write-ahead log a commit survives a kill without making the frame wait for the disk.
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    Execute(database,
+            "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+            "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT NOT NULL) "
+            "WITHOUT ROWID");
+    Statement rows(database, "SELECT key, value FROM preferences");
+    while (rows.Step()) mValues[rows.Column(0)] = rows.Column(1);
+}
+
+void PreferenceStore::SetAside() {
+    mDatabase.reset();
+    mValues.clear();
+    const std::string name = mFile.string();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(name + suffix, name + ".damaged" + suffix, ignored);
+    }
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return mValues.contains(key);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = mValues.find(key);
+    return found == mValues.end() ? std::string(defaultValue) : found->second;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    return TryParseInt(GetString(key)).value_or(defaultValue);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+    const auto [entry, isNew] = mValues.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    MarkChanged(key);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (mValues.erase(std::string(key)) > 0) MarkChanged(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    for (const auto& [key, value] : mValues) MarkChanged(key);
+    mValues.clear();
+}
+
+void PreferenceStore::MarkChanged(std::string_view key) {
+    mChanged.emplace(key);
+    mHasFreshChanges = true;
+}
+
+void PreferenceStore::Save() {
+    mHasFreshChanges = false;
+    if (!mDatabase || mChanged.empty()) return;
+    try {
+        WriteChanges();
+        mChanged.clear();
+    } catch (const DatabaseError& error) {
+        sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        LogError(fmt::format("Cannot save the preferences: {}", error.what()));
+    }
+}
+
+void PreferenceStore::WriteChanges() {
+    Statement put(mDatabase.get(), "REPLACE INTO preferences VALUES(?, ?)");
+    Statement erase(mDatabase.get(), "DELETE FROM preferences WHERE key = ?");
+    Execute(mDatabase.get(), "BEGIN IMMEDIATE");
+    for (const std::string& key : mChanged) {
+        if (const auto found = mValues.find(key); found != mValues.end()) {
+            put.Run({key, found->second});
+        } else {
+            erase.Run({key});
+        }
+    }
+    Execute(mDatabase.get(), "COMMIT");
+}
+
+Preferences::Preferences()
+    : PreferenceStore(World::Current().Get<Folders>().Root() / "preferences.db") {
+    World& world = World::Current();
+    world.On(Phase::Destruction).Add(*this, [this] {
+        if (HasFreshChanges()) Save();
+    });
+    world.onPause.Add(*this, [this](bool) { Save(); });
+}
+
+Preferences& Preferences::Current() {
+    return World::Current().Get<Preferences>();
+}
+
+}  // namespace quillmere::engine

@@ -1,0 +1,76 @@
+#include "engine/io/bundle.h"
+
+#include "engine/io/files.h"
+#include "support/engine/sample_files.h"
+#include "support/engine/world_test.h"
+
+namespace quillmere::engine {
+namespace {
+
+using test::MakeZip;
+
+class BundleTest : public test::WorldTest {
+protected:
+    std::filesystem::path Store(const std::string& bytes) {
+        WriteFile(TempFolder() / "bundle", bytes);
+        return TempFolder() / "bundle";
+    }
+    std::shared_ptr<Bundle> Load(const std::string& bytes) {
+        return Bundle::LoadFromFile(Store(bytes), "sample");
+    }
+
+    /// Rewrites the size that both headers of a one-entry archive announce.
+    static std::string Announcing(std::string zip, std::uint32_t size) {
+        const auto* bytes = reinterpret_cast<const char*>(&size);
+        zip.replace(22, 4, bytes, 4);
+        return zip.replace(zip.rfind("PK\x01\x02") + 24, 4, bytes, 4);
+    }
+};
+
+TEST_F(BundleTest, AssetsAreFoundByNameWhileTheBundleIsHeld) {
+    auto bundle = Load(MakeZip({{"Tables/Script_1.xml", "<a/>"}, {"empty.txt", ""}}, true));
+    ASSERT_TRUE(bundle);
+    EXPECT_THAT(bundle->AssetNames(), testing::ElementsAre("tables/script_1.xml", "empty.txt"));
+    EXPECT_EQ(Assets::Find<TextAsset>("script_1")->text, "<a/>");
+    EXPECT_EQ(bundle->Read("empty.txt"), "");
+
+    bundle.reset();
+    EXPECT_FALSE(Assets::Find<TextAsset>("script_1"));
+}
+
+TEST_F(BundleTest, ALargeStreamIsReadOverSeveralFramesAndNotNeededAfterwards) {
+    const auto file = Store(MakeZip({{"big.bytes", std::string(9 << 20, 'x')}, {"a.txt", "hi"}}));
+    std::shared_ptr<Bundle> bundle;
+    Spawn([&]() -> Task<> {
+        bundle = co_await Bundle::LoadFromStreamAsync(std::make_unique<FileStream>(file), "big");
+    });
+    Step(2);
+    EXPECT_FALSE(bundle);
+    ASSERT_TRUE(RunUntil([&] { return bundle != nullptr; }));
+
+    std::filesystem::resize_file(file, 0);
+    EXPECT_EQ(bundle->Read("a.txt"), "hi");
+}
+
+TEST_F(BundleTest, HostileAndBrokenArchivesAreRefused) {
+    const std::string zip = MakeZip({{"a.txt", std::string(100000, 'a')}}, true);
+    EXPECT_FALSE(Load(""));
+    EXPECT_FALSE(Load(zip.substr(0, zip.size() - 10)));
+    EXPECT_FALSE(Load(Announcing(zip, 0xf0000000)));
+    for (const char* path : {"../a.txt", "/etc/a.txt", "a/../../b.txt", "a\\b.txt"}) {
+        EXPECT_FALSE(Load(MakeZip({{path, "x"}}))) << path;
+    }
+}
+
+TEST_F(BundleTest, AnEntryThatFailsItsSizeOrChecksumIsAnError) {
+    const std::string bomb = Announcing(MakeZip({{"a.txt", std::string(100000, 'a')}}, true), 10);
+    EXPECT_THROW(Load(bomb)->Read("a.txt"), IoError);
+
+    std::string garbled = MakeZip({{"a.txt", "once upon a time"}});
+    garbled[garbled.find("upon")] = 'U';
+    EXPECT_FALSE(Load(garbled)->Load<TextAsset>("a"));
+    EXPECT_TRUE(TookError("damaged"));
+}
+
+}  // namespace
+}  // namespace quillmere::engine

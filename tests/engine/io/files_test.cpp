@@ -1,0 +1,95 @@
+#include "engine/io/files.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "support/engine/world_test.h"
+
+namespace quillmere::engine {
+namespace {
+
+using FilesTest = test::WorldTest;
+using PreferencesTest = test::WorldTest;
+
+TEST_F(FilesTest, OnlyPlainNamesMayBeJoinedToAFolder) {
+    for (const char* name : {"title_1.json", "한글.png", "..a"}) EXPECT_TRUE(IsSafeFileName(name));
+    for (const char* name : {"", ".", "..", "../a", "a/b", "a\\b", "/etc", "a\n"}) {
+        EXPECT_THROW(FileIn("data", name), IoError) << name;
+    }
+    EXPECT_FALSE(IsSafeFileName(std::string_view("a\0b", 3)));
+}
+
+TEST_F(FilesTest, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
+    const auto file = TempFolder() / "new" / "file";
+    WriteFile(file, "old");
+    {
+        AtomicFile abandoned(file);
+        abandoned.Append("half");
+        EXPECT_EQ(ReadFile(file), "old");
+        WriteFile(file, "other writer");
+    }
+    EXPECT_EQ(ReadFile(file), "other writer");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(PreferencesTest, ChangesReachTheDiskByTheEndOfTheFrame) {
+    Preferences& preferences = Preferences::Current();
+    preferences.SetString("gone", "1");
+    preferences.Save();
+    preferences.DeleteAll();
+    preferences.SetString("'; DROP TABLE preferences; --", "값");
+    preferences.SetString("empty", "");
+    Step();
+
+    const PreferenceStore disk(mWorld->Get<Folders>().Root() / "preferences.db");
+    EXPECT_FALSE(disk.HasKey("gone"));
+    EXPECT_TRUE(disk.HasKey("empty"));
+    EXPECT_EQ(disk.GetString("'; DROP TABLE preferences; --"), "값");
+}
+
+TEST_F(PreferencesTest, AKillLeavesTheOldValuesOrTheNew) {
+    const auto file = TempFolder() / "store.db";
+    int previous = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            PreferenceStore store(file);
+            for (int count = store.GetInt("count") + 1;; ++count) {
+                store.SetInt("count", count);
+                store.SetString("save", std::string(20000, 'x') + std::to_string(count));
+                store.Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + round * 3));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const PreferenceStore store(file);
+        const int count = store.GetInt("count");
+        EXPECT_GE(count, std::exchange(previous, count));
+        if (count > 0) EXPECT_EQ(store.GetString("save").substr(20000), std::to_string(count));
+    }
+    EXPECT_FALSE(WasLogged("damaged"));
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
+    const auto file = TempFolder() / "store.db";
+    PreferenceStore(file).SetString("key", std::string(9000, 'v'));
+    const std::string sound = ReadFile(file);
+
+    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, 6000)}) {
+        WriteFile(file, damaged);
+        PreferenceStore(file).SetInt("fresh", 7);
+        EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 7);
+        EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damaged);
+    }
+}
+
+}  // namespace
+}  // namespace quillmere::engine
