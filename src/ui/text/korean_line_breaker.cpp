@@ -46,6 +46,16 @@ private:
     LayoutText mLayout;
 };
 
+/// Preferred widths leave such blanks out, so breaking at one would add an empty line to a bubble.
+bool OnlyBlanksRemainInLine(std::u16string_view text,
+                            std::span<const engine::TextGenerator::Character> characters,
+                            std::size_t from) {
+    for (std::size_t i = from; i < text.size() && text[i] != u'\n'; ++i) {
+        if (text[i] != u' ' && characters[i].advance != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 LayoutText LayoutText::Unchanged(std::u16string_view text) {
@@ -80,6 +90,7 @@ LayoutText BreakAtAnyCharacter(std::u16string_view text,
         if (i == lineStart) return writer.EndAt(lastFit);
 
         if (text[i] == u' ') {
+            if (OnlyBlanksRemainInLine(text, characters, i)) continue;
             writer.BreakInPlaceOf(i);
         } else {
             // A character that starts its line stays there: moving it down would never end.
