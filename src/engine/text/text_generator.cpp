@@ -81,10 +81,8 @@ float TextGenerator::Measure(std::u16string_view text, TextSettings settings, in
 }
 
 float TextGenerator::PixelSize(const ShapedCharacter& character) const {
-    if (character.size == 0) return mFontSize * mSettings->scaleFactor;
-    // Best fit shrinks tagged sizes along with the rest.
-    const float shrink = static_cast<float>(mFontSize) / LargestSize(*mSettings);
-    return std::min(character.size, kLargestFontSize) * shrink * mSettings->scaleFactor;
+    const int size = character.size > 0 ? std::min(character.size, kLargestFontSize) : mFontSize;
+    return size * mSettings->scaleFactor;
 }
 
 void TextGenerator::ChooseBestFit() {
