@@ -4,6 +4,8 @@ set(QUILLMERE_FLAGS -std=c++20 -pthread -fPIE -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_
     -DGTEST_HAS_PTHREAD=1)
 set(QUILLMERE_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-missing-designated-field-initializers -Wno-overloaded-virtual -ferror-limit=12)
+# libstdc++ 12 calls a function that it has deprecated itself, inside std::stable_sort.
+list(APPEND QUILLMERE_WARNINGS -Wno-deprecated-declarations)
 
 if(DEFINED ENV{XDG_CACHE_HOME})
   set(QUILLMERE_CACHE "$ENV{XDG_CACHE_HOME}/quillmere")

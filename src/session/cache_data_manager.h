@@ -21,6 +21,10 @@
 #include "session/inventory.h"
 #include "session/timer.h"
 
+namespace quillmere::quib::AuthV4 {
+enum class ProviderType : int;
+}
+
 namespace quillmere::session {
 
 using records::List;
@@ -45,7 +49,8 @@ public:
     std::string playerId;
     std::string did;
     std::string playerToken;
-    std::vector<int> providerType;  ///< the sign-in providers linked to the account
+    std::vector<quib::AuthV4::ProviderType>
+        providerType;  ///< the sign-in providers linked to the account
 
     // ---- Flags, counters and the current position
 

@@ -21,7 +21,7 @@ struct PurchaseConditionData {
 /// A null entry is kept, because it makes the whole list fail.
 using PurchaseConditions = std::vector<std::optional<PurchaseConditionData>>;
 
-/// `price` less `sale` percent, rounded down in single precision as the server does.
+/// `price` less `sale` percent, rounded down in single precision.
 int DiscountedPrice(int price, int sale);
 
 }  // namespace quillmere::records

@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "core/debug.h"
+#include "core/prefs/prefs.h"
+#include "platform/quib/analytics.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::session {
+
+using namespace records;
+
+namespace {
+
+using Product = ShopProductData::ProductList;
+
+template <class Record>
+Ptr<Record> OrEmpty(Ptr<Record> record) {
+    return record ? record : std::make_shared<Record>();
+}
+
+}  // namespace
+
+Ptr<TitleData> CacheDataManager::GetTitleData(int titleId) const {
+    return titleListData.ValueOr(titleId);
+}
+
+void CacheDataManager::SetTitleData(int titleId, Ptr<TitleData> title) {
+    titleListData.insert_or_assign(titleId, std::move(title));
+}
+
+Ptr<TagData::Tag> CacheDataManager::GetTagData(int categoryId) const {
+    return tagListData.ValueOr(categoryId);
+}
+
+std::string CacheDataManager::GetLocalizationData(const std::string& id) const {
+    if (const auto entry = localizationData.find(id); entry != localizationData.end())
+        return entry->second;
+    Debug::LogError("CacheDataManager : 없는 로컬라이제이션 키 - " + id);
+    return id;
+}
+
+std::string CacheDataManager::GetImageCrcData(const std::string& url) const {
+    const auto entry = imageData.find(url);
+    return entry != imageData.end() ? entry->second : "";
+}
+
+Ptr<ItemGoodsData> CacheDataManager::GetItemGoods(int titleId, Enums::GoodsType type) const {
+    const std::string name = engine::EnumName(type);
+    return OrEmpty(FindIf(itemGoodsData, [&](const ItemGoodsData& goods) {
+        return goods.seq_title == titleId && goods.json_property == name;
+    }));
+}
+
+Ptr<ItemGoodsData> CacheDataManager::GetItemGoods(std::int64_t tid) const {
+    return FindBy(itemGoodsData, &ItemGoodsData::tid, tid);
+}
+
+Ptr<TotalItemInfo> CacheDataManager::GetTotalItemInfData(std::int64_t tid) const {
+    return OrEmpty(FindBy(totalItemInfoData, &TotalItemInfo::tid, tid));
+}
+
+Ptr<CollectionData> CacheDataManager::GetCollectionData(std::int64_t tid) const {
+    return FindBy(collectionData, &CollectionData::tid, tid);
+}
+
+bool CacheDataManager::CollectionCheck(std::int64_t tid) const {
+    const auto& info = mUserData->userTitleInfoNewData;
+    return info && std::ranges::count(info->collection_item_list, tid) > 0;
+}
+
+void CacheDataManager::SetQuibLog(const std::string& key) const {
+    if (!core::Prefs::GetBool(core::Prefs::IS_FIRST_RUN, true)) return;
+    Debug::Log("Analytics event: " + key);
+    if (quibInit) quib::Analytics::sendEvent(key);
+}
+
+std::int64_t CacheDataManager::GetShopData(std::int64_t productId) const {
+    const auto purchases = FindBy(shopData, &ShopData::seq_product, productId);
+    return purchases ? purchases->count : 0;
+}
+
+void CacheDataManager::SetShopDataCount(std::int64_t productId) {
+    if (const auto purchases = FindBy(shopData, &ShopData::seq_product, productId))
+        ++purchases->count;
+}
+
+List<Product> CacheDataManager::GetSubscribePackage(Enums::SubscribeShopType type) const {
+    return Filter(shopProductData->product_list, [&](const Product& product) {
+        if (product.tab_id != "SUBSCRIBE" || !product.IsOffered()) return false;
+
+        const bool subscribed = GetShopData(product.seq_product) == product.limit_value;
+        if (type == Enums::SubscribeShopType::Buy) return !subscribed;
+        if (type == Enums::SubscribeShopType::Recieve) {
+            const auto purchases = FindBy(shopData, &ShopData::seq_product, product.seq_product);
+            return subscribed && !(purchases && purchases->IsGotDailyReward());
+        }
+        return true;
+    });
+}
+
+bool CacheDataManager::isPremiumPackage() const {
+    const List<Product> packages = GetSubscribePackage(Enums::SubscribeShopType::ALL);
+    if (packages.empty()) return false;
+    const Product& first = *packages.front();
+    return first.limit_value != 0 && GetShopData(first.seq_product) >= first.limit_value;
+}
+
+}  // namespace quillmere::session

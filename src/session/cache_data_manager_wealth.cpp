@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include "core/debug.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::session {
+
+using namespace records;
+using Enums::GoodsType;
+
+namespace {
+
+using UserGoods = UserWealthData::UserGoods;
+using UserInfo = UserWealthData::UserInfo;
+
+int CountOf(const Ptr<UserGoods>& goods) {
+    return goods ? goods->count : 0;
+}
+
+}  // namespace
+
+void CacheDataManager::SetUserWealthData(Ptr<UserWealthData> wealth) {
+    if (!wealth) return;
+    userWealthData = wealth;
+    UserInfoUpdate(*wealth);
+    GoodsInfoUpdate(*wealth);
+}
+
+void CacheDataManager::UserInfoUpdate(const UserWealthData& wealth) {
+    // Held by value, because an observer may replace the stored record while this runs.
+    const Ptr<UserInfo> received = wealth.user_info;
+    const Ptr<UserInfo> stored = userWealthData->user_info;
+    if (!received) return;
+
+    stored->present = received->present;
+    inventory.present.Set(received->present);
+    stored->userStoryFreeGem = received->userStoryFreeGem;
+    inventory.userStoryFreeGem.Set(received->userStoryFreeGem);
+
+    if (received->userBuffList) {
+        stored->userBuffList = received->userBuffList;
+        BuffChoiceCheck();
+    }
+    if (received->user_sns_event_list) {
+        stored->user_sns_event_list = received->user_sns_event_list;
+        inventory.user_sns_event_list = *received->user_sns_event_list;
+    }
+    if (received->userDailyFreeGemInfo) {
+        stored->userDailyFreeGemInfo = received->userDailyFreeGemInfo;
+        UpdateDailyVideos(*received->userDailyFreeGemInfo);
+    }
+    if (received->userSubscribeInfoList) {
+        stored->userSubscribeInfoList = received->userSubscribeInfoList;
+        UpdateSubscriptions(*received->userSubscribeInfoList);
+    }
+}
+
+void CacheDataManager::UpdateDailyVideos(const UserInfo::UserDailyFreeGemInfo& daily) {
+    Debug::Log("영상 시청 횟수 : " + std::to_string(daily.dailyShownCount));
+    inventory.dailyFreeGemCount.Set(daily.dailyShownCount);
+    inventory.dailyFreeGemCompleteList.Set({
+        {"reward_receive_flag_3", IsYes(daily.isDailyCompleteString_3)},
+        {"reward_receive_flag_6", IsYes(daily.isDailyCompleteString_6)},
+        {"reward_receive_flag_9", IsYes(daily.isDailyCompleteString_9)},
+        {"reward_receive_flag_12", IsYes(daily.isDailyCompleteString_12)},
+        {"reward_receive_flag_15", IsYes(daily.isDailyCompleteString_15)},
+    });
+}
+
+void CacheDataManager::UpdateSubscriptions(const List<UserInfo::UserSubscribeInfo>& subscriptions) {
+    // The purchase records come first: observers of a subscription read them.
+    for (const auto& subscription : subscriptions) {
+        if (const auto purchases =
+                FindBy(shopData, &ShopData::seq_product, subscription->seqProduct)) {
+            purchases->endDate = static_cast<double>(subscription->endDate.ToUnixSeconds());
+        }
+    }
+    for (const auto& subscription : subscriptions) {
+        inventory.AddOrSetSubscribeProduct(
+            subscription->seqProduct, subscription->startDate.ToUnixSeconds(),
+            subscription->endDate.ToUnixSeconds(), subscription->isAutoPlay);
+    }
+}
+
+Ptr<UserGoods> CacheDataManager::HeldGoods(int titleId, GoodsType type) const {
+    return userWealthData->GetUserGoods(GetItemGoods(titleId, type)->tid);
+}
+
+void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
+    userWealthData->user_goods_list = wealth.user_goods_list;
+
+    const auto freeGems = HeldGoods(0, GoodsType::free_gem);
+    inventory.FreeGem.Set(CountOf(freeGems));
+    if (freeGems) inventory.FreeGemDay.Set(freeGems->free_gem_min_expire);
+
+    const auto paidGems = HeldGoods(0, GoodsType::gem);
+    inventory.gem.Set(paidGems ? static_cast<int>(std::int64_t{paidGems->count} + CountOf(freeGems))
+                               : 0);
+
+    inventory.storyAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::story_ticket)));
+    inventory.dressAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::dress_ticket)));
+    const auto roulette = HeldGoods(0, GoodsType::roulette);
+    inventory.SetRoulette(roulette ? static_cast<double>(roulette->remain_seconds) : 0);
+    inventory.roulett_Ticket.Set(CountOf(HeldGoods(0, GoodsType::roulette_ticket)));
+
+    if (seqTitle != 0) TitleTicketUpdate();
+}
+
+void CacheDataManager::TitleTicketUpdate() {
+    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::story_ticket)));
+    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::dress_ticket)));
+}
+
+void CacheDataManager::BuffChoiceCheck() {
+    const Ptr<UserInfo> info = userWealthData->user_info;
+    if (!info->userBuffList) return;
+
+    inventory.buff_choice.Set(std::ranges::any_of(*info->userBuffList, [this](const auto& buff) {
+        return buff->buffName == "CHOICE_DISCOUNT" && buff->AppliesTo(seqTitle) &&
+               serverTimestamp() <= static_cast<double>(buff->endTimestamp);
+    }));
+    inventory.buff_attend_reward.Set(std::ranges::any_of(*info->userBuffList, [](const auto& buff) {
+        return buff->buffName == "ATTENDANCE_REWARD_ADDRATIO";
+    }));
+}
+
+void CacheDataManager::GoodsRemainSecond(UserGoods& goods, int rewardCount) const {
+    const auto definition = GetItemGoods(goods.tid);
+    if (!definition) return;
+    if (goods.count >= definition->charge_max_count) {
+        goods.remain_seconds = 0;
+    } else {
+        goods.remain_seconds -= std::int64_t{rewardCount} * definition->charge_time;
+    }
+}
+
+bool CacheDataManager::AlreadyHaveSnsReward(std::int64_t tid) const {
+    return std::ranges::count(inventory.user_sns_event_list, tid) > 0;
+}
+
+}  // namespace quillmere::session

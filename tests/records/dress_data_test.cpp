@@ -1,0 +1,117 @@
+#include "core/ports/ports.h"
+#include "core/ports/story_tables_port.h"
+#include "records/user/character_server_table.h"
+#include "support/services/store_test.h"
+
+namespace quillmere::records {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class DressDataTest : public test::StoreTest {
+protected:
+    DressDataTest() {
+        Store().currentTitleData = Make<TitleData>(R"({"title_old_type": "NEW"})");
+        Parse("DRESS_ITEM.json", R"([
+            {"tid": 1, "seq_character": 7, "slot_index": 1, "skin": "hair_01", "price": 749, "effect_group": [
+                {"seq_factor": 9, "effect_type": 2, "effect_value": 5},
+                {"seq_factor": 4, "effect_type": 1, "effect_value": 3}]},
+            {"tid": 2, "seq_character": 7, "slot_index": 2, "skin": "coat_01", "price": 250, "effect_group": [
+                {"seq_factor": 9, "effect_type": 1, "effect_value": 2},
+                {"seq_factor": 4, "effect_type": 1, "effect_value": 2}]}])");
+        Parse("DRESS_SET.json", R"([{"set_group": 10, "set": "Gala", "dress_data": [1, 2]}])");
+    }
+
+    static void Own(std::int64_t tid) {
+        User().SetUserTitleItemData(tid, std::make_shared<UserTitleItemData>());
+    }
+
+    Ptr<DressRoomData> mSet =
+        Make<DressRoomData>(R"({"table_type": 2, "id": 10, "acquisition_type": 2, "sale": 15})");
+};
+
+TEST_F(DressDataTest, ASetCostsWhatIsNotOwnedYet) {
+    EXPECT_EQ(mSet->productName(), "Gala");
+    EXPECT_EQ(mSet->finalPrice(), 849);
+    Own(1);
+    EXPECT_EQ(mSet->rawPrice(), 250);
+    EXPECT_TRUE(mSet->isPurchasable());
+    Own(2);
+    EXPECT_TRUE(mSet->isOwn());
+    EXPECT_FALSE(mSet->isPurchasable());
+
+    EXPECT_FALSE(mSet->isEquipped());
+    User().SetUserTitleCharacterData(
+        Make<UserTitleCharacterData>(R"({"seq_character": 7, "slot_1": 1, "slot_2": 2})"));
+    EXPECT_TRUE(mSet->isEquipped());
+}
+
+TEST_F(DressDataTest, AMissingItemIsLoggedAndLeftOut) {
+    Store().GetDressSetData(10)->dress_data.push_back(3);
+    EXPECT_EQ(mSet->items().size(), 2U);
+    EXPECT_TRUE(TookError("DRESS_ITEM_DATA tid(3)"));
+}
+
+TEST_F(DressDataTest, EffectsTotalWithTheirSignsEvenWhenADecreaseComesFirst) {
+    std::vector<std::pair<std::int64_t, int>> totals;
+    for (const auto& effect : mSet->stat()) totals.emplace_back(effect->factor, effect->rawValue());
+    EXPECT_THAT(totals, ElementsAre(Pair(4, 5), Pair(9, -3)));
+
+    const auto decrease = mSet->stat().back();
+    EXPECT_EQ(decrease->effect_type(), EffectGroupData::kSubtract);
+    EXPECT_EQ(decrease->effect_value(), 3);
+}
+
+TEST_F(DressDataTest, TheSellWindowIsComparedUnshiftedAndIncludesItsEnd) {
+    const auto entry = Make<DressRoomData>(R"({"id": 1, "acquisition_type": 1, "promotion": "123",
+        "sell_start_date": 100000, "sell_end_date": 200000})");
+    Own(1);
+    constexpr int kBehindUtc = 8 * 3600;
+    Store().SetServerTimestamp(200'000 + kBehindUtc);
+    EXPECT_TRUE(entry->isPurchasable());
+    Store().SetServerTimestamp(200'001 + kBehindUtc);
+    EXPECT_FALSE(entry->isPurchasable());
+}
+
+/// One character whose skins are all on sale, except those named "gift".
+struct FakeTables : core::StoryTablesPort {
+    std::optional<int> GetStoryFactorValue(int) const override { return std::nullopt; }
+    bool IsStoryItemLocked(const std::string& key) const override { return key != "gift"; }
+    bool HasCostumeGroup(const std::string& key) const override { return key == "gown"; }
+    Ptr<CharacterServerTable> GetCharacterServerTable(int) const override { return row; }
+    bool HasCharacterInfo(int) const override { return true; }
+    std::optional<int> FindBaseHair(int, const std::string&) const override { return 12; }
+    std::optional<int> FindBaseBody(int, const std::string&) const override { return 3; }
+
+    Ptr<CharacterServerTable> row = std::make_shared<CharacterServerTable>();
+};
+
+TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
+    Store().currentTitleData = Make<TitleData>("{}");
+    const auto tables = std::make_shared<FakeTables>();
+    core::InstallPort<core::StoryTablesPort>(tables);
+    tables->row->Base_dress = "0,0,4,0,0,0,0,12";
+    tables->row->Current_dress = "coat";
+    User().AddObtainCostumeSetKey("coat");
+
+    const struct {
+        const char* skin;
+        int price;
+        bool owned, worn;
+    } cases[] = {
+        {"gift", 10, true, false}, {"gown", 0, false, false}, {"cape", 10, false, false},
+        {"coat", 10, true, true},  {"Hair_1", 0, true, true}, {"Body_1", 0, true, false},
+    };
+    for (const auto& [skin, price, owned, worn] : cases) {
+        const DressItemData item{.skin = skin, .price = price};
+        EXPECT_EQ(item.isOwn(), owned) << skin;
+        EXPECT_EQ(item.isEquipped(), worn) << skin;
+    }
+
+    tables->row->Base_dress = "0,0";
+    EXPECT_FALSE(DressItemData{.skin = "Hair_1"}.isEquipped());
+}
+
+}  // namespace
+}  // namespace quillmere::records

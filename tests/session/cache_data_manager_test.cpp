@@ -1,0 +1,204 @@
+#include "session/condition_manager.h"
+#include "support/services/store_test.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::session {
+namespace {
+
+using namespace records;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using CacheDataManagerTest = test::StoreTest;
+
+TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
+    ui::TextTranslator::SetTranslateHandler([](auto, std::string_view key) {
+        const std::map<std::string_view, std::string> texts{{"{Text_mes_55}", "{0}d {1}h {2}m"},
+                                                            {"{Text_mes_56}", "{0}h {1}m"},
+                                                            {"{Text_mes_51}", "{0}m"},
+                                                            {"{Text_mes_57}", "{0}s"},
+                                                            {"{Text_mes_58}", "{0} left"}};
+        return texts.at(key);
+    });
+    const std::pair<std::int64_t, const char*> cases[] = {{90'061, "01d 01h 01m left"},
+                                                          {3600, "01h 00m left"},
+                                                          {119, "01m left"},
+                                                          {5, "05s left"},
+                                                          {0, ""},
+                                                          {-5, ""}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(CacheDataManager::GetStringTimeRemaining(seconds), text);
+}
+
+TEST_F(CacheDataManagerTest, ASaleRunsUntilJustBeforeItsEndAndCoversItsChapters) {
+    Store().SetSaleEventListData(
+        MakeList<SaleEventData>(R"([{"seq_title": 2, "active_yn": "Y", "event_type": "SALE_CHOICE",
+        "start_chapter": 3, "end_chapter": 5, "start_date_timeStamp": 100, "end_date_timeStamp": 200}])"));
+    Store().seqTitle = 2;
+    Store().seq_chapter = 5;
+    Store().SetServerTimestamp(199.9);
+    EXPECT_TRUE(Store().isSaleEvent("SALE_CHOICE"));
+    EXPECT_FALSE(Store().isSaleEvent("SALE_CHOICE", 6));
+    EXPECT_FALSE(Store().isSaleEvent("SALE_TICKET"));
+    Store().SetServerTimestamp(200);
+    EXPECT_FALSE(Store().isSaleEvent("SALE_CHOICE"));
+}
+
+TEST_F(CacheDataManagerTest, SubscriptionListsCompareThePurchaseCountWithTheLimit) {
+    EXPECT_FALSE(Store().isPremiumPackage());
+    Parse(
+        "shop_product.json",
+        R"({"product_list": [{"seq_product": 1, "tab_id": "SUBSCRIBE", "active_yn": "Y", "display_yn": "Y", "limit_value": 1}]})");
+    Store().shopData = MakeList<ShopData>(R"([{"seq_product": 1, "count": 0}])");
+    const auto sizes = [] {
+        return std::pair(Store().GetSubscribePackage(Enums::SubscribeShopType::Buy).size(),
+                         Store().GetSubscribePackage(Enums::SubscribeShopType::Recieve).size());
+    };
+    EXPECT_THAT(sizes(), testing::Pair(1, 0));
+    Store().SetShopDataCount(1);
+    EXPECT_THAT(sizes(), testing::Pair(0, 1));
+    EXPECT_TRUE(Store().isPremiumPackage());
+    Store().shopData[0]->dailyRewardTimestamp = Store().serverTimestamp();
+    EXPECT_THAT(sizes(), testing::Pair(0, 0));
+}
+
+TEST_F(CacheDataManagerTest, TheFirstItemOfASlotNamesIt) {
+    Parse("DRESS_ITEM.json", R"([{"tid": 1, "seq_character": 7, "slot_index": 3, "skin": "hair_01"},
+        {"tid": 2, "seq_character": 7, "slot_index": 3, "skin": "hair_02"},
+        {"tid": 3, "seq_character": 7, "slot_index": 4, "skin": "hat"},
+        {"tid": 4, "seq_character": 7, "slot_index": 5, "skin": "hair_01"}])");
+    EXPECT_EQ(Store().SlotNameToSlotIndex("hair_01", 7), 3);
+    EXPECT_EQ(Store().SlotNameToSlotIndex("hair_02", 7), -1);
+    EXPECT_EQ(Store().SlotIndexToSlotName(4, 7), "");
+    EXPECT_TRUE(TookError("중복된 매핑 정보 (7번 캐릭터 - hair_01), 현재 매핑 정보 (3)"));
+}
+
+TEST_F(CacheDataManagerTest, SpeechesPreferTimedOnesAndThePartner) {
+    Parse("CHARACTER_SPEECH.json", R"([
+        {"tid": 1, "seq_character": 1, "speech_type": 0, "speech_random_yn": "Y"},
+        {"tid": 2, "seq_character": 1, "speech_type": 0, "speech_random_yn": "Y", "start_date": 1},
+        {"tid": 3, "seq_character": 1, "speech_type": 1, "speech_random_yn": "Y", "seq_character_target": 2},
+        {"tid": 4, "seq_character": 1, "speech_type": 1, "speech_random_yn": "Y"}])");
+    EXPECT_EQ(Store().GetSpeechDataList(1, Enums::SpeechType::Single).size(), 1U);
+    EXPECT_EQ(Store().GetSpeechData(1, Enums::SpeechType::Single)->tid, 2);
+    EXPECT_EQ(Store().GetSpeechCoupleData(1, 2)->tid, 3);
+    EXPECT_EQ(Store().GetSpeechCoupleData(1, 5)->tid, 4);
+    EXPECT_EQ(Store().GetSpeechCoupleData(2, 1), nullptr);
+}
+
+TEST_F(CacheDataManagerTest, AnUnknownRouteFallsBackToRouteZeroWithoutMovingTheChapter) {
+    User().userTitleInfoNewData = Make<UserTitleInfoNewData>(R"({"seq_chapter": 5})");
+    Parse("title_chapter_info.json", R"({"chapter_root_list": [{"seq_chapter": 5, "title": "five"},
+        {"seq_chapter": 3, "seq_root": 1, "title": "three b"}, {"seq_chapter": 3, "title": "three a"}]})");
+    EXPECT_THAT(Store().chapterIndices(), ElementsAre(3, 5));
+    EXPECT_TRUE(Store().HasBranchPoint(3));
+
+    std::vector<std::string> seen;
+    Store().reactiveCurrentRouteData().Subscribe(
+        mOwner, [&](const auto& route) { seen.push_back(route ? route->title : "none"); });
+    Store().SetCurrentChapterRouteData(3, 2);
+    EXPECT_EQ(Store().seq_chapter, 5);
+    Store().SetCurrentChapterRouteData(3, 1);
+    EXPECT_EQ(Store().seq_chapter, 3);
+    EXPECT_THAT(seen, ElementsAre("five", "none", "three a", "three b"));
+}
+
+TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
+    Parse("title_chapter_info.json", R"({"chapter_info_list": [
+        {"seq_chapter": 7, "active_flag": "Y", "publish_start_date": 1710000000},
+        {"seq_chapter": 6, "active_flag": "Y", "publish_start_date": 1709251200},
+        {"seq_chapter": 5, "publish_start_date": 1709251200}]})");
+    Store().seq_chapter = 6;
+    EXPECT_FALSE(Store().OpenChapterCheck().open);
+    EXPECT_EQ(Store().OpenChapterCheck().openDate, "2024.02.29");
+    Store().seq_chapter = 7;
+    EXPECT_TRUE(Store().OpenChapterCheck().open);
+}
+
+TEST_F(CacheDataManagerTest, PurchaseConditionsCompareStrictly) {
+    Store().currentTitleData = Make<TitleData>(R"({"playMaxChapter": 4})");
+    Store().side_chapter_info = {101};
+    Store().ending_list = {"happy"};
+    Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", R"([{"seq_factor": 7}])");
+    User().SetUniqueFactorData(Make<UserUniqueFactor>(R"({"seq_factor": 7, "value": 10})"));
+
+    const struct {
+        int type, config, filter;
+        const char* value;
+        bool holds;
+    } cases[] = {
+        {1, 1, 1, "3", true},      {1, 1, 1, "4", false},  {1, 1, 2, "5", true},
+        {1, 1, 3, "3", false},     {1, 1, 1, "x", false},  {1, 2, 1, "101", true},
+        {1, 3, 1, "102", false},   {2, 55, 1, "", false},  {3, 7, 1, "9", true},
+        {3, 7, 1, "10", false},    {4, 0, 0, "", true},    {6, 0, 1, "happy", true},
+        {6, 0, 2, "happy", false}, {6, 0, 2, "sad", true},
+    };
+    for (const auto& [type, config, filter, value, holds] : cases) {
+        const PurchaseConditionData condition{.conditionType = type,
+                                              .conditionTypeConfig = config,
+                                              .conditionConfigFilter = filter,
+                                              .conditionFilterValue = value};
+        EXPECT_EQ(ConditionManager::PurchaseConditionCheck({condition}), holds)
+            << type << " " << filter << " " << value;
+    }
+    EXPECT_TRUE(ConditionManager::PurchaseConditionCheck({}));
+    EXPECT_FALSE(ConditionManager::PurchaseConditionCheck(FromText<PurchaseConditions>("[null]")));
+}
+
+using FileParsingTest = test::StoreTest;
+
+TEST_F(FileParsingTest, TheFirstRuleThatMatchesTheNameDecides) {
+    Parse("mission_event_management.json", R"([{"tid": 1}])");
+    EXPECT_EQ(Store().missionEventManagementData.size(), 1U);
+    EXPECT_TRUE(Store().missionEventData.empty());
+
+    Parse("old_shop_product.json", "not even JSON");
+    Parse("DRESS_ROOM_DRESS_SET.json",
+          R"([{"tid": 1, "set_group": 2, "category": {"tid": 8, "category_order": 1}},
+        {"tid": 2, "category": {"tid": 8, "category_order": 2}}])");
+    EXPECT_EQ(Store().GetDressSetData(2), nullptr);
+    EXPECT_EQ(Store().GetAllDressRoomData().size(), 2U);
+    EXPECT_EQ(Store().GetDressCategoryData(8)->category_order, 1);
+}
+
+TEST_F(FileParsingTest, TheFirstEntryOfAKeyWins) {
+    Parse("title_data.json", R"({"resource": [{"seq_title": 1, "thumb": "first"}]})");
+    Parse("title_data.json",
+          R"({"resource": [{"seq_title": 1, "thumb": "second"}, {"seq_title": 2}]})");
+    EXPECT_EQ(Store().GetTitleData(1)->thumb, "first");
+    EXPECT_THAT(Store().titleListDataKeys(), ElementsAre(1, 2));
+
+    const char* texts =
+        R"([{"localization_id": "a", "kr": "하나", "eng": "one"}, {"localization_id": "a", "kr": "둘", "eng": "two"}])";
+    Parse("localization_platform.json", texts);
+    EXPECT_EQ(Store().GetLocalizationData("a"), "one");
+    Store().SetLanguage(engine::SystemLanguage::Korean);
+    Parse("localization_platform.json", texts);
+    EXPECT_EQ(Store().GetLocalizationData("a"), "하나");
+    EXPECT_EQ(Store().GetLocalizationData("b"), "b");
+    EXPECT_TRUE(TookError("없는 로컬라이제이션 키 - b"));
+}
+
+TEST_F(FileParsingTest, APartialParseOfTheChapterFileKeepsItemsAndRoutes) {
+    Parse(
+        "title_chapter_info.json",
+        R"({"title_item_list": [{"id": "a", "price_type": "gem"}], "chapter_root_list": [{"seq_chapter": 1}]})");
+    FileParsingManager::JsonParsingCach("title_chapter_info.json",
+                                        R"({"chapter_info_list": [{"seq_chapter": 2}]})", false);
+    EXPECT_EQ(Store().GetStoryItem("a")->price_type, Enums::ItemPriceType::GEM);
+    EXPECT_NE(Store().GetChapterRouteData(1, 0), nullptr);
+    EXPECT_EQ(Store().GetChapterDataList().size(), 1U);
+}
+
+TEST_F(FileParsingTest, AFileOfTheWrongShapeIsNamedAndLeavesTheStoreAsItWas) {
+    Parse("DRESS_SET.json", R"([{"set_group": 1}])");
+    EXPECT_THAT([] { Parse("7_DRESS_SET.json", R"([{"set_group": 2}, {"set_group": {}}])"); },
+                testing::ThrowsMessage<BindError>(HasSubstr("7_DRESS_SET.json: $[1].set_group")));
+    EXPECT_NE(Store().GetDressSetData(1), nullptr);
+    EXPECT_EQ(Store().GetDressSetData(2), nullptr);
+
+    Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", "{}");
+    EXPECT_TRUE(TookError("TITLE_CHARACTER_UNIQUE_FACTOR.json"));
+}
+
+}  // namespace
+}  // namespace quillmere::session
