@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "engine/base/system_language.h"
+
+namespace quillmere::engine {
+
+struct DeviceFacts {
+    std::string model;
+    std::string name;
+    std::string type = "Desktop";
+    std::string operatingSystem;
+    std::string osVersion;
+    std::string processorType;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+    /// 0 when the device does not tell.
+    int graphicsMegabytes = 0;
+    float dpi = 0;
+};
+
+struct Battery {
+    /// From 0 to 1, or -1 without a battery.
+    float level = -1;
+    std::string status = "Unknown";
+};
+
+struct MemoryUse {
+    std::int64_t resident = 0;
+    std::int64_t heapUsed = 0;
+    std::int64_t heapReserved = 0;
+};
+
+/// What the game asks of the device that it runs on. On its own it has no window: requests are
+/// announced, and carried out by whoever listens.
+class Host {
+public:
+    static Host& Current();
+    /// The folder of the running program.
+    static std::filesystem::path ProgramFolder();
+    static SystemLanguage LocaleLanguage();
+
+    static DeviceFacts Facts();
+    static Battery GetBattery();
+    static MemoryUse Memory();
+
+    /// Hands an http, https or mailto address to the system. Any other is refused, with a warning.
+    bool OpenUrl(const std::string& url);
+    void Vibrate() { onVibrate.Invoke(); }
+
+    SystemLanguage language = SystemLanguage::English;
+    std::string appVersion = "1.0.0";
+    int targetFrameRate = 60;
+    int qualityLevel = 1;
+    bool keepScreenAwake = false;
+
+    Event<std::string> onOpenUrl;
+    Event<> onVibrate;
+};
+
+}  // namespace quillmere::engine

@@ -1,0 +1,99 @@
+#include "tools/pack/checks.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+#include <set>
+
+#include "engine/base/strings.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/object.h"
+
+namespace quillmere::pack {
+namespace {
+
+using namespace engine;
+using Keys = std::set<std::string, std::less<>>;
+
+const AssetKind kCheckedKinds[] = {
+    AssetKind::Of<Material>(),
+    AssetKind::Of<SpriteAtlas>(),
+};
+
+std::shared_ptr<MemorySource> SourceOf(const Files& files) {
+    auto source = std::make_shared<MemorySource>();
+    for (const auto& [path, bytes] : files) source->Add(path, bytes);
+    return source;
+}
+
+Keys CheckTextTables(const Files& assets, Faults& faults) {
+    Keys keys;
+    for (const auto& [path, bytes] : assets) {
+        if (!path.starts_with("text/system/")) continue;
+        const auto rows = Split(bytes, '\n');
+        const std::size_t columns = Split(rows.front(), '\t').size();
+        for (std::size_t line = 1; line < rows.size(); ++line) {
+            if (IsBlank(rows[line])) continue;
+            const auto cells = Split(rows[line], '\t');
+            const std::string place = fmt::format("{}:{}: {}", path, line + 1, cells.front());
+            if (cells.size() != columns || std::ranges::count(cells, "") > 0) {
+                faults.push_back(place + " needs one text for each language");
+            }
+            if (!keys.emplace(cells.front()).second) faults.push_back(place + " is defined twice");
+        }
+    }
+    return keys;
+}
+
+void CheckKeys(const std::string& path, std::string_view text, const Keys& keys, Faults& faults) {
+    for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        const std::string_view key = text.substr(open + 1, text.find('}', open) - open - 1);
+        const bool isPlaceholder = key.empty() || !std::isalpha(static_cast<unsigned char>(key[0]));
+        if (!isPlaceholder && !keys.contains(key)) {
+            faults.push_back(fmt::format("{}: there is no text {{{}}}", path, key));
+        }
+    }
+}
+
+void CheckXml(const PackedFile& file, AssetSource& source, const Keys& keys, Faults& faults) {
+    pugi::xml_document document;
+    const bool isWellFormed = document.load_buffer(file.bytes.data(), file.bytes.size());
+    if (isWellFormed && document.document_element().name() != std::string_view("Object")) return;
+    // This also reports the line at which any XML file is malformed.
+    source.LoadTemplate(std::filesystem::path(file.path).replace_extension().string());
+    for (const pugi::xpath_node& found : document.select_nodes("//@*")) {
+        CheckKeys(file.path, found.attribute().value(), keys, faults);
+    }
+}
+
+void CheckFiles(const Files& files, AssetSource& source, const Keys& keys, Faults& faults) {
+    for (const PackedFile& file : files) {
+        if (file.path.ends_with(".xml")) CheckXml(file, source, keys, faults);
+    }
+    for (const AssetKind& kind : kCheckedKinds) {
+        for (const std::string& path : source.List({}, kind.extensions)) {
+            source.Load(kind, path.substr(0, path.rfind('.')));
+        }
+    }
+}
+
+}  // namespace
+
+void CheckPackage(const Package& package, Faults& faults) {
+    const LogRedirect collect([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) faults.emplace_back(message);
+    });
+    const Keys keys = CheckTextTables(package.assets, faults);
+    Assets& assets = Assets::Current();
+    assets.SetBuiltIn(SourceOf(package.assets));
+    CheckFiles(package.assets, assets.BuiltIn(), keys, faults);
+
+    std::map<std::string, std::shared_ptr<MemorySource>> bundles;
+    for (const auto& [path, files] : package.bundles)
+        assets.Mount(*(bundles[path] = SourceOf(files)));
+    for (const auto& [path, files] : package.bundles)
+        CheckFiles(files, *bundles[path], keys, faults);
+}
+
+}  // namespace quillmere::pack
