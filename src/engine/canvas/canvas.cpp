@@ -20,7 +20,10 @@ class CanvasList final : public Tracked {
 public:
     static CanvasList& Current() { return World::Current().Get<CanvasList>(); }
 
-    CanvasList() { World::Current().On(Phase::Layout).Add(*this, &Canvas::ForceUpdate); }
+    CanvasList() {
+        World::Current().On(Phase::Layout).Add(*this, &Canvas::ForceUpdate);
+        Renderer::Current().onBeforeRender.Add(*this, &Canvas::ForceUpdate);
+    }
 
     void FitAll() {
         for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Fit();

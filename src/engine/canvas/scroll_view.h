@@ -83,10 +83,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
     void OnLateUpdate() override;
 
+private:
     bool Scrolls(int axis) const { return axis == 0 ? mHorizontal : mVertical; }
     /// In the window's space, and never smaller than the window.
     Rect ContentBounds() const;
