@@ -1,0 +1,91 @@
+#include "app/game.h"
+
+#include "app/wiring.h"
+#include "engine/base/settings.h"
+#include "engine/gfx/screen.h"
+#include "engine/host/host.h"
+#include "engine/io/folders.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localizer.h"
+#include "standin/server/local_server.h"
+
+namespace quillmere::app {
+namespace {
+
+using namespace engine;
+using standin::LocalServer;
+
+constexpr std::pair<std::string_view, std::string (LocalServer::*)() const> kServiceAddresses[] = {
+    {"service.global", &LocalServer::BaseUrl},
+    {"service.korean", &LocalServer::BaseUrl},
+    {"service.time_zone", &LocalServer::TimeZoneUrl},
+    {"service.account_delete", &LocalServer::AccountDeleteUrl},
+};
+
+std::filesystem::path PackedData() {
+    return Host::ProgramFolder().parent_path() / "data";
+}
+
+/// Found wanting at start, rather than in the middle of a story.
+void CheckKeys(const Settings& settings) {
+    settings.GetAscii("cipher.body_key", 32);
+    settings.GetAscii("cipher.body_iv", 16);
+    settings.GetAscii("cipher.table_key", 32);
+    settings.GetHexDigits("prefs.key_phrase", 32);
+    settings.GetHexDigits("prefs.value_phrase", 32);
+    settings.GetBytes("prefs.salt", 8);
+    settings.GetBytes("prefs.security_salt", 8);
+}
+
+void DescribeDevice(const Options& options) {
+    Host::Current().language = options.language.empty()   ? Host::LocaleLanguage()
+                               : options.language == "ko" ? SystemLanguage::Korean
+                                                          : SystemLanguage::English;
+    Localizer::Current().SetDeviceLanguage(Host::Current().language);
+    if (options.size) Screen::SetSize(options.size->x, options.size->y);
+    Screen::SetUnsafeMargins(options.unsafeMargins.x, options.unsafeMargins.y);
+}
+
+}  // namespace
+
+Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<LocalServer> server)
+    : mServer(std::move(server)), mWorld(worldOptions) {
+    Settings& settings = mWorld.Get<Settings>();
+    settings.LoadFile(options.config);
+    for (const std::string& assignment : options.overrides) settings.Override(assignment);
+    CheckKeys(settings);
+
+    mWorld.Get<Folders>().SetRoot(options.dataDir / "client");
+    Assets::Current().SetBuiltIn(std::make_shared<FolderSource>(PackedData() / "assets"));
+    DescribeDevice(options);
+    UseLocalServer(options, worldOptions.wallClock);
+    WirePorts();
+}
+
+Game::~Game() = default;
+
+void Game::Start(std::string_view scene) {
+    Scenes::Current().LoadNow(std::string(scene));
+}
+
+void Game::UseLocalServer(const Options& options, WallClock clock) {
+    Settings& settings = mWorld.Get<Settings>();
+    for (const auto& [name, address] : kServiceAddresses) {
+        if (!settings.GetString(name, "").empty()) continue;
+        if (!mServer) {
+            standin::LocalServerOptions local{
+                .dataDir = options.dataDir / "server",
+                .contentDir = PackedData() / "content",
+                .bodyKey = settings.GetString("cipher.body_key"),
+                .bodyIv = settings.GetString("cipher.body_iv"),
+                .certificationKey = settings.GetString("service.certification_key", "")};
+            if (clock)
+                local.clock = [clock] { return std::chrono::system_clock::to_time_t(clock()); };
+            mServer = std::make_shared<LocalServer>(std::move(local));
+        }
+        settings.Set(name, (*mServer.*address)());
+    }
+}
+
+}  // namespace quillmere::app

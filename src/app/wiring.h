@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quillmere::app {
+
+/// Installs a provider for every port, and the stand-in for the native SDK, in the current world.
+void WirePorts();
+
+}  // namespace quillmere::app

@@ -1,0 +1,178 @@
+#include "tools/drive/driver.h"
+
+#include <fmt/format.h>
+
+#include "engine/canvas/input.h"
+#include "engine/gfx/renderer.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "standin/server/local_server.h"
+#include "tools/drive/screen_reader.h"
+
+namespace quillmere::drive {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kFirstDay = std::chrono::sys_days(2027y / std::chrono::March / 14) + 12h;
+
+std::optional<Vec2> FirstTapPoint(const Target& target) {
+    for (const Ref<Object>& object : Find(target)) {
+        if (const auto point = TapPoint(*object)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> Find(const Target& target) {
+    return target.isLabel ? VisibleLabels(target.text) : VisibleObjects(target.text);
+}
+
+Driver::ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+Driver::Driver(DriverOptions options)
+    : mOptions(std::move(options)),
+      mRedirect([this](LogLevel level, std::string_view line) { Record(level, line); }) {
+    if (mOptions.dataDir.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "quillmere-drive-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        mOptions.dataDir = mScratch.path = pattern;
+    }
+    if (mOptions.language.empty()) mOptions.language = "en";
+    Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Restart() {
+    const auto server = mGame ? mGame->Server() : nullptr;
+    if (mGame) mGame->GetWorld().NotifyQuit();
+    mGame.reset();
+    mStalledTransfers = 0;
+    const auto clock = [this] { return kFirstDay + mFrames.load() * 16'666'667ns; };
+    mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
+    if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);
+}
+
+void Driver::Record(LogLevel level, std::string_view line) {
+    if (mOptions.verbose) fmt::print("[{:7.2f}] {}\n", static_cast<float>(mFrames) * kFrame, line);
+    mLog.emplace_back(line);
+    const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
+    if (level == LogLevel::Error && std::ranges::none_of(mAllowedErrors, allows)) {
+        mUnexpectedErrors.emplace_back(line);
+    }
+}
+
+void Driver::Step() {
+    AwaitServer();
+    ++mFrames;
+    mGame->GetWorld().Step(kFrame);
+    if (mUnexpectedErrors.empty()) return;
+    throw Failure("the game logged: " + std::exchange(mUnexpectedErrors, {}).front());
+}
+
+/// Holds the virtual clock while the server answers, so that a run does not depend on the speed of
+/// the machine. A request that was told to stall is waited for once, and then left to time out.
+void Driver::AwaitServer() {
+    Http* http = mGame->GetWorld().Find<Http>();
+    if (!http) return;
+    const auto deadline = std::chrono::steady_clock::now() + (mServerMayStall ? 1s : 30s);
+    while (http->TransfersInFlight() > mStalledTransfers &&
+           std::chrono::steady_clock::now() < deadline) {
+        http->WaitForTransfers(2ms);
+    }
+    mStalledTransfers = http->TransfersInFlight();
+}
+
+void Driver::RunFor(float seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) Step();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, float seconds) {
+    const std::int64_t lastFrame = mFrames + std::lround(seconds / kFrame);
+    while (!done()) {
+        if (mFrames > lastFrame) throw Failure(fmt::format("waited {} s for {}", seconds, what));
+        Step();
+        Step();
+    }
+}
+
+void Driver::Tap(const Target& target) {
+    std::optional<Vec2> point;
+    const auto holdsStill = [&] {
+        const auto before = std::exchange(point, FirstTapPoint(target));
+        return point && before && glm::distance(*point, *before) < 2;
+    };
+    WaitUntil(holdsStill, fmt::format("a tap to be able to reach {}", target.text));
+    TapAt(*point);
+}
+
+void Driver::TapAt(Vec2 point) {
+    Input::Current().FeedPointerDown(point);
+    Step();
+    Input::Current().FeedPointerUp(point);
+    Step();
+    Input::Current().FeedPointerLeave();
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    const float frames = std::max(std::round(seconds / kFrame), 1.f);
+    Input::Current().FeedPointerDown(from);
+    Step();
+    for (float frame = 1; frame <= frames; ++frame) {
+        Input::Current().FeedPointerMove(Lerp(from, to, frame / frames));
+        Step();
+    }
+    Input::Current().FeedPointerUp(to);
+    Step();
+    Input::Current().FeedPointerLeave();
+}
+
+void Driver::Type(const std::string& text) {
+    if (!Input::Current().IsTextInputActive()) throw Failure("no text field has the keyboard");
+    Input::Current().FeedText(text);
+    Step();
+}
+
+void Driver::Back() {
+    Input::Current().FeedBack();
+    Step();
+    Step();
+}
+
+void Driver::ReadUntil(const std::function<bool()>& done, std::string_view what) {
+    constexpr int kFramesBetweenTaps = 15;
+    constexpr float kLongestRead = 600;
+    std::int64_t nextTap = mFrames + kFramesBetweenTaps;
+    const auto tapUnlessDone = [&] {
+        if (done()) return true;
+        if (mFrames < nextTap) return false;
+        nextTap = mFrames + kFramesBetweenTaps;
+        if (const auto point = BackdropPoint()) TapAt(*point);
+        return done();
+    };
+    WaitUntil(tapUnlessDone, what, kLongestRead);
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& file) {
+    WriteFile(file, EncodePng(Renderer::Current().ReadScreen()));
+}
+
+standin::LocalServer& Driver::Server() {
+    if (!mGame->Server()) throw Failure("the game is not using the local server");
+    return *mGame->Server();
+}
+
+void Driver::AddFault(std::string_view path, std::string_view kind, int count) {
+    Server().AddFault(path, kind, count);
+    mServerMayStall |= kind == "timeout";
+}
+
+}  // namespace quillmere::drive

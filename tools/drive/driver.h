@@ -1,0 +1,100 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/base/math.h"
+
+namespace quillmere::drive {
+
+/// The game did not do what was expected of it.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What to tap: an object by its name, or a label by its text.
+struct Target {
+    std::string text;
+    bool isLabel = false;
+};
+
+struct DriverOptions : app::Options {
+    /// Empty starts the game without any scene.
+    std::string scene{app::Game::kFirstScene};
+    std::uint64_t seed = 1;
+    /// Prints the game's log as it is written.
+    bool verbose = false;
+};
+
+/// Plays the real game without a display, on a virtual clock. Without a data folder in the options
+/// it uses a fresh one. Every step throws `Failure` on a logged error that was not allowed.
+class Driver {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    static constexpr float kPatience = 40;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Quits and starts again with the same data folder. The server goes on running.
+    void Restart();
+
+    void Step();
+    void RunFor(float seconds);
+    /// Steps until `done`; `what` names it in the failure after `seconds` of game time.
+    void WaitUntil(const std::function<bool()>& done, std::string_view what,
+                   float seconds = kPatience);
+
+    /// Waits until a tap would reach the target and it holds still, then taps.
+    void Tap(const Target& target);
+    /// Points are pixels from the lower left.
+    void TapAt(engine::Vec2 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    void Type(const std::string& text);
+    void Back();
+    /// Taps through a story, and never on one of its buttons.
+    void ReadUntil(const std::function<bool()>& done, std::string_view what);
+
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    standin::LocalServer& Server();
+    void AddFault(std::string_view path, std::string_view kind, int count = 1);
+    /// From now on, logged errors that contain the text are expected.
+    void AllowError(std::string text) { mAllowedErrors.push_back(std::move(text)); }
+    const std::vector<std::string>& Log() const { return mLog; }
+    bool HasQuit() const { return mGame->GetWorld().IsQuitRequested(); }
+    const DriverOptions& GetOptions() const { return mOptions; }
+
+private:
+    /// The folder that the driver made, which goes with it.
+    struct ScratchFolder {
+        std::filesystem::path path;
+        ~ScratchFolder();
+    };
+
+    void Record(engine::LogLevel level, std::string_view line);
+    void AwaitServer();
+
+    DriverOptions mOptions;
+    ScratchFolder mScratch;
+    std::vector<std::string> mLog;
+    std::vector<std::string> mAllowedErrors;
+    std::vector<std::string> mUnexpectedErrors;
+    engine::LogRedirect mRedirect;
+    /// Read by the server's threads, as their clock.
+    std::atomic<std::int64_t> mFrames = 0;
+    bool mServerMayStall = false;
+    int mStalledTransfers = 0;
+    std::unique_ptr<app::Game> mGame;
+};
+
+/// The objects that a target stands for right now.
+std::vector<engine::Ref<engine::Object>> Find(const Target& target);
+
+}  // namespace quillmere::drive

@@ -1,0 +1,51 @@
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "tools/drive/script.h"
+
+using namespace quillmere;
+
+namespace {
+
+void Report(drive::Driver& driver, const std::filesystem::path& file, const std::exception& error) {
+    const auto& log = driver.Log();
+    for (const auto& line : std::span(log).last(std::min<std::size_t>(log.size(), 12))) {
+        fmt::print(stderr, "log: {}\n", line);
+    }
+    const auto shot = drive::ShotFolder() / (file.stem().string() + ".failed.png");
+    fmt::print(stderr, "{}\n  The screen is in {}\n", error.what(), shot.string());
+    driver.SaveScreenshot(shot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::filesystem::path file;
+    drive::DriverOptions options;
+    CLI::App cli("Plays Quillmere from a script, without a display.");
+    cli.add_option("script", file, "The journey to play")->required();
+    options.Declare(cli);
+    cli.add_option("--scene", options.scene, "The first scene, or none");
+    cli.add_option("--seed", options.seed, "Seeds the game's random source");
+    cli.add_flag("--verbose", options.verbose, "Prints the game's log");
+    CLI11_PARSE(cli, argc, argv);
+
+    // Parsed again, with the script's own flags first so that the command line wins.
+    const drive::Script script(file);
+    std::vector<std::string> arguments = script.Flags();
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    std::ranges::reverse(arguments);
+    cli.parse(arguments);
+    if (options.scene == "none") options.scene.clear();
+
+    drive::Driver driver(options);
+    try {
+        script.Play(driver);
+    } catch (const std::exception& error) {
+        Report(driver, file, error);
+        return 1;
+    }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillmere-drive: {}\n", error.what());
+    return 1;
+}
