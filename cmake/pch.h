@@ -1,5 +1,11 @@
 // Library headers only: the compiled form is shared between checkouts.
+
+// libstdc++ 12 builds stable_sort on a function that it marks deprecated itself.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <charconv>

@@ -1,9 +1,12 @@
 #include "app/wiring.h"
 
 #include "core/ports/ports.h"
+#include "story/tables/loaded_story_tables.h"
 
 namespace quillmere::app {
 
-void WirePorts() {}
+void WirePorts() {
+    core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
+}
 
 }  // namespace quillmere::app

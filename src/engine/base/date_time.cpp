@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/base/numbers.h"
@@ -123,6 +124,13 @@ std::int64_t DateTime::ToUnixSeconds() const {
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
     return ToUnixSeconds() * 1000 + Millisecond();
+}
+
+DateTime DateTime::ToLocalTime() const {
+    const std::time_t seconds = ToUnixSeconds();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return *this + Times(local.tm_gmtoff, TimeSpan::kTicksPerSecond);
 }
 
 int DateTime::Year() const {

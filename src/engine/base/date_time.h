@@ -95,6 +95,8 @@ public:
     constexpr std::int64_t Ticks() const { return mTicks; }
     std::int64_t ToUnixSeconds() const;
     std::int64_t ToUnixMilliseconds() const;
+    /// Takes this as UTC, and gives the time in the device's zone.
+    DateTime ToLocalTime() const;
 
     int Year() const;
     int Month() const;

@@ -1,0 +1,50 @@
+#include "story/tables/calculator.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/base/format.h"
+#include "engine/scene/world.h"
+#include "story/tables/calcora/expression.h"
+#include "story/tables/factors/story_factor_table_manager.h"
+
+namespace quillmere::tables {
+
+namespace {
+
+constexpr std::string_view kFactorPrefix = "val";
+
+engine::DateTime LocalNow() {
+    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(
+        engine::World::Current().WallTime().time_since_epoch());
+    return engine::DateTime::FromUnixMilliseconds(sinceEpoch.count()).ToLocalTime();
+}
+
+calcora::Variables BindFactors(const std::vector<std::string>& names) {
+    calcora::Variables variables;
+    for (const std::string& name : names) {
+        if (!engine::Contains(name, kFactorPrefix)) continue;
+        const auto idx = engine::TryParseInt(engine::Replace(name, kFactorPrefix, ""));
+        const auto factor =
+            idx ? StoryFactorTableManager::Instance().GetStoryFactorTable(*idx) : nullptr;
+        if (!factor) throw std::invalid_argument("[" + name + "] names no factor of this title.");
+        variables.emplace(name, factor->GetValue());
+    }
+    return variables;
+}
+
+}  // namespace
+
+bool Calculator::Calculate(std::string_view equation) try {
+    const calcora::Expression condition(std::string(equation), calcora::CalcoraOptions::None,
+                                        LocalNow);
+    const calcora::Value answer = condition.Evaluate(BindFactors(condition.ReferencedVariables()));
+    if (const bool* truth = answer.As<bool>()) return *truth;
+    throw calcora::CalcoraException(
+        engine::Format("The value is of type '{0}', not 'bool'.", KindName(answer.GetKind())));
+} catch (const calcora::CalcoraException& failure) {
+    throw std::runtime_error(engine::Format("equation({0}), Exception - {1}", equation,
+                                            std::string("CalcoraException: ") + failure.what()));
+}
+
+}  // namespace quillmere::tables

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace quillmere::tables {
+
+/// Answers the conditions in story data, such as "[val1] + [val2] > 100".
+class Calculator {
+public:
+    /// [valN] stands for factor N of the loaded title. Throws when there is no such factor, when
+    /// the text is faulty, and when its value is not true or false.
+    static bool Calculate(std::string_view equation);
+};
+
+}  // namespace quillmere::tables
