@@ -22,18 +22,13 @@ CAudioPlayer& Player() {
     return CAudioPlayer::Instance();
 }
 
-// The settings popup and the language switch store these two as soon as they change.
-bool IsSwitchedOn(Category category) {
-    const std::string key = engine::Format("DATA_KEY_SETTING_{0}", static_cast<int>(category));
-    return Prefs::GetFloat(key, 1) > 0;
-}
-
+// The language switch stores this as soon as it changes.
 bool IsKoreanService() {
     return SecurityPlayerPrefs::GetInt("quillmere_language") == kKoreanLanguage;
 }
 
 void ApplySetting(Category category) {
-    Player().SetMute(category, !IsSwitchedOn(category));
+    Player().SetMute(category, !AudioManager::IsSwitchedOn(category));
 }
 
 CAudioPlayer::Clip LoadBundleClip(const std::string& name) {
@@ -194,6 +189,12 @@ void AudioManager::SetSound(bool on) {
 
 void AudioManager::SetVoice(bool on) {
     Player().SetVoiceMute(!on);
+}
+
+// The settings popup stores these as soon as they change.
+bool AudioManager::IsSwitchedOn(Category category) {
+    const std::string key = engine::Format("DATA_KEY_SETTING_{0}", static_cast<int>(category));
+    return Prefs::GetFloat(key, 1) > 0;
 }
 
 bool AudioManager::IsMusicEnabled() {

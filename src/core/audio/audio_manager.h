@@ -50,6 +50,8 @@ public:
     static void SetMusic(bool on);
     static void SetSound(bool on);
     static void SetVoice(bool on);
+    /// The player's setting, whatever is muted at the moment.
+    static bool IsSwitchedOn(Category category);
     static bool IsMusicEnabled();
     static void SetAudioVolume(Category category, float volume);
     static float GetAudioItemLength(Category category, const std::string& audioID);

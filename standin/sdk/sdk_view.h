@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace quillmere::engine {
+class Text;
+}
+
+namespace quillmere::standin {
+
+/// A view that the phone would lay over the game. Each of its buttons names a choice, which ends
+/// it.
+class SdkView : public engine::Component {
+public:
+    using Chosen = std::function<void(const std::string& choice)>;
+
+    static void Describe(engine::Schema<SdkView>& s);
+
+    /// Shows the template "standin/NAME". Where that fails, `chosen` gets the empty choice at once,
+    /// so that nobody is left waiting.
+    static engine::Ref<SdkView> Open(const std::string& name, Chosen chosen);
+    /// A heading, a text and a close button. Both texts may hold "{keys}".
+    static void OpenNotice(const std::string& title, const std::string& body,
+                           std::function<void()> closed);
+
+    void SetBody(const std::string& text);
+    void Choose(std::string choice);
+
+private:
+    engine::Ref<engine::Text> mTitle;
+    engine::Ref<engine::Text> mBody;
+    Chosen mChosen;
+};
+
+/// A rewarded video: it counts down in real time, and can be closed before the reward is earned.
+class VideoView final : public SdkView {
+public:
+    static void Describe(engine::Schema<VideoView>& s);
+
+    void Play(std::function<void()> earned) { StartTask(CountDown(std::move(earned))); }
+
+private:
+    engine::Task<> CountDown(std::function<void()> earned);
+
+    int mSeconds = 5;
+    engine::Ref<engine::Text> mCountdown;
+    engine::Ref<engine::Object> mWaiting;
+    engine::Ref<engine::Object> mEarned;
+};
+
+}  // namespace quillmere::standin

@@ -1,0 +1,172 @@
+#include "core/audio/audio_manager.h"
+#include "core/ports/popup_port.h"
+#include "core/ports/ports.h"
+#include "core/prefs/prefs.h"
+#include "platform/ads/quillmere_google_ad_mob_manager.h"
+#include "platform/native_layer.h"
+#include "support/services/sdk_test.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::platform {
+namespace {
+
+using core::AudioManager;
+using ::testing::ElementsAre;
+
+struct Popups final : core::PopupPort {
+    void OpenBasicMesPopup(const std::string& text) override { opened.push_back(text); }
+
+    std::vector<std::string> opened;
+};
+
+/// Notes each call to the publisher's ad log as one line.
+struct AdAnalytics final : NativeLayer {
+    std::optional<std::string> CallStatic(std::string_view, std::string_view method,
+                                          const std::vector<Argument>& arguments) override {
+        if (broken) throw std::runtime_error("no such class");
+        std::string line(method);
+        for (const Argument& argument : arguments) {
+            std::visit([&](const auto& value) { line += fmt::format(" {}", value); }, argument);
+        }
+        lines.push_back(line);
+        return "key";
+    }
+
+    bool broken = false;
+    std::vector<std::string> lines;
+};
+
+class Ads : public test::SdkTest {
+protected:
+    Ads() {
+        core::InstallPort<core::PopupPort>(mPopups);
+        NativeLayer::Install(mAnalytics);
+        ui::TextTranslator::SetTranslateHandler(
+            [](auto, std::string_view text) { return std::string(text); });
+    }
+
+    static QuillmereGoogleAdMobManager& Manager() {
+        return QuillmereGoogleAdMobManager::Instance();
+    }
+
+    auto Hear(const char* what) {
+        return [this, what, mainThread = std::this_thread::get_id()](auto...) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            mHeard.emplace_back(what);
+        };
+    }
+
+    void ShowVideo() {
+        Manager().ShowRewardedAD(Hear("earned"), Hear("closed"), Hear("not shown"),
+                                 Hear("not loaded"));
+        Step(20);
+    }
+
+    std::shared_ptr<Popups> mPopups = std::make_shared<Popups>();
+    std::shared_ptr<AdAnalytics> mAnalytics = std::make_shared<AdAnalytics>();
+    std::vector<std::string> mHeard;
+};
+
+TEST_F(Ads, AVideoWatchedToItsEndEarnsTheRewardAndIsLogged) {
+    mWorld->Get<engine::Settings>().Set("ads.rewarded_unit_id", std::string(24, 'a'));
+    ShowVideo();
+    EXPECT_FALSE(AudioManager::IsMusicEnabled());
+    const std::string unit = std::string(24, 'a');
+    EXPECT_THAT(
+        mAnalytics->lines,
+        ElementsAre("CreateUniqueSessionKey", "AdLog load " + unit + " key admob RewardVideo 0x0 0",
+                    "AdLog open " + unit + " key admob RewardVideo 0x0 0",
+                    "PaidEventLog paid " + unit + " key admob 1.5",
+                    "AdRevenueEventLog " + unit + " admob 1.5 RewardVideo RewardVideo"));
+
+    RunFor(6);
+    EXPECT_THAT(mHeard, ElementsAre("earned"));
+    EXPECT_TRUE(AudioManager::IsMusicEnabled());
+    EXPECT_EQ(mAnalytics->lines.back(), "AdLog reward " + unit + " key admob RewardVideo  0");
+    Choose("RewardedVideo");
+    EXPECT_THAT(mHeard, ElementsAre("earned", "closed"));
+}
+
+TEST_F(Ads, AVideoClosedEarlyOrNotShownGivesTheMusicBackAndNoReward) {
+    ShowVideo();
+    Choose("RewardedVideo");
+    EXPECT_TRUE(AudioManager::IsMusicEnabled());
+
+    Sdk().failingAdShows = 1;
+    ShowVideo();
+    RunFor(6);
+    EXPECT_TRUE(AudioManager::IsMusicEnabled());
+    EXPECT_THAT(mHeard, ElementsAre("closed", "not shown"));
+}
+
+TEST_F(Ads, MusicThatThePlayerSwitchedOffStaysOff) {
+    core::Prefs::SetFloat("DATA_KEY_SETTING_0", 0);
+    ShowVideo();
+    RunFor(6);
+    Choose("RewardedVideo");
+    EXPECT_FALSE(AudioManager::IsMusicEnabled());
+}
+
+TEST_F(Ads, AVideoThatNeverLoadsEndsInAPopupAfterThreeAttempts) {
+    Sdk().failingAdLoads = 100;
+    ShowVideo();
+    EXPECT_EQ(Sdk().adLoads, 3);
+    EXPECT_THAT(mHeard, ElementsAre("not loaded"));
+    EXPECT_THAT(mPopups->opened, ElementsAre("{ad_video_is_not_ready}"));
+    EXPECT_TRUE(TookError("Admob Rewarded ad cannot be shown."));
+    EXPECT_TRUE(AudioManager::IsMusicEnabled());
+}
+
+TEST_F(Ads, AnInterstitialAlwaysEndsInItsClosedCallback) {
+    Sdk().failingAdLoads = 100;
+    Manager().ShowInterstitialAd(Hear("closed"));
+    Step(10);
+
+    Sdk().failingAdLoads = 2;
+    Manager().ShowInterstitialAd(Hear("closed"));
+    Choose("Interstitial");
+
+    Sdk().failingAdShows = 1;
+    Manager().ShowInterstitialAd(Hear("closed"));
+    Step(10);
+    EXPECT_THAT(mHeard, ElementsAre("closed", "closed", "closed"));
+    EXPECT_TRUE(TookError("Admob Interstitial ad cannot be shown."));
+}
+
+TEST_F(Ads, TheManagerPreloadsOneAdAfterTwoSeconds) {
+    Manager();
+    RunFor(1.9f);
+    EXPECT_EQ(Sdk().adLoads, 0);
+    RunFor(3);
+    EXPECT_EQ(Sdk().adLoads, 1);
+}
+
+TEST_F(Ads, ABrokenAdLogCostsNoReward) {
+    mAnalytics->broken = true;
+    ShowVideo();
+    RunFor(6);
+    EXPECT_THAT(mHeard, ElementsAre("earned"));
+    EXPECT_TRUE(WasLogged("no such class"));
+}
+
+TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {
+    QUIBAdKit::InitializeWithSetConsentState("app", 4);
+    QUIBAdKit::InitializeWithShowADXConsent("", 0, {}, {});
+    Step();
+    EXPECT_FALSE(QUIBAdKit::IsInitialzed());
+    EXPECT_TRUE(WasLogged("consentState is invalid"));
+
+    using Banner = QUIBAdKit::AdaptiveBanner;
+    const auto banner =
+        Banner::Initialize("unit", AdSize::AD_SIZE_320x50, AdPosition::Top,
+                           EventHandlers::Builder().OnAdClosed(Hear("closed")).Build());
+    Banner::Destroy(banner);
+    Banner::Destroy(banner);
+    Banner::LoadAd(banner, "Lobby");
+    Banner::LoadAd(nullptr, "Lobby");
+    EXPECT_THAT(mHeard, ElementsAre("closed"));
+    EXPECT_EQ(Sdk().adLoads, 0);
+}
+
+}  // namespace
+}  // namespace quillmere::platform
