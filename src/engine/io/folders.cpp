@@ -43,8 +43,4 @@ fs::path Folders::Cache() {
     return Created(Root() / "cache");
 }
 
-std::filesystem::path Folders::Program() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 }  // namespace quillmere::engine

@@ -23,9 +23,6 @@ public:
     /// Files that may be cleared at any time.
     std::filesystem::path Cache();
 
-    /// Where the running program lies.
-    static std::filesystem::path Program();
-
 private:
     std::filesystem::path mRoot;
     std::filesystem::path mScratch;

@@ -5,8 +5,7 @@
 #include "core/debug.h"
 #include "engine/base/encoding.h"
 #include "engine/base/log.h"
-#include "engine/io/folders.h"
-#include "engine/scene/world.h"
+#include "engine/host/host.h"
 
 namespace quillmere::quib {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 constexpr std::string_view kRunningPlatform = "Linux";
 
 std::filesystem::path BaseDirectory() {
-    return engine::Folders::Program();
+    return engine::Host::ProgramFolder();
 }
 
 /// The packed assets lie beside the program's own folder.
