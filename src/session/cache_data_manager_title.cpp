@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/debug.h"
-#include "core/ports/bundle_pool_port.h"
-#include "core/ports/ports.h"
 #include "engine/scene/world.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 
 namespace quillmere::session {
 
@@ -47,7 +46,7 @@ void CacheDataManager::ResetDataMemory() {
     SpeechDataaReset();
     RemoveIngameShopData();
     sameRecommendData = nullptr;
-    if (auto* bundles = core::FindPort<core::BundlePoolPort>()) bundles->unloadPoolAll();
+    AssetManager::Instance().unloadPoolAll();
 }
 
 void CacheDataManager::SetScenarioSubData(Ptr<ScenarioSubData> story) {

@@ -1,13 +1,14 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/debug.h"
-#include "core/prefs/prefs.h"
-#include "core/prefs/security_player_prefs.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
+#include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "session/delivery/data_manager.h"
 
 namespace quillmere::core {
 namespace {
@@ -16,15 +17,9 @@ using Category = CAudioPlayer::Category;
 using ClipLoader = CAudioPlayer::Clip (*)(const std::string&);
 
 constexpr float kRepeatGuardSeconds = 0.1f;
-constexpr int kKoreanLanguage = 23;
 
 CAudioPlayer& Player() {
     return CAudioPlayer::Instance();
-}
-
-// The language switch stores this as soon as it changes.
-bool IsKoreanService() {
-    return SecurityPlayerPrefs::GetInt("quillmere_language") == kKoreanLanguage;
 }
 
 void ApplySetting(Category category) {
@@ -32,9 +27,7 @@ void ApplySetting(Category category) {
 }
 
 CAudioPlayer::Clip LoadBundleClip(const std::string& name) {
-    CAudioPlayer::Clip clip = engine::Assets::Find<engine::AudioClip>(name);
-    if (!clip && !name.empty()) Debug::Log("### [Asset] Asset not found - " + name);
-    return clip;
+    return session::AssetManager::Instance().getObject<engine::AudioClip>(name);
 }
 
 void PlayEffect(const std::string& name, float delay, bool overlap) {
@@ -86,7 +79,7 @@ void AudioManager::LocalAudioPlayMusic(const std::string& audioID, float fadeOut
 void AudioManager::AudioPlayVoice(const std::string& audioID, float startTime, float endTime,
                                   float fadeOutTime, float fadeInTime) {
     Debug::Log(engine::Format("{0} : {1}", "AudioManager", "AudioPlayVoice"));
-    if (!IsKoreanService()) return;
+    if (session::CacheDataManager::Instance().isGlobal()) return;
 
     const auto start = [audioID, startTime, endTime, fadeInTime] {
         Player().SetVoice(audioID, LoadBundleClip(audioID));
@@ -191,10 +184,8 @@ void AudioManager::SetVoice(bool on) {
     Player().SetVoiceMute(!on);
 }
 
-// The settings popup stores these as soon as they change.
 bool AudioManager::IsSwitchedOn(Category category) {
-    const std::string key = engine::Format("DATA_KEY_SETTING_{0}", static_cast<int>(category));
-    return Prefs::GetFloat(key, 1) > 0;
+    return session::DataManager::mSetting().at(static_cast<std::size_t>(category)) > 0;
 }
 
 bool AudioManager::IsMusicEnabled() {

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "core/enums.h"
 
 namespace quillmere::core {
 
 /// The popups that services open. Texts arrive translated.
 class PopupPort {
 public:
+    /// Takes a popup's answer: 0 closed, 1 yes, 2 no. It may be empty. One that is let go of
+    /// without having been called counts as closed.
+    using Callback = std::function<void(int respond)>;
+
     virtual ~PopupPort() = default;
 
-    /// The message popup with its one button.
-    virtual void OpenBasicMesPopup(const std::string& text) = 0;
+    virtual void OpenBasicMesPopup(const std::string& text, Enums::ButtonType buttons,
+                                   Callback callback) = 0;
+    void OpenBasicMesPopup(const std::string& text) {
+        OpenBasicMesPopup(text, Enums::ButtonType::one, {});
+    }
+    virtual void OpenErrorMesPopup(const std::string& text, Callback callback) = 0;
+    virtual void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
+                                           Callback callback) = 0;
+    /// Yes spends a dress ticket, no pays the price. The name may be empty.
+    virtual void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) = 0;
+    virtual void OpenShopPopup(Enums::ShopTap tab) = 0;
 };
 
 }  // namespace quillmere::core

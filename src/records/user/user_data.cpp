@@ -5,11 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/debug.h"
-#include "core/ports/bundle_pool_port.h"
 #include "core/ports/ports.h"
 #include "core/ports/story_tables_port.h"
 #include "engine/base/numbers.h"
+#include "engine/gfx/sprite.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 
 namespace quillmere::records {
 
@@ -217,7 +218,7 @@ std::shared_ptr<engine::Sprite> UserData::GetBuffImage(Enums::BuffType buffType)
     } else if (buffType == Enums::BuffType::ATTENDANCE_REWARD_ADDRATIO) {
         name += inventory.buff_attend_reward.Get() ? "up" : "up_off";
     }
-    return core::Port<core::BundlePoolPort>().GetSprite(name);
+    return session::AssetManager::Instance().getObject<engine::Sprite>(name);
 }
 
 }  // namespace quillmere::records

@@ -1,9 +1,9 @@
 #include "core/audio/audio_manager.h"
-#include "core/ports/popup_port.h"
 #include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "platform/native_layer.h"
+#include "support/services/fake_popups.h"
 #include "support/services/sdk_test.h"
 #include "ui/text/text_translator.h"
 
@@ -12,12 +12,6 @@ namespace {
 
 using core::AudioManager;
 using ::testing::ElementsAre;
-
-struct Popups final : core::PopupPort {
-    void OpenBasicMesPopup(const std::string& text) override { opened.push_back(text); }
-
-    std::vector<std::string> opened;
-};
 
 /// Notes each call to the publisher's ad log as one line.
 struct AdAnalytics final : NativeLayer {
@@ -62,7 +56,7 @@ protected:
         Step(20);
     }
 
-    std::shared_ptr<Popups> mPopups = std::make_shared<Popups>();
+    std::shared_ptr<test::FakePopups> mPopups = std::make_shared<test::FakePopups>();
     std::shared_ptr<AdAnalytics> mAnalytics = std::make_shared<AdAnalytics>();
     std::vector<std::string> mHeard;
 };
@@ -112,7 +106,7 @@ TEST_F(Ads, AVideoThatNeverLoadsEndsInAPopupAfterThreeAttempts) {
     ShowVideo();
     EXPECT_EQ(Sdk().adLoads, 3);
     EXPECT_THAT(mHeard, ElementsAre("not loaded"));
-    EXPECT_THAT(mPopups->opened, ElementsAre("{ad_video_is_not_ready}"));
+    EXPECT_THAT(mPopups->shown, ElementsAre("message: {ad_video_is_not_ready}"));
     EXPECT_TRUE(TookError("Admob Rewarded ad cannot be shown."));
     EXPECT_TRUE(AudioManager::IsMusicEnabled());
 }

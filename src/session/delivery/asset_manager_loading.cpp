@@ -1,0 +1,233 @@
+#include <set>
+
+#include "core/cipher/aes256_cipher.h"
+#include "core/constants.h"
+#include "core/debug.h"
+#include "core/ports/popup_port.h"
+#include "core/ports/ports.h"
+#include "core/prefs/prefs.h"
+#include "engine/base/strings.h"
+#include "engine/io/bundle.h"
+#include "engine/io/bundle_cache.h"
+#include "engine/io/files.h"
+#include "records/content/resource_data.h"
+#include "session/delivery/addresses.h"
+#include "session/delivery/asset_manager.h"
+#include "session/delivery/data_manager.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::session {
+namespace {
+
+using core::Prefs;
+using engine::BundleCache;
+using engine::Task;
+
+constexpr double kBundleTimeout = 60;
+constexpr double kEncryptedTimeout = 180;
+constexpr float kStallSeconds = 5;
+constexpr int kAttemptsWhenStalled = 3;
+
+std::string VersionKey(const std::string& path) {
+    return "version/" + path;
+}
+
+/// Records which version of a bundle is stored.
+void WriteCacheInfo(const std::string& path, int version) {
+    Prefs::SetInt(VersionKey(path), version);
+}
+
+std::filesystem::path EncryptedFileOf(const std::string& path) {
+    return engine::FileIn(AssetManager::cacheDirectory(), LastSegment(path));
+}
+
+void deleteCachedFile(const std::string& path) {
+    engine::RemoveFile(EncryptedFileOf(path));
+    Prefs::DeleteKey(VersionKey(path));
+}
+
+void LogDownloadFailure(const std::string& path, const std::string& reason) {
+    Debug::LogWarningFormat(
+        "### [Asset] bundle download failed - bundlePath : {0}, filePath : {1}/{2} ({3})", path,
+        AssetManager::cacheDirectory().string(), LastSegment(path), reason);
+}
+
+}  // namespace
+
+std::filesystem::path AssetManager::cacheDirectory() {
+    return Constants::LocalFilePath("data");
+}
+
+bool AssetManager::isEncrytedFile(std::string_view path) {
+    return engine::Contains(path, "/xml_") || engine::Contains(path, "\\xml_");
+}
+
+bool AssetManager::isCachedFile(const std::string& path, int version) {
+    if (Prefs::GetInt(VersionKey(path), -1) != version) return false;
+    if (!isEncrytedFile(path)) return BundleCache::IsVersionCached(path, version);
+    return engine::IsSafeFileName(LastSegment(path)) && engine::FileExists(EncryptedFileOf(path));
+}
+
+bool AssetManager::isCachedFileArray(const records::List<records::AssetBundleData>& bundles) {
+    return std::ranges::all_of(bundles, [](const auto& bundle) {
+        const std::string path = Constants::AssetBundlePath(bundle->url);
+        return isEncrytedFile(path) || BundleCache::IsVersionCached(path, bundle->version);
+    });
+}
+
+std::int64_t AssetManager::DownloadSize(const records::List<records::AssetBundleData>& bundles) {
+    std::set<std::string> counted;
+    std::int64_t size = 0;
+    for (const auto& bundle : bundles) {
+        const std::string path = Constants::AssetBundlePath(bundle->url);
+        if (isEncrytedFile(path) || isCachedFile(path, bundle->version)) continue;
+        if (counted.insert(path).second) size += bundle->size;
+    }
+    return size;
+}
+
+void AssetManager::TitleDataSize(int seqTitle, const std::string& path, std::int64_t bytes) {
+    if (isEncrytedFile(path)) return;
+    std::vector<std::string> names = DataManager::GetResDeleteData(seqTitle);
+    const std::string name = LastSegment(path);
+    if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    const std::int64_t earlier = DataManager::GetResDeleteDataSize(std::to_string(seqTitle));
+    DataManager::SetResDeleteDataSize(seqTitle, earlier + bytes);
+    DataManager::SetResDeleteData(seqTitle, names);
+}
+
+void AssetManager::assetBundleRequest(std::string path, int version, int, OnBundles callback) {
+    assetBundleRequestArray({std::move(path)}, {version}, 0, std::move(callback));
+}
+
+void AssetManager::assetBundleRequestArray(std::vector<std::string> paths,
+                                           std::vector<int> versions, int seqTitle,
+                                           OnBundles callback) {
+    if (paths.size() != versions.size()) throw std::invalid_argument("a bundle lacks its version");
+    mPaths = paths;
+    mVersions = versions;
+    mSeq_title = seqTitle;
+    if (paths.empty()) return;
+    mDownloadRoutine =
+        StartAsync(RunList(std::move(paths), std::move(versions), seqTitle, std::move(callback)));
+}
+
+Task<> AssetManager::RunList(std::vector<std::string> paths, std::vector<int> versions,
+                             int seqTitle, OnBundles callback) {
+    const int count = static_cast<int>(paths.size());
+    std::int64_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        const Outcome bytes = co_await assetBundleRequestRoutine(paths[i], versions[i]);
+        if (!bytes) {
+            // Those that did arrive stay loaded, and a later list may leave them out.
+            mapAndCache();
+            callback ? callback(false, 0) : OfferRetry();
+            co_return;
+        }
+        total += *bytes;
+        if (seqTitle > 0 && *bytes > 0) TitleDataSize(seqTitle, paths[i], *bytes);
+        if (const auto hook = downloadCountProgress) hook(1, i, count);
+    }
+    mapAndCache();
+    // A copy, since the hook usually clears itself.
+    if (const auto hook = downloadComplete) hook();
+    if (callback) callback(true, static_cast<int>(total));
+}
+
+void AssetManager::OfferRetry() {
+    if (mPaths.empty()) return;
+    core::Port<core::PopupPort>().OpenErrorMesPopup(
+        ui::TextTranslator::Translate("{Text_mes_10}"),
+        Guard([this](int) { assetBundleRequestArray(mPaths, mVersions, mSeq_title); }));
+}
+
+Task<AssetManager::Outcome> AssetManager::assetBundleRequestRoutine(std::string path, int version) {
+    if (!engine::IsSafeFileName(LastSegment(path))) {
+        Debug::LogWarning("### [Asset] filename is null - Path : " + path);
+        co_await engine::NextFrame();
+        co_return std::nullopt;
+    }
+    // Stored bundles open one a frame.
+    if (isCachedFile(path, version)) co_await engine::NextFrame();
+    // Another list may be fetching the same bundle, and may yet fail.
+    while (!mReservations[path].expired()) co_await engine::NextFrame();
+    if (mAssetBundlePool.contains(path)) co_return 0;
+
+    const auto reservation = std::make_shared<bool>();
+    mReservations[path] = reservation;
+    if (isEncrytedFile(path)) co_return co_await RequestEncrypted(path, version);
+    co_return co_await AssetBundleRequest(path, version);
+}
+
+Task<AssetManager::Outcome> AssetManager::AssetBundleRequest(std::string path, int version) {
+    engine::BundleAnswer answer = co_await BundleCache::Request(path, version, kBundleTimeout);
+    if (!answer.bundle) {
+        LogDownloadFailure(path, answer.error);
+        co_return std::nullopt;
+    }
+    mAssetBundlePool[path] = std::move(answer.bundle);
+    WriteCacheInfo(path, version);
+    co_return answer.downloadedBytes;
+}
+
+// Encrypted bundles count towards no download size.
+Task<AssetManager::Outcome> AssetManager::RequestEncrypted(std::string path, int version) {
+    if (isCachedFile(path, version) && co_await load(path)) co_return 0;
+    if (!co_await download(path)) co_return std::nullopt;
+    WriteCacheInfo(path, version);
+    if (!co_await load(path)) co_return std::nullopt;
+    co_return 0;
+}
+
+Task<bool> AssetManager::download(std::string path) {
+    deleteCachedFile(path);
+    for (int attempt = 0; attempt < kAttemptsWhenStalled; ++attempt) {
+        const auto transfer = engine::Http::Send(
+            {.url = path, .timeout = kEncryptedTimeout, .file = EncryptedFileOf(path)});
+        std::int64_t received = 0;
+        float stalledFor = 0;
+        do {
+            co_await engine::EndOfFrame();
+            stalledFor += engine::World::Current().GetTime().realDelta;
+            if (transfer->DownloadedBytes() != received) {
+                received = transfer->DownloadedBytes();
+                stalledFor = 0;
+                Debug::LogFormat("Progress - {0:F2}%", 100 * transfer->Progress());
+            }
+            if (const auto hook = downloadProgress; hook && transfer->Progress() > 0) {
+                hook(transfer->Progress(), 1, 1);
+            }
+        } while (!transfer->IsDone() && stalledFor <= kStallSeconds);
+
+        if (!transfer->IsDone()) continue;
+        if (!transfer->Succeeded()) LogDownloadFailure(path, transfer->Error());
+        co_return transfer->Succeeded();
+    }
+    LogDownloadFailure(path, "it keeps stalling");
+    co_return false;
+}
+
+Task<bool> AssetManager::load(std::string path) {
+    const std::filesystem::path file = EncryptedFileOf(path);
+    std::shared_ptr<engine::Bundle> bundle;
+    try {
+        bundle = co_await core::AES256Cipher::AES_decryptByteAsync(
+            std::make_unique<engine::FileStream>(file), LastSegment(path));
+    } catch (const engine::IoError& error) {
+        Debug::LogWarning(error.what());
+    }
+    if (!bundle) {
+        Debug::LogWarning("### [Asset] bundle read failed - " + file.string());
+        deleteCachedFile(path);
+        co_return false;
+    }
+    mAssetBundlePool[path] = std::move(bundle);
+    co_return true;
+}
+
+void AssetManager::Terminate(const std::optional<std::vector<std::string>>& pathsToUnload) {
+    mDownloadRoutine.Stop();
+    if (pathsToUnload) unloadPool(*pathsToUnload);
+}
+
+}  // namespace quillmere::session

@@ -1,0 +1,56 @@
+#include "session/delivery/base_data.h"
+
+#include "core/ports/ports.h"
+#include "core/ports/saved_games_port.h"
+#include "core/prefs/prefs.h"
+#include "core/prefs/security_player_prefs.h"
+#include "engine/base/format.h"
+#include "session/cache_data_manager.h"
+#include "story/tables/characters/character_table_manager.h"
+#include "story/tables/factors/story_factor_table_manager.h"
+
+namespace quillmere::session {
+namespace {
+
+using core::Prefs;
+using core::SecurityPlayerPrefs;
+
+constexpr char kUseTitleRecommend[] = "USE_TITLE_RECOMMEND";
+constexpr int kTitleNumbers = 100;
+constexpr int kFactorNotSet = 999;
+
+void ResetSavedStories() {
+    for (int title = 0; title < kTitleNumbers; ++title) {
+        Prefs::SetString(engine::Format("{0}_{1}", Prefs::CURRENT_STORY_INFO, title), "");
+        SecurityPlayerPrefs::SetInt(engine::Format("InteractionGameFactor_{0}", title),
+                                    kFactorNotSet);
+    }
+    Prefs::Save();
+    core::Port<core::SavedGamesPort>().ResetSaveData();
+}
+
+}  // namespace
+
+bool BaseData::USE_TITLE_RECOMMEND() {
+    return SecurityPlayerPrefs::GetBool(kUseTitleRecommend, true);
+}
+
+void BaseData::SetUseTitleRecommend(bool use) {
+    SecurityPlayerPrefs::SetBool(kUseTitleRecommend, use);
+}
+
+void BaseData::Reset() {
+    ResetSavedStories();
+
+    auto& store = CacheDataManager::Instance();
+    store.seqTitle = 0;
+    tables::CharacterTableManager::Instance().CharInfoTitleReset();
+    store.userData()->ClearUserTitleItemData();
+    store.userData()->UniqueFactorReset();
+    store.userData()->ClearTitleProgress();
+    tables::StoryFactorTableManager::Instance().FactorReset();
+    store.ResetConnectionData();
+    store.ResetMissionEventData();
+}
+
+}  // namespace quillmere::session
