@@ -202,7 +202,7 @@ void ScrollView::ReportChange() {
 void ScrollView::UpdateScrollbar(int axis) {
     const Ref<Scrollbar> bar = GetScrollbar(axis);
     if (!bar) return;
-    if (mAutoHideBars) bar->SetActive(NeedsScrolling(axis));
+    if (AutoHidesBar(axis)) bar->SetActive(NeedsScrolling(axis));
     const float content = mLastContentBounds.Size()[axis];
     const float shown = mLastViewBounds.Size()[axis] - std::abs(OffsetToEdges(Vec2(0))[axis]);
     bar->SetSize(content > 0 ? shown / content : 1);

@@ -80,6 +80,8 @@ public:
 protected:
     /// Slows `velocity` down by one frame of gliding, and returns the distance covered.
     virtual float Glide(float& velocity, float seconds) const;
+    /// Whether that bar shows only while its axis needs scrolling.
+    virtual bool AutoHidesBar(int axis) const { return mAutoHideBars; }
 
     void OnEnable() override;
     void OnDisable() override;
