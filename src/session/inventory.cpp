@@ -1,13 +1,8 @@
 #include "session/inventory.h"
 
-#include <algorithm>
 
-#include <fmt/format.h>
 
-#include "core/debug.h"
 #include "engine/base/numbers.h"
-#include "engine/scene/world.h"
-#include "session/cache_data_manager.h"
 
 namespace quillmere::session {
 
@@ -17,13 +12,6 @@ using engine::Tracked;
 
 namespace {
 
-/// The next tick will take a long frame's whole duration off a countdown, although a value set
-/// during that frame is fresh.
-double AllowingForLongFrame(double seconds) {
-    const float frame = engine::GetTime().realDelta;
-    return frame > 1 ? seconds + frame : seconds;
-}
-
 CompositeDisposables ObserveFlag(const engine::Property<bool>& flag, const Tracked& owner,
                                  Observer<bool> observer) {
     CompositeDisposables handle;
@@ -32,79 +20,6 @@ CompositeDisposables ObserveFlag(const engine::Property<bool>& flag, const Track
 }
 
 }  // namespace
-
-Inventory::SubscribeProduct::SubscribeProduct(int type, std::int64_t start, std::int64_t end,
-                                              bool autoPlay)
-    : productType(type), isAutoPlay(autoPlay), startTime(start), endTime(end) {
-    const auto recompute = [this](std::int64_t) { setRemainSubscribeTime(); };
-    startTime.Subscribe(*this, recompute);
-    endTime.Subscribe(*this, recompute);
-    CacheDataManager::Instance().timer.Subscribe(*this, [this](double) {
-        if (isValid()) setRemainSubscribeTime();
-    });
-}
-
-void Inventory::SubscribeProduct::setRemainSubscribeTime() {
-    const double now = CacheDataManager::Instance().serverTimestamp();
-    remainTime.Set(std::max(0.0, static_cast<double>(endTime.Get()) - now));
-}
-
-CompositeDisposables Inventory::SubscribeProduct::Subscribe(
-    const Tracked& owner, Observer<double> remainObserver, Observer<std::int64_t> startObserver,
-    Observer<std::int64_t> endObserver) const {
-    CompositeDisposables handle;
-    handle.Observe(remainTime, owner, std::move(remainObserver));
-    handle.Observe(startTime, owner, std::move(startObserver));
-    handle.Observe(endTime, owner, std::move(endObserver));
-    return handle;
-}
-
-void Inventory::Init(const Timer& timer) {
-    timer.Subscribe(*this, [this](double elapsed) {
-        mRoulette.Set(std::max(0.0, mRoulette.Get() - elapsed));
-        mWaitForFreeTime.Set(std::max(0.0, mWaitForFreeTime.Get() - elapsed));
-    });
-}
-
-void Inventory::SetRoulette(double seconds) {
-    mRoulette.Set(AllowingForLongFrame(seconds));
-}
-
-void Inventory::SetWaitForFreeTime(double seconds) {
-    mWaitForFreeTime.Set(AllowingForLongFrame(seconds));
-}
-
-void Inventory::AddOrSetSubscribeProduct(int productType, std::int64_t startTime,
-                                         std::int64_t endTime, bool isAutoPlay) {
-    if (const auto held = records::FindIn(mSubscribeProducts, productType)) {
-        held->isAutoPlay = isAutoPlay;
-        held->startTime.Set(startTime);
-        held->endTime.Set(endTime);
-    } else {
-        mSubscribeProducts[productType] =
-            std::make_shared<SubscribeProduct>(productType, startTime, endTime, isAutoPlay);
-    }
-}
-
-void Inventory::AddOrSetSubscribeProduct(std::shared_ptr<SubscribeProduct> product) {
-    if (!mSubscribeProducts.try_emplace(product->productType, product).second) {
-        AddOrSetSubscribeProduct(product->productType, product->startTime.Get(),
-                                 product->endTime.Get(), product->isAutoPlay);
-    }
-}
-
-void Inventory::RemoveSubscribeProduct(int productType) {
-    if (mSubscribeProducts.erase(productType) == 0) {
-        Debug::LogWarning(fmt::format("{0} : 존재하지 않는 상품 타입 (productType - {1})",
-                                      "Inventory", productType));
-    }
-}
-
-bool Inventory::hasSubscribe() const {
-    return std::ranges::any_of(mSubscribeProducts, [](const auto& entry) {
-        return entry.second->isAutoPlay && entry.second->isValid();
-    });
-}
 
 CompositeDisposables Inventory::SubscribeMiscs(const Tracked& owner, Observer<int> gemObserver,
                                                Observer<int> freeGemObserver,
@@ -157,19 +72,6 @@ CompositeDisposables Inventory::SubscribeStatus(const Tracked& owner,
     handle.Observe(dailyFreeGemCount, owner, observers.dailyFreeGemCount);
     handle.Observe(dailyFreeGemCompleteList, owner, observers.dailyFreeGemCompleteList);
     handle.Observe(dailyOfferwallCount, owner, observers.dailyOfferwallCount);
-    return handle;
-}
-
-CompositeDisposables Inventory::SubscribeSubscribeInfo(
-    const Tracked& owner, const std::vector<ProductObservers>& products) {
-    CompositeDisposables handle;
-    for (const ProductObservers& observers : products) {
-        if (!mSubscribeProducts.contains(observers.productType))
-            AddOrSetSubscribeProduct(observers.productType, 0, 0, false);
-        const auto product = mSubscribeProducts.at(observers.productType);
-        handle.Add(product->Subscribe(owner, observers.remainTime, observers.startTime,
-                                      observers.endTime));
-    }
     return handle;
 }
 

@@ -8,38 +8,15 @@
 
 #include "engine/base/composite_disposables.h"
 #include "engine/base/reactive.h"
+#include "session/countdowns.h"
 
 namespace quillmere::session {
-
-class Timer;
 
 /// The user's wallet, tickets, buffs and subscriptions as values to observe. CacheDataManager owns
 /// it and mirrors the server's answers into it. Numbers notify on every assignment, flags and texts
 /// only on a change. In the Subscribe operations any observer may be left out.
-class Inventory final : public engine::Tracked {
+class Inventory final : public Countdowns {
 public:
-    /// One subscription of the user, with the time it has left by the server clock.
-    class SubscribeProduct final : public engine::Tracked {
-    public:
-        explicit SubscribeProduct(int type, std::int64_t start = 0, std::int64_t end = 0,
-                                  bool autoPlay = false);
-        SubscribeProduct(const SubscribeProduct&) = delete;
-        SubscribeProduct& operator=(const SubscribeProduct&) = delete;
-
-        int productType;
-        bool isAutoPlay;  ///< it renews by itself
-        engine::LoudProperty<std::int64_t> startTime;
-        engine::LoudProperty<std::int64_t> endTime;
-        engine::LoudProperty<double> remainTime;
-
-        bool isValid() const { return remainTime.Get() > 0; }
-        void setRemainSubscribeTime();
-        engine::CompositeDisposables Subscribe(
-            const engine::Tracked& owner, engine::Observer<double> remainObserver,
-            engine::Observer<std::int64_t> startObserver = {},
-            engine::Observer<std::int64_t> endObserver = {}) const;
-    };
-
     /// Which daily video rewards were taken, by "reward_receive_flag_3" to
     /// "reward_receive_flag_15". Empty until the server has told.
     using Milestones = std::map<std::string, bool>;
@@ -63,13 +40,6 @@ public:
         engine::Observer<int> dailyOfferwallCount;
     };
 
-    struct ProductObservers {
-        int productType = 0;
-        engine::Observer<double> remainTime;
-        engine::Observer<std::int64_t> startTime;
-        engine::Observer<std::int64_t> endTime;
-    };
-
     engine::LoudProperty<int> gem;  ///< paid and free together
     engine::LoudProperty<int> FreeGem;
     engine::Property<std::string> FreeGemDay;  ///< when the earliest free gems expire
@@ -89,23 +59,6 @@ public:
     engine::LoudProperty<int> dailyOfferwallCount;
     std::vector<std::int64_t> user_sns_event_list;  ///< social events already rewarded
 
-    /// Subscribes the countdowns to the timer.
-    void Init(const Timer& timer);
-
-    // Countdowns, in seconds
-    double roulette() const { return mRoulette.Get(); }
-    void SetRoulette(double seconds);
-    double waitForFreeTime() const { return mWaitForFreeTime.Get(); }
-    void SetWaitForFreeTime(double seconds);
-
-    void AddOrSetSubscribeProduct(int productType, std::int64_t startTime, std::int64_t endTime,
-                                  bool isAutoPlay);
-    void AddOrSetSubscribeProduct(std::shared_ptr<SubscribeProduct> product);
-    void RemoveSubscribeProduct(int productType);
-    void ClearSubscribeProducts() { mSubscribeProducts.clear(); }
-    /// Whether any subscription renews by itself and has time left.
-    bool hasSubscribe() const;
-
     engine::CompositeDisposables SubscribeMiscs(
         const engine::Tracked& owner, engine::Observer<int> gemObserver,
         engine::Observer<int> freeGemObserver = {},
@@ -120,15 +73,6 @@ public:
                                                    engine::Observer<bool> observer) const;
     engine::CompositeDisposables SubscribeStatus(const engine::Tracked& owner,
                                                  StatusObservers observers) const;
-    /// A product not known yet is added with zero times, so that a later answer reaches the
-    /// observer.
-    engine::CompositeDisposables SubscribeSubscribeInfo(
-        const engine::Tracked& owner, const std::vector<ProductObservers>& products);
-
-private:
-    engine::LoudProperty<double> mRoulette;
-    engine::LoudProperty<double> mWaitForFreeTime;
-    std::map<int, std::shared_ptr<SubscribeProduct>> mSubscribeProducts;
 };
 
 }  // namespace quillmere::session

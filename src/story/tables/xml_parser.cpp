@@ -8,7 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
-#include "engine/scene/assets.h"
+#include "session/delivery/asset_manager.h"
 
 namespace quillmere::tables {
 namespace {
@@ -133,7 +133,7 @@ private:
 }  // namespace
 
 std::optional<std::string> XmlParser::FindText(std::string_view assetName) {
-    const auto asset = engine::Assets::Find<engine::TextAsset>(assetName);
+    const auto asset = session::AssetManager::Instance().getObject<engine::TextAsset>(assetName);
     return asset ? std::optional(asset->text) : std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/gfx/sprite.h"
-#include "engine/scene/assets.h"
+#include "session/delivery/asset_manager.h"
 #include "engine/scene/object.h"
 
 namespace quillmere::tables {
@@ -29,9 +29,9 @@ std::optional<std::vector<BGLayerTable>> ReadLayers(std::string_view cell) {
 
 bool CanLoad(const BGLayerTable& layer) {
     if (layer.type == BGLayerTable::kParticle) {
-        return static_cast<bool>(engine::Assets::FindTemplate(layer.name));
+        return static_cast<bool>(session::AssetManager::Instance().getTemplate(layer.name));
     }
-    return engine::Assets::Find<engine::Sprite>(layer.name) != nullptr;
+    return session::AssetManager::Instance().getObject<engine::Sprite>(layer.name) != nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "story/tables/managers/story_sound_table_manager.h"
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/assets.h"
+#include "session/delivery/asset_manager.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/dev_info.h"
 
@@ -29,7 +29,7 @@ void StorySoundTableManager::PlayStorySound(core::CAudioPlayer::Category categor
     using Category = core::CAudioPlayer::Category;
     const std::string name = GetSoundClip(key);
     if (name.empty()) return;
-    const auto clip = engine::Assets::Find<engine::AudioClip>(name);
+    const auto clip = session::AssetManager::Instance().getObject<engine::AudioClip>(name);
     if (!clip) {
         engine::LogWarning("The story sound " + name + " is missing");
         return;

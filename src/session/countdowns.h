@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/composite_disposables.h"
+#include "engine/base/reactive.h"
+
+namespace quillmere::session {
+
+class Timer;
+
+/// The part of an inventory that runs out with time: two waits, and the user's subscriptions.
+class Countdowns : public engine::Tracked {
+public:
+    /// One subscription of the user, with the time it has left by the server clock.
+    class SubscribeProduct final : public engine::Tracked {
+    public:
+        explicit SubscribeProduct(int type, std::int64_t start = 0, std::int64_t end = 0,
+                                  bool autoPlay = false);
+        SubscribeProduct(const SubscribeProduct&) = delete;
+        SubscribeProduct& operator=(const SubscribeProduct&) = delete;
+
+        int productType;
+        bool isAutoPlay;  ///< it renews by itself
+        engine::LoudProperty<std::int64_t> startTime;
+        engine::LoudProperty<std::int64_t> endTime;
+        engine::LoudProperty<double> remainTime;
+
+        bool isValid() const { return remainTime.Get() > 0; }
+        void setRemainSubscribeTime();
+        engine::CompositeDisposables Subscribe(
+            const engine::Tracked& owner, engine::Observer<double> remainObserver,
+            engine::Observer<std::int64_t> startObserver = {},
+            engine::Observer<std::int64_t> endObserver = {}) const;
+    };
+
+    struct ProductObservers {
+        int productType = 0;
+        engine::Observer<double> remainTime;
+        engine::Observer<std::int64_t> startTime;
+        engine::Observer<std::int64_t> endTime;
+    };
+
+    /// Subscribes the countdowns to the timer.
+    void Init(const Timer& timer);
+
+    // Countdowns, in seconds
+    double roulette() const { return mRoulette.Get(); }
+    void SetRoulette(double seconds);
+    double waitForFreeTime() const { return mWaitForFreeTime.Get(); }
+    void SetWaitForFreeTime(double seconds);
+
+    void AddOrSetSubscribeProduct(int productType, std::int64_t startTime, std::int64_t endTime,
+                                  bool isAutoPlay);
+    void AddOrSetSubscribeProduct(std::shared_ptr<SubscribeProduct> product);
+    void RemoveSubscribeProduct(int productType);
+    void ClearSubscribeProducts() { mSubscribeProducts.clear(); }
+    /// Whether any subscription renews by itself and has time left.
+    bool hasSubscribe() const;
+
+    /// A product not known yet is added with zero times, so that a later answer reaches the
+    /// observer.
+    engine::CompositeDisposables SubscribeSubscribeInfo(
+        const engine::Tracked& owner, const std::vector<ProductObservers>& products);
+
+protected:
+    engine::LoudProperty<double> mRoulette;
+    engine::LoudProperty<double> mWaitForFreeTime;
+
+private:
+    std::map<int, std::shared_ptr<SubscribeProduct>> mSubscribeProducts;
+};
+
+}  // namespace quillmere::session

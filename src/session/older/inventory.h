@@ -1,0 +1,57 @@
+#pragma once
+
+#include "session/countdowns.h"
+
+namespace quillmere::session::older {
+
+/// The wallet as the older popups observe it. Nothing starts its countdowns, but its subscriptions
+/// run out by the server clock. Any observer may be left out.
+class Inventory final : public Countdowns {
+public:
+    struct MiscObservers {
+        engine::Observer<int> gem;
+        engine::Observer<int> energy;
+        engine::Observer<int> energyLimit;  ///< also hears of `energy`
+        engine::Observer<int> rentalTickets;
+        engine::Observer<int> possessTickets;
+    };
+
+    struct StatusObservers {
+        engine::Observer<double> roulette;
+        engine::Observer<int> present;
+        engine::Observer<int> videoGiftCooldown;
+        engine::Observer<int> userEnergyLimit;
+        engine::Observer<int> userVideoEnergyExchange;
+        engine::Observer<int> userStoryFreeGem;
+        engine::Observer<double> waitForFreeTime;
+        engine::Observer<int> shortenCooldownCount;
+        engine::Observer<int> dailyFreeGemCount;
+        engine::Observer<int> dailyFreeGemMaxCount;
+        engine::Observer<bool> dailyFreeGemComplete;
+    };
+
+    engine::LoudProperty<int> gem;
+    engine::LoudProperty<int> energy;
+    engine::LoudProperty<int> rentalTickets;
+    engine::LoudProperty<int> possessTickets;
+    engine::LoudProperty<int> present;
+    engine::LoudProperty<int> videoGiftCooldown;
+    engine::LoudProperty<int> userEnergyLimit;
+    engine::LoudProperty<int> userVideoEnergyExchange;
+    engine::LoudProperty<int> userStoryFreeGem;
+    engine::LoudProperty<int> shortenCooldownCount;
+    engine::LoudProperty<int> dailyFreeGemCount;
+    engine::LoudProperty<int> dailyFreeGemMaxCount;
+    engine::Property<bool> dailyFreeGemComplete;
+
+    engine::CompositeDisposables SubscribeMiscs(const engine::Tracked& owner,
+                                                const MiscObservers& observers) const;
+    engine::CompositeDisposables SubscribeStatus(const engine::Tracked& owner,
+                                                 const StatusObservers& observers) const;
+    engine::CompositeDisposables SubscribeAll(const engine::Tracked& owner,
+                                              const MiscObservers& miscs,
+                                              const StatusObservers& status,
+                                              const std::vector<ProductObservers>& products);
+};
+
+}  // namespace quillmere::session::older
