@@ -26,7 +26,7 @@ double AllowingForLongFrame(double seconds) {
 }  // namespace
 
 Countdowns::SubscribeProduct::SubscribeProduct(int type, std::int64_t start, std::int64_t end,
-                                              bool autoPlay)
+                                               bool autoPlay)
     : productType(type), isAutoPlay(autoPlay), startTime(start), endTime(end) {
     const auto recompute = [this](std::int64_t) { setRemainSubscribeTime(); };
     startTime.Subscribe(*this, recompute);
@@ -67,7 +67,7 @@ void Countdowns::SetWaitForFreeTime(double seconds) {
 }
 
 void Countdowns::AddOrSetSubscribeProduct(int productType, std::int64_t startTime,
-                                         std::int64_t endTime, bool isAutoPlay) {
+                                          std::int64_t endTime, bool isAutoPlay) {
     if (const auto held = records::FindIn(mSubscribeProducts, productType)) {
         held->isAutoPlay = isAutoPlay;
         held->startTime.Set(startTime);

@@ -1,7 +1,5 @@
 #include "session/inventory.h"
 
-
-
 #include "engine/base/numbers.h"
 
 namespace quillmere::session {

@@ -126,8 +126,8 @@ void ServerDataManager::SubscribeSaleEvent(ContentType type, int key,
 Ptr<SaleEvent> ServerDataManager::GetSaleEvent(
     int titleId, const std::function<bool(const SaleEvent&)>& predicate) const {
     Ptr<SaleEvent> chosen;
-    for (const SaleKey& key : {SaleKey{ContentType::Total, kEverything},
-                               SaleKey{ContentType::Title, titleId}}) {
+    for (const SaleKey& key :
+         {SaleKey{ContentType::Total, kEverything}, SaleKey{ContentType::Title, titleId}}) {
         for (const auto& sale : SalesUnder(key)) {
             if (!predicate(*sale) || !sale->isActive(serverTime())) continue;
             if (!chosen || sale->eventIndex < chosen->eventIndex) chosen = sale;

@@ -5,8 +5,8 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/gfx/sprite.h"
-#include "session/delivery/asset_manager.h"
 #include "engine/scene/object.h"
+#include "session/delivery/asset_manager.h"
 
 namespace quillmere::tables {
 

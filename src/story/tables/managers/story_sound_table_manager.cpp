@@ -1,8 +1,8 @@
 #include "story/tables/managers/story_sound_table_manager.h"
 
 #include "engine/audio/audio_clip.h"
-#include "session/delivery/asset_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "story/tables/dev_info.h"
 
 namespace quillmere::tables {
