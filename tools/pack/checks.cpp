@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "engine/anim/machine.h"
 #include "engine/base/strings.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
@@ -17,6 +18,8 @@ using namespace engine;
 using Keys = std::set<std::string, std::less<>>;
 
 const AssetKind kCheckedKinds[] = {
+    AssetKind::Of<Clip>(),
+    AssetKind::Of<Machine>(),
     AssetKind::Of<Material>(),
     AssetKind::Of<SpriteAtlas>(),
 };

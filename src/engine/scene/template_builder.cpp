@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/base/strings.h"
+#include "engine/scene/markup.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/template_placement.h"
 #include "engine/scene/tree.h"
@@ -28,6 +29,14 @@ std::optional<std::string_view> TakeUpTo(std::string_view& text, char separator)
     const auto at = text.find(separator);
     if (at == std::string_view::npos) return std::nullopt;
     return std::exchange(text, text.substr(at + 1)).substr(0, at);
+}
+
+void CheckTemplate(Component& component, const Markup& element) {
+    try {
+        if (auto* holder = dynamic_cast<MarkupHolder*>(&component)) holder->CheckTemplate();
+    } catch (const std::runtime_error& error) {
+        element.place.Fail(error.what());
+    }
 }
 
 }  // namespace
@@ -57,8 +66,12 @@ Object& TemplateBuilder::Build(AssetSource& source, const std::string& path, Ref
                 component->SetEnabled(value);
                 std::erase_if(fields.attributes, [](const auto& a) { return a.name == "enabled"; });
             }
+            auto* holder = dynamic_cast<MarkupHolder*>(component);
+            if (holder) fields.children.clear();
             ReadRecord(fields, component->Type()->fields, component);
+            if (holder) holder->ReadMarkup(*element);
         }
+        for (const auto& [component, element] : mUnread) CheckTemplate(*component, *element);
     } catch (...) {
         root->DestroyImmediate();
         throw;

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/scene/assets.h"
+#include "engine/scene/markup.h"
 #include "engine/scene/template_placement.h"
 
 namespace quillmere::engine {
@@ -138,6 +139,10 @@ bool IsObjectAttribute(std::string_view name) {
 
 }  // namespace
 
+void ParseMarkup(TemplateReader::File& file, std::string_view text) {
+    file.root = ElementParser(file, text).Parse();
+}
+
 void TemplateReader::Place::Fail(std::string_view message) const {
     throw TemplateError(fmt::format("{}:{}: {}", file->path, line, message));
 }
@@ -154,7 +159,7 @@ Node TemplateReader::Read(AssetSource& source, const std::string& path) {
 const TemplateReader::File& TemplateReader::Open(AssetSource& source, const std::string& path) {
     const auto [entry, isNew] = mFiles.try_emplace({&source, path}, File{&source, path});
     File& file = entry->second;
-    if (isNew) file.root = ElementParser(file, source.Read(path)).Parse();
+    if (isNew) ParseMarkup(file, source.Read(path));
     if (file.root.tag != "Object") file.root.place.Fail("a template starts with an Object");
     return file;
 }
