@@ -16,6 +16,8 @@ struct DeviceFacts {
     std::string type = "Desktop";
     std::string operatingSystem;
     std::string osVersion;
+    /// The SDK level of a phone; 0 elsewhere.
+    int apiLevel = 0;
     std::string processorType;
     int processorCount = 0;
     int processorMegahertz = 0;

@@ -1,0 +1,175 @@
+#include "core/scene/ui_control_manager.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/scene/time_scale_manager.h"
+#include "core/util/ugui_util.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/tween.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "session/cache_data_manager.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::core {
+
+using namespace engine;
+using Enums::SceneAniType;
+
+namespace {
+
+/// These open the slide curtain themselves, once their content is ready.
+constexpr std::string_view kSelfRevealingScenes[] = {"Scene_Main", "Scene_DressRoom", "Scene_Story",
+                                                     "Scene_Game"};
+
+}  // namespace
+
+QM_COMPONENT(UIControlManager);
+
+void UIControlManager::Describe(Schema<UIControlManager>& s) {
+    QM_FIELD(mClearCamera);
+    QM_FIELD(mFadeInOut);
+    QM_FIELD(mToast);
+    QM_FIELD(mIndicator);
+    QM_FIELD(mIndicatorImage);
+    QM_FIELD(mSlideAni);
+    QM_FIELD(mPopupBGAni);
+}
+
+void UIControlManager::OnCreate() {
+    BCSceneManager& stack = BCSceneManager::Instance();
+    const Ref self(this);
+    stack.SceneFadeIn = [self](SceneAniType type) {
+        return self ? self->OnSceneChangeIn(type) : 0;
+    };
+    stack.SceneFadeOut = [self](SceneAniType type) {
+        return self ? self->OnSceneChangeOut(type) : 0;
+    };
+    if (!mToast) return;
+    mToastAnimation = mToast->GetComponent<Animation>();
+    mToastText = mToast->GetComponentInChildren<Text>(Inactive::Include);
+    mToastCanvas = mToast->GetComponent<CanvasGroup>();
+}
+
+void UIControlManager::LoadScene(BCSceneManager::ACTION action, Enums::Scene scene,
+                                 SceneAniType AniType, std::string_view colorStr) {
+    TimeScaleManager::Instance().ResetTimeScale();
+    // On the way back to the intro, the message that tells why stays open.
+    if (scene != Enums::Scene::Scene_Intro) onCloseAllPopups.Invoke();
+    if (AniType == SceneAniType::FadeInOut && colorStr != mColorStr) {
+        mColorStr = colorStr;
+        const Color color = UGUIUtil::HexToColor(colorStr);
+        if (mFadeInOut) mFadeInOut->SetColor(color.WithAlpha(mFadeInOut->Alpha()));
+    }
+    BCSceneManager::Instance().Action(action, EnumName(scene), AniType);
+}
+
+float UIControlManager::OnSceneChangeIn(SceneAniType AniType) {
+    if (BCSceneManager::Instance().GetSceneName() == "Scene_Main") AudioManager::AudioStopMusic(1);
+    return AniType == SceneAniType::FadeInOut ? AniFadeInOut(true) : AniSlideInOut(true);
+}
+
+float UIControlManager::OnSceneChangeOut(SceneAniType AniType) {
+    if (AniType == SceneAniType::FadeInOut) return AniFadeInOut(false);
+    if (AniType != SceneAniType::Slide) return 0;
+    const std::string scene = BCSceneManager::Instance().GetSceneName();
+    return std::ranges::count(kSelfRevealingScenes, scene) > 0 ? 0 : AniSlideInOut(false);
+}
+
+float UIControlManager::AniFadeInOut(bool InOut, float duration) {
+    if (!mFadeInOut) return duration;
+    KillTweens(*mFadeInOut);
+    if (InOut) mFadeInOut->SetActive(true);
+    mFadeInOut->SetAlpha(InOut ? 0 : 1);
+    TweenFade(mFadeInOut, InOut ? 1 : 0, duration).OnComplete([curtain = mFadeInOut, InOut] {
+        curtain->SetActive(InOut);
+    });
+    return duration;
+}
+
+float UIControlManager::AniSlideInOut(bool InOut) {
+    if (!mSlideAni) return 0;
+    const std::string clip = InOut ? "SlideAni_In" : "SlideAni_Out";
+    // A scene opens the curtain however it was entered; one that is open must not flash across.
+    if (InOut || mSlideAni->GetObject().Child(0)->IsActiveSelf()) mSlideAni->Play(clip);
+    return mSlideAni->Length(clip);
+}
+
+void UIControlManager::ShowToast(std::string_view message, float endTime, bool autoEnd) {
+    mTime = 0;
+    mToastEndTime = endTime;
+    mShowToast = true;
+    mAnimationToast = autoEnd;
+    if (!mToast) return;
+    mToastAnimation->Stop();
+    mToastAnimation->Play("TostAni");
+    mToastText->SetText(message);
+}
+
+void UIControlManager::OnUpdate() {
+    if (!mAnimationToast) return;
+    mTime += GetTime().delta;
+    if (mTime >= mToastEndTime) ShowToastEnd();
+}
+
+void UIControlManager::ShowToastEnd() {
+    if (!mShowToast) return;
+    mTime = 0;
+    mShowToast = mAnimationToast = false;
+    if (mToast) mToastAnimation->Play("TostAniEnd");
+}
+
+void UIControlManager::ToastOFF() {
+    mShowToast = mAnimationToast = false;
+    if (!mToast) return;
+    mToastAnimation->Stop();
+    mToastCanvas->SetAlpha(0);
+}
+
+void UIControlManager::EventMessage(std::string_view ment) {
+    if (!ment.empty()) ShowToast(ui::TextTranslator::Translate("{Text_mes_17}"));
+}
+
+void UIControlManager::ShowIndicator(bool flag) {
+    if (!mIndicator) return;
+    mIndicator->SetActive(flag);
+    StopIndicator();
+    KillTweens(*mIndicatorImage);
+    if (!flag) return;
+    mIndicatorImage->SetAlpha(0);
+    TweenFade(mIndicatorImage, 1, 0.5f).SetDelay(0.3f);
+    IEIndicator = StartAsync(HideIndicatorLater());
+}
+
+Task<> UIControlManager::HideIndicatorLater() {
+    co_await Seconds(5);
+    ShowIndicator(false);
+}
+
+void UIControlManager::ShowPopupBG(bool onOff, bool BgOffAni) {
+    const auto& session = session::CacheDataManager::Instance();
+    if (!mPopupBGAni || session.popupCount != 0 || session.popupWaitCount != 0) return;
+    if (onOff) {
+        mPopupBGAni->Play("PopupBGAni_On");
+    } else if (!BgOffAni) {
+        mPopupBGAni->Stop();
+        mPopupBGAni->GetObject().Child(0)->SetActive(false);
+    } else if (PopupBgCheck()) {
+        mPopupBGAni->Play("PopupBGAni_Off");
+    }
+}
+
+bool UIControlManager::PopupBgCheck() const {
+    return mPopupBGAni && mPopupBGAni->GetObject().Child(0)->IsActiveSelf();
+}
+
+void UIControlManager::ClearCamera(bool isOn) {
+    if (mClearCamera) mClearCamera->SetActive(isOn);
+}
+
+Task<> UIControlManager::AniOFF(Ref<CanvasGroup> obj) {
+    co_await Until([&] { return !obj || obj->Alpha() <= 0; });
+    if (obj) obj->SetActive(false);
+}
+
+}  // namespace quillmere::core

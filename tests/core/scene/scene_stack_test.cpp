@@ -1,0 +1,171 @@
+#include "core/scene/bc_scene.h"
+#include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/input.h"
+#include "engine/scene/scenes.h"
+#include "support/engine/world_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace core;
+using enum BCSceneManager::ACTION;
+
+class SceneStack : public WorldTest {
+protected:
+    SceneStack() {
+        UsePackedAssets();
+        for (const std::string name : {"A", "B", "C", "Scene_Main"}) {
+            AddAsset("scenes/" + name + ".xml", "<Object><BCScene/><PopupManager/></Object>");
+        }
+        Instantiate("base/UIControl");
+    }
+
+    static BCSceneManager& Stack() { return BCSceneManager::Instance(); }
+    static UIControlManager& Ui() { return UIControlManager::Instance(); }
+
+    void Settle() {
+        Step();
+        ASSERT_TRUE(RunUntil([] { return !Stack().IsChanging(); }));
+    }
+    void Do(BCSceneManager::ACTION action, const std::string& scene = "") {
+        ASSERT_TRUE(Stack().Action(action, scene));
+        Settle();
+    }
+    void PressBack() {
+        Input::Current().FeedBack();
+        Step();
+    }
+    /// Top first; a loaded scene is marked "*" when shown and "~" when hidden.
+    static std::string Picture() {
+        std::string picture;
+        for (const auto& entry : Stack().GetSceneInfo()) {
+            const Ref<Object> root = Scenes::Current().RootOf(entry->name);
+            picture += entry->name + (!root ? "" : root->IsActive() ? "*" : "~");
+        }
+        return picture;
+    }
+    Ref<UILayer> Open(const std::string& fields, PopupManager::CALLBACK callback = {}) {
+        const Ref<Object> popup = Build(R"(<Object active="false"><UILayer )" + fields +
+                                        "/><Object><Image/></Object></Object>");
+        return FindComponent<PopupManager>()->OpenPopup(popup, std::move(callback), 7);
+    }
+};
+
+TEST_F(SceneStack, EachActionLeavesTheRightScenesLoaded) {
+    const std::tuple<BCSceneManager::ACTION, std::string, std::string> steps[] = {
+        {ACTION_REPLACE, "A", "A*"},    {ACTION_POP, "", "A*"},
+        {ACTION_PUSH, "B", "B*A"},      {ACTION_PUSHFORADD, "C", "C*B~A"},
+        {ACTION_POP, "", "B*A"},        {ACTION_PUSHFORADD, "C", "C*B~A"},
+        {ACTION_POPFORNAME, "A", "A*"}, {ACTION_PUSH, "B", "B*A"},
+        {ACTION_REPLACE, "C", "C*A"},   {ACTION_REFRESH, "", "C*A"},
+    };
+    for (const auto& [action, scene, picture] : steps) {
+        Do(action, scene);
+        EXPECT_EQ(Picture(), picture) << EnumName(action);
+    }
+    Stack().Action(ACTION_INSERT, "A", "B", SceneData{{"title", 5}});
+    Settle();
+    EXPECT_EQ(Picture(), "B*A");
+    EXPECT_FALSE(Scenes::Current().IsLoaded("C"));
+    EXPECT_EQ(std::any_cast<int>(Stack().TopScene()->GetData("title")), 5);
+
+    Do(ACTION_PUSH, "A");
+    EXPECT_TRUE(TookError("[A] is already in use."));
+    Do(ACTION_POPFORNAME, "B");
+    EXPECT_TRUE(TookError("can not find [B]."));
+    EXPECT_EQ(Picture(), "B*A");
+}
+
+TEST_F(SceneStack, TheLastRequestWinsAndNoneIsTakenDuringAChange) {
+    EXPECT_TRUE(Stack().Action(ACTION_PUSH, "A"));
+    EXPECT_TRUE(Stack().Action(ACTION_PUSH, "B"));
+    Step();
+    EXPECT_FALSE(Stack().Action(ACTION_PUSH, "C"));
+    Settle();
+    EXPECT_EQ(Picture(), "B*");
+}
+
+TEST_F(SceneStack, ARefusedPopDoesNotDisableTheBackKey) {
+    Do(ACTION_PUSH, "A");
+    Stack().Action(ACTION_PUSH, "B");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current().IsLoaded("B"); }));
+    Stack().TopScene()->EndScene();
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_EQ(Picture(), "A*");
+}
+
+TEST_F(SceneStack, TheLobbyOpensTheCurtainAndAnswersTheBackKeyItself) {
+    Do(ACTION_PUSH, "A");
+    Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_Main);
+    Settle();
+    PressBack();
+    RunFor(2);
+    EXPECT_EQ(Picture(), "Scene_Main*A");
+    EXPECT_TRUE(FindObject("Curtain"));
+    RunFor(Ui().AniSlideInOut(false) + 0.1f);
+    EXPECT_FALSE(FindObject("Curtain"));
+}
+
+TEST_F(SceneStack, AButtonAnswersOnceAndTheBackKeyDoesNot) {
+    Do(ACTION_PUSH, "A");
+    std::vector<PopupRespond> answers;
+    const auto record = [&](PopupRespond respond, const std::any& data) {
+        EXPECT_EQ(std::any_cast<int>(data), 7);
+        answers.push_back(respond);
+    };
+    const auto lower = Open("", record);
+    Step(2);
+    const auto upper = Open(R"(mDestroy="true")", record);
+    EXPECT_EQ(lower->GetComponentInChildren<Image>()->Alpha(), 0);
+    EXPECT_EQ(upper->GetComponentInChildren<Image>()->Alpha(), 0.5859375f);
+
+    PressBack();
+    EXPECT_FALSE(upper);
+    lower->OnClickBtYes();
+    lower->OnClickBtNo();
+    RunFor(0.5f);
+    EXPECT_EQ(answers, std::vector{PopupRespond::YES});
+    EXPECT_FALSE(lower->IsActive());
+    EXPECT_FALSE(Ui().PopupBgCheck());
+}
+
+TEST_F(SceneStack, PopupsOfOneGroupWaitForEachOther) {
+    Do(ACTION_PUSH, "A");
+    const auto first = Open(R"(groupId="5")");
+    const auto second = Open(R"(groupId="5")");
+    const auto other = Open(R"(groupId="7")");
+    RunFor(0.15f);
+    EXPECT_TRUE(first->IsActive() && !second->IsActive() && !other->IsActive());
+    RunFor(1);
+    EXPECT_TRUE(!second->IsActive() && other->IsActive());
+    first->OnClickBtClose();
+    RunFor(0.15f);
+    EXPECT_TRUE(second->IsActive());
+}
+
+TEST_F(SceneStack, TheDimmerDoesNotOutliveTheSceneOfItsPopup) {
+    Do(ACTION_PUSH, "A");
+    const auto popup = Open("");
+    Do(ACTION_PUSH, "B");
+    popup->OnClickBtClose();
+    RunFor(0.5f);
+    EXPECT_FALSE(Ui().PopupBgCheck());
+}
+
+TEST_F(SceneStack, TheIndicatorHidesFiveSecondsAfterItsLastShowing) {
+    Ui().ShowIndicator();
+    RunFor(4);
+    Ui().ShowIndicator();
+    RunFor(4.9f);
+    EXPECT_TRUE(FindObject("Indicator"));
+    RunFor(0.2f);
+    EXPECT_FALSE(FindObject("Indicator"));
+}
+
+}  // namespace
+}  // namespace quillmere::test

@@ -1,0 +1,145 @@
+#include "support/engine/world_test.h"
+
+#include "engine/scene/component.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+
+struct Worker : Component {
+    Task<> Count(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame();
+            ++counted;
+        }
+    }
+    Task<int> Answer() {
+        co_await Seconds(1);
+        co_return 42;
+    }
+    void OnFixedUpdate() override { ++fixedSteps; }
+
+    int counted = 0;
+    int fixedSteps = 0;
+};
+
+class Tasks : public WorldTest {
+protected:
+    static Ref<Worker> NewWorker() { return Object::Create("worker")->AddComponent<Worker>(); }
+
+    Ref<Worker> mWorker = NewWorker();
+    std::string mTrace;
+};
+
+TEST_F(Tasks, RunAtOnceAndResumeInTheirOwnPhase) {
+    const TaskHandle task = Spawn([&]() -> Task<> {
+        mTrace += "a";
+        co_await Until([] { return true; });
+        mTrace += "b";
+        co_await Seconds(0);
+        mTrace += "c";
+        co_await EndOfFrame();
+        mTrace += "d";
+        co_await EndOfFrame();
+        mTrace += "e";
+    });
+    EXPECT_EQ(mTrace, "ab");
+    Step();
+    EXPECT_EQ(mTrace, "abcd");
+    Step();
+    EXPECT_EQ(mTrace, "abcde");
+    EXPECT_FALSE(task);
+    EXPECT_FALSE(mWorker->StartTask(mWorker->Count(0)));
+}
+
+TEST_F(Tasks, OneMayStopAndReplaceItself) {
+    TaskHandle handle;
+    handle = mWorker->StartTask([&]() -> Task<> {
+        co_await NextFrame();
+        handle.Stop();
+        handle = mWorker->StartTask(mWorker->Count(2));
+        mTrace += "runs on";
+        co_await Until([] { return true; });
+        mTrace += ", too far";
+    });
+    Step(2);
+    EXPECT_TRUE(handle);
+    Step();
+    EXPECT_EQ(mTrace, "runs on");
+    EXPECT_EQ(mWorker->counted, 2);
+}
+
+TEST_F(Tasks, HidingEndsTheWaiterButNotTheOtherOwnersTask) {
+    const Ref<Worker> other = NewWorker();
+    const TaskHandle hidden = mWorker->StartAsync(mWorker->Count(3));
+    const TaskHandle waiter = mWorker->StartTask([&]() -> Task<> {
+        co_await other->StartTask(other->Count(3));
+        mTrace = "resumed";
+    });
+    Step();
+    mWorker->SetActive(false);
+    mWorker->SetActive(true);
+    Step(5);
+    EXPECT_FALSE(waiter);
+    EXPECT_EQ(mTrace, "");
+    EXPECT_EQ(other->counted, 3);
+    EXPECT_EQ(mWorker->counted, 3);
+}
+
+TEST_F(Tasks, AWaiterGoesOnInTheFrameInWhichTheAwaitedTaskEndsOrLosesItsOwner) {
+    const Ref<Worker> other = NewWorker();
+    Spawn([&]() -> Task<> {
+        co_await other->StartTask(other->Count(1));
+        mTrace += "a";
+        co_await other->StartTask(other->Count(100));
+        mTrace += "b";
+        co_await mWorker->Count(100);
+        mTrace += "c";
+    });
+    Step();
+    EXPECT_EQ(mTrace, "a");
+    other->SetActive(false);
+    Step();
+    mWorker->GetObject().Destroy();
+    Step(2);
+    EXPECT_EQ(mTrace, "abc");
+}
+
+TEST_F(Tasks, AResultThatCannotComeAnyMoreIsAnError) {
+    const TaskHandle task = Spawn([&]() -> Task<> { co_await mWorker->Answer(); });
+    mWorker->GetObject().Destroy();
+    Step(2);
+    EXPECT_TRUE(task.HasFailed() && TookError("was destroyed"));
+}
+
+TEST_F(Tasks, AnExceptionEndsOneTaskAndNamesItsPlace) {
+    const TaskHandle failing = Spawn([]() -> Task<> {
+        co_await NextFrame();
+        co_await Until([]() -> bool { throw std::runtime_error("boom"); });
+    });
+    mWorker->StartTask(mWorker->Count(3));
+    Step(3);
+    EXPECT_TRUE(failing.HasFailed() && TookError("task_test.cpp"));
+    EXPECT_EQ(mWorker->counted, 3);
+}
+
+TEST_F(Tasks, ScaledTimeFollowsTheScaleAndALongStepLosesNothing) {
+    Step();
+    Future<int> answer;
+    Spawn([&]() -> Task<> { answer.Set(co_await mWorker->Answer()); });
+    Spawn([&]() -> Task<> { mTrace = std::to_string(co_await answer); });
+    const TaskHandle real = Spawn([]() -> Task<> { co_await RealSeconds(1); });
+    mWorld->SetTimeScale(100);
+    mWorld->Step(0.017f);
+    EXPECT_EQ(mTrace, "42");
+    EXPECT_EQ(mWorker->fixedSteps, 85);
+    mWorld->SetTimeScale(0);
+    RunFor(0.9f);
+    EXPECT_TRUE(real);
+    RunFor(0.1f);
+    EXPECT_FALSE(real);
+}
+
+}  // namespace
+}  // namespace quillmere::test
