@@ -226,6 +226,8 @@ public:
     List<records::ResourceBundleData> closet_resource_list;
     std::vector<std::int64_t> side_chapter_info;  ///< the side chapters owned
     std::vector<std::string> ending_list;         ///< the endings reached
+    /// A classic title's rows from the last play information, for title entry.
+    List<records::CharacterServerTable> recentCharacters;
 
     /// Never null.
     const Ptr<records::UserData>& userData() const { return mUserData; }
