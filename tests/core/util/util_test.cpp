@@ -1,0 +1,64 @@
+#include "core/singleton.h"
+#include "core/util/merge_sort.h"
+#include "core/util/object_pool.h"
+#include "core/util/ugui_util.h"
+#include "support/engine/world_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+
+class Utilities : public WorldTest {};
+
+struct Greeter : core::Singleton<Greeter> {
+    void OnCreate() override { metItself = &Instance() == this; }
+    bool metItself = false;
+};
+
+TEST_F(Utilities, AManagerIsMadeOnceAndAgainAfterItsEnd) {
+    const Ref first(&Greeter::Instance());
+    EXPECT_TRUE(first->metItself);
+    EXPECT_EQ(FindComponents<Greeter>().size(), 1);
+    first->GetObject().DestroyImmediate();
+    EXPECT_FALSE(Greeter::Existing());
+    EXPECT_TRUE(Greeter::Instance().IsActive());
+}
+
+TEST_F(Utilities, APoolReusesItsRowsAndRefusesOthers) {
+    const Ref<Object> list = Build(R"(<Object><ObjectPool origin="@Row" stash="@Stash"/>
+        <Object name="Row"/><Object name="Stash"/></Object>)");
+    const auto pool = list->GetComponent<core::ObjectPool>();
+    const Ref<Object> row = pool->Spawn();
+    pool->Spawn();
+    pool->DespawnAll();
+    EXPECT_FALSE(row->IsActive());
+    EXPECT_EQ(pool->Spawn(), row);
+    EXPECT_TRUE(row->IsActive());
+    EXPECT_EQ(pool->totalCount(), 2);
+    EXPECT_EQ(pool->spawnedCount(), 1);
+    EXPECT_FALSE(pool->Despawn(pool->origin));
+    EXPECT_FALSE(pool->Despawn(list));
+}
+
+TEST_F(Utilities, SortingKeepsEqualItemsInOrder) {
+    std::vector<std::string> items{"b1", "a", "b2"};
+    core::MergeSort::Sort(items, [](const auto& a, const auto& b) { return a[0] - b[0]; });
+    EXPECT_THAT(items, testing::ElementsAre("a", "b1", "b2"));
+}
+
+TEST_F(Utilities, ColoursSizesAndShortenedTextsFollowTheirRules) {
+    EXPECT_EQ(UGUIUtil::HexToColor("#FF800080"), (Color{1, 128.f / 255, 0, 128.f / 255}));
+    EXPECT_EQ(UGUIUtil::HexToColor("F80"), Color::Black());
+    EXPECT_TRUE(TookError("F80"));
+
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(1023, 2), "1023Byte");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(1536, 1), "1.5KB");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(2560 * 1024, 0), "2MB");
+
+    EXPECT_EQ(UGUIUtil::TextLine("등 대 지 기", 4), "등 대 지 기");
+    EXPECT_EQ(UGUIUtil::TextLine("등대의 지기들", 4), "등대의...");
+}
+
+}  // namespace
+}  // namespace quillmere::test
