@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/network_manager.h"
+#include "net/operation.h"
+#include "session/cache_data_manager.h"
+
+/// The answer handling that `NetworkManager`'s operations have in common.
+namespace quillmere::net {
+
+/// An operation whose refusal is shown to the player.
+Operation Common(Endpoint endpoint, Params data = {});
+/// An operation whose refusal is left to the caller to show.
+Operation Silent(Endpoint endpoint, Params data = {});
+
+/// The service's language as requests name it.
+inline int LanguageCode() {
+    return Store().isGlobal() ? 2 : 1;
+}
+
+void SetServerClock(const Answer& answer);
+/// Lets the ticker see the answer's notice key.
+void CheckNoticeKey(const Answer& answer);
+
+}  // namespace quillmere::net

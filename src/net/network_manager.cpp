@@ -1,0 +1,128 @@
+// What every answer gets before its operation reads it, and the wallet.
+#include "core/debug.h"
+#include "core/ports/ports.h"
+#include "core/ports/ticker_port.h"
+#include "net/dispatcher.h"
+#include "net/prompts.h"
+#include "net/stage.h"
+#include "net/www_helper.h"
+
+namespace quillmere::net {
+namespace {
+
+using engine::Task;
+using UserGoods = records::UserWealthData::UserGoods;
+
+void StoreLockDate(const Answer& date) {
+    if (!date.Exists()) return;
+    const bool isNone = !date || (date.IsText() && date.Text() == "null");
+    Store().release_lock_date = isNone ? -1 : date.Long();
+}
+
+void OnCallBack(Endpoint endpoint, const Answer& answer) {
+    const Answer datas = answer["datas"];
+    SetServerClock(answer);
+    NetworkManager::UniqueFactorParsing(datas);
+    // The wallet's own answer is the whole truth, with any changes already in it.
+    if (endpoint != SERVER_USER_WEALTH_URL) {
+        NetworkManager::TotalRewardUpdate(datas);
+        NetworkManager::UserDataUpdate(datas);
+    }
+    CheckNoticeKey(answer);
+    StoreLockDate(datas["release_lock_date"]);
+}
+
+Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
+    if (endpoint != SERVER_USER_WEALTH_URL && Store().sessionID) {
+        NetworkManager::Instance().UserWealthData();
+    }
+    if (!failPop) co_return;
+
+    Debug::LogFormat("네트워크 에러 코드 : {0} / {1}", outcome.Code(), endpoint.Url());
+    stage::ShowIndicator(false);
+    if (outcome.status == Status::NOT_ENOUGH_GEM) {
+        co_await prompts::GemShortage();
+    } else if (!co_await WWWHelper::Instance().ShowError(outcome.Description())) {
+        outcome.kind = Outcome::Kind::Abandoned;
+    }
+}
+
+Operation Dispatched(Endpoint endpoint, Params data, bool failPop) {
+    return {endpoint,
+            std::move(data),
+            {.isSuccess = IsSuccess,
+             .onAccepted = std::bind_front(OnCallBack, endpoint),
+             .onRefused = std::bind_front(OnRefused, endpoint, failPop)}};
+}
+
+void UserWealthDataCallBack(const Answer& answer) {
+    if (!answer["datas"]) return;
+    const auto wealth = answer["datas"].Record<records::UserWealthData>();
+    Store().SetUserWealthData(wealth);
+    if (wealth->user_info) stage::EventMessage(wealth->user_info->access_event_message);
+}
+
+/// The wallet's entry after the change; null when it has none and gains none.
+Ptr<UserGoods> ApplyReward(records::UserWealthData& wallet, const Ptr<UserGoods>& reward) {
+    if (const auto held = wallet.GetUserGoods(reward->tid)) {
+        const std::int64_t sum = std::int64_t{held->count} + reward->count;
+        held->count =
+            static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+        Store().GoodsRemainSecond(*held, reward->count);
+        return held;
+    }
+    return reward->count > 0 ? wallet.user_goods_list.emplace_back(reward) : nullptr;
+}
+
+}  // namespace
+
+Operation Common(Endpoint endpoint, Params data) {
+    return Dispatched(endpoint, std::move(data), true);
+}
+
+Operation Silent(Endpoint endpoint, Params data) {
+    return Dispatched(endpoint, std::move(data), false);
+}
+
+void SetServerClock(const Answer& answer) {
+    Store().SetServerTimestamp(answer["server_time"].As<double>());
+}
+
+void CheckNoticeKey(const Answer& answer) {
+    const Answer key = answer["notice_gms_key"];
+    auto* ticker = core::FindPort<core::TickerPort>();
+    if (ticker && key.IsText()) ticker->NoticeGmsCheck(key.Text());
+}
+
+Call<> NetworkManager::UserWealthData(Completion<> callback) {
+    return Send(Common(SERVER_USER_WEALTH_URL), callback, UserWealthDataCallBack);
+}
+
+void NetworkManager::TotalRewardUpdate(const Answer& datas) {
+    if (!datas["total_reward_info"]) return;
+    const auto rewards = datas["total_reward_info"].As<records::TotalRewardData>().goods_list;
+    if (rewards.empty()) return;
+
+    List<UserGoods> current;
+    if (const Answer list = datas["user_goods_list"]) current = list.List<UserGoods>();
+
+    records::UserWealthData& wallet = *Store().userWealthData;
+    for (const auto& reward : rewards) {
+        const auto held = ApplyReward(wallet, reward);
+        const auto latest = records::FindBy(current, &UserGoods::tid, reward->tid);
+        if (held && latest) held->free_gem_min_expire = latest->free_gem_min_expire;
+    }
+    Store().GoodsInfoUpdate(wallet);
+}
+
+void NetworkManager::UserDataUpdate(const Answer& datas) {
+    if (datas["user_info"]) Store().UserInfoUpdate(datas.As<records::UserWealthData>());
+}
+
+void NetworkManager::UniqueFactorParsing(const Answer& datas) {
+    if (const Answer factors = datas["user_unique_factor_list"]) {
+        Store().userData()->SetUniqueFactors(factors.List<records::UserUniqueFactor>());
+    }
+}
+
+}  // namespace quillmere::net

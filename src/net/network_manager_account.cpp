@@ -1,0 +1,172 @@
+// Bringing a session up, and the player's account.
+#include "core/debug.h"
+#include "engine/base/json.h"
+#include "engine/base/settings.h"
+#include "engine/host/host.h"
+#include "net/dispatcher.h"
+#include "net/prompts.h"
+#include "net/stage.h"
+#include "net/wire.h"
+#include "platform/quib/configuration.h"
+#include "session/delivery/file_down_manager.h"
+
+namespace quillmere::net {
+namespace {
+
+using namespace engine;
+
+constexpr double kTimeZoneTimeOut = 10;
+
+std::string Setting(std::string_view name) {
+    return World::Current().Get<Settings>().GetString(name, "");
+}
+
+void StoreOfferwalls(const Answer& freeCharges) {
+    auto& offerwalls = Store().offerwallActiveData;
+    offerwalls.clear();
+    if (!freeCharges) return;
+    const std::string text =
+        freeCharges.IsText() ? freeCharges.Text() : DumpJson(freeCharges.Json());
+    int index = 0;
+    for (const int value : session::CacheDataManager::GetIntListFromString(text)) {
+        offerwalls[index++] = value == 1;
+    }
+}
+
+/// False when this version may no longer play.
+bool VersionCheckCallBack(const Answer& answer) {
+    const Answer info = answer["datas"]["server_info"];
+    Debug::LogFormat("Server version : {0}, application version : {1}",
+                     answer["datas"]["aos_version"].TextOrEmpty(), Host::Current().appVersion);
+    StoreOfferwalls(info["client_option"]["free_charges"]);
+    if (info["update"].Bool()) return false;
+
+    SERVER_BASE_URL = info["address"].Text();
+    Debug::LogFormat("Server address : {0}", *SERVER_BASE_URL);
+    return true;
+}
+
+Task<> InsistOnUpdate() {
+    while (true) {
+        co_await prompts::Error("{popup_version_update_2}");
+        Host::Current().OpenUrl(Setting("links.store"));
+        co_await RealSeconds(0.5);
+    }
+}
+
+void ResourceVersionCallBack(const Answer& answer) {
+    const Answer datas = answer["datas"];
+    S3_SERVER = datas["s3_url"].Text();
+    Store().migrationToUlvo = datas["migration_to_ulvo"].Bool();
+    for (const auto& file : datas["json_file"].List<records::FileDownData>()) {
+        session::FileDownManager::Instance().FileDown(file);
+    }
+    Store().titleRecommendData = datas["title_recommend_list"].List<records::TitleRecommendData>();
+}
+
+void UserLoginCallBack(const Answer& answer) {
+    const Answer datas = answer["datas"];
+    Debug::LogFormat("seq_user : {0}", datas["seq_user"].Long());
+    Store().sessionID = answer["session_id"].Text();
+    Store().migration_check_yn = datas["user_info"]["migration_yn"].Text();
+}
+
+/// The publisher's services answer with a "result_code" of 0 for success.
+std::optional<double> ResultCode(const std::optional<Answer>& answer) {
+    if (!answer || !(*answer)["result_code"].IsNumber()) return std::nullopt;
+    return (*answer)["result_code"].As<double>();
+}
+
+Task<bool> FetchCountry() {
+    const auto transfer =
+        co_await Http::Fetch({.url = SERVER_IP_CHECK(), .timeout = kTimeZoneTimeOut});
+    if (!transfer->Succeeded()) co_return false;
+
+    const auto answer = Answer::Parse(transfer->Body());
+    if (ResultCode(answer) != 0) co_return false;
+    const Answer country = (*answer)["timezone"]["country_code"];
+    if (!country.IsText()) co_return false;
+    Store().countryCode = country.Text();
+    co_return true;
+}
+
+Task<bool> PlayerDeletePOST() {
+    const Params body = {{"appid", quib::Configuration::getAppId()},
+                         {"did", Store().did},
+                         {"player_id", Store().playerId},
+                         {"quib_certification_key", Setting("service.certification_key")}};
+    const auto transfer = co_await Http::Fetch({.url = SERVER_PLAYER_DELETE(),
+                                                .method = "POST",
+                                                .headers = {{"Content-Type", "application/json"},
+                                                            {"Authorization", Store().playerToken},
+                                                            {"ISCRYPT", "0"}},
+                                                .body = ToJsonText(body)});
+    if (!transfer->Succeeded()) {
+        stage::ShowIndicator(false);
+        Debug::Log("player delete error");
+        co_return false;
+    }
+    const auto code = ResultCode(Answer::Parse(wire::Unescape(transfer->Body())));
+    Debug::Log("player delete result : " + (code ? Format("{0}", *code) : std::string()));
+    co_return code == 0;
+}
+
+Task<> Report(Task<bool> request, Future<bool> done, std::function<void(bool)> callback) {
+    done.Set(co_await request);
+    if (callback) callback(done.Get());
+}
+
+}  // namespace
+
+Future<bool> NetworkManager::IPCheck(std::function<void(bool)> callback) {
+    const Future<bool> done;
+    StartAsync(Report(FetchCountry(), done, std::move(callback)));
+    return done;
+}
+
+Call<> NetworkManager::VersionCheck(Completion<> callback) {
+    const Promise<Nothing> promise(std::move(callback));
+    const Completion<bool> onChecked = Guard([this, promise](const Result<bool>& mayPlay) {
+        if (mayPlay && !mayPlay.value) {
+            StartAsync(InsistOnUpdate());
+        } else {
+            promise({Outcome(mayPlay)});
+        }
+    });
+    Send(Common(SERVER_VERSION_CHECK_URL,
+                {{"os_type", "aos"}, {"version", Host::Current().appVersion}}),
+         onChecked, VersionCheckCallBack);
+    return promise.GetCall();
+}
+
+Call<> NetworkManager::ResourceVersion(Completion<> callback) {
+    return Send(Common(SERVER_RESOURCE_VERSION_URL,
+                       {{"resource_version", 0}, {"language", LanguageCode()}}),
+                callback, ResourceVersionCallBack);
+}
+
+Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {
+    Store().sessionID.reset();
+    return Send(Silent(SERVER_LOGIN_URL, std::move(data)), callback, UserLoginCallBack);
+}
+
+Call<> NetworkManager::CheckSession(Completion<> callback) {
+    return Send(Common(SERVER_CHECK_SESSION_URL), callback);
+}
+
+Call<> NetworkManager::MigrationCheck(Completion<> callback) {
+    return Send(Common(SERVER_MIGRATION_URL, {{"migration_check_yn", Store().migration_check_yn}}),
+                callback);
+}
+
+Call<> NetworkManager::DataDelete(Completion<> callback) {
+    return Send(Common(SERVER_DATA_DELETE_URL, {{"id", Store().playerId}}), callback);
+}
+
+Future<bool> NetworkManager::PlayerDelete(std::function<void(bool)> callback) {
+    const Future<bool> done;
+    StartAsync(Report(PlayerDeletePOST(), done, std::move(callback)));
+    return done;
+}
+
+}  // namespace quillmere::net

@@ -1,0 +1,174 @@
+// The action engine's choices, costumes and in-story shops.
+#include "core/ports/action_story_port.h"
+#include "core/ports/ports.h"
+#include "net/dispatcher.h"
+#include "net/stage.h"
+#include "net/story_requests.h"
+
+namespace quillmere::net {
+namespace {
+
+using core::ActionStoryPort;
+using records::UserTitleItemData;
+
+List<UserTitleItemData> StoreDressItems(const Answer& list) {
+    auto items = list.List<UserTitleItemData>();
+    for (const auto& item : items) Store().userData()->SetUserTitleItemData(item->dressTid, item);
+    return items;
+}
+
+void UserClosetDataCallBack(const Answer& answer) {
+    Store().SetUserClosetData(ReadRecord<records::UserClosetData>(answer));
+}
+
+void EquipDressCallBack(const Answer& answer) {
+    const Answer characters = answer["datas"]["user_character_equip_info"];
+    if (!characters) return;
+    for (const auto& character : characters.List<records::UserTitleCharacterData>()) {
+        Store().userData()->SetUserTitleCharacterData(character);
+    }
+}
+
+void ChoiceCallBack(const Answer& answer) {
+    const Answer datas = answer["datas"];
+    StoreFactors(datas);
+    if (auto* story = core::FindPort<ActionStoryPort>()) {
+        const bool isMainStory = Enums::StoryType{Store().storyType} == Enums::StoryType::MAIN;
+        OptionalText node;
+        if (isMainStory && datas["choice"]) node = datas["choice"].Text();
+        story->SetChoiceAnswer(records::IsYes(datas["is_end"].TextOrEmpty()), node);
+    }
+    if (datas["list"]) {
+        for (const Answer& bought : datas["list"].Items()) {
+            const std::string key = bought["id"].Text();
+            if (!key.empty()) Store().userData()->AddObtainChoiceKey(key);
+        }
+    }
+    if (datas["user_item_info"]) StoreDressItems(datas["user_item_info"]);
+}
+
+void StoreShopInfo(const Answer& answer) {
+    Store().SetUserIngameShopInfo(
+        answer["datas"]["shop_info"].Record<records::UserIngameShopInfo>());
+}
+
+void UserTitleInfo(const Answer& answer) {
+    const int chapter =
+        answer["datas"]["user_title_info_new"]["receive_video_reward_chapter"].Int();
+    if (const auto& info = Store().userData()->userTitleInfoNewData) {
+        info->receive_video_reward_chapter = chapter;
+    }
+}
+
+}  // namespace
+
+Call<> NetworkManager::UserClosetData(int seqTitle, Completion<> callback) {
+    return Send(Common(SERVER_USER_CLOSET_URL, {{"seq_title", seqTitle}}), callback,
+                UserClosetDataCallBack);
+}
+
+Call<List<UserTitleItemData>> NetworkManager::UserBuyDress(
+    int seqTitle, std::int64_t dressRoomTid, bool ticket,
+    Completion<List<UserTitleItemData>> callback) {
+    // The server may tell of the wallet with a refusal too, and no refresh follows one here.
+    const auto onAnswer = [](const Answer& answer) {
+        if (answer["server_time"]) SetServerClock(answer);
+        CheckNoticeKey(answer);
+        TotalRewardUpdate(answer["datas"]);
+        UserDataUpdate(answer["datas"]);
+    };
+    return Send({SERVER_DRESS_BUY_URL,
+                 {{"seq_title", seqTitle},
+                  {"buy_dress_room_tid", dressRoomTid},
+                  {"use_ticket_yn", records::YesNo(ticket)}},
+                 {.isSuccess = IsSuccess, .onAnswer = onAnswer}},
+                callback, [](const Answer& answer) {
+                    auto items = DressItemListParsing(answer["datas"]["new_item_list"], false);
+                    UniqueFactorParsing(answer["datas"]);
+                    Instance().ScenarioSubData(Store().seqTitle);
+                    return items;
+                });
+}
+
+Call<> NetworkManager::UserEquipDress(int seqTitle, Enums::DressEquipType type,
+                                      std::int64_t equipItemTid, std::int64_t dressSetTid,
+                                      int seqCharacter, Completion<> callback) {
+    return Send(Silent(SERVER_DRESS_EQUIP_URL, {{"seq_title", seqTitle},
+                                                {"equip_type", type},
+                                                {"equip_item_tid", equipItemTid},
+                                                {"dress_set_tid", dressSetTid},
+                                                {"seq_character", seqCharacter}}),
+                callback, EquipDressCallBack);
+}
+
+List<UserTitleItemData> NetworkManager::DressItemListParsing(const Answer& itemList, bool refresh) {
+    auto items = StoreDressItems(itemList);
+    // A new costume may open a side story.
+    if (refresh && !items.empty() && stage::IsOn(Enums::Scene::Scene_DressRoom)) {
+        Instance().ScenarioSubData(Store().seqTitle);
+    }
+    return items;
+}
+
+Call<> NetworkManager::Choice(ChoiceRequest choice, Completion<> callback) {
+    const auto* story = core::FindPort<ActionStoryPort>();
+    const OptionalText dress =
+        story && CouldUseDressTicket(choice) ? story->SelectedSingleDressName() : std::nullopt;
+    if (!dress) return ChoiceAction(choice, false, std::move(callback));
+
+    const Promise promise(std::move(callback));
+    StartAsync(OfferDressTicket(
+        *dress, choice.price,
+        [this, choice, promise](bool ticket) { ChoiceAction(choice, ticket, promise); },
+        [promise] { promise({kCancelled}); }));
+    return promise.GetCall();
+}
+
+Call<> NetworkManager::ChoiceAction(const ChoiceRequest& choice, bool dressTicket,
+                                    Completion<> callback) {
+    return Send(Silent(ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket)), callback,
+                [](const Answer& answer) {
+                    ChoiceCallBack(answer);
+                    EquipDressCallBack(answer);
+                });
+}
+
+Call<> NetworkManager::RouteChange(int routeIdx, Completion<> callback) {
+    return Send(RouteChangeOperation(routeIdx), callback);
+}
+
+Call<> NetworkManager::ChapterEndReward(int seq_title, int seq_chapter, Completion<> callback) {
+    return Send(
+        Common(SERVER_CHAPTER_END_REWARD, {{"seq_title", seq_title}, {"seq_chapter", seq_chapter}}),
+        callback, UserTitleInfo);
+}
+
+Call<> NetworkManager::GetIngameShopInfo(std::int64_t shopTid, std::string gen_key,
+                                         std::string type, Completion<> callback) {
+    return Send(Common(SERVER_GET_INGAME_SHOP_INFO, {{"seq_title", Store().seqTitle},
+                                                     {"shop_tid", shopTid},
+                                                     {"gen_key", gen_key},
+                                                     {"type", type}}),
+                callback, StoreShopInfo);
+}
+
+Call<> NetworkManager::PurchaseIngameShopItem(std::int64_t shopIdx, std::int64_t buy_item_idx,
+                                              OptionalText base_choice, OptionalText choice,
+                                              OptionalText is_core, Completion<> callback) {
+    return Send(
+        Common(SERVER_BUY_INGAME_SHOP_ITEM, AtCurrentChapter({{"shop_idx", shopIdx},
+                                                              {"buy_item_idx", buy_item_idx},
+                                                              {"base_choice", base_choice},
+                                                              {"choice", choice},
+                                                              {"is_core", is_core}})),
+        callback, [](const Answer& answer) {
+            StoreShopInfo(answer);
+            ChoiceCallBack(answer);
+        });
+}
+
+Call<> NetworkManager::LockChapter(std::string id, Completion<> callback) {
+    return Send(Common(SERVER_LOCK_CHAPTER, AtCurrentChapter({{"id", id}})), callback);
+}
+
+}  // namespace quillmere::net

@@ -1,0 +1,162 @@
+// Gifts, live events and their rewards.
+#include "net/dispatcher.h"
+#include "records/events/gift_data.h"
+
+namespace quillmere::net {
+namespace {
+
+using engine::DateTime;
+using records::YesNo;
+
+void ReceiveHints(const Answer& hints) {
+    const Ptr<records::UserData> user = Store().userData();
+    bool changed = false;
+    for (const auto& hint : hints.List<records::TitleHintData>()) {
+        if (hint->seq_title != Store().seqTitle || !user->userTitleInfoNewData) continue;
+        user->userTitleInfoNewData->hint_yn = hint->hint_yn;
+        changed = true;
+    }
+    if (changed) Store().SetUserData(user);
+}
+
+void ReceiveCollectionItems(const Answer& ids) {
+    const auto& info = Store().userData()->userTitleInfoNewData;
+    if (!ids || !info) return;
+    auto& owned = info->collection_item_list;
+    for (const std::int64_t id : ids.As<std::vector<std::int64_t>>()) {
+        if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
+    }
+}
+
+void ReceiveAllinonePasses(const Answer& passes) {
+    if (!passes) return;
+    for (const auto& pass : passes.List<records::TitleAllinoneData>()) {
+        const auto title = Store().GetTitleData(pass->seq_title);
+        if (!title) continue;
+        title->SetAllinone(pass->allinone_yn);
+        if (pass->seq_title == Store().seqTitle) {
+            Store().inventory.allinone_buff.Set(title->allinone_title);
+        }
+    }
+}
+
+void SetMissionEventData(const Answer& answer) {
+    for (const auto& mission :
+         answer["datas"]["last_mission_list"].List<records::MissionEventServerData>()) {
+        Store().UpdateMissionEventData(
+            mission->missionId, mission->count, DateTime::Parse(mission->expiredDate),
+            DateTime::TryParse(mission->activeTime).value_or(DateTime::MaxValue()),
+            mission->reward == 1, mission->vipReward == 1);
+    }
+}
+
+void SetConnectEventData(const Answer& answer) {
+    const Answer events = answer["datas"]["connection_event"];
+    Store().connectEventScheduleDataList =
+        events["schedule_list"].List<records::ConnectEventScheduleData>();
+    Store().connectEventDataList =
+        events["connection_event_list"].List<records::ConnectEventData>();
+
+    if (const Answer completed = answer["datas"]["complete_event_list"]) {
+        Store().connectEventCompleteId.clear();
+        for (const Answer& event : completed.Items()) {
+            Store().connectEventCompleteId.push_back(event["seq_event"].Int());
+        }
+    }
+}
+
+std::optional<int> FirstRewardCount(const Answer& answer) {
+    const Answer rewards = answer["datas"]["total_reward_info"];
+    if (!rewards) return std::nullopt;
+    const auto goods = rewards.As<records::TotalRewardData>().goods_list;
+    return goods.empty() ? 0 : goods.front()->count;
+}
+
+}  // namespace
+
+Call<Ptr<records::GiftListData>> NetworkManager::GiftListData(
+    Completion<Ptr<records::GiftListData>> callback) {
+    return Send(Common(SERVER_GIFTLIST_URL, {{"list_size", 1}, {"page", 0}}), callback,
+                ReadRecord<records::GiftListData>);
+}
+
+Call<> NetworkManager::GiftReceiveData(Enums::GiftReceiveType type, std::int64_t seqUserGift,
+                                       Completion<> callback) {
+    return Send(Common(SERVER_GIFT_RECEIVE_URL, {{"type", type}, {"seq_user_gift", seqUserGift}}),
+                callback, [](const Answer& answer) {
+                    const Answer datas = answer["datas"];
+                    ReceiveHints(datas["receive_title_hint_info"]);
+                    ReceiveCollectionItems(datas["collection_list"]);
+                    DressItemListParsing(datas["new_item_list"], true);
+                    ReceiveAllinonePasses(datas["receive_title_allinone_info"]);
+                });
+}
+
+Call<> NetworkManager::GiftDeleteData(std::int64_t seqUserGift, Completion<> callback) {
+    Params data;
+    if (seqUserGift != kAllGifts) data.emplace_back("seq_user_gift", seqUserGift);
+    return Send(Common(SERVER_GIFT_DELETE_URL, std::move(data)), callback);
+}
+
+Call<Ptr<records::RouletteGroupData>> NetworkManager::RouletteData(
+    Completion<Ptr<records::RouletteGroupData>> callback) {
+    return Send(Common(SERVER_ROULETTE_URL), callback, ReadRecord<records::RouletteGroupData>);
+}
+
+Call<Ptr<records::RouletteData>> NetworkManager::RouletteObtain(
+    Completion<Ptr<records::RouletteData>> callback) {
+    return Send(Common(SERVER_ROULETTE_OBTAIN_URL), callback, ReadRecord<records::RouletteData>);
+}
+
+Call<Ptr<records::AttendanceGroupData>> NetworkManager::AttendanceData(
+    Completion<Ptr<records::AttendanceGroupData>> callback) {
+    return Send(Common(SERVER_ATTENDANCE_URL), callback, ReadRecord<records::AttendanceGroupData>);
+}
+
+Call<> NetworkManager::AttendanceRewardData(std::string reward_index, bool video_view_flag,
+                                            Completion<> callback) {
+    return Send(Common(SERVER_ATTENDANCE_REWARD_URL, {{"reward_index", reward_index},
+                                                      {"video_view_flag", YesNo(video_view_flag)}}),
+                callback);
+}
+
+Call<> NetworkManager::VideoGiftDailyData(Completion<> callback) {
+    return Send(Common(SERVER_VIDEO_GIFT_DAILY_URL), callback);
+}
+
+Call<> NetworkManager::VideoGiftDailyViewData(Completion<> callback) {
+    return Send(Common(SERVER_VIDEO_GIFT_DAILY_VIEW_URL), callback);
+}
+
+Call<> NetworkManager::VideoGiftDailyRewardData(std::string flag, Completion<> callback) {
+    return Send(Common(SERVER_VIDEO_GIFT_DAILY_REWARD_URL, {{"reward_type", flag}}), callback);
+}
+
+Call<> NetworkManager::RefreshMissionEvent(Completion<> callback) {
+    return Send(Common(SERVER_REFRESH_MISSION), callback, SetMissionEventData);
+}
+
+Call<> NetworkManager::RewardMissionEvent(int missionId, Completion<> callback) {
+    return Send(Common(SERVER_REWARD_MISSION, {{"mission_id", missionId}}), callback,
+                SetMissionEventData);
+}
+
+Call<> NetworkManager::ADWatchingMissionEvent(Completion<> callback) {
+    return Send(Common(SERVER_VIDEO_MISSION, {{"whereCategory", "PLATFORM_MISSION"}}), callback,
+                SetMissionEventData);
+}
+
+Call<> NetworkManager::ConnectEventSchedule(Completion<> callback) {
+    return Send(Common(SERVER_EVENT_CONNECT_SCHEDULE), callback, SetConnectEventData);
+}
+
+Call<> NetworkManager::ConnectEventReward(int eventId, Completion<> callback) {
+    return Send(Common(SERVER_EVENT_CONNECT_REWARD, {{"event_id", eventId}}), callback);
+}
+
+Call<std::optional<int>> NetworkManager::SnsReward(std::int64_t snsTid,
+                                                   Completion<std::optional<int>> callback) {
+    return Send(Common(SERVER_SNS_REWARD, {{"sns_event_tid", snsTid}}), callback, FirstRewardCount);
+}
+
+}  // namespace quillmere::net

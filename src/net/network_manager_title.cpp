@@ -1,0 +1,211 @@
+// Entering a title, and its home.
+#include "core/prefs/prefs.h"
+#include "net/dispatcher.h"
+#include "net/story_requests.h"
+#include "session/delivery/file_down_manager.h"
+#include "story/tables/characters/character_table_manager.h"
+#include "story/tables/factors/story_factor_table_manager.h"
+
+namespace quillmere::net {
+namespace {
+
+using records::TitleData;
+using records::UserData;
+using Keys = std::vector<std::string>;
+
+TitleData& CurrentTitle() {
+    if (!Store().currentTitleData) throw std::logic_error("no title has been entered");
+    return *Store().currentTitleData;
+}
+
+void StoreCurrentChapter(const Answer& info) {
+    if (!info) return;
+    const auto chapter = info.As<records::UserCurrentChapterData>();
+    CurrentTitle().chapter_start_date =
+        chapter.start_date ? engine::DateTime::Parse(*chapter.start_date).ToUnixSeconds() : 0;
+    if (const auto factors = chapter.factorString()) {
+        tables::StoryFactorTableManager::Instance().SetFactorDataOfTitle(chapter.seqTitle,
+                                                                         *factors);
+    }
+}
+
+void StoreClassicState(const Answer& datas, const Ptr<UserData>& user) {
+    const Keys bought = datas["obtain_item_info"].As<Keys>();
+    Store().recentCharacters = datas["character_list"].List<records::CharacterServerTable>();
+    user->SetObtainChoiceKeys(bought);
+    user->SetObtainCostumeSetKeys(bought);
+    Store().SetUserData(user);
+}
+
+void StoreActionState(const Answer& datas, const Ptr<UserData>& user) {
+    const auto items = datas["new_title_item_list"].List<records::UserTitleItemData>();
+    user->SetUserTitleCharacterList(
+        datas["new_title_character_list"].List<records::UserTitleCharacterData>());
+    Store().SetUserData(user);
+    user->SetUniqueFactors(datas["user_unique_factor_list"].List<records::UserUniqueFactor>());
+    user->SetObtainChoiceKeys(datas["obtain_item_info"].As<Keys>());
+    for (const auto& item : items) user->SetUserTitleItemData(item->dressTid, item);
+}
+
+void StoreSideProgress(const Answer& datas, bool refresh) {
+    auto sideChapters = datas["user_total_side_chapter_info"].As<std::vector<std::int64_t>>();
+    Keys endings = datas["ending_list"].As<Keys>();
+    if (!refresh) return;
+    Store().side_chapter_info = std::move(sideChapters);
+    Store().ending_list = std::move(endings);
+}
+
+Ptr<records::FileDownData> UserPlayInfoDataCallBack(int seqTitle, bool refresh,
+                                                    const Answer& answer) {
+    const Answer datas = answer["datas"];
+    const auto info = datas["user_title_info_new"].Record<records::UserTitleInfoNewData>();
+    const auto chapters = datas["user_chapter_list_new"].List<records::UserChapterListNewData>();
+    const auto illusts = datas["illust_list"].List<records::UserIllustInfoData::IllustInfo>();
+    TitleData& title = CurrentTitle();
+    StoreCurrentChapter(datas["current_chapter_info"]);
+
+    const Ptr<UserData> user = Store().userData();
+    user->EnterTitle(seqTitle);
+    for (const auto& chapter : chapters) user->SetUserChapterInfo(chapter);
+    user->userTitleInfoNewData = info;
+    user->userIllustPopupInfoData = illusts;
+    user->serverTime = answer["server_time"].Long();
+    title.isOld() ? StoreClassicState(datas, user) : StoreActionState(datas, user);
+    StoreSideProgress(datas, refresh);
+
+    title.playMaxChapter = std::max(title.playMaxChapter, info->seq_chapter);
+    for (const auto& chapter : chapters)
+        title.SetChapterEnd(chapter->seq_chapter, chapter->end_count);
+    title.possible_play = datas["possible_play"].Int();
+    Store().BuffChoiceCheck();
+
+    Store().commonResourceData = datas["add_common_resource"].List<records::CommonResourceData>();
+    for (const auto& file : datas["title_dress_data_info"].List<records::FileDownData>()) {
+        session::FileDownManager::Instance().FileDown(file);
+    }
+    return datas["title_file_info"].Record<records::FileDownData>();
+}
+
+void StoreTitleStanding(const Answer& titleInfo) {
+    const auto standing = titleInfo.Record<records::TitleUserData::InfoList>();
+    const auto title = Store().GetTitleData(Store().seqTitle);
+    if (!title) return;
+    title->possible_play = standing->possible_play;
+    title->favorite_yn = standing->favorite_yn;
+    title->user_play_count = standing->user_play_count;
+    title->start_date = standing->start_date;
+}
+
+void ScenarioSubDataCallBack(const Answer& answer) {
+    const Answer datas = answer["datas"];
+    UserData& user = *Store().userData();
+    for (const auto& story : datas["side_chapter"].List<records::UserScenarioSubData>()) {
+        user.SetUserScenarioSubData(story);
+    }
+    if (!datas["ending_list"]) return;
+    for (const auto& ending : datas["ending_list"].List<records::UserEndListData::EndingData>()) {
+        user.SetUserEndData(ending);
+    }
+}
+
+void RentalChapterCallBack(const Answer& answer) {
+    UserData& user = *Store().userData();
+    const int chapter = answer["datas"]["user_chapter_info"]["seq_chapter"].Int();
+    if (const auto story = user.GetUserScenarioSubData(chapter)) {
+        story->isObtain = true;
+        user.SetUserScenarioSubData(story);
+    }
+}
+
+void RenameClassicCharacter(const Answer& info) {
+    const auto row = tables::CharacterTableManager::Instance().GetCharacterServerTable(
+        info["seq_character"].Int());
+    if (!row) return;
+    row->LastName.Set(info["last_name"].Text());
+    row->FirstName.Set(info["first_name"].Text());
+}
+
+void RenameActionCharacter(const Answer& info) {
+    const auto named = info.Record<records::UserTitleCharacterData>();
+    const auto character = Store().userData()->GetUserTitleCharacterData(named->id);
+    if (!character) return;
+    character->firstName.Set(named->firstName.Get());
+    character->lastName.Set(named->lastName.Get());
+    character->nickname.Set(named->nickname.Get());
+    character->localizationName.Set(named->localizationName.Get());
+}
+
+void UserCharacterInfoInfo(const Answer& answer) {
+    if (CurrentTitle().isOld()) {
+        RenameClassicCharacter(answer["datas"]["character_info"]);
+    } else {
+        RenameActionCharacter(answer["datas"]["new_title_character_info"]);
+    }
+}
+
+Ptr<records::UserIllustData> UserIllustDataCallBack(const Answer& answer) {
+    return answer["datas"]["resource_info"].Record<records::UserIllustData>();
+}
+
+}  // namespace
+
+Call<Ptr<records::FileDownData>> NetworkManager::UserPlayInfoData(
+    int seqTitle, bool refresh, Completion<Ptr<records::FileDownData>> callback) {
+    return Send(Common(SERVER_USER_PLAYINFO_URL, {{"seq_title", seqTitle},
+                                                  {"is_data_refresh", refresh},
+                                                  {"language", LanguageCode()}}),
+                callback, std::bind_front(UserPlayInfoDataCallBack, seqTitle, refresh));
+}
+
+Call<Answer> NetworkManager::UserChapterStartAction(int seqTitle, int seqChapter,
+                                                    Enums::StoryPlayType play_type,
+                                                    Enums::StoryType story_type,
+                                                    Completion<Answer> callback) {
+    LogFirstChapterOnce(seqChapter, core::Prefs::FIRST_TITLE_STARTED, "cu_chapter_start",
+                        "cu_skip_chapter_start");
+    return Send(Common(SERVER_CHAPTER_START_ACTION_URL, {{"seq_title", seqTitle},
+                                                         {"seq_chapter", seqChapter},
+                                                         {"story_type", story_type},
+                                                         {"play_type", play_type}}),
+                callback, [story_type](const Answer& answer) {
+                    const Answer datas = answer["datas"];
+                    if (story_type == Enums::StoryType::MAIN)
+                        StoreTitleStanding(datas["title_info"]);
+                    return datas;
+                });
+}
+
+Call<> NetworkManager::ScenarioSubData(int seqTitle, Completion<> callback) {
+    return Send(Common(SERVER_SIDE_STORY_URL, {{"seq_title", seqTitle}}), callback,
+                ScenarioSubDataCallBack);
+}
+
+Call<> NetworkManager::UserRentalChapter(int seqTitle, int seqChapter, Enums::WealthType buyType,
+                                         Enums::RentalType actionType, Completion<> callback) {
+    return Send(Silent(SERVER_RENTAL_ACTION_URL, {{"seq_title", seqTitle},
+                                                  {"seq_chapter", seqChapter},
+                                                  {"buy_type", buyType},
+                                                  {"type", actionType}}),
+                callback, RentalChapterCallBack);
+}
+
+Call<Ptr<records::UserIllustData>> NetworkManager::UserIllustData(
+    int seqTitle, std::string illustId, Completion<Ptr<records::UserIllustData>> callback) {
+    return Send(Common(SERVER_MYPAGE_ILLUST_URL, {{"seq_title", seqTitle}, {"id", illustId}}),
+                callback, UserIllustDataCallBack);
+}
+
+Call<> NetworkManager::ChangeCharacterName(int seqCharacter, OptionalText lastName,
+                                           OptionalText firstName, OptionalText NickName,
+                                           bool isFree, Completion<> callback) {
+    return Send(Common(SERVER_CHANGE_CHARACTER_NAME_URL,
+                       NameChangeParams(seqCharacter, lastName, firstName, NickName, isFree)),
+                callback, UserCharacterInfoInfo);
+}
+
+void NetworkManager::UserResetScenarioCallback(int chapter) {
+    if (const auto& info = Store().userData()->userTitleInfoNewData) info->seq_chapter = chapter;
+    Store().seq_chapter = chapter;
+}
+
+}  // namespace quillmere::net

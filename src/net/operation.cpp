@@ -1,0 +1,75 @@
+#include "net/operation.h"
+
+#include "core/debug.h"
+#include "net/prompts.h"
+#include "net/www_helper.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::net {
+namespace {
+
+using engine::Task;
+using Reader = std::function<void(const Answer&)>;
+
+/// What a malformed answer has written before its fault stays.
+Outcome Judge(const Operation& operation, const Result<Answer>& reply, const Reader& read) {
+    const Rules& rules = operation.rules;
+    try {
+        if (rules.onAnswer) rules.onAnswer(reply.value);
+        if (!rules.isSuccess(reply.status)) return {Outcome::Kind::Failed, reply.status};
+        if (rules.onAccepted) rules.onAccepted(reply.value);
+        read(reply.value);
+        return {Outcome::Kind::Succeeded, reply.status};
+    } catch (const std::exception& error) {
+        Debug::LogErrorFormat("Unusable answer of {0} : {1}", operation.endpoint.path,
+                              error.what());
+        return {Outcome::Kind::Failed, Status::ERROR};
+    }
+}
+
+Task<> Exchange(Operation operation, Reader read, Outcome& outcome) {
+    const Result<Answer> reply =
+        co_await WWWHelper::Instance().SendPost(operation.endpoint.Url(), operation.data);
+    if (!reply) {
+        outcome = reply;
+        co_return;
+    }
+    if (operation.rules.pause > 0) co_await engine::Seconds(operation.rules.pause);
+    outcome = Judge(operation, reply, read);
+    if (!outcome && operation.rules.onRefused) co_await operation.rules.onRefused(outcome);
+}
+
+Task<> ExchangeAndFinish(Operation operation, Reader read, std::function<void(Outcome)> finish) {
+    Outcome outcome;
+    try {
+        co_await Exchange(std::move(operation), std::move(read), outcome);
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
+    finish(outcome);
+}
+
+}  // namespace
+
+session::CacheDataManager& Store() {
+    return session::CacheDataManager::Instance();
+}
+
+Refusal LogRefusal(std::string format, engine::LogLevel level) {
+    return [format = std::move(format), level](Outcome& outcome) -> Task<> {
+        const std::string line = engine::Format(format, engine::EnumName(outcome.status));
+        level == engine::LogLevel::Error ? Debug::LogError(line) : Debug::Log(line);
+        co_return;
+    };
+}
+
+Task<> ShowRefusal(Outcome& outcome) {
+    return prompts::Message(outcome.Description());
+}
+
+void Perform(Operation operation, Reader read, std::function<void(Outcome)> finish) {
+    WWWHelper::Instance().StartAsync(
+        ExchangeAndFinish(std::move(operation), std::move(read), std::move(finish)));
+}
+
+}  // namespace quillmere::net

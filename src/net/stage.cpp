@@ -1,0 +1,36 @@
+#include "net/stage.h"
+
+#include "core/scene/ui_control_manager.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::net::stage {
+
+using core::BCSceneManager;
+using core::UIControlManager;
+
+bool IsOn(Enums::Scene scene) {
+    return BCSceneManager::Instance().GetSceneName() == engine::EnumName(scene);
+}
+
+void ShowIndicator(bool busy) {
+    UIControlManager::Instance().ShowIndicator(busy);
+}
+
+void ShowToast(const std::string& key, float seconds) {
+    UIControlManager::Instance().ShowToast(ui::TextTranslator::Translate(key), seconds, true);
+}
+
+void EventMessage(const std::string& message) {
+    UIControlManager::Instance().EventMessage(message);
+}
+
+void ClearCamera() {
+    UIControlManager::Instance().ClearCamera(true);
+}
+
+void GoToIntro(Enums::SceneAniType curtain) {
+    UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_POPFORNAME,
+                                           Enums::Scene::Scene_Intro, curtain, "000000");
+}
+
+}  // namespace quillmere::net::stage

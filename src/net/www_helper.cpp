@@ -1,0 +1,151 @@
+#include "net/www_helper.h"
+
+#include "core/debug.h"
+#include "net/prompts.h"
+#include "net/server_url.h"
+#include "net/stage.h"
+#include "net/wire.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::net {
+namespace {
+
+using namespace engine;
+
+constexpr int kAttemptsPerCycle = 2;
+constexpr double kSecondsAfterFailure = 3;
+constexpr float kToastSeconds = 3;
+constexpr Outcome kAbandoned{Outcome::Kind::Abandoned};
+
+const OptionalText& SessionId() {
+    return session::CacheDataManager::Instance().sessionID;
+}
+
+bool IsOnIntro() {
+    return stage::IsOn(Enums::Scene::Scene_Intro);
+}
+
+std::optional<Status> StatusOf(const std::optional<Answer>& answer) {
+    if (!answer || !(*answer)["status"].IsNumber()) return std::nullopt;
+    const double code = (*answer)["status"].As<double>();
+    if (std::abs(code) > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<Status>(static_cast<int>(code));
+}
+
+}  // namespace
+
+Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data) {
+    // Made once: by an unchanged "seq" the server knows a request that it has carried out already.
+    wire::AddEnvelope(data, url);
+    const int departures = mDepartures;
+
+    std::shared_ptr<HttpTransfer> transfer;
+    while (!(transfer = co_await sendPost(url, data))) {
+        Debug::LogFormat("Request failed : {0}", url);
+        if (Param* sent = FindParam(data, "session_id"); sent && SessionId()) {
+            sent->value = *SessionId();
+        }
+        if (departures != mDepartures || !co_await OfferResend()) co_return {kAbandoned};
+    }
+
+    ErrorCount = kPopupsBeforeGivingUp;
+    Debug::LogFormat("Answer : {0}", url);
+    const std::optional<Answer> answer = wire::OpenAnswer(transfer->Body());
+    stage::ShowIndicator(false);
+
+    const std::optional<Status> status = StatusOf(answer);
+    if (status && status != Status::NO_EXIST_SESSION_ID && status != Status::CRASH_SESSION_ID) {
+        co_return {{Outcome::Kind::Succeeded, *status}, *answer};
+    }
+    if (departures != mDepartures) co_return {kAbandoned};
+    co_return {co_await HandleUnusable(status)};
+}
+
+Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data) {
+    stage::ShowIndicator(true);
+    for (int attempt = 0; attempt < kAttemptsPerCycle; ++attempt) {
+        const auto transfer = co_await Http::Fetch(wire::SealRequest(url, data));
+        if (transfer->Succeeded()) co_return transfer;
+
+        Debug::LogFormat("Attempt failed : {0} ({1}) {2}", url, transfer->Status(),
+                         transfer->Error());
+        stage::ShowIndicator(false);
+        co_await RealSeconds(kSecondsAfterFailure);
+        StartAsync(ExceptionData(transfer->Error(), url, data));
+    }
+    stage::ShowIndicator(false);
+    co_return nullptr;
+}
+
+Task<> WWWHelper::ExceptionData(std::string error, std::string url, Params data) {
+    // The report ends up in the server's log, where a sign-in token has no place.
+    if (Param* token = FindParam(data, "playerToken")) token->value = "";
+    const Params report = {{"logs", Format("네트워크 에러 : {0} // [URL] : {1}, [Body] : {2}",
+                                           error, url, ToJsonText(data))},
+                           {"session_id", SessionId()}};
+    co_await Http::Fetch(
+        wire::SealRequest(Constants::ServerUrl::SERVER_EXCEPTION_URL.Url(), report));
+}
+
+Task<bool> WWWHelper::OfferResend() {
+    if (!co_await ShowError("{network_error_ment}")) co_return false;
+    if (--ErrorCount != 0) {
+        Debug::Log("통신 재시도");
+        co_return true;
+    }
+    ErrorCount = kPopupsBeforeGivingUp;
+    if (IsOnIntro()) {
+        Debug::Log("앱 종료");
+        AppQuit();
+    } else {
+        Debug::Log("인트로 이동");
+        IntroStart();
+    }
+    co_return false;
+}
+
+Task<Outcome> WWWHelper::HandleUnusable(std::optional<Status> status) {
+    const bool onIntro = IsOnIntro();
+    if (!status && onIntro) {
+        // There is nowhere to go back to, so the start-up gets to try again.
+        stage::ShowToast("{network_error_ment}", kToastSeconds);
+        co_await RealSeconds(kToastSeconds);
+        co_return Outcome{Outcome::Kind::Failed};
+    }
+
+    const bool isLoginError = status == Status::CRASH_SESSION_ID;
+    const char* text = !status        ? "{network_error_ment}"
+                       : isLoginError ? "{Login_Error_Mes}"
+                       : onIntro      ? "{network_error_session_ment}"
+                                      : "{network_error_ment2}";
+    if (co_await ShowError(text)) {
+        if (isLoginError || onIntro) {
+            AppQuit();
+        } else {
+            IntroStart();
+        }
+    }
+    co_return Outcome{Outcome::Kind::Abandoned, status.value_or(Status::ERROR)};
+}
+
+Task<bool> WWWHelper::ShowError(std::string text) {
+    const int departures = mDepartures;
+    const int turn = mErrorsAsked++;
+    co_await Until([&] { return mErrorsShown == turn; });
+    // Even a popup that fails to open ends its turn.
+    if (departures == mDepartures) co_await StartAsync(prompts::Error(std::move(text)));
+    ++mErrorsShown;
+    co_return departures == mDepartures;
+}
+
+void WWWHelper::IntroStart(Enums::SceneAniType curtain) {
+    ++mDepartures;
+    stage::GoToIntro(curtain);
+}
+
+void WWWHelper::AppQuit() {
+    ++mDepartures;
+    World::Current().RequestQuit();
+}
+
+}  // namespace quillmere::net
