@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/anim/machine.h"
+#include "engine/anim/skeleton/skeleton_data.h"
 #include "engine/base/strings.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
@@ -18,10 +19,8 @@ using namespace engine;
 using Keys = std::set<std::string, std::less<>>;
 
 const AssetKind kCheckedKinds[] = {
-    AssetKind::Of<Clip>(),
-    AssetKind::Of<Machine>(),
-    AssetKind::Of<Material>(),
-    AssetKind::Of<SpriteAtlas>(),
+    AssetKind::Of<Clip>(),         AssetKind::Of<Machine>(),     AssetKind::Of<Material>(),
+    AssetKind::Of<SkeletonData>(), AssetKind::Of<SpriteAtlas>(),
 };
 
 std::shared_ptr<MemorySource> SourceOf(const Files& files) {

@@ -1,0 +1,142 @@
+#include "engine/anim/skeleton/skin.h"
+
+#include "engine/base/log.h"
+#include "engine/gfx/sprite.h"
+
+namespace quillmere::engine {
+namespace {
+
+using Pixel = glm::ivec2;
+
+/// The visible part of one sprite, and its place in the atlas. Pixels count from the top left.
+struct Cutout {
+    const Sprite* sprite;
+    Bitmap pixels;
+    /// Where it was in the sprite's texture.
+    Pixel source;
+    std::optional<Pixel> destination;
+};
+
+void CopyBlock(const Bitmap& from, Pixel source, Bitmap& to, Pixel destination, Pixel size) {
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&from.At(source.x, source.y + y), size.x,
+                    &to.At(destination.x, destination.y + y));
+    }
+}
+
+Cutout Cut(const Sprite& sprite) {
+    const Bitmap whole = sprite.GetTexture()->Read();
+    const Rect rect = sprite.TextureRect();
+    const Pixel first = glm::max(Pixel(rect.x, whole.height - rect.Max().y), 0);
+    const Pixel end = glm::min(first + Pixel(rect.Size()), Pixel(whole.width, whole.height));
+    Pixel min = end - 1;
+    Pixel max = first;
+    for (int y = first.y; y < end.y; ++y) {
+        const Color32* row = &whole.At(0, y);
+        const auto isVisible = [row](int x) { return row[x].a > 0; };
+        int left = first.x;
+        int right = end.x - 1;
+        while (left <= right && !isVisible(left)) ++left;
+        if (left > right) continue;
+        while (!isVisible(right)) --right;
+        min = glm::min(min, Pixel(left, y));
+        max = glm::max(max, Pixel(right, y));
+    }
+    // One clear pixel stays all round, for the edge to fade into.
+    min = glm::max(glm::min(min, max) - 1, first);
+    const Pixel size = glm::min(max + 2, end) - min;
+    Cutout cutout{&sprite, Bitmap(size.x, size.y), min};
+    CopyBlock(whole, min, cutout.pixels, Pixel(0), size);
+    return cutout;
+}
+
+/// Places the cutouts on shelves, tallest first, and returns the size that they take up.
+Pixel Arrange(std::vector<Cutout>& cutouts, int maxSide, int padding) {
+    std::ranges::stable_sort(cutouts, std::greater(),
+                             [](const Cutout& cutout) { return cutout.pixels.height; });
+    Pixel extent(0);
+    Pixel cursor(0);
+    for (Cutout& cutout : cutouts) {
+        const Pixel size(cutout.pixels.width, cutout.pixels.height);
+        const Pixel at = cursor.x + size.x <= maxSide ? cursor : Pixel(0, extent.y + padding);
+        if (at.x + size.x > maxSide || at.y + size.y > maxSide) continue;
+        cutout.destination = at;
+        cursor = at + Pixel(size.x + padding, 0);
+        extent = glm::max(extent, at + size);
+    }
+    std::erase_if(cutouts, [](const Cutout& cutout) { return !cutout.destination; });
+    return extent;
+}
+
+std::shared_ptr<Sprite> SpriteInAtlas(const Cutout& cutout, const std::shared_ptr<Texture>& atlas) {
+    const Sprite& original = *cutout.sprite;
+    const Vec2 size(cutout.pixels.width, cutout.pixels.height);
+    const auto lowerLeft = [&](Pixel topLeft, const Texture& texture) {
+        return Vec2(topLeft.x, texture.Height() - topLeft.y - cutout.pixels.height);
+    };
+    const Rect rect = original.TextureRect();
+    const Vec2 pivot = rect.Min() + original.Pivot() * rect.Size();
+    const Vec2 corner = lowerLeft(*cutout.destination, *atlas);
+    const SpriteShape shape{
+        .pivot = (pivot - lowerLeft(cutout.source, *original.GetTexture())) / size,
+        .scale = original.Scale()};
+    return std::make_shared<Sprite>(original.Name(), atlas,
+                                    Rect::FromCorners(corner, corner + size), shape);
+}
+
+}  // namespace
+
+std::shared_ptr<const Attachment> Skin::GetAttachment(int slotIndex,
+                                                      const std::string& keyName) const {
+    const auto entry = mEntries.find({slotIndex, keyName});
+    return entry == mEntries.end() ? nullptr : entry->second;
+}
+
+void Skin::SetAttachment(int slotIndex, std::string keyName,
+                         std::shared_ptr<const Attachment> value) {
+    if (value) mEntries[{slotIndex, std::move(keyName)}] = std::move(value);
+    ++mRevision;
+}
+
+void Skin::AddSkin(const Skin& other) {
+    for (const auto& [entry, value] : other.mEntries) {
+        SetAttachment(entry.slotIndex, entry.keyName, value);
+    }
+}
+
+void Skin::Clear() {
+    mEntries.clear();
+    ++mRevision;
+}
+
+RepackedSkin RepackSkin(const Skin& skin, std::string name, int maxSide, int padding) {
+    RepackedSkin result{std::make_shared<Skin>(name)};
+    result.skin->AddSkin(skin);
+
+    std::vector<Cutout> cutouts;
+    for (const auto& [entry, attachment] : skin.Entries()) {
+        const Sprite* sprite = attachment->sprite.get();
+        if (!sprite || std::ranges::count(cutouts, sprite, &Cutout::sprite) > 0) continue;
+        Contain([&] { cutouts.push_back(Cut(*sprite)); });
+    }
+    const Pixel size = Arrange(cutouts, std::min(maxSide, kMaxImageSide), padding);
+    if (cutouts.empty()) return result;
+
+    Bitmap sheet(size.x, size.y);
+    for (const Cutout& cutout : cutouts) {
+        const Bitmap& pixels = cutout.pixels;
+        CopyBlock(pixels, Pixel(0), sheet, *cutout.destination, {pixels.width, pixels.height});
+    }
+    result.atlas = Texture::FromBitmap(sheet, std::move(name));
+
+    for (const auto& [entry, attachment] : skin.Entries()) {
+        const auto cutout = std::ranges::find(cutouts, attachment->sprite.get(), &Cutout::sprite);
+        if (cutout == cutouts.end()) continue;
+        auto moved = std::make_shared<Attachment>(*attachment);
+        moved->sprite = SpriteInAtlas(*cutout, result.atlas);
+        result.skin->SetAttachment(entry.slotIndex, entry.keyName, std::move(moved));
+    }
+    return result;
+}
+
+}  // namespace quillmere::engine
