@@ -39,7 +39,10 @@ void TweenState::Seek(double to) {
     }
     Show(atEnd ? duration : played - static_cast<double>(loop) * duration);
     if (interrupted()) return;
-    Call(onUpdate);
+    if (!std::exchange(mInUpdate, true)) {
+        Call(onUpdate);
+        mInUpdate = false;
+    }
     if (interrupted()) return;
 
     if (std::exchange(complete, atEnd) || !atEnd) return;
@@ -82,6 +85,16 @@ void TweenState::ShowValue(float progress) const {
 }
 
 void TweenState::ShowMembers(double position) {
+    // A long step stops wherever a member starts, so that things happen in their order.
+    const double seeking = time;
+    for (std::size_t i = 0; i < members.size() && members[i].at < position; ++i) {
+        if (members[i].at > mShownPosition) ShowMembersAt(members[i].at);
+        if (time != seeking) return;
+    }
+    ShowMembersAt(position);
+}
+
+void TweenState::ShowMembersAt(double position) {
     const bool backwards = position < std::exchange(mShownPosition, position);
     for (std::size_t i = 0; i < members.size() && IsLive(); ++i) {
         const Member member = members[backwards ? members.size() - 1 - i : i];

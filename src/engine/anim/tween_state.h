@@ -66,10 +66,12 @@ private:
     void Show(double position);
     void ShowValue(float progress) const;
     void ShowMembers(double position);
+    void ShowMembersAt(double position);
     void RewindMembers();
     void Call(const Tween::Callback& callback) const;
 
     double mShownPosition = 0;
+    bool mInUpdate = false;
 };
 
 }  // namespace quillmere::engine::detail
