@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/ports/ports.h"
+#include "popups/service_popups.h"
 #include "standin/sdk/sdk.h"
 #include "story/tables/loaded_story_tables.h"
 
@@ -8,6 +9,8 @@ namespace quillmere::app {
 
 void WirePorts() {
     standin::Sdk::Install();
+    core::InstallPort<core::PopupPort>(std::make_shared<popups::ServicePopups>());
+    core::InstallPort<core::TickerPort>(std::make_shared<popups::ServiceTicker>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
 }
 

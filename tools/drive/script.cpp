@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "standin/server/local_server.h"
 #include "tools/drive/screen_reader.h"
+#include "ui/text/text_container.h"
 
 namespace quillmere::drive {
 namespace {
@@ -53,6 +54,8 @@ std::function<bool()> IsIn(std::string scene) {
 }
 
 void ShowTemplate(const std::string& name) {
+    if (!ui::TextContainer::instance()) Object::Create("Texts")->AddComponent<ui::TextContainer>();
+    ui::TextContainer::instance()->LoadBuiltIn("system");
     const Ref<Object> holder = Object::Create("Preview");
     holder->AddComponent<Canvas>();
     Instantiate(name, holder)->SetActive(true);

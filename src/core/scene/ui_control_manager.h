@@ -9,6 +9,7 @@ namespace quillmere::engine {
 class Animation;
 class CanvasGroup;
 class Graphic;
+class Sprite;
 class Text;
 }  // namespace quillmere::engine
 
@@ -43,6 +44,10 @@ public:
     /// Does nothing while a popup is open or waiting.
     void ShowPopupBG(bool onOff, bool BgOffAni = true);
     bool PopupBgCheck() const;
+
+    /// The icon of a reward. `type` is a reward type's name or holds one; `itemId` names goods.
+    std::shared_ptr<engine::Sprite> GetGiftReward(std::string_view type, std::string_view itemId);
+    std::shared_ptr<engine::Sprite> GetGiftRewardAsset(std::string_view imageName);
 
     void ClearCamera(bool isOn);
     /// Hides the group's object once it has faded out.

@@ -1,0 +1,81 @@
+#include "popups/basic/consent_popups.h"
+
+#include "engine/canvas/button.h"
+#include "engine/host/host.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+using session::CacheDataManager;
+
+namespace {
+
+void OpenTermsPage() {
+    Host::Current().OpenUrl(CacheDataManager::Instance().TermsInfoeUrl());
+}
+
+}  // namespace
+
+QM_COMPONENT(PopMigration);
+QM_COMPONENT(PopMigrationResult);
+QM_COMPONENT(PopUlvoTerms);
+
+void PopMigration::Describe(Schema<PopMigration>& s) {
+    QM_FIELD(mBtnNo);
+    QM_FIELD(Text_mes);
+    QM_FIELD(Text_btn);
+    QM_METHOD(OnClick);
+}
+
+void PopMigration::OnEnable() {
+    const auto& store = CacheDataManager::Instance();
+    const bool isUs = store.countryCode == "US" || store.countryCode == "USA";
+    mBtnNo->SetActive(isUs);
+    Text_btn->SetLocalizedText(isUs ? "{Text_Accept}" : "{ok}");
+    Text_mes->SetText(store.GetLocalizationData(isUs ? "ui_transferofservice_notice_usa"
+                                                     : "ui_transferofservice_notice"));
+}
+
+void PopMigration::OnClick() {
+    OpenTermsPage();
+}
+
+void PopMigrationResult::Describe(Schema<PopMigrationResult>& s) {
+    QM_FIELD(Text_mes);
+}
+
+void PopMigrationResult::PopSetting(std::string_view mes) {
+    Text_mes->SetText(mes);
+}
+
+void PopUlvoTerms::Describe(Schema<PopUlvoTerms>& s) {
+    QM_FIELD(Check_1);
+    QM_FIELD(Check_2);
+    QM_FIELD(CheckAll);
+    QM_FIELD(BtnStart);
+    QM_METHOD(OnClick);
+    QM_METHOD(OnClick_Check);
+}
+
+void PopUlvoTerms::OnClick(int) {
+    OpenTermsPage();
+}
+
+void PopUlvoTerms::OnClick_Check(int index) {
+    if (index == 0) mChekcBool1 = !mChekcBool1;
+    if (index == 1) mChekcBool2 = !mChekcBool2;
+    if (index == 2) mChekcBool1 = mChekcBool2 = !AgreesToAll();
+    ShowChecks();
+}
+
+void PopUlvoTerms::ShowChecks() {
+    Check_1->SetActive(mChekcBool1);
+    Check_2->SetActive(mChekcBool2);
+    CheckAll->SetActive(AgreesToAll());
+    BtnStart->SetInteractable(AgreesToAll());
+}
+
+}  // namespace quillmere::popups

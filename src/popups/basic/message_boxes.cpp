@@ -1,0 +1,93 @@
+#include "popups/basic/message_boxes.h"
+
+#include "core/scene/ui_layer.h"
+#include "engine/base/format.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+namespace {
+
+void SetLabel(Text& label, std::string_view given, std::string_view usual) {
+    given.empty() ? label.SetLocalizedText(usual) : label.SetText(given);
+}
+
+}  // namespace
+
+QM_COMPONENT(MessageBox);
+QM_COMPONENT(PopBasicMes);
+QM_COMPONENT(PopGuideToShop);
+
+void MessageBox::Describe(Schema<MessageBox>& s) {
+    QM_FIELD(Text_mes);
+    QM_FIELD(Text_btnClose);
+    QM_FIELD(Text_btnIden);
+    QM_FIELD(mBtnIden);
+    QM_FIELD(mSoleButtonFace);
+    QM_METHOD(OnClickClose);
+}
+
+void MessageBox::SetButtons(Enums::ButtonType btnType, std::string_view yes, std::string_view no) {
+    const bool asks = btnType == Enums::ButtonType::two;
+    mBtnIden->SetActive(asks);
+    Text_btnClose->GetComponentInParent<Image>()->SetOverrideSprite(asks ? nullptr
+                                                                         : mSoleButtonFace);
+    if (asks) {
+        SetLabel(*Text_btnIden, yes, "{Text_mes_20}");
+        SetLabel(*Text_btnClose, no, "{Text_mes_21}");
+    } else {
+        SetLabel(*Text_btnClose, yes, "{ok}");
+    }
+}
+
+void MessageBox::OnClickClose() {
+    const auto layer = GetComponent<core::UILayer>();
+    mBtnIden->IsActiveSelf() ? layer->OnClickBtNo() : layer->OnClickBtYes();
+}
+
+void MessageBox::OnDisable() {
+    // The back key leaves the callback uncalled; a service learns of that when it is let go of.
+    if (const auto layer = GetComponent<core::UILayer>()) layer->CallBackReset();
+}
+
+void PopBasicMes::Describe(Schema<PopBasicMes>& s) {
+    s.Base<MessageBox>();
+    QM_FIELD(Text_title);
+    QM_FIELD(Text_tip);
+    QM_FIELD(mTipRoot);
+    QM_FIELD(mBtnBack);
+}
+
+void PopBasicMes::MesSetting(std::string_view title, std::string_view mes, std::string_view tip,
+                             Enums::ButtonType btnType, std::string_view yes, std::string_view no,
+                             bool backBgClick) {
+    Text_title->SetText(title);
+    Text_title->SetActive(!title.empty());
+    Text_mes->SetText(mes);
+    Text_tip->SetText(tip);
+    mTipRoot->SetActive(!tip.empty());
+    if (mBtnBack) mBtnBack->SetEnabled(backBgClick);
+    GetComponent<core::UILayer>()->backKeyEnable = backBgClick;
+    SetButtons(btnType, yes, no);
+}
+
+void PopGuideToShop::Describe(Schema<PopGuideToShop>& s) {
+    s.Base<MessageBox>();
+    QM_FIELD(Text_gem);
+}
+
+void PopGuideToShop::MesSetting(std::string_view mes, int gemAmount, Enums::ButtonType btnType) {
+    Text_mes->SetText(mes);
+    Text_gem->SetLocalizedText(gemAmount > 0 ? FormatNumber(gemAmount, "#,##0") + " {wealth_1}"
+                                             : "");
+    Text_gem->SetActive(gemAmount > 0);
+    SetButtons(btnType, {}, {});
+}
+
+}  // namespace quillmere::popups

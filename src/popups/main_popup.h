@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/scene/popup_manager.h"
+
+namespace quillmere::engine {
+class Canvas;
+}
+
+namespace quillmere::popups {
+
+/// Opens the popups that only the lobby has. The lobby's scene includes "popups/MainPopup".
+class MainPopup final : public core::PopupManager {
+public:
+    static void Describe(engine::Schema<MainPopup>& s);
+
+    void OpenNoticePopup() { OpenPopup(Popup_Notice); }
+
+    // Popups that this client lacks.
+    void OpenAttendPopup(CALLBACK callback);
+    void OpenRoulettePopup();
+    void OpenGemHistoryPopup();
+    void OpenResDeletePopup();
+
+private:
+    void OnEnable() override;
+
+    engine::Ref<engine::Canvas> mCanvas;
+    engine::Ref<engine::Object> Popup_Notice;
+};
+
+}  // namespace quillmere::popups

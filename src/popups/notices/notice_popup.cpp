@@ -1,0 +1,117 @@
+#include "popups/notices/notice_popup.h"
+
+#include "engine/anim/tween.h"
+#include "engine/canvas/layout_element.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "popups/notices/notice_manager.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kTagLabels[] = {
+    {"PROMOTION", "{event_notice_tag1}"},
+    {"NOTICE", "{event_notice_tag2}"},
+    {"RESERV", "{event_notice_tag3}"},
+    {"EVENT", "{event_notice_tag4}"},
+};
+
+constexpr float kPagingDelay = 0.5f;
+constexpr float kNearTheEnd = 0.1f;
+
+}  // namespace
+
+QM_COMPONENT(PreNotice);
+QM_COMPONENT(NoticePopup);
+
+void PreNotice::Describe(Schema<PreNotice>& s) {
+    QM_FIELD(mNoticeBody);
+    QM_FIELD(mTextNoticeRect);
+    QM_FIELD(mChevron);
+    QM_FIELD(mContentFitter);
+    QM_FIELD(Text_title);
+    QM_FIELD(Text_tag);
+    QM_FIELD(Text_notice);
+    QM_FIELD(_easeType);
+    QM_FIELD(_duration);
+    QM_METHOD(OnClick);
+}
+
+void PreNotice::NoticeDataSetting(const records::NoticeData::NoticeList& data) {
+    Text_title->SetText(data.title);
+    Text_notice->SetText(data.contents);
+    for (const auto& [tag, label] : kTagLabels) {
+        if (tag == data.tag_type) Text_tag->SetLocalizedText(label);
+    }
+}
+
+void PreNotice::OnClick() {
+    OnOff = !OnOff;
+    for (const auto& part : {mNoticeBody, mTextNoticeRect, mChevron}) KillTweens(part);
+    const Vec2 size = OnOff ? UnfoldedSize() : Vec2(mNoticeBody->GetTransform().SizeDelta().x, 0);
+
+    // The fitter would undo every step of the motion.
+    mContentFitter->SetEnabled(false);
+    TweenScaleY(mTextNoticeRect, OnOff ? 1 : 0, _duration).SetEase(_easeType);
+    TweenRotation(mChevron, OnOff ? 180 : 0, _duration).SetEase(_easeType);
+    TweenSizeDelta(mNoticeBody, size, _duration).SetEase(_easeType).OnComplete(Guard([this] {
+        mContentFitter->SetEnabled(OnOff);
+    }));
+}
+
+Vec2 PreNotice::UnfoldedSize() {
+    Transform& body = mNoticeBody->GetTransform();
+    const Vec2 present = body.SizeDelta();
+    mContentFitter->SetEnabled(true);
+    Layout::RebuildNow(*mNoticeBody);
+    const Vec2 unfolded = body.SizeDelta();
+    body.SetSizeDelta(present);
+    return unfolded;
+}
+
+void NoticePopup::Describe(Schema<NoticePopup>& s) {
+    QM_FIELD(mScrollRect);
+    QM_FIELD(mContent);
+    s.Field("PreNotice", &NoticePopup::mRow);
+    QM_FIELD(mEmptyNote);
+    QM_FIELD(mPlusSize);
+}
+
+void NoticePopup::OnEnable() {
+    mNoticeList = session::CacheDataManager::Instance().noticeData->notice_list;
+    std::erase_if(mNoticeList, [](const auto& notice) {
+        return !notice || notice->notice_flag != "Y" || !IsCurrent(*notice);
+    });
+    std::ranges::reverse(mNoticeList);
+    mEmptyNote->SetActive(mNoticeList.empty());
+    FillRows();
+    StartTask(Page());
+}
+
+void NoticePopup::FillRows() {
+    const int count =
+        std::min(mContent->ChildCount() + mPlusSize, static_cast<int>(mNoticeList.size()));
+    for (int i = 0; i < count; ++i) {
+        const Ref<Object> row =
+            i < mContent->ChildCount() ? mContent->Child(i) : mRow->Clone(mContent);
+        row->SetName(std::to_string(i));
+        row->GetComponent<PreNotice>()->NoticeDataSetting(*mNoticeList[i]);
+        row->SetActive(true);
+    }
+    Layout::RebuildNow(*mContent);
+}
+
+Task<> NoticePopup::Page() {
+    co_await Seconds(kPagingDelay);
+    while (mContent->ChildCount() < std::ssize(mNoticeList)) {
+        if (mScrollRect->VerticalNormalizedPosition() < kNearTheEnd) FillRows();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace quillmere::popups

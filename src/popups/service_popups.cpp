@@ -1,0 +1,45 @@
+#include "popups/service_popups.h"
+
+#include "popups/base_popup_manager.h"
+#include "popups/notices/notice_manager.h"
+
+namespace quillmere::popups {
+namespace {
+
+core::PopupManager::CALLBACK Adapt(core::PopupPort::Callback callback) {
+    if (!callback) return {};
+    return
+        [callback = std::move(callback)](core::PopupManager::PopupRespond respond,
+                                         const std::any&) { callback(static_cast<int>(respond)); };
+}
+
+}  // namespace
+
+void ServicePopups::OpenBasicMesPopup(const std::string& text, Enums::ButtonType buttons,
+                                      Callback callback) {
+    BasePopupManager::Instance().OpenBasicMesPopup(text, buttons, Adapt(std::move(callback)));
+}
+
+void ServicePopups::OpenErrorMesPopup(const std::string& text, Callback callback) {
+    BasePopupManager::Instance().OpenErrorMesPopup(text, Adapt(std::move(callback)));
+}
+
+void ServicePopups::OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
+                                              Callback callback) {
+    BasePopupManager::Instance().OpenBasicMesPopupWithGems(gemAmount, buttons,
+                                                           Adapt(std::move(callback)));
+}
+
+void ServicePopups::OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) {
+    BasePopupManager::Instance().OpenDressBuyPopup(dressName, price, Adapt(std::move(callback)));
+}
+
+void ServicePopups::OpenShopPopup(Enums::ShopTap tab) {
+    BasePopupManager::Instance().OpenShopPopup(tab);
+}
+
+void ServiceTicker::NoticeGmsCheck(const std::string& key) {
+    NoticeManager::Instance().NoticeGmsCheck(key);
+}
+
+}  // namespace quillmere::popups

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ports/popup_port.h"
+#include "core/ports/ticker_port.h"
+
+namespace quillmere::popups {
+
+/// Hands the services' popups to `BasePopupManager`.
+class ServicePopups final : public core::PopupPort {
+public:
+    void OpenBasicMesPopup(const std::string& text, Enums::ButtonType buttons,
+                           Callback callback) override;
+    void OpenErrorMesPopup(const std::string& text, Callback callback) override;
+    void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
+                                   Callback callback) override;
+    void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override;
+    void OpenShopPopup(Enums::ShopTap tab) override;
+};
+
+/// Hands the ticker keys of the server's answers to `NoticeManager`.
+class ServiceTicker final : public core::TickerPort {
+public:
+    void NoticeGmsCheck(const std::string& key) override;
+};
+
+}  // namespace quillmere::popups

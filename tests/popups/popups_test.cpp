@@ -1,0 +1,255 @@
+#include "core/scene/bc_scene.h"
+#include "core/scene/bc_scene_manager.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/host/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
+#include "popups/main_popup.h"
+#include "popups/notices/notice_manager.h"
+#include "session/delivery/data_manager.h"
+#include "support/engine/pixels.h"
+#include "support/engine/pointer.h"
+#include "support/services/store_test.h"
+#include "ui/text/text_container.h"
+
+#include <fmt/format.h>
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+using Enums::ButtonType;
+using Notice = records::NoticeData::NoticeList;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum core::PopupManager::PopupRespond;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+class PopupsTest : public test::StoreTest {
+protected:
+    PopupsTest() {
+        UsePackedAssets();
+        Scenes::Current().LoadNow("Scene_Base");
+        ui::TextContainer::instance()->LoadBuiltIn("system");
+        AddAsset("scenes/Stage.xml", R"(<Object include="kit/screen">
+            <BCScene isEndSceneLock="true"/><Object include="popups/MainPopup" anchor="stretch">
+            <Canvas overrideSorting="true"/></Object></Object>)");
+        core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Stage");
+        RunFor(2);
+        Store().SetServerTimestamp(kNow);
+    }
+
+    static BasePopupManager& Popups() { return BasePopupManager::Instance(); }
+    static bool Shows(std::string_view name) { return static_cast<bool>(FindObject(name)); }
+    static std::string TextOf(std::string_view name) {
+        return FindObject(name)->GetComponentInChildren<Text>()->GetText();
+    }
+
+    core::PopupManager::CALLBACK Record() {
+        return [this](core::PopupRespond respond, const std::any&) { mAnswers.push_back(respond); };
+    }
+    void Tap(std::string_view name) {
+        RunFor(0.4f);
+        test::Tap(FindObject(name));
+    }
+    void TapBeside() {
+        RunFor(0.4f);
+        test::Tap(Vec2(20, 20));
+    }
+
+    static records::Ptr<Notice> MakeNotice(std::string title, std::int64_t start = kNow,
+                                           std::int64_t end = kNow + 1000) {
+        return std::make_shared<Notice>(Notice{.tag_type = "EVENT",
+                                               .title = std::move(title),
+                                               .contents = "The lanterns are lit.\nCome and see.",
+                                               .image = "notice.png",
+                                               .event_start_date = std::to_string(start),
+                                               .notice_end_date = std::to_string(end),
+                                               .notice_flag = "Y"});
+    }
+    static records::Ptr<records::NoticeGmsData> Ticker(std::string_view text, int endsIn,
+                                                       std::string_view more = "") {
+        return Make<records::NoticeGmsData>(fmt::format(
+            R"({{"type": 1, "country": 1, "start_date": {}, "end_date": {}, {}
+                 "Lang": [{{"lang_id": "2", "content": "{}"}}]}})",
+            kNow, kNow + endsIn, more, text));
+    }
+
+    std::vector<core::PopupRespond> mAnswers;
+};
+
+TEST_F(PopupsTest, TheClosingButtonAnswersYesAloneAndNoBesideAnother) {
+    Popups().OpenBasicMesPopup("One", ButtonType::one, Record());
+    EXPECT_EQ(TextOf("btnNo"), "OK");
+    EXPECT_FALSE(Shows("btnYes"));
+    Tap("btnNo");
+
+    Popups().OpenBasicMesPopup("Two", ButtonType::two, Record(), {}, "Go");
+    EXPECT_EQ(TextOf("btnYes"), "Go");
+    EXPECT_EQ(TextOf("btnNo"), "No");
+    Tap("btnNo");
+    Popups().OpenBasicMesPopup("Two", ButtonType::two, Record());
+    Tap("btnYes");
+    Popups().OpenBasicMesPopup("Two", ButtonType::two, Record());
+    Tap("Text_mes");
+    TapBeside();
+
+    EXPECT_THAT(mAnswers, ElementsAre(YES, NO, YES, CLOSE));
+}
+
+TEST_F(PopupsTest, TheBackKeyLetsGoOfTheCallbackButCannotDismissTheAgeNotice) {
+    const auto held = std::make_shared<int>();
+    Popups().OpenBasicMesPopup("Two", ButtonType::two, [held](auto, const auto&) { FAIL(); });
+    test::PressBack();
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows("Popup_Basic"));
+    EXPECT_EQ(held.use_count(), 1);
+
+    Popups().OpenAgeNoticePopup("Old enough?", Record());
+    TapBeside();
+    test::PressBack();
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("Popup_Basic"));
+    EXPECT_THAT(mAnswers, IsEmpty());
+}
+
+TEST_F(PopupsTest, ClosingAllAnswersFromEveryOpenPopupButTheErrorBox) {
+    Popups().OpenChoiceHint(false, Record());
+    Popups().OpenErrorMesPopup("Lost", Record());
+    Popups().CloseAllPopup();
+    EXPECT_THAT(mAnswers, ElementsAre(CLOSE));
+    EXPECT_FALSE(Shows("Popup_ErrorMes"));
+
+    Popups().OpenErrorMesPopup("Lost", Record());
+    RunFor(0.5f);
+    Popups().PopupAllClose();
+    EXPECT_THAT(mAnswers, ElementsAre(CLOSE, CLOSE));
+    EXPECT_FALSE(Shows("Dimmer"));
+}
+
+TEST_F(PopupsTest, OnlyTheEnabledStartButtonGivesConsent) {
+    Popups().OpenUlvoTerms(Record());
+    test::PressBack();
+    TapBeside();
+    for (const auto name : {"btnStart", "Terms", "btnStart", "Privacy", "All", "btnStart"})
+        Tap(name);
+    EXPECT_THAT(mAnswers, IsEmpty());
+
+    for (const auto name : {"Terms", "All", "btnStart"}) Tap(name);
+    EXPECT_THAT(mAnswers, ElementsAre(YES));
+}
+
+TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
+    Popups().OpenGiftPopup(Record());
+    EXPECT_THAT(mAnswers, IsEmpty());
+    Step(2);
+    EXPECT_THAT(mAnswers, ElementsAre(CLOSE));
+}
+
+TEST_F(PopupsTest, APictureNoticeOpensOnlyWebLinksAndCanBeHiddenForTheDay) {
+    std::vector<std::string> opened;
+    Host::Current().onOpenUrl.Add(mOwner, [&](const std::string& url) { opened.push_back(url); });
+    const auto notice = MakeNotice("Festival");
+    Popups().OpenNoticePromotionPopup(notice, "EVENT", true);
+    for (const auto link : {"file:///etc/passwd", "mailto:a@example.com", "https://example.com"}) {
+        notice->url_link = link;
+        Tap("Button_Click");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.com"));
+
+    Tap("Button_check");
+    Step();
+    EXPECT_FALSE(session::DataManager::TodayPopCheck(notice->image));
+    EXPECT_EQ(Popups().Popup_Panel->ChildCount(), 0);
+}
+
+TEST_F(PopupsTest, TheNoticeListShowsCurrentNoticesNewestFirstAndPages) {
+    auto& notices = Store().noticeData->notice_list;
+    for (int i = 0; i < 45; ++i) notices.push_back(MakeNotice(std::to_string(i)));
+    notices.push_back(MakeNotice("over", 0, kNow));
+    notices.push_back(MakeNotice("to come", kNow + 500));
+    FindComponent<MainPopup>()->OpenNoticePopup();
+    RunFor(1);
+    const auto list = FindComponent<ScrollView>();
+    EXPECT_EQ(TextOf("Text_title"), "44");
+    for (const int rows : {20, 40, 45}) {
+        EXPECT_EQ(list->Content()->ChildCount(), rows);
+        list->SetVerticalNormalizedPosition(0);
+        Step(3);
+    }
+}
+
+TEST_F(PopupsTest, TheTickerTakesUpTheNoticeThatEndsLast) {
+    auto& manager = NoticeManager::Instance();
+    manager.ApplyTickerNotices({Ticker("short", 100), Ticker("long", 200)});
+    EXPECT_EQ(TextOf("Ticker"), "long");
+
+    RunFor(1);
+    const Transform& label = FindObject("Text_gmsMes")->GetTransform();
+    const float x = label.AnchoredPosition().x;
+    manager.ApplyTickerNotices({Ticker("long", 200)});
+    EXPECT_LT(x, 0);
+    EXPECT_EQ(label.AnchoredPosition().x, x) << "the same notice scrolls on";
+
+    manager.ApplyTickerNotices({Ticker("new", 300)});
+    EXPECT_EQ(TextOf("Ticker"), "new");
+
+    manager.ApplyTickerNotices({Ticker("new", 300), Ticker("other", 400, R"("market": 1,)")});
+    RunFor(11);
+    EXPECT_FALSE(Shows("Ticker"));
+}
+
+TEST_F(PopupsTest, ARepeatingTickerRestsBetweenPassesAndEndsWithItsWindow) {
+    NoticeManager::Instance().ApplyTickerNotices(
+        {Ticker("Hi", 25, R"("show_type": 1, "repeat_period_sec": 20,)")});
+    for (const auto [seconds, shows] : {std::pair{1, true}, {18, false}, {2, true}, {20, false}}) {
+        RunFor(static_cast<float>(seconds));
+        EXPECT_EQ(Shows("Ticker"), shows) << seconds;
+    }
+}
+
+TEST_F(PopupsTest, EveryPopupIsTranslatedInBothLanguages) {
+    Store().countryCode = "US";
+    Store().localizationData["ui_transferofservice_notice_usa"] =
+        "Your progress is kept on our servers. May it be transferred to run the service?";
+    Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
+    const std::pair<std::string, std::function<void()>> kCases[] = {
+        {"one", [] { Popups().OpenBasicMesPopup("Saved."); }},
+        {"two", [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
+        {"error", [] { Popups().OpenErrorMesPopup("The connection was lost."); }},
+        {"gems", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
+        {"reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},
+        {"hint", [] { Popups().OpenChoiceHint(true, {}); }},
+        {"reset", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
+        {"server", [] { Popups().OpenServerChangePopup({}); }},
+        {"transfer", [] { Popups().OpenMigrationPopup({}); }},
+        {"terms", [] { Popups().OpenUlvoTerms({}); }},
+        {"promotion", [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); }},
+        {"notices",
+         [this] {
+             FindComponent<MainPopup>()->OpenNoticePopup();
+             Tap("Head");
+             NoticeManager::Instance().ApplyTickerNotices({Ticker("A new story has opened", 99)});
+             RunFor(3);
+         }},
+    };
+    for (const auto language : {SystemLanguage::English, SystemLanguage::Korean}) {
+        Store().SetLanguage(language);
+        for (const auto& [name, open] : kCases) {
+            open();
+            RunFor(0.4f);
+            for (const auto& label : FindComponents<Text>()) {
+                EXPECT_THAT(label->GetText(), Not(testing::HasSubstr("{"))) << name;
+            }
+            test::SaveShot(test::RenderScreen(), "popup_" + name + "_" + Store().strLanguage());
+            Popups().CloseAllPopup();
+            test::PressBack();
+            NoticeManager::Instance().ApplyTickerNotices({});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillmere::popups
