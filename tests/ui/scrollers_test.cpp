@@ -1,0 +1,153 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/slider.h"
+#include "support/engine/pointer.h"
+#include "support/engine/world_test.h"
+#include "ui/scroll/scroll_rect_new.h"
+#include "ui/scroll/scroll_snap.h"
+#include "ui/scroll/ugui_scale_snap_scrolling.h"
+#include "ui/scroll/ugui_scroll_snap.h"
+
+namespace quillmere::ui {
+namespace {
+
+using namespace engine;
+using namespace test;
+using ::testing::ElementsAre;
+
+class WidgetScrollers : public WorldTest {
+protected:
+    /// A full-screen view with the given components, over a row of pages.
+    void BuildPager(const std::string& components, int pages, const std::string& inPage = "") {
+        std::string row;
+        for (int i = 0; i < pages; ++i) row += "<Object size='720,1280'>" + inPage + "</Object>";
+        UsePackedAssets();
+        mRoot = Build("<Object><Canvas/><Object name='View' anchor='stretch'><TouchArea/>" +
+                      components + R"(
+            <Object name="Pages" anchor="left-stretch">
+              <HorizontalLayoutGroup/><ContentSizeFitter horizontal="PreferredSize"/>)" +
+                      row + R"(
+            </Object></Object>
+            <Object name="Dots"/><Object name="Next"><Button/></Object>
+            <Object name="Bar"><Scrollbar/></Object></Object>)");
+        RunFor(0.4f);
+    }
+    template <class T>
+    Ref<T> The() const {
+        return mRoot->GetComponentInChildren<T>();
+    }
+    Vec2 PositionOf(std::string_view name) const {
+        return mRoot->FindDeep(name)->GetTransform().AnchoredPosition();
+    }
+    void HoldAt(float x) {
+        MoveTo({x, 600});
+        Step(4);
+    }
+
+    Ref<Object> mRoot;
+};
+
+TEST_F(WidgetScrollers, GlideIgnoresTheDecelerationRateAndGoesFurther) {
+    BuildPager("<ScrollRect_New content='@Pages' decelerationRate='0.9'/>", 5);
+    The<ScrollRect_New>()->SetVelocity({-1000, 0});
+    Step(60);
+    EXPECT_NEAR(The<ScrollRect_New>()->Velocity().x, -130, 1);
+    // 1.7 x 1000 x (1 - 0.13) / -ln 0.13, less half a frame's decay.
+    EXPECT_NEAR(PositionOf("Pages").x, -713, 3);
+}
+
+TEST_F(WidgetScrollers, NestedListKeepsItsOwnAxisAndPassesTheOtherOn) {
+    BuildPager("<ScrollRect_New content='@Pages' vertical='false' inertia='false'/>", 3,
+               "<TouchArea/><UGUIScrollRect content='@Rows' horizontal='false' inertia='false'/>"
+               "<Object name='Rows' anchor='top' size='720,3000'/>");
+    Drag({400, 300}, {380, 700});
+    EXPECT_GT(PositionOf("Rows").y, 300);
+    EXPECT_NEAR(PositionOf("Pages").x, 0, 0.01);
+    Drag({600, 600}, {200, 620});
+    EXPECT_LT(PositionOf("Pages").x, -300);
+}
+
+TEST_F(WidgetScrollers, WindowMakesRoomForItsBarOnlyWhileThatIsNeeded) {
+    mRoot = Build(R"(<Object size="400,400">
+        <ScrollRect_New content="@Rows" viewport="@Window" verticalBar="@Bar" horizontal="false"
+            verticalScrollbarVisibility="AutoHideAndExpandViewport" verticalScrollbarSpacing="4"/>
+        <Object name="Window"><Object name="Rows" anchor="top-stretch" height="900"/></Object>
+        <Object name="Bar" anchor="right-stretch" width="20"><Scrollbar/></Object></Object>)");
+    Step(2);
+    EXPECT_EQ(mRoot->Find("Window")->GetTransform().Size(), Vec2(376, 400));
+    mRoot->FindDeep("Rows")->GetTransform().SetSize(1, 100);
+    Step(2);
+    EXPECT_EQ(mRoot->Find("Window")->GetTransform().Size(), Vec2(400, 400));
+    EXPECT_FALSE(mRoot->Find("Bar")->IsActive());
+}
+
+TEST_F(WidgetScrollers, OneSwipeTurnsOnePageAndCanBeTakenBack) {
+    BuildPager(
+        "<ScrollRect_New content='@Pages' vertical='false'/>"
+        "<UGUIScrollSnap mPageNumber='@Dots' NextButton='@Next'/>",
+        3);
+    const auto pager = The<UGUIScrollSnap>();
+    std::vector<int> turns;
+    pager->onSnap.Add(*mRoot, [&](int page) { turns.push_back(page); });
+
+    PressAt({500, 600});
+    for (const float x : {470.f, 320.f, 350.f, 320.f, 20.f}) HoldAt(x);
+    pager->NextItem(true);
+    ReleaseAt({20, 600});
+    RunFor(1.2f);
+    EXPECT_THAT(turns, ElementsAre(1, 0, 1));
+    EXPECT_NEAR(PositionOf("Pages").x, -720, 1);
+    EXPECT_TRUE(mRoot->Find("Dots")->Child(1)->Child(0)->IsActive());
+    EXPECT_FALSE(mRoot->Find("Dots")->Child(0)->Child(0)->IsActive());
+
+    The<Button>()->Press();
+    RunFor(1.2f);
+    EXPECT_NEAR(PositionOf("Pages").x, -1440, 1);
+    EXPECT_FALSE(The<Button>()->Interactable());
+}
+
+TEST_F(WidgetScrollers, BarPagerRollsBackAndForthAndKeepsItsPageOnABoundary) {
+    BuildPager(
+        "<ScrollRect_New content='@Pages' vertical='false' horizontalBar='@Bar'/>"
+        "<ScrollSnap scrollbar='@Bar' mRolling='Rolling'/>",
+        3);
+    std::vector<int> visited;
+    for (int i = 0; i < 5; ++i) {
+        RunFor(5.1f);
+        visited.push_back(The<ScrollSnap>()->CurrentPage());
+    }
+    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 0, 1));
+    EXPECT_NEAR(PositionOf("Pages").x, -720, 5);
+    The<Scrollbar>()->SetValue(0.75f);
+    EXPECT_EQ(The<ScrollSnap>()->SetPos(), 0.5f);
+}
+
+TEST_F(WidgetScrollers, CarouselWrapsAndScalesByDistance) {
+    mRoot = Build(R"(<Object><ScrollView content="@Items" movement="Unrestricted"/>
+        <UGUIScaleSnapScrolling mInitByUser="false"/><Object name="Items">
+        <Object size="300,300"/><Object size="300,300"/><Object size="300,300"/></Object></Object>)");
+    const auto carousel = The<UGUIScaleSnapScrolling>();
+    carousel->PrevItem();
+    carousel->PrevItem();
+    EXPECT_EQ(carousel->CurrentItem(), 2);
+    RunFor(4);
+    const std::array scales{1.f, 1.1f, 1.2f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(mRoot->Child(0)->Child(i)->GetTransform().LocalScale().x, scales[i], 0.01);
+    }
+}
+
+TEST_F(WidgetScrollers, EndlessListMovesAPageThatLeavesToTheOtherEnd) {
+    BuildPager(
+        "<ScrollView content='@Pages' horizontal='true' vertical='false'/>"
+        "<UGUIInfiniteScrollAndScale/>",
+        3);
+    const Ref<Object> pages = mRoot->FindDeep("Pages");
+    pages->GetTransform().SetAnchoredPosition({-2160, 0});
+    Step(2);
+    EXPECT_TRUE(std::ranges::any_of(pages->Children(), [](const Ref<Object>& page) {
+        return std::abs(CentreOf(page).x - 360) < 1;
+    }));
+}
+
+}  // namespace
+}  // namespace quillmere::ui

@@ -1,0 +1,122 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
+#include "support/engine/pointer.h"
+#include "support/engine/world_test.h"
+#include "ui/widgets/input_procedure.h"
+#include "ui/widgets/tab_container.h"
+#include "ui/widgets/touch_manager.h"
+#include "ui/widgets/ugui_drop_down_list.h"
+
+namespace quillmere::ui {
+namespace {
+
+using namespace engine;
+using namespace test;
+using Widgets = WorldTest;
+
+TEST_F(Widgets, PressTintsTheLabelAndScalesTheButton) {
+    const auto button = Build(R"(<Object><Canvas/><Object size="200,100">
+        <Image/><UGUIButton/><UGUIButtonScale/><Object><Text/></Object></Object></Object>)")
+                            ->Child(0);
+    PressAt(CentreOf(button));
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 0.95f);
+    EXPECT_EQ(button->GetComponentInChildren<Text>()->Tint(), StateColors{}.pressed);
+    ReleaseAt({5, 5});
+    RunFor(0.2f);
+    EXPECT_EQ(button->GetTransform().LocalScale(), Vec2(1));
+}
+
+TEST_F(Widgets, TabsAreReusedAndBadIndicesIgnored) {
+    const auto tabs = Build(R"(<Object>
+        <TabContainer _tabRoot="@Tabs" _tabItem="@Tab" _containerRoot="@Pages" _containerItem="@Page"/>
+        <Object name="Tabs"><ToggleGroup/><Object name="Tab"><Toggle/></Object></Object>
+        <Object name="Pages"><Object name="Page"><TouchArea/></Object></Object></Object>)")
+                          ->GetComponent<TabContainer>();
+    EXPECT_EQ(tabs->Add(), 1);
+    EXPECT_EQ(tabs->Add(), 2);
+    const auto first = tabs->GetContainer<Graphic>(0);
+    const auto second = tabs->GetContainer<Graphic>(1);
+    EXPECT_TRUE(!first->IsActive() && second->IsActive());
+
+    for (const int index : {-1, 2}) tabs->RemoveImmediate(index);
+    EXPECT_TRUE(tabs->count() == 2 && tabs->tabItem());
+
+    tabs->Clear();
+    tabs->Add();
+    tabs->Add();
+    EXPECT_EQ(tabs->GetContainer<Graphic>(1), second);
+    EXPECT_TRUE(!first->IsActive() && second->IsActive());
+    tabs->Activate(0);
+    EXPECT_TRUE(first->IsActive() && !second->IsActive());
+}
+
+TEST_F(Widgets, DropDownReportsOnlyAChangeOfSelection) {
+    const auto root = Build(R"(<Object><Canvas/><Object size="300,60">
+        <UGUIDropDownList _itemsToDisplay="2" SelectFirstItemOnStart="true">
+          <Items><Item Caption="a"/><Item Caption="b"/><Item Caption="c"/></Items>
+        </UGUIDropDownList>
+        <Object name="MainButton"><Button/><Object name="Text"><Text/></Object></Object>
+        <Object name="Overlay"><Object name="ScrollPanel"><ScrollView/><Object name="Scrollbar"/>
+          <Object name="Viewport"><Object name="Items"/></Object></Object></Object>
+        <Object name="ItemTemplate"><Button/></Object></Object></Object>)");
+    const auto list = root->GetComponentInChildren<UGUIDropDownList>();
+    std::vector<int> changes;
+    list->OnSelectionChanged.Add(*root, [&](int index) { changes.push_back(index); });
+    Step();
+    EXPECT_EQ(root->FindDeep("Scrollbar")->GetTransform().Size(), Vec2(20, 120));
+    for (int i = 0; i < 2; ++i) {
+        list->ToggleDropdownPanel(true);
+        root->FindDeep("Item 1")->GetComponent<Button>()->Press();
+        EXPECT_FALSE(root->FindDeep("Overlay")->IsActive());
+    }
+    EXPECT_THAT(changes, ::testing::ElementsAre(0, 1));
+    EXPECT_EQ(root->GetComponentInChildren<Text>()->GetText(), "b");
+}
+
+TEST_F(Widgets, SecondFingerEndsTheScrollAndPinches) {
+    const auto root = Build(R"(<Object><Canvas/><ScrollView content="@Map" inertia="false"/>
+        <Object name="Map" size="720,4000"><TouchArea/><InputProcedure useDualDrag="true"/></Object>
+        </Object>)");
+    float zoom = 1;
+    root->GetComponentInChildren<InputProcedure>()->onDualDrag.Add(
+        *root, [&](Vec2, Vec2, float ratio) { zoom *= ratio; });
+    PressAt({300, 400});
+    for (const float y : {450.f, 500.f}) MoveTo({300, y});
+    PressAt({300, 300}, 1);
+    for (const float y : {600.f, 900.f}) MoveTo({300, y});
+    EXPECT_EQ(root->Child(0)->GetTransform().AnchoredPosition().y, 50);
+    EXPECT_FLOAT_EQ(zoom, 2);
+}
+
+TEST_F(Widgets, TouchEffectShowsUnderTheFingerAndIsReused) {
+    UsePackedAssets();
+    const auto root = Instantiate("base/TouchEffects");
+    const auto shown = [&] { return root->GetComponentsInChildren<PreTouchEffect>(); };
+    Tap(Vec2(500, 300));
+    Step(6);
+    Tap(Vec2(300, 300));
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(CentreOf(shown()[0]->GetObject()), Vec2(500, 300));
+    RunFor(0.6f);
+    EXPECT_TRUE(shown().empty());
+    Tap(Vec2(100, 100));
+    Step(10);
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(root->ChildCount(), 3);
+}
+
+TEST_F(Widgets, ParticleTouchEffectLastsItsDuration) {
+    const auto root = Build(R"(<Object><Canvas/><TouchManager touchEffect="@Effect" trans="@"/>
+        <Object name="Effect" active="false">
+          <PreTouchEffect/><ParticleSystem duration="1" loop="false"/></Object></Object>)");
+    Tap(Vec2(100, 100));
+    RunFor(0.8f);
+    EXPECT_TRUE(root->Child(1)->IsActive());
+    RunFor(0.3f);
+    EXPECT_FALSE(root->Child(1)->IsActive());
+}
+
+}  // namespace
+}  // namespace quillmere::ui
