@@ -36,7 +36,7 @@ Keys CheckTextTables(const Files& assets, Faults& faults) {
         const auto rows = Split(bytes, '\n');
         const std::size_t columns = Split(rows.front(), '\t').size();
         for (std::size_t line = 1; line < rows.size(); ++line) {
-            if (IsBlank(rows[line])) continue;
+            if (IsBlank(rows[line]) || rows[line].starts_with('#')) continue;
             const auto cells = Split(rows[line], '\t');
             const std::string place = fmt::format("{}:{}: {}", path, line + 1, cells.front());
             if (cells.size() != columns || std::ranges::count(cells, "") > 0) {

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
+#include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::popups {
 
@@ -55,6 +56,7 @@ void PopUlvoTerms::Describe(Schema<PopUlvoTerms>& s) {
     QM_FIELD(Check_1);
     QM_FIELD(Check_2);
     QM_FIELD(CheckAll);
+    QM_FIELD(BtnStartImage);
     QM_FIELD(BtnStart);
     QM_METHOD(OnClick);
     QM_METHOD(OnClick_Check);
@@ -72,9 +74,10 @@ void PopUlvoTerms::OnClick_Check(int index) {
 }
 
 void PopUlvoTerms::ShowChecks() {
-    Check_1->SetActive(mChekcBool1);
-    Check_2->SetActive(mChekcBool2);
-    CheckAll->SetActive(AgreesToAll());
+    Check_1->UpdateUI(mChekcBool1);
+    Check_2->UpdateUI(mChekcBool2);
+    CheckAll->UpdateUI(AgreesToAll());
+    BtnStartImage->UpdateUI(AgreesToAll());
     BtnStart->SetInteractable(AgreesToAll());
 }
 

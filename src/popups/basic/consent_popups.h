@@ -9,6 +9,10 @@ class Button;
 class Text;
 }  // namespace quillmere::engine
 
+namespace quillmere::ui {
+class SpriteOnOffChange;
+}
+
 namespace quillmere::popups {
 
 /// The notice that the player's data moves with the service. Only in the US can it be refused.
@@ -49,9 +53,10 @@ private:
     void ShowChecks();
     bool AgreesToAll() const { return mChekcBool1 && mChekcBool2; }
 
-    engine::Ref<engine::Object> Check_1;
-    engine::Ref<engine::Object> Check_2;
-    engine::Ref<engine::Object> CheckAll;
+    engine::Ref<ui::SpriteOnOffChange> Check_1;
+    engine::Ref<ui::SpriteOnOffChange> Check_2;
+    engine::Ref<ui::SpriteOnOffChange> CheckAll;
+    engine::Ref<ui::SpriteOnOffChange> BtnStartImage;
     engine::Ref<engine::Button> BtnStart;
     bool mChekcBool1 = false;
     bool mChekcBool2 = false;
