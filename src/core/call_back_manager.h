@@ -8,7 +8,8 @@ namespace quillmere::core::CallBackManager {
 using CallBackAction = std::function<void()>;
 using CallBackBool = std::function<void(bool isSuccess)>;
 using CallBackInt = std::function<void(int index)>;
-using CallBackDeleteCheck = std::function<void(int seqtitle, bool check)>;
+/// Answers whether the change was accepted.
+using CallBackDeleteCheck = std::function<bool(int seqtitle, bool check)>;
 using CallBackIntBool = std::function<void(int index, bool check)>;
 using CallBackInt2 = std::function<void(int index1, int index2)>;
 using OnDownLoadProgress = std::function<void(float f, int index, int totalSize)>;

@@ -38,6 +38,10 @@ void ServicePopups::OpenShopPopup(Enums::ShopTap tab) {
     BasePopupManager::Instance().OpenShopPopup(tab);
 }
 
+void ServicePopups::CloseTitleProloguePopup() {
+    BasePopupManager::Instance().CloseTitleProloguePopup();
+}
+
 void ServiceTicker::NoticeGmsCheck(const std::string& key) {
     NoticeManager::Instance().NoticeGmsCheck(key);
 }

@@ -15,6 +15,7 @@ public:
                                    Callback callback) override;
     void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override;
     void OpenShopPopup(Enums::ShopTap tab) override;
+    void CloseTitleProloguePopup() override;
 };
 
 /// Hands the ticker keys of the server's answers to `NoticeManager`.

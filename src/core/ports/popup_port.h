@@ -27,6 +27,7 @@ public:
     /// Yes spends a dress ticket, no pays the price. The name may be empty.
     virtual void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) = 0;
     virtual void OpenShopPopup(Enums::ShopTap tab) = 0;
+    virtual void CloseTitleProloguePopup() = 0;
 };
 
 }  // namespace quillmere::core

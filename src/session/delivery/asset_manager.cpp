@@ -4,6 +4,7 @@
 #include "core/debug.h"
 #include "core/ports/ports.h"
 #include "core/ports/title_entry_port.h"
+#include "engine/anim/skeleton/skeleton_data.h"
 #include "engine/base/strings.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/bundle.h"
@@ -77,15 +78,28 @@ std::shared_ptr<engine::Sprite> AssetManager::getSprite(std::string_view name) {
     return engine::Assets::Current().BuiltIn().Load<engine::Sprite>("Image/XBox");
 }
 
+std::shared_ptr<engine::SkeletonData> AssetManager::getSkeleton(const std::string& name) {
+    if (const auto cached = mSkeletonData.find(name); cached != mSkeletonData.end()) {
+        return cached->second.data;
+    }
+    engine::AssetSource* bundle = BundleOf(name, engine::SkeletonData::kExtensions, {});
+    const auto data = bundle ? bundle->Load<engine::SkeletonData>(name) : nullptr;
+    if (data) {
+        mSkeletonData[name] = {bundle, data};
+    } else {
+        LogNotFound(name);
+    }
+    return data;
+}
+
 void AssetManager::unloadPool(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const auto entry = mAssetBundlePool.find(path);
         if (entry == mAssetBundlePool.end()) continue;
         Debug::Log("에셋번들 해제 : " + entry->second->Name());
-        std::erase_if(mSkeletonData,
-                      [&](const auto& skeleton) { return skeleton.second.bundlePath == path; });
         mAssetBundlePool.erase(entry);
     }
+    std::erase_if(mSkeletonData, [](const auto& skeleton) { return !skeleton.second.bundle; });
     mPaths.clear();
     mVersions.clear();
     mSeq_title = 0;

@@ -117,7 +117,7 @@ private:
     using Outcome = std::optional<std::int64_t>;
 
     struct CachedSkeleton {
-        std::string bundlePath;
+        engine::Ref<engine::AssetSource> bundle;
         std::shared_ptr<engine::SkeletonData> data;
     };
 

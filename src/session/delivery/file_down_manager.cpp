@@ -6,6 +6,7 @@
 #include "core/ports/popup_port.h"
 #include "core/ports/ports.h"
 #include "core/prefs/security_player_prefs.h"
+#include "core/util/ugui_util.h"
 #include "engine/base/strings.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -38,8 +39,8 @@ bool IsStoredPlain(std::string_view fileName) {
 }
 
 std::string ReadDataFile(const std::string& fileName) {
-    const std::string stored = engine::ReadFile(Constants::LocalFilePath(fileName));
-    return IsStoredPlain(fileName) ? stored : SecurityPlayerPrefs::Decrypt(stored);
+    const std::filesystem::path file = Constants::LocalFilePath(fileName);
+    return IsStoredPlain(fileName) ? engine::ReadFile(file) : UGUIUtil::GetJsonData(file);
 }
 
 bool StoreDataFile(const std::string& fileName, const std::string& text) {

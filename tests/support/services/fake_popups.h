@@ -29,6 +29,7 @@ public:
     void OpenShopPopup(Enums::ShopTap tab) override {
         shown.push_back("shop: " + engine::EnumName(tab));
     }
+    void CloseTitleProloguePopup() override { ++prologueCloses; }
 
     int OpenCount() const { return static_cast<int>(mOpen.size()); }
     /// Answers the oldest open popup.
@@ -40,6 +41,7 @@ public:
 
     /// Every popup so far, as "kind: text".
     std::vector<std::string> shown;
+    int prologueCloses = 0;
 
 private:
     void Open(std::string description, Callback callback) {

@@ -1,0 +1,135 @@
+#include "session/delivery/asset_manager.h"
+
+#include "core/constants.h"
+#include "engine/io/files.h"
+#include "session/delivery/data_manager.h"
+#include "support/services/delivery_test.h"
+
+namespace quillmere::session {
+namespace {
+
+using test::Fault;
+using ::testing::ElementsAre;
+
+class DeliveryBundleTest : public test::DeliveryTest {
+protected:
+    static AssetManager& Assets() { return AssetManager::Instance(); }
+
+    /// Whether the list loaded.
+    bool Load(const std::vector<std::string>& paths, int version = 1) {
+        std::vector<bool> answers;
+        Assets().assetBundleRequestArray(paths, std::vector(paths.size(), version), 4,
+                                         [&](bool success, int) { answers.push_back(success); });
+        EXPECT_TRUE(Await([&] { return !answers.empty(); }));
+        Step(3);
+        EXPECT_EQ(answers.size(), 1);
+        return answers.at(0);
+    }
+    static std::string TextOf(std::string_view name) {
+        const auto asset = Assets().getObject<engine::TextAsset>(name);
+        return asset ? asset->text : "none";
+    }
+    /// Overwrites every stored bundle.
+    void DamageStoredBundles() {
+        const auto root = mWorld->Get<engine::Folders>().Root();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+            if (file.path().extension() == ".bundle" || file.path().filename() == "xml_story") {
+                std::filesystem::resize_file(file, 10);
+            }
+        }
+    }
+};
+
+TEST_F(DeliveryBundleTest, FetchesOnlyWhatIsNewChangedOrDamaged) {
+    for (const std::string name : {"art", "xml_story"}) {
+        SCOPED_TRACE(name);
+        const std::string path = ServeBundle(name, {{"Texts/Line.txt", "first"}});
+        EXPECT_TRUE(Load({path}));
+        EXPECT_EQ(TextOf("LINE"), "first");
+
+        Restart();
+        EXPECT_TRUE(AssetManager::isCachedFile(path, 1));
+        EXPECT_TRUE(Load({path}));
+        EXPECT_EQ(Requests("android/" + name), 1);
+
+        Restart();
+        ServeBundle(name, {{"Texts/Line.txt", "second"}});
+        EXPECT_TRUE(Load({path}, 2));
+        EXPECT_EQ(TextOf("line"), "second");
+
+        Restart();
+        DamageStoredBundles();
+        EXPECT_TRUE(Load({path}, 2));
+        EXPECT_EQ(TextOf("line"), "second");
+        EXPECT_EQ(Requests("android/" + name), 3);
+        Restart();
+    }
+    EXPECT_THAT(DataManager::GetResDeleteData(4), ElementsAre("art"));
+}
+
+TEST_F(DeliveryBundleTest, TheFirstBundleKeepsANameUntilItIsUnloaded) {
+    const std::string first = ServeBundle("first", {{"a/line.txt", "1"}});
+    const std::string second = ServeBundle("second", {{"b/line.txt", "2"}});
+    ASSERT_TRUE(Load({first, second}));
+    EXPECT_EQ(TextOf("line"), "1");
+    EXPECT_EQ(Assets().getObject<engine::TextAsset>("line", second)->text, "2");
+
+    Assets().unloadPool({first});
+    EXPECT_EQ(TextOf("line"), "2");
+    Store().assetUnLoadList = {second};
+    Store().ResetDataMemory();
+    EXPECT_EQ(TextOf("line"), "none");
+    EXPECT_TRUE(WasLogged("Asset not found - line"));
+}
+
+TEST_F(DeliveryBundleTest, UnloadingDropsEverySkeletonOfTheBundle) {
+    const std::string figure =
+        R"({"bones": [{"name": "root"}], "slots": [], "skins": {}, "animations": {}})";
+    const std::string path = ServeBundle("art", {{"a.skeleton", figure}, {"b.skeleton", figure}});
+    ASSERT_TRUE(Load({path}));
+    EXPECT_TRUE(Assets().getSkeleton("A") && Assets().getSkeleton("b"));
+    Assets().unloadPool({path});
+    EXPECT_FALSE(Assets().getSkeleton("A") || Assets().getSkeleton("b"));
+}
+
+TEST_F(DeliveryBundleTest, WhatIsNoBundleOrHasAnUnsafeNameFailsAndIsNotKept) {
+    Serve("android/art", "<html>Sign in to this network</html>");
+    Serve("android/xml_story", "<html>Sign in to this network</html>");
+    for (const char* name : {"art", "xml_story", "xml_a/..", "xml_a/", "a\\xml_b"}) {
+        const std::string path = Constants::AssetBundlePath(name);
+        EXPECT_FALSE(Load({path})) << name;
+        EXPECT_FALSE(AssetManager::isCachedFile(path, 1)) << name;
+    }
+}
+
+TEST_F(DeliveryBundleTest, ListsShareAFetchAndAStoppedOneLeavesNothingBehind) {
+    const std::string path = ServeBundle("xml_story", {{"line.txt", "1"}});
+    Assets().assetBundleRequest(path, 1, 0);
+    EXPECT_TRUE(Load({path}));
+    EXPECT_EQ(TextOf("line"), "1");
+    EXPECT_EQ(Requests("android/xml_story"), 1);
+
+    const std::string other = ServeBundle("xml_other", {{"word.txt", "2"}});
+    Assets().assetBundleRequest(other, 1, 0);
+    Assets().Terminate();
+    EXPECT_TRUE(Load({other}));
+    EXPECT_EQ(TextOf("word"), "2");
+}
+
+TEST_F(DeliveryBundleTest, WithoutACallbackTheManagerOffersTheRetry) {
+    const std::string path = ServeBundle("art", {{"line.txt", "1"}});
+    bool complete = false;
+    Assets().downloadComplete = [&] { complete = true; };
+    SetFault(Fault::NotFound);
+    Assets().assetBundleRequest(path, 1, 4);
+    ASSERT_TRUE(AwaitPopup());
+    EXPECT_FALSE(complete);
+
+    SetFault(Fault::None);
+    mPopups->Answer();
+    EXPECT_TRUE(Await([&] { return complete; }));
+    EXPECT_TRUE(DataManager::GetResDeleteDataSize().empty());
+}
+
+}  // namespace
+}  // namespace quillmere::session

@@ -1,0 +1,132 @@
+#include "session/delivery/resource_manager.h"
+
+#include "core/constants.h"
+#include "core/ports/ports.h"
+#include "core/ports/title_entry_port.h"
+#include "core/prefs/prefs.h"
+#include "core/scene/bc_scene_manager.h"
+#include "engine/text/text.h"
+#include "session/delivery/asset_manager.h"
+#include "support/services/delivery_test.h"
+
+namespace quillmere::session {
+namespace {
+
+using test::Fault;
+using ::testing::ElementsAre;
+
+struct FakeTitleEntry final : core::TitleEntryPort {
+    engine::Task<> InitializeDressData() override { return Note("dress"); }
+    engine::Task<> InitializeStoryData() override { return Note("story"); }
+    engine::Task<> StroyAssetUnLoad() override { return Note("unload"); }
+    void StoryAssetListReset() override {}
+
+    engine::Task<> Note(std::string call) {
+        calls.push_back(std::move(call));
+        co_return;
+    }
+    std::vector<std::string> calls;
+};
+
+class DeliveryScreenTest : public test::DeliveryTest {
+protected:
+    DeliveryScreenTest() {
+        UsePackedAssets();
+        mScreen = engine::Instantiate("base/Delivery");
+        core::InstallPort<core::TitleEntryPort>(mEntry);
+        Store().seqTitle = 4;
+        // These tests end where the scene stack takes over.
+        for (const char* scene : {"Scene_Story", "Scene_Game", "Scene_DressRoom"}) {
+            AddAsset(std::string("scenes/") + scene + ".xml", "<Object><BCScene/></Object>");
+        }
+    }
+
+    static void Load(const std::vector<std::string>& names, Enums::MoveType move) {
+        ResourceManager::BundleList bundles;
+        for (const std::string& name : names) {
+            bundles.push_back(std::make_shared<records::AssetBundleData>(name, 1, "", name, 1000));
+        }
+        ResourceManager::Instance().ResourceLoad(bundles, move);
+    }
+    bool AwaitStory() {
+        return Await([&] { return mEntry->calls.size() == 2; });
+    }
+    engine::Ref<engine::Object> Status() { return mScreen->Find("Loading/LoadingStatus"); }
+    std::string Label(const std::string& name) {
+        return Status()->Find("Block/Progress/" + name)->GetComponent<engine::Text>()->GetText();
+    }
+
+    engine::Ref<engine::Object> mScreen;
+    std::shared_ptr<FakeTitleEntry> mEntry = std::make_shared<FakeTitleEntry>();
+};
+
+TEST_F(DeliveryScreenTest, TheStoryOpensOnceTheBarIsFullAlsoTheSecondTime) {
+    const std::string path = ServeBundle("art", {{"line.txt", "1"}});
+    const auto title = Store().titleListData[4] = std::make_shared<records::TitleData>();
+    using enum Enums::TitleVersionFlag;
+    for (const auto& [format, message, scene] : {std::tuple(OLD, "Text_mes_15", "Scene_Story"),
+                                                 std::tuple(NEW, "Text_mes_15_2", "Scene_Game")}) {
+        title->titleVersionFlag = format;
+        Load({"art"}, Enums::MoveType::Story);
+        ASSERT_TRUE(Await([&] {
+            const int percent = ResourceManager::Instance().downloadProgress();
+            return percent > 50 && percent < 100;
+        }));
+        EXPECT_EQ(Label("Message"), message);
+        EXPECT_TRUE(mEntry->calls.empty());
+
+        ASSERT_TRUE(AwaitStory());
+        EXPECT_EQ(Label("Percent"), "100%");
+        EXPECT_THAT(std::exchange(mEntry->calls, {}), ElementsAre("dress", "story"));
+        RunFor(1.1f);
+        EXPECT_TRUE(core::BCSceneManager::Instance().IsContainsScene(scene));
+        EXPECT_FALSE(Status()->IsActive());
+        AssetManager::Instance().unloadPool({path});
+    }
+    EXPECT_FALSE(core::Prefs::GetBool("chapter_first_4", true));
+    EXPECT_EQ(mPopups->prologueCloses, 2);
+}
+
+TEST_F(DeliveryScreenTest, AnEmptyListShowsNothing) {
+    Load({}, Enums::MoveType::None);
+    EXPECT_THAT(mEntry->calls, ElementsAre("unload"));
+    EXPECT_FALSE(Status()->IsActive());
+    RunFor(1);
+
+    // The second time the home is on the stack already, and pushing it would be an error.
+    Load({}, Enums::MoveType::Closet);
+    RunFor(1);
+    EXPECT_TRUE(core::BCSceneManager::Instance().IsContainsScene("Scene_DressRoom"));
+}
+
+class DeliveryScreenFaultTest
+    : public DeliveryScreenTest,
+      public ::testing::WithParamInterface<std::tuple<Fault, const char*>> {};
+
+TEST_P(DeliveryScreenFaultTest, EndsInThePopupWhoseAnswerFetchesAgain) {
+    const auto [fault, name] = GetParam();
+    const std::string path = ServeBundle(name, {{"line.txt", std::string(kLargeFile, 'q')}});
+    SetFault(fault);
+    Load({name}, Enums::MoveType::Story);
+    for (int failure = 0; failure < 2; ++failure) {
+        if (failure > 0) mPopups->Answer();
+        ASSERT_TRUE(AwaitPopup());
+    }
+    EXPECT_THAT(mPopups->shown, ElementsAre("error: Text_mes_10", "error: Text_mes_10"));
+    EXPECT_FALSE(AssetManager::isCachedFile(path, 1));
+    EXPECT_TRUE(mEntry->calls.empty());
+
+    SetFault(Fault::None);
+    mPopups->Answer();
+    ASSERT_TRUE(AwaitStory());
+    EXPECT_EQ(AssetManager::Instance().getObject<engine::TextAsset>("line")->text.size(),
+              kLargeFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivery, DeliveryScreenFaultTest,
+                         ::testing::Combine(::testing::Values(Fault::NotFound, Fault::CutConnection,
+                                                              Fault::Stall, Fault::FullDisk),
+                                            ::testing::Values("art", "xml_story")));
+
+}  // namespace
+}  // namespace quillmere::session
