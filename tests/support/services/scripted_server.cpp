@@ -1,0 +1,115 @@
+#include "support/services/scripted_server.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/cipher/aes256_cipher.h"
+#include "engine/base/strings.h"
+#include "standin/server/crypto.h"
+
+namespace quillmere::test {
+namespace {
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
+
+struct ScriptedServer::Impl {
+    struct Reply {
+        std::string body;
+        int httpStatus = 200;
+    };
+
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        const std::string path = request.path.substr(1);
+        requests.push_back({path, cipher.Open(request.body).value_or(request.body),
+                            request.get_header_value("Authorization")});
+        const Reply reply = replies.contains(path)
+                                ? replies.at(path)
+                                : Reply{cipher.Seal(R"({"status":1,"server_time":1700000000})")};
+        response.status = reply.httpStatus;
+        response.set_content(reply.body, "text/plain");
+    }
+
+    standin::BodyCipher cipher{core::AES256Cipher::XMLSecurityKey(),
+                               core::AES256Cipher::XMLSecurityIV()};
+    std::mutex mutex;
+    std::map<std::string, Reply> replies;
+    std::vector<Request> requests;
+    std::unique_ptr<httplib::Server> server;
+    std::string url;
+    std::thread thread;
+};
+
+ScriptedServer::ScriptedServer(Scheme scheme) : mImpl(std::make_unique<Impl>()) {
+    const bool plain = scheme == Scheme::Http;
+    mImpl->server = plain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    httplib::Server& server = *mImpl->server;
+    const auto serve = std::bind_front(&Impl::Serve, mImpl.get());
+    server.Get(".*", serve);
+    server.Post(".*", httplib::Server::Handler(serve));
+    server.set_keep_alive_max_count(1);
+    server.set_tcp_nodelay(true);
+    mImpl->url = (plain ? "http://127.0.0.1:" : "https://127.0.0.1:") +
+                 std::to_string(server.bind_to_any_port("127.0.0.1"));
+    mImpl->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+ScriptedServer::~ScriptedServer() {
+    mImpl->server->stop();
+    mImpl->thread.join();
+}
+
+std::string ScriptedServer::Url() const {
+    return mImpl->url;
+}
+
+void ScriptedServer::Answer(const std::string& path, const std::string& datas, int status,
+                            const std::string& more) {
+    AnswerWith(path, R"({"server_time":1700000000,"status":)" + std::to_string(status) +
+                         R"(,"datas":)" + datas + (more.empty() ? "" : "," + more) + "}");
+}
+
+void ScriptedServer::AnswerWith(const std::string& path, const std::string& json) {
+    AnswerPlain(path, engine::Replace(mImpl->cipher.Seal(json), "/", "\\/"));
+}
+
+void ScriptedServer::AnswerPlain(const std::string& path, const std::string& body, int httpStatus) {
+    const std::scoped_lock lock(mImpl->mutex);
+    mImpl->replies[path] = {body, httpStatus};
+}
+
+std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
+    const std::scoped_lock lock(mImpl->mutex);
+    return mImpl->requests;
+}
+
+std::vector<std::string> ScriptedServer::Sent(const std::string& path) const {
+    std::vector<std::string> bodies;
+    for (const Request& request : Requests()) {
+        if (request.path == path) bodies.push_back(request.body);
+    }
+    return bodies;
+}
+
+}  // namespace quillmere::test
