@@ -15,6 +15,7 @@ void MainPopup::Describe(Schema<MainPopup>& s) {
     s.Base<PopupManager>();
     QM_FIELD(mCanvas);
     QM_FIELD(Popup_Notice);
+    QM_FIELD(Popup_ResDelete);
 }
 
 void MainPopup::OnEnable() {
@@ -38,10 +39,6 @@ void MainPopup::OpenRoulettePopup() {
 
 void MainPopup::OpenGemHistoryPopup() {
     NotBuilt("Popup_GemHistory");
-}
-
-void MainPopup::OpenResDeletePopup() {
-    NotBuilt("Popup_ResDelete");
 }
 
 }  // namespace quillmere::popups

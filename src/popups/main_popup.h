@@ -14,18 +14,19 @@ public:
     static void Describe(engine::Schema<MainPopup>& s);
 
     void OpenNoticePopup() { OpenPopup(Popup_Notice); }
+    void OpenResDeletePopup() { OpenPopup(Popup_ResDelete); }
 
     // Popups that this client lacks.
     void OpenAttendPopup(CALLBACK callback);
     void OpenRoulettePopup();
     void OpenGemHistoryPopup();
-    void OpenResDeletePopup();
 
 private:
     void OnEnable() override;
 
     engine::Ref<engine::Canvas> mCanvas;
     engine::Ref<engine::Object> Popup_Notice;
+    engine::Ref<engine::Object> Popup_ResDelete;
 };
 
 }  // namespace quillmere::popups

@@ -87,16 +87,21 @@ TEST_F(DeliveryScreenTest, TheStoryOpensOnceTheBarIsFullAlsoTheSecondTime) {
     EXPECT_EQ(mPopups->prologueCloses, 2);
 }
 
-TEST_F(DeliveryScreenTest, AnEmptyListShowsNothing) {
+TEST_F(DeliveryScreenTest, AnEmptyListOnlyChangesTheScene) {
     Load({}, Enums::MoveType::None);
     EXPECT_THAT(mEntry->calls, ElementsAre("unload"));
     EXPECT_FALSE(Status()->IsActive());
     RunFor(1);
 
-    // The second time the home is on the stack already, and pushing it would be an error.
+    const auto& scenes = core::BCSceneManager::Instance();
+    Load({}, Enums::MoveType::Story);
+    RunFor(1);
+    EXPECT_TRUE(scenes.IsContainsScene("Scene_Story"));
+
     Load({}, Enums::MoveType::Closet);
     RunFor(1);
-    EXPECT_TRUE(core::BCSceneManager::Instance().IsContainsScene("Scene_DressRoom"));
+    EXPECT_TRUE(scenes.IsContainsScene("Scene_DressRoom"));
+    EXPECT_FALSE(scenes.IsContainsScene("Scene_Story"));
 }
 
 class DeliveryScreenFaultTest
