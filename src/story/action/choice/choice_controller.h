@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "story/action/action.h"
+
+namespace quillmere::engine {
+class Text;
+}
+
+namespace quillmere::action {
+
+class Choice_TextBoxType;
+
+/// The column of text buttons for a line's "SA_5". Other actions fetch it and start it with their
+/// own line.
+class Choice_Controller final : public Action {
+public:
+    static void Describe(engine::Schema<Choice_Controller>& s);
+
+    /// Ends when a choice has been made. It leaves music and effects to its caller.
+    engine::Task<> StartAction(Script currentScript) override;
+    /// The whole sequence. `subIdx` goes before each button's index; with `uiControl` the game's
+    /// bars take their choice layout meanwhile.
+    engine::Task<> SetChoice(std::vector<std::string> choiceParam, std::string tipText,
+                             std::string itemName, std::string subIdx,
+                             std::function<void()> callback, bool uiControl);
+    /// Fades the column away unanswered.
+    engine::Task<> EndChoice();
+    bool IsSelect() const;
+
+    /// The speaker of the choice in the back-log.
+    std::string mBackLogName;
+    /// The text of the button chosen last.
+    std::string mChoiceText;
+
+private:
+    using Button = engine::Ref<Choice_TextBoxType>;
+
+    void OnCreate() override { Reset(); }
+    void OnStart() override;
+    void Reset();
+    engine::Task<> ShowButtons(std::vector<std::string> entries, std::string itemName,
+                               std::string subIdx);
+    engine::Task<Button> AwaitAnswer();
+    engine::Task<> DismissButtons(Button chosen);
+
+    std::vector<Button> mChoices;
+    engine::Ref<engine::Object> mSpace;
+    engine::Ref<engine::Text> mItemNameText;
+    engine::Ref<engine::Text> mTipText;
+    engine::Ref<engine::CanvasGroup> mTipCG;
+    engine::Ref<engine::CanvasGroup> mItemNameCG;
+    engine::Ref<engine::CanvasGroup> mHint;
+    engine::Ref<engine::CanvasGroup> mGradation;
+};
+
+}  // namespace quillmere::action

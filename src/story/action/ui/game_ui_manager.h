@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+
+namespace quillmere::engine {
+class CanvasGroup;
+}
+namespace quillmere::classic {
+class PopupBackLog;
+}
+
+namespace quillmere::action {
+
+class Factor;
+class PopupPhoneTalkProfile;
+
+/// The controls around the stage: the two bars, the skip button, the back-log and the factor
+/// display.
+class GameUIManager final : public core::Singleton<GameUIManager> {
+public:
+    static void Describe(engine::Schema<GameUIManager>& s);
+
+    /// Does nothing when the play state has no profile of that index.
+    void Popup_PhoneTalkProfile(int idx, std::string name);
+    /// Shows or hides both bars, unless the forced layout holds.
+    void TopBottomToggle();
+    /// Enters the forced layout (top bar on, bottom bar off), or leaves it with both bars hidden.
+    void ForcedSetTopUI();
+    /// Plays the changes of an equation such as "3+2[!]7-1", one after the other.
+    engine::Task<> FactorAnimation(std::string factorInfo);
+
+    engine::Ref<classic::PopupBackLog> mPopupBackLog;
+    engine::Ref<engine::CanvasGroup> mSkipBtn;
+
+private:
+    void OnCreate() override;
+    engine::Task<> FadeBars(bool top, bool bottom);
+
+    engine::Ref<PopupPhoneTalkProfile> mPopupPhoneTalkProfile;
+    engine::Ref<Factor> mFactorUI;
+    engine::Ref<engine::CanvasGroup> mTopBar;
+    engine::Ref<engine::CanvasGroup> mBottomBar;
+    engine::Ref<engine::CanvasGroup> mBottomTouchArea;
+
+    engine::TaskHandle mTopBottomRoutine;
+    float mFadeTime = 0.2f;
+    bool mUsingTopBottomUI = false;
+    bool mForcedSetTopUI = false;
+};
+
+}  // namespace quillmere::action
