@@ -77,6 +77,7 @@ public:
     int AD_MISSION_REWARD = 0;
     std::vector<std::string> AD_MISSION_FINAL_REWARD;  ///< gems after 3, 6, 9, 12 and 15 videos
     int VIDEO_CHAPTER_END_REWARD = 0;
+    int GIFT_REFRESH_DELAY_TIME_SECONDS = 0;
     int AUTO_POPUP_OPTION = 0;  ///< 2: start-up popups open whatever the player's setting
 
     // ---- Language and region (each call reads the encrypted preferences)

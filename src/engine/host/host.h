@@ -64,6 +64,8 @@ public:
 
     Event<std::string> onOpenUrl;
     Event<> onVibrate;
+    /// The system is short of memory.
+    Event<> onLowMemory;
 };
 
 }  // namespace quillmere::engine

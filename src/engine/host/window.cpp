@@ -117,6 +117,7 @@ void Window::Handle(const SDL_Event& event, World& world) {
     Input& input = Input::Current();
     switch (event.type) {
         case SDL_QUIT: return world.RequestQuit();
+        case SDL_APP_LOWMEMORY: return Host::Current().onLowMemory.Invoke();
         case SDL_WINDOWEVENT: return HandleWindow(event.window, world);
         case SDL_KEYDOWN: return HandleKey(event.key, input);
         case SDL_TEXTINPUT: return input.FeedText(event.text.text);

@@ -101,7 +101,9 @@ QM_COMPONENT(FileDownManager);
 void FileDownManager::FileDown(const std::shared_ptr<records::FileDownData>& fileData,
                                OnDownResult callBack) {
     if (!fileData) return;
+    if (!callBack) ++mFetchingData;
     const auto finish = [this, fileData, callBack](bool isSuccess) {
+        if (!callBack) --mFetchingData;
         if (!isSuccess) {
             ReportFailure(callBack ? nullptr : fileData);
         } else if (callBack) {

@@ -30,6 +30,8 @@ public:
     /// error popup and never reaches the callback; without one, closing the popup tries again.
     void FileDown(const std::shared_ptr<records::FileDownData>& fileData,
                   OnDownResult callBack = {});
+    /// Whether a file that is meant for the store is still on its way, or waits for its retry.
+    bool IsFetchingData() const { return mFetchingData > 0 || !mFilesToRetry.empty(); }
     /// Fetches whatever is stored. XML files are kept plain, all others encrypted.
     void FileDownload(const std::string& url, const std::string& fileName, OnDownResult callBack);
     /// Parses a stored JSON file into the store; a file that does not fit is logged.
@@ -48,6 +50,7 @@ private:
 
     /// One popup stands for all the files that failed, and its answer fetches them all.
     std::vector<std::shared_ptr<records::FileDownData>> mFilesToRetry;
+    int mFetchingData = 0;
 };
 
 }  // namespace quillmere::session

@@ -1,0 +1,199 @@
+#include "lobby/shop/in_app_manager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/ports/ports.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/base/format.h"
+#include "engine/scene/schema.h"
+#include "net/network_manager.h"
+#include "net/prompts.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::lobby {
+namespace {
+
+using engine::Task;
+using records::IsYes;
+using records::List;
+using records::Ptr;
+using session::CacheDataManager;
+using ui::TextTranslator;
+using Item = InAppManager::Item;
+using Product = InAppManager::Product;
+
+const records::ShopProductData& Catalogue() {
+    return *CacheDataManager::Instance().shopProductData;
+}
+
+template <class Record>
+List<Record> Where(const List<Record>& records, const auto& matches) {
+    List<Record> found;
+    for (const Ptr<Record>& record : records) {
+        if (matches(*record)) found.push_back(record);
+    }
+    return found;
+}
+
+template <class Record>
+Ptr<Record> First(const List<Record>& records, const auto& matches) {
+    const auto found = std::ranges::find_if(records, [&](const auto& r) { return matches(*r); });
+    return found == records.end() ? nullptr : *found;
+}
+
+List<Product> InDisplayOrder(const auto& matches) {
+    List<Product> products = Where(Catalogue().product_list, matches);
+    std::ranges::stable_sort(products, {}, &Product::display_order);
+    return products;
+}
+
+bool IsInTab(const Product& product, Enums::ShopTap tab) {
+    return product.tab_id == engine::EnumName(tab);
+}
+
+bool IsOnSale(const Product& product) {
+    return product.IsOffered() &&
+           CacheDataManager::Instance().IsBetweenTimeStamp(product.start_date, product.end_date);
+}
+
+bool IsPackageOnSale(const Product& product, int titleId) {
+    return IsInTab(product, Enums::ShopTap::PACKAGE) && product.seq_title == titleId &&
+           IsOnSale(product);
+}
+
+std::int64_t BoughtCount(std::int64_t productId) {
+    return CacheDataManager::Instance().GetShopData(productId);
+}
+
+std::int64_t Quantity(const Product& product, std::string_view rewardType) {
+    const auto item = First(Catalogue().product_item_list, [&](const Item& item) {
+        return item.seq_product == product.seq_product && item.reward_type == rewardType;
+    });
+    return item ? item->item_qny : 0;
+}
+
+Task<bool> Confirm(std::string text) {
+    const auto respond = co_await net::prompts::Ask([&](core::PopupPort& popups, auto callback) {
+        popups.OpenBasicMesPopup(text, Enums::ButtonType::two, callback);
+    });
+    co_return respond == net::prompts::Respond::Yes;
+}
+
+}  // namespace
+
+QM_COMPONENT(InAppManager);
+
+Ptr<Product> InAppManager::GetProductData(std::int64_t seq_product) const {
+    return First(Catalogue().product_list,
+                 [&](const Product& product) { return product.seq_product == seq_product; });
+}
+
+List<Product> InAppManager::GetProductList(Enums::ShopTap shopTap) const {
+    return InDisplayOrder(
+        [&](const Product& product) { return IsInTab(product, shopTap) && product.IsOffered(); });
+}
+
+List<Product> InAppManager::GetProductPackageList(int id, bool title) const {
+    List<Product> packages = InDisplayOrder(
+        [&](const Product& product) { return IsPackageOnSale(product, title ? id : 0); });
+    if (!title) {
+        const List<Product> passes = InDisplayOrder([](const Product& product) {
+            return IsYes(product.allinone_title) && IsOnSale(product);
+        });
+        packages.insert(packages.end(), passes.begin(), passes.end());
+    }
+    return packages;
+}
+
+std::int64_t InAppManager::GetAllinoneProductID(int seq_title) const {
+    const auto pass = First(Catalogue().product_list, [&](const Product& product) {
+        return IsPackageOnSale(product, seq_title) && IsYes(product.allinone_title);
+    });
+    return pass ? pass->seq_product : 0;
+}
+
+bool InAppManager::GetAllinoneComp(int package_group_id) const {
+    return std::ranges::any_of(Catalogue().product_list, [&](const Ptr<Product>& product) {
+        return IsInTab(*product, Enums::ShopTap::PACKAGE) &&
+               product->package_group_id == package_group_id && product->limit_value != 0 &&
+               BoughtCount(product->seq_product) >= product->limit_value;
+    });
+}
+
+List<Item> InAppManager::GetProductItem(std::int64_t seq_product) {
+    if (const auto known = mProductItemList.find(seq_product); known != mProductItemList.end()) {
+        return known->second;
+    }
+    List<Item> items = Where(Catalogue().product_item_list,
+                             [&](const Item& item) { return item.seq_product == seq_product; });
+    if (!items.empty()) mProductItemList[seq_product] = items;
+    return items;
+}
+
+Ptr<Item> InAppManager::GetProductItemOne(std::int64_t seq_product) const {
+    return First(Catalogue().product_item_list,
+                 [&](const Item& item) { return item.seq_product == seq_product; });
+}
+
+Ptr<Product> InAppManager::GetShortageGemInApp(int shortageGem) const {
+    std::map<std::int64_t, Ptr<Product>> packsByTotal;
+    Ptr<Product> lastKept;
+    for (const Ptr<Product>& pack : Catalogue().product_list) {
+        if (!IsInTab(*pack, Enums::ShopTap::GEM) || !IsYes(pack->active_yn)) continue;
+        const std::int64_t total = Quantity(*pack, "NORMAL") + Quantity(*pack, "BONUS");
+        if (packsByTotal.try_emplace(total, pack).second) lastKept = pack;
+    }
+    const auto enough = packsByTotal.lower_bound(shortageGem);
+    return enough == packsByTotal.end() ? lastKept : enough->second;
+}
+
+bool InAppManager::PassesAccountLimit(const Product& product) {
+    return product.limit_type != "ACCOUNT" ||
+           BoughtCount(product.seq_product) < product.limit_value;
+}
+
+bool InAppManager::PassesPrerequisite(const Product& product) {
+    return product.require_buy_product == 0 || BoughtCount(product.require_buy_product) > 0;
+}
+
+std::optional<std::string> InAppManager::GetDisplayPrice(const std::string& marketId) const {
+    const auto price = storePrices.find(marketId);
+    return price == storePrices.end() ? std::nullopt : std::optional(price->second);
+}
+
+void InAppManager::BuyItem(std::int64_t seq_product, const std::string& item_name, int itemCost,
+                           bool giftPop, CallBackManager::CallBackBool callback) {
+    StartAsync(Buy(seq_product, item_name, itemCost, giftPop, std::move(callback)));
+}
+
+Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int itemCost,
+                         bool giftPop, CallBackManager::CallBackBool callback) {
+    const std::string question =
+        engine::Format(TextTranslator::Translate("{Text_mes_7}"), item_name);
+    if (!co_await Confirm(question)) co_return;
+
+    if (CacheDataManager::Instance().inventory.gem.Get() < itemCost) {
+        core::Port<core::PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);
+        core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_8}"), 3,
+                                                     true);
+        co_return;
+    }
+
+    if (!co_await net::NetworkManager::Instance().ShopBuyData(seq_product)) co_return;
+    if (giftPop) ResultPopup();
+    if (callback) callback(true);
+}
+
+void InAppManager::ResultPopup(std::optional<std::string> ment) {
+    StartAsync(ShowResult(ment.value_or(TextTranslator::Translate("{Text_mes_9}"))));
+}
+
+Task<> InAppManager::ShowResult(std::string text) {
+    if (!co_await net::NetworkManager::Instance().UserWealthData()) co_return;
+    if (co_await Confirm(text)) popups::BasePopupManager::Instance().OpenGiftPopup();
+}
+
+}  // namespace quillmere::lobby
