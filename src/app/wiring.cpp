@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/ports/ports.h"
+#include "lobby/title/title_start_manager.h"
 #include "popups/service_popups.h"
 #include "standin/sdk/sdk.h"
 #include "story/tables/loaded_story_tables.h"
@@ -10,6 +11,7 @@ namespace quillmere::app {
 void WirePorts() {
     standin::Sdk::Install();
     core::InstallPort<core::PopupPort>(std::make_shared<popups::ServicePopups>());
+    core::InstallPort<core::TitleEntryPort>(std::make_shared<lobby::ServiceTitleEntry>());
     core::InstallPort<core::TickerPort>(std::make_shared<popups::ServiceTicker>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
 }

@@ -106,6 +106,7 @@ void FileDownManager::FileDown(const std::shared_ptr<records::FileDownData>& fil
         if (!callBack) --mFetchingData;
         if (!isSuccess) {
             ReportFailure(callBack ? nullptr : fileData);
+            if (callBack) callBack(false);
         } else if (callBack) {
             callBack(true);
         } else {

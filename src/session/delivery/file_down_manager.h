@@ -27,7 +27,7 @@ public:
 
     /// Keeps the file when its CRC-32 is the announced one and fetches it otherwise. Then the
     /// callback gets true, or without one a JSON file is parsed into the store. A failure opens the
-    /// error popup and never reaches the callback; without one, closing the popup tries again.
+    /// error popup and gives the callback false; without one, closing the popup tries again.
     void FileDown(const std::shared_ptr<records::FileDownData>& fileData,
                   OnDownResult callBack = {});
     /// Whether a file that is meant for the store is still on its way, or waits for its retry.

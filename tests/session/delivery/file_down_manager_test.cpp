@@ -59,7 +59,7 @@ TEST_F(DeliveryFileTest, FetchesOnlyWhatIsNewChangedOrDamaged) {
     EXPECT_EQ(mPopups->OpenCount(), 0);
 }
 
-TEST_F(DeliveryFileTest, ACallerReadsItsOwnFileAndHearsNothingOfAFailure) {
+TEST_F(DeliveryFileTest, ACallerReadsItsOwnFileAndHearsOfAFailure) {
     int calls = 0;
     Announce(kLogdef, Logdef(1), [&](bool) { ++calls; });
     Announce("table.xml", "<Rows/>", [&](bool) { ++calls; });
@@ -67,14 +67,15 @@ TEST_F(DeliveryFileTest, ACallerReadsItsOwnFileAndHearsNothingOfAFailure) {
     EXPECT_TRUE(Store().logdefData.empty());
     EXPECT_EQ(engine::ReadFile(Constants::LocalFilePath("table.xml")), "<Rows/>");
 
+    std::vector<bool> answers;
     for (const std::string name : {"../escaped.xml", "..", ""}) {
-        Announce(name, "<Rows/>", [&](bool) { ++calls; });
+        Announce(name, "<Rows/>", [&](bool stored) { answers.push_back(stored); });
         ASSERT_TRUE(AwaitPopup());
         mPopups->Answer();
         EXPECT_EQ(Requests("data/" + name), 0);
     }
     Step(5);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(answers, std::vector<bool>(3, false));
     EXPECT_EQ(mPopups->OpenCount(), 0);
 }
 

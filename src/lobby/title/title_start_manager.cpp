@@ -1,0 +1,249 @@
+#include "lobby/title/title_start_manager.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/constants.h"
+#include "core/debug.h"
+#include "core/scene/ui_control_manager.h"
+#include "core/util/ugui_util.h"
+#include "engine/base/format.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "session/delivery/file_down_manager.h"
+#include "session/delivery/resource_manager.h"
+#include "session/file_parsing_manager.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::lobby {
+namespace {
+
+using core::UIControlManager;
+using engine::Task;
+using Enums::MoveType;
+using records::AssetBundleData;
+using records::FileDownData;
+using records::Ptr;
+using session::AssetManager;
+using ui::TextTranslator;
+
+constexpr float kMusicFadeSeconds = 1;
+/// The story scene still draws from its bundles until the curtain has closed.
+constexpr double kUnloadDelay = 0.8;
+
+session::CacheDataManager& Store() {
+    return session::CacheDataManager::Instance();
+}
+
+bool AddOnce(std::vector<std::string>& addresses, const std::string& address) {
+    if (std::ranges::count(addresses, address) > 0) return false;
+    addresses.push_back(address);
+    return true;
+}
+
+template <class Record>
+Ptr<AssetBundleData> BundleOf(const Record& record) {
+    return std::make_shared<AssetBundleData>(
+        AssetBundleData{.version = record.version, .url = record.url, .size = record.size});
+}
+
+void ReportUnusableData(std::string_view reason) {
+    Debug::LogWarning(std::string(reason));
+    popups::BasePopupManager::Instance().OpenErrorMesPopup(
+        TextTranslator::Translate("{Text_mes_13}"));
+}
+
+/// Brings a data file up to date and hands its text to `read`. False, with a message on the screen,
+/// when it cannot be had or does not fit.
+Task<bool> ReadDataFile(Ptr<FileDownData> file, std::function<void(const std::string&)> read) {
+    UIControlManager::Instance().ShowIndicator();
+    engine::Future<bool> download;
+    session::FileDownManager::Instance().FileDown(file, download.Setter());
+    const bool stored = co_await download;
+    UIControlManager::Instance().ShowIndicator(false);
+    if (!stored) co_return false;
+
+    try {
+        read(UGUIUtil::GetJsonData(Constants::LocalFilePath(file->filename)));
+        co_return true;
+    } catch (const std::runtime_error& error) {
+        ReportUnusableData(error.what());
+        co_return false;
+    }
+}
+
+/// Null, with a message on the screen, when the answer names no file.
+Ptr<FileDownData> ResourceListFile(const net::Answer& datas) {
+    try {
+        return datas["resource_info"].Record<FileDownData>();
+    } catch (const records::BindError& error) {
+        ReportUnusableData(error.what());
+        return nullptr;
+    }
+}
+
+/// The chapter's own bundles, then the common one of the title's engine.
+records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
+    namespace Parser = session::FileParsingManager;
+    records::List<AssetBundleData> bundles;
+    Parser::JsonParsingReturn(
+        Enums::ParsingType::CHAPTER_RES_DATA, text, [&](const Parser::ParsedFile& parsed) {
+            const auto& list = std::get<Ptr<records::ChapterResourceData>>(parsed);
+            if (!list) throw std::runtime_error("The chapter's resource list is empty");
+            bundles = list->chapter_resource_list;
+        });
+
+    const auto& common = Store().commonResourceData;
+    const std::size_t entry = Store().currentTitleData->isOld() ? 0 : 1;
+    if (entry >= common.size()) throw std::runtime_error("The story's common bundle is not listed");
+    bundles.push_back(BundleOf(*common[entry]));
+    return bundles;
+}
+
+Task<bool> AcceptsDownload(std::int64_t bytes) {
+    // The back key closes the box without an answer: it only lets go of the callback.
+    const auto accepted = std::make_shared<bool>(false);
+    popups::BasePopupManager::Instance().OpenSizeMesPopup(
+        engine::Format(TextTranslator::Translate("{download_notice_size}"),
+                       UGUIUtil::GetDataStringSize(bytes, 1)),
+        [accepted](core::PopupRespond respond, const std::any&) {
+            *accepted = respond == core::PopupRespond::YES;
+        });
+    co_await engine::Until([&] { return accepted.use_count() == 1; });
+    co_return *accepted;
+}
+
+}  // namespace
+
+void TitleStartManager::PlayInfoData(int seq_title, bool refresh, MoveType moveType,
+                                     CallBackManager::CallBackBool callBack, bool closetOpen) {
+    mEntry.Stop();
+    mCallBack = std::move(callBack);
+    mMoveType = moveType;
+    isClosetOpen = closetOpen;
+    mEntry = StartAsync(EnterTitle(seq_title, refresh));
+}
+
+void TitleStartManager::ChapterStart(Enums::StoryType storyType, int seq_chapter,
+                                     CallBackManager::CallBackBool callBack) {
+    mEntry.Stop();
+    if (callBack) mCallBack = std::move(callBack);
+    mEntry = StartAsync(EnterChapter(storyType, seq_chapter));
+}
+
+void TitleStartManager::SameRecommedStart() {
+    UIControlManager::Instance().LoadScene(core::BCSceneManager::ACTION_REPLACE,
+                                           Enums::Scene::Scene_TitleRecomm);
+}
+
+Task<> TitleStartManager::EnterTitle(int seq_title, bool refresh) {
+    const auto title = Store().GetTitleData(seq_title);
+    if (!title) {
+        ReportUnusableData(engine::Format("Title {0} is not in the catalogue", seq_title));
+        co_return Complete(false);
+    }
+    Store().currentTitleData = title;
+
+    const auto info = co_await net::NetworkManager::Instance().UserPlayInfoData(seq_title, refresh);
+    if (!info) co_return GiveUp(info);
+
+    const bool parsed = co_await ReadDataFile(info.value, [&](const std::string& text) {
+        session::FileParsingManager::JsonParsingCach(info.value->filename, text,
+                                                     seq_title != Store().seqTitle);
+    });
+    if (!parsed) co_return Complete(false);
+    Store().seqTitle = seq_title;
+
+    if (mMoveType == MoveType::Story) {
+        const auto& standing = Store().userData()->userTitleInfoNewData;
+        co_await EnterChapter(Enums::StoryType::MAIN, standing ? standing->seq_chapter : 1);
+    } else {
+        co_await ClosetStart();
+    }
+}
+
+Task<> TitleStartManager::EnterChapter(Enums::StoryType storyType, int seq_chapter) {
+    Store().seq_chapter = seq_chapter;
+    const auto start = co_await net::NetworkManager::Instance().UserChapterStartAction(
+        Store().seqTitle, seq_chapter, Enums::StoryPlayType::NOW, storyType);
+    if (!start) co_return GiveUp(start);
+    mLastResponse = start.value;
+    Store().storyType = static_cast<int>(storyType);
+
+    const auto file = ResourceListFile(start.value);
+    if (!file) co_return Complete(false);
+    BundleList listed;
+    const bool parsed = co_await ReadDataFile(
+        file, [&](const std::string& text) { listed = ParseChapterBundles(text); });
+    if (!parsed) co_return Complete(false);
+
+    co_await ResourceLoad(CollectChapterBundles(std::move(listed)), MoveType::Story);
+}
+
+TitleStartManager::BundleList TitleStartManager::CollectChapterBundles(BundleList listed) {
+    mStoryResourceList.clear();
+    BundleList missing;
+    for (auto& bundle : listed) {
+        if (AssetManager::Instance().isAssetCached(*bundle)) continue;
+        const std::string address = Constants::AssetBundlePath(bundle->url);
+        AddOnce(Store().assetUnLoadList, address);
+        if (AddOnce(mStoryResourceList, address)) missing.push_back(std::move(bundle));
+    }
+    return missing;
+}
+
+Task<> TitleStartManager::ClosetStart() {
+    BundleList missing;
+    for (const auto& record : Store().closet_resource_list) {
+        const std::string address = Constants::AssetBundlePath(record->url);
+        // The home keeps its bundles, even those that a chapter loaded.
+        std::erase(mStoryResourceList, address);
+        auto bundle = BundleOf(*record);
+        if (AssetManager::Instance().isAssetCached(*bundle)) continue;
+        AddOnce(Store().assetUnLoadList, address);
+        missing.push_back(std::move(bundle));
+    }
+    co_await ResourceLoad(std::move(missing), mMoveType);
+}
+
+Task<> TitleStartManager::ResourceLoad(BundleList bundles, MoveType moveType) {
+    if (Store().isGlobal() && !AssetManager::isCachedFileArray(bundles)) {
+        const bool accepted = co_await AcceptsDownload(AssetManager::DownloadSize(bundles));
+        if (!accepted) co_return Complete(false);
+    }
+    core::AudioManager::AudioStopMusic(kMusicFadeSeconds);
+    session::ResourceManager::Instance().ResourceLoad(std::move(bundles), moveType);
+    Complete(true);
+}
+
+void TitleStartManager::Complete(bool started) {
+    if (const auto callBack = std::exchange(mCallBack, nullptr)) callBack(started);
+}
+
+void TitleStartManager::GiveUp(const net::Outcome& outcome) {
+    if (outcome.IsAbandoned()) mCallBack = nullptr;
+    Complete(false);
+}
+
+Task<> TitleStartManager::StroyAssetUnLoad() {
+    co_await engine::Seconds(kUnloadDelay);
+    AssetManager::Instance().unloadPool(mStoryResourceList);
+}
+
+Task<> ServiceTitleEntry::InitializeDressData() {
+    return TitleStartManager::Instance().InitializeDressData();
+}
+
+Task<> ServiceTitleEntry::InitializeStoryData() {
+    return TitleStartManager::Instance().InitializeStoryData();
+}
+
+Task<> ServiceTitleEntry::StroyAssetUnLoad() {
+    return TitleStartManager::Instance().StroyAssetUnLoad();
+}
+
+void ServiceTitleEntry::StoryAssetListReset() {
+    if (const auto manager = TitleStartManager::Existing()) manager->StoryAssetListReset();
+}
+
+}  // namespace quillmere::lobby

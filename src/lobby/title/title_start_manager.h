@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/call_back_manager.h"
+#include "core/enums.h"
+#include "core/ports/title_entry_port.h"
+#include "core/singleton.h"
+#include "net/answer.h"
+
+namespace quillmere::net {
+struct Outcome;
+}
+namespace quillmere::records {
+struct AssetBundleData;
+}  // namespace quillmere::records
+
+namespace quillmere::lobby {
+
+/// The road from a chosen title or chapter to the loading screen, which then opens the story or
+/// the title's home. One entry runs at a time: a new one takes over.
+///
+/// The completion gets true once the loading screen has started. It gets false when the player
+/// declines the download or a step fails; the player has been told why, and the scene stays. It is
+/// dropped when the session is lost, since the game is then leaving for the intro.
+class TitleStartManager final : public core::Singleton<TitleStartManager> {
+public:
+    /// `Story` starts the player's current chapter; any other move type leads to the title's home.
+    void PlayInfoData(int seq_title, bool refresh, Enums::MoveType moveType,
+                      CallBackManager::CallBackBool callBack = {}, bool closetOpen = true);
+    /// Starts a chapter of the current title.
+    void ChapterStart(Enums::StoryType storyType, int seq_chapter,
+                      CallBackManager::CallBackBool callBack = {});
+    /// Replaces the current scene with the recommendations that follow a title's last chapter.
+    void SameRecommedStart();
+
+    // These load one table a frame.
+    engine::Task<> InitializeStoryData();
+    engine::Task<> InitializeDressData();
+    /// Releases the classic player's tables. The factors stay: the title's home shows them.
+    void ReleaseManager();
+
+    engine::Task<> StroyAssetUnLoad();
+    void StoryAssetListReset() { mStoryResourceList.clear(); }
+
+    /// Whether the title's home opens with its menu shown.
+    bool isClosetOpen = true;
+
+private:
+    using BundleList = std::vector<std::shared_ptr<records::AssetBundleData>>;
+
+    engine::Task<> EnterTitle(int seq_title, bool refresh);
+    engine::Task<> EnterChapter(Enums::StoryType storyType, int seq_chapter);
+    engine::Task<> ClosetStart();
+    BundleList CollectChapterBundles(BundleList listed);
+    engine::Task<> ResourceLoad(BundleList bundles, Enums::MoveType moveType);
+    void SetStoryFactors() const;
+
+    void Complete(bool started);
+    void GiveUp(const net::Outcome& outcome);
+
+    /// The last chapter start's answer.
+    net::Answer mLastResponse;
+    /// The bundles that go when the running chapter is left.
+    std::vector<std::string> mStoryResourceList;
+    Enums::MoveType mMoveType = Enums::MoveType::None;
+    CallBackManager::CallBackBool mCallBack;
+    engine::TaskHandle mEntry;
+};
+
+/// Title entry as the services see it.
+class ServiceTitleEntry final : public core::TitleEntryPort {
+public:
+    engine::Task<> InitializeDressData() override;
+    engine::Task<> InitializeStoryData() override;
+    engine::Task<> StroyAssetUnLoad() override;
+    void StoryAssetListReset() override;
+};
+
+}  // namespace quillmere::lobby
