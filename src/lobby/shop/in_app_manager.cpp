@@ -11,6 +11,7 @@
 #include "net/prompts.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::lobby {
@@ -173,7 +174,7 @@ Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int it
                          bool giftPop, CallBackManager::CallBackBool callback) {
     const std::string question =
         engine::Format(TextTranslator::Translate("{Text_mes_7}"), item_name);
-    if (!co_await Confirm(question)) co_return;
+    if (!co_await Confirm(ui::Korean::ReplaceJosa(question))) co_return;
 
     if (CacheDataManager::Instance().inventory.gem.Get() < itemCost) {
         core::Port<core::PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);

@@ -109,8 +109,9 @@ void FileDownManager::FileDown(const std::shared_ptr<records::FileDownData>& fil
             if (callBack) callBack(false);
         } else if (callBack) {
             callBack(true);
-        } else {
-            FileLoad(fileData->filename);
+        } else if (!FileLoad(fileData->filename) && !IsCurrent(*fileData)) {
+            // Neither readable nor the announced file, as when a hotspot answers with its own page.
+            ReportFailure(fileData);
         }
     };
     if (IsCurrent(*fileData)) {
@@ -150,16 +151,18 @@ Task<> FileDownManager::_FileDownload(std::string address, std::string fileName,
     if (callBack) callBack(stored);
 }
 
-void FileDownManager::FileLoad(const std::string& fileName) {
-    if (engine::Contains(fileName, ".json")) DataParsing(fileName);
+bool FileDownManager::FileLoad(const std::string& fileName) {
+    return !engine::Contains(fileName, ".json") || DataParsing(fileName);
 }
 
-void FileDownManager::DataParsing(const std::string& fileName) {
+bool FileDownManager::DataParsing(const std::string& fileName) {
     // One bad file must not keep the others of its list from being read.
     try {
         FileParsingManager::JsonParsingCach(fileName, ReadDataFile(fileName), true);
+        return true;
     } catch (const std::runtime_error& error) {
         Debug::LogException(error);
+        return false;
     }
 }
 

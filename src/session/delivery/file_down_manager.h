@@ -34,15 +34,16 @@ public:
     bool IsFetchingData() const { return mFetchingData > 0 || !mFilesToRetry.empty(); }
     /// Fetches whatever is stored. XML files are kept plain, all others encrypted.
     void FileDownload(const std::string& url, const std::string& fileName, OnDownResult callBack);
-    /// Parses a stored JSON file into the store; a file that does not fit is logged.
-    void FileLoad(const std::string& fileName);
+    /// Parses a stored JSON file into the store; a file that does not fit is logged, and gives
+    /// false.
+    bool FileLoad(const std::string& fileName);
 
     /// `crc` is the image list's text for the path; an empty one accepts any cached copy.
     void GetImageLoad(const std::string& path, const std::string& crc, OnImage callBack);
 
 private:
     engine::Task<> _FileDownload(std::string address, std::string fileName, OnDownResult callBack);
-    void DataParsing(const std::string& fileName);
+    bool DataParsing(const std::string& fileName);
     void ReportFailure(std::shared_ptr<records::FileDownData> fileToRetry);
 
     engine::Task<> CachingImgCheck(std::string fileName, std::string path, std::string crc,

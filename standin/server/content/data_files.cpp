@@ -148,7 +148,6 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         titles.push_back(TitleRecord(title));
         mTitleFiles[title.id] = PublishTitle(title);
     }
-    // The client signs in as soon as the goods file is in, so that one goes last.
     mStartUpFiles = Json::array({
         PublishInLanguage("title_data", {{"resource", std::move(titles)}}),
         PublishInLanguage("banner_data", {{"data", mLobby.banners}}),

@@ -1,0 +1,129 @@
+#include "lobby/shop/in_app_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "popups/base_popup_manager.h"
+#include "standin/server/local_server.h"
+#include "support/screens/launch.h"
+#include "support/services/store_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using lobby::InAppManager;
+using testing::ElementsAre;
+
+InAppManager& Shop() {
+    return InAppManager::Instance();
+}
+
+class ShopCatalogue : public StoreTest {
+protected:
+    static constexpr int kNow = 1000;
+
+    ShopCatalogue() { Store().SetServerTimestamp(kNow); }
+
+    /// Adds a product that is on sale, numbered from 1.
+    static InAppManager::Product& Add(std::string tab, int order = 0) {
+        auto& products = Store().shopProductData->product_list;
+        auto& product = *products.emplace_back(std::make_shared<InAppManager::Product>());
+        product.seq_product = static_cast<std::int64_t>(products.size());
+        product.tab_id = std::move(tab);
+        product.display_order = order;
+        product.active_yn = product.display_yn = "Y";
+        product.end_date = kNow;
+        return product;
+    }
+    static void Grant(std::int64_t product, std::string type, int quantity) {
+        Store().shopProductData->product_item_list.push_back(std::make_shared<InAppManager::Item>(
+            InAppManager::Item{.seq_product = product, .reward_type = type, .item_qny = quantity}));
+    }
+    static void Buy(std::int64_t product, int count) {
+        Store().shopData.push_back(std::make_shared<records::ShopData>(
+            records::ShopData{.seq_product = product, .count = count}));
+    }
+    static std::vector<std::int64_t> Ids(const records::List<InAppManager::Product>& products) {
+        std::vector<std::int64_t> ids;
+        for (const auto& product : products) ids.push_back(product->seq_product);
+        return ids;
+    }
+};
+
+TEST_F(ShopCatalogue, ListsPackagesInOrderBeforePassesAndOnlyInTheirWindow) {
+    Add("PACKAGE", 5);
+    Add("PACKAGE", 3);
+    Add("PACKAGE", 3);
+    Add("PACKAGE", 1).display_yn = "N";
+    Add("PACKAGE", 2).end_date = kNow - 1;
+    auto& pass = Add("PACKAGE", 0);
+    pass.seq_title = 7;
+    pass.allinone_title = "Y";
+    Add("GEM");
+
+    EXPECT_THAT(Ids(Shop().GetProductPackageList(7, false)), ElementsAre(2, 3, 1, 6));
+    EXPECT_THAT(Ids(Shop().GetProductPackageList(7, true)), ElementsAre(6));
+    EXPECT_THAT(Ids(Shop().GetProductList(Enums::ShopTap::PACKAGE)), ElementsAre(6, 5, 2, 3, 1));
+    EXPECT_EQ(Shop().GetAllinoneProductID(7), 6);
+    EXPECT_EQ(Shop().GetAllinoneProductID(0), 0);
+}
+
+TEST_F(ShopCatalogue, PurchasesSellOutLimitsAndUnlockWhatNeedsThem) {
+    auto& limited = Add("PACKAGE");
+    limited.limit_type = "ACCOUNT";
+    limited.limit_value = 2;
+    auto& sequel = Add("PACKAGE");
+    sequel.require_buy_product = limited.seq_product;
+    EXPECT_FALSE(Shop().GetAllinoneComp(0));
+    EXPECT_TRUE(InAppManager::PassesAccountLimit(limited));
+    EXPECT_FALSE(InAppManager::PassesPrerequisite(sequel));
+
+    Buy(limited.seq_product, 2);
+    EXPECT_TRUE(Shop().GetAllinoneComp(0));
+    EXPECT_FALSE(InAppManager::PassesAccountLimit(limited));
+    EXPECT_TRUE(InAppManager::PassesPrerequisite(sequel));
+}
+
+TEST_F(ShopCatalogue, OffersTheSmallestGemPackThatCoversAShortage) {
+    EXPECT_FALSE(Shop().GetShortageGemInApp(1));
+    EXPECT_TRUE(Shop().GetProductItem(2).empty());
+    for (const int gems : {100, 500, 1200, 1200}) Grant(Add("GEM").seq_product, "NORMAL", gems);
+    Grant(2, "BONUS", 50);
+
+    EXPECT_EQ(Shop().GetProductItem(2).size(), 2u);
+    for (const auto [shortage, pack] : {std::pair{100, 1}, {550, 2}, {600, 3}, {2000, 3}}) {
+        EXPECT_EQ(Shop().GetShortageGemInApp(shortage)->seq_product, pack) << shortage;
+    }
+}
+
+TEST(ShopPurchase, IsSentOnlyWhenConfirmedAndAffordableAndReportedOnlyWhenItSucceeds) {
+    drive::Driver driver;
+    AgreeUntilLobby(driver);
+    driver.RunFor(3);
+    popups::BasePopupManager::Instance().CloseAllPopup();
+    session::CacheDataManager::Instance().inventory.gem.Set(60);
+
+    int completed = 0;
+    const auto buy = [&](int cost, const drive::Target& answer) {
+        Shop().BuyItem(1, "Quill", cost, true, [&](bool) { ++completed; });
+        driver.Tap(answer);
+        driver.RunFor(1);
+    };
+    buy(60, kQuestionNo);
+    buy(61, kQuestionYes);
+    EXPECT_TRUE(Shows({"{Text_mes_8}", true}));
+    EXPECT_EQ(driver.Server().RequestCount("shop/buy_product"), 0);
+
+    // The local server has nothing on offer.
+    buy(60, kQuestionYes);
+    driver.Tap(kErrorOk);
+    EXPECT_EQ(driver.Server().RequestCount("shop/buy_product"), 1);
+    EXPECT_EQ(completed, 0);
+
+    driver.AddFault("shop/buy_product", "status:1");
+    buy(1, kQuestionYes);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(Shows({"{Text_mes_9}", true}));
+}
+
+}  // namespace
+}  // namespace quillmere::test
