@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ public:
     void DropGameData();
     /// Stops the story with that message; closing it leads to the title's home.
     void InitErrorPopup(std::string_view localKey);
+    /// Plays no further line. The play state is still saved.
+    void Halt() { mMayPlay = false; }
+    /// Goes to the title's home.
     void LeaveChapter();
 
     /// Set by an action whose line needs no tap after it.
@@ -53,7 +57,22 @@ public:
 
 private:
     /// What a line does to the current action.
-    enum class Handover { Stays, Ends, Replaced };
+    enum class Handover {
+        Stays,     ///< It remains the current one.
+        Replaced,  ///< It stays on stage, but is no longer current.
+        Ends,
+    };
+
+    /// The background that an "MA_0" line asks for.
+    struct BackgroundChange {
+        static std::optional<BackgroundChange> Of(const Script& line);
+
+        int group = 0;
+        int fade = 0;
+        int cameraEffect = 0;
+    };
+
+    static constexpr char kBackground[] = "MA_0";
 
     void OnStart() override;
     void OnDisable() override;
@@ -65,8 +84,9 @@ private:
     // game_admin_start.cpp
     engine::Task<> StartUp();
     bool LoadTables();
-    engine::Task<bool> LoadGameData();
-    engine::Task<bool> SetStage(bool restore);
+    engine::Task<> LoadGameData();
+    engine::Task<> OpenChapter();
+    engine::Task<> SetStage(int savedLine);
     engine::Ref<Action> CreateAction(const ActionInfo& row);
     engine::Task<> LoadSaveAction(Script startScript);
 
@@ -74,11 +94,14 @@ private:
     engine::Task<> RunScript();
     engine::Task<bool> PlayLine(Script line);
     engine::Task<> Skip();
-    engine::Task<bool> WalkToBreakPoint();
+    engine::Task<> WalkToBreakPoint();
     /// Runs a stretch of the story. False, with the error shown, when it threw.
     engine::Task<bool> Attempt(engine::Task<> stretch);
     Handover HandoverTo(const Action& action, const Script& line, bool skipping) const;
+    /// None, and the story goes on, for a reserved key.
+    engine::Ref<Action> ActionOf(const Script& line) const;
     void Save();
+    void SaveAndFallSilent();
 
     engine::Ref<engine::Object> mParent;
     engine::Ref<engine::Object> mCanvasParent;
@@ -91,6 +114,8 @@ private:
     engine::TaskHandle mRunScript;
     engine::Ref<Action> mCurrentAciton;
     engine::TaskHandle mRunSkip;
+    /// A skip has the position to itself: the run loop stops after its line.
+    bool mSkipIsWalking = false;
     bool mMayPlay = false;
     bool mMaySave = false;
 };

@@ -12,6 +12,9 @@ namespace quillmere::engine {
 class CanvasGroup;
 class Image;
 }  // namespace quillmere::engine
+namespace quillmere::net {
+struct Outcome;
+}
 namespace quillmere::records {
 struct StoryItem;
 }
@@ -25,6 +28,8 @@ namespace quillmere::action {
 /// The choice that a button stands for. As it starts, it means that there is none.
 struct ChoiceInfo {
     bool operator==(const ChoiceInfo&) const = default;
+    /// Whether it buys a costume or a collection item, rather than just the choice.
+    bool HasReward() const;
 
     net::ChoiceState State = net::ChoiceState::Normal;
     std::string NodeName;
@@ -73,6 +78,8 @@ protected:
     virtual void StartAnimation() {}
     virtual engine::Task<> FillGauge();
     virtual void ResetGuage();
+    /// Forgets the choice and the press, and leaves the button's look alone.
+    void ClearChoice();
 
 private:
     /// What an item that is not owned yet costs, and whether its factors may be hinted at.
@@ -87,7 +94,7 @@ private:
     Offer DescribeCostume();
     void FillHintPlates();
     engine::Task<bool> Send();
-    void ReportRefusal(int status, const std::string& description) const;
+    void ReportRefusal(const net::Outcome& refusal) const;
     void EmptyGauges();
 
     engine::Ref<engine::Image> mLeftGauge;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,6 @@ private:
     using Button = engine::Ref<Choice_TextBoxType>;
 
     void OnCreate() override { Reset(); }
-    void OnStart() override;
     void Reset();
     engine::Task<> ShowButtons(std::vector<std::string> entries, std::string itemName,
                                std::string subIdx);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/singleton.h"
+
+namespace quillmere::tables {
+struct SpineCharacterTable;
+}
+
+namespace quillmere::action {
+
+/// The running action title's characters.
+class Data_Character final : public core::Singleton<Data_Character> {
+public:
+    bool InitializeFromAssetBundle();
+    /// Null when there is no such row.
+    std::shared_ptr<tables::SpineCharacterTable> GetCharacterData(int idx) const;
+
+    /// The character of each name token, such as "@NAME101".
+    std::map<std::string, int> mNameDic;
+};
+
+}  // namespace quillmere::action
