@@ -16,7 +16,7 @@ class Text;
 namespace quillmere::classic {
 
 class Background;
-struct FaderMaskProperties;
+class FaderMaskProperties;
 
 /// The back of the classic stage. It swaps backgrounds for the player; as a command it announces
 /// a new place (A014) and leans towards whoever speaks (A001 to A004).
@@ -50,7 +50,8 @@ private:
     void PreparePlaceBanner();
 
     Background& FreeBackground();
-    engine::Task<> Reveal(engine::Ref<Background> next, Enums::FaderMaskType mask);
+    engine::Task<> Reveal(engine::Ref<Background> next, int maskNumber);
+    void HideFader();
 
     engine::Task<> ChangePlace(ScriptRow row);
     void ShowPlaceBanner(const std::string& place);
@@ -69,7 +70,7 @@ private:
     /// The side that the picture last leant towards, or 0.
     float lastDirFlag = 0;
     engine::Ref<engine::RawImage> mBackgroundFader;
-    std::shared_ptr<FaderMaskProperties> mFaderMaskProperties;
+    engine::Ref<FaderMaskProperties> mFaderMaskProperties;
     /// Counts the changes, so that one which has been overtaken can tell.
     int mChangeCount = 0;
 };

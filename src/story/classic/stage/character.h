@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/ease.h"
+#include "engine/anim/tween.h"
 #include "story/classic/stage/character_base.h"
 #include "story/tables/characters/costume.h"
 
@@ -25,8 +25,9 @@ namespace quillmere::classic {
 /// of all its parts, and cross-fades that. A part list is a costume string; rectangles are in the
 /// compositor's canvas, from its top left.
 ///
-/// The template is "stage/Character". A subclass includes "stage/CharacterParts" as a child and
-/// names the same fields, and calls the base's hooks from its own.
+/// The template is "stage/Character". A subclass includes "stage/CharacterParts" as a child, names
+/// the same fields, and calls the base's hooks from its own. Its rectangle is as wide as the
+/// canvas.
 class Character : public CharacterBase {
 public:
     using OnDone = std::function<void(bool success)>;
@@ -134,6 +135,7 @@ private:
     void TakeNextScreenshot(Screenshot screenshot);
     void MakeResultTexture();
     void PlaceComposite();
+    void MovePartsTo(engine::Vec2 distance);
     void DrawResult(float weight);
     void ReleaseResult();
 
@@ -142,9 +144,14 @@ private:
     std::string mNextPartInfo;
     /// Alive while a change of look is under way.
     std::weak_ptr<void> mLookChange;
+    /// Alive while the compositor has a request of this figure.
+    std::weak_ptr<void> mCompositing;
 
     bool mAvailableEyeAni = true;
+    /// Also while hidden, when the task does not run.
+    bool mBlinks = false;
     engine::TaskHandle mEyeAniCo;
+    engine::Tween mEyelids;
 
     engine::Vec2 mRecentOffsetPosition{0};
     float mRecentScaleByResolution = 1;

@@ -6,8 +6,8 @@
 #include "engine/scene/component.h"
 
 namespace quillmere::engine {
+class CanvasGroup;
 class Material;
-class Tween;
 }  // namespace quillmere::engine
 
 namespace quillmere::classic {
@@ -34,6 +34,10 @@ public:
     virtual void Fade(float targetAlpha, float duration, Callback callbackOrNull = {}) = 0;
 
 protected:
+    /// `Fade` for a figure whose opacity is that of a group. Without one it calls back at once.
+    static void FadeGroup(engine::Ref<engine::CanvasGroup> group, float targetAlpha, float duration,
+                          Callback callbackOrNull);
+
     int mId = kNoCharacter;
 };
 

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ordered_map.h"
 #include "story/classic/stage/character_base.h"
 
 namespace quillmere::engine {
-class Attachment;
-class SkeletonHolder;
+struct Attachment;
+class Skeleton;
 class SkeletonData;
 class Skin;
 class Texture;
@@ -62,7 +63,7 @@ public:
     /// Back to what the player has saved: on `slot`, or with `dressSet` on every slot.
     void ResetDress(int charId, int slot, bool dressSet);
 
-    // ---- Skins. Of overlapping requests the newest is shown, and then all of them call back.
+    // ---- Skins. They are shown by the time a call returns or calls back.
 
     virtual void SetSkins(const Names& skinNames);
     virtual void SetSkinsAndRepack(Callback callbackOrNull, const Names& skinNames);
@@ -75,11 +76,36 @@ public:
 protected:
     void OnDestroy() override;
 
-    /// Set by the subclass.
-    engine::Ref<engine::SkeletonHolder> mSkeleton;
+    /// None without a skeleton component, or while that has no data.
+    engine::Skeleton* GetSkeleton() const;
+
+    /// A `SkeletonGraphic` or a `SkeletonAnimation`, set by the subclass.
+    engine::Ref<engine::Component> mSkeleton;
 
 private:
+    /// The number of the skin that each part wears, in the order that they are merged.
+    using SkinSet = engine::OrderedMap<std::string, int>;
+    struct MappedAttachment {
+        int slotIndex = 0;
+        std::string keyName;
+        std::shared_ptr<const engine::Attachment> attachment;
+    };
+
+    Dress DefaultDress(int slot) const;
+    void ComposeDresses(Callback callbackOrNull);
+    void SetCurrentSkins(const Names& skinNames);
+    void Compose(bool repack);
+    bool ShowsCurrentSkins(const engine::Skeleton& skeleton) const;
+    std::shared_ptr<engine::Skin> MergeCurrentSkins(const engine::Skeleton& skeleton) const;
+    std::shared_ptr<engine::Skin> Repack(std::shared_ptr<engine::Skin> skin);
+
     Row mData;
+    std::map<std::string, MappedAttachment> mAttachmentMapper;
+    SkinSet mCurrentSkins;
+    SkinSet mRecentBuiltSkins;
+    /// What `mRecentBuiltSkins` gave. New skeleton data drops it.
+    std::weak_ptr<engine::Skin> mRecentBuiltSkin;
+    std::shared_ptr<engine::Texture> mRepackedAtlas;
     std::map<int, Dress> mCurrentPutDresses;
     std::map<int, Dress> mDefaultDresses;
 };

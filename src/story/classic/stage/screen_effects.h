@@ -18,6 +18,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     engine::Task<> Shake();
 
     engine::Vec2 myLocalPosition{0};

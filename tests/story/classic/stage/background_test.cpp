@@ -1,0 +1,130 @@
+#include "story/classic/stage/background.h"
+
+#include "engine/gfx/screen.h"
+#include "story/classic/stage/background_panel.h"
+#include "story/classic/stage/screen_effects.h"
+#include "story/tables/managers/bg_manager.h"
+#include "support/screens/stage_test.h"
+
+namespace quillmere::classic {
+namespace {
+
+using engine::Vec2;
+using tables::BackgroundPostion;
+using namespace test;
+
+class Backgrounds : public StageTest {
+protected:
+    Backgrounds() {
+        AddPicture("post", 200, 1024, kWhitePixel);
+        AddTable("BGGroupTable", R"(
+            <BGGroupTable idx="1" layer="sky,1,0,0,FF0000"/>
+            <BGGroupTable idx="2" layer="sky,1,0,0,00FF00/post,0,80,0,0000FF"/>
+            <BGGroupTable idx="3" layer="sky,1,0,0,00FF00/post,0,80,0,0000FF" isFlip="1"/>
+            <BGGroupTable idx="4" layer="absent,2,0,0,FFFFFF/sky,1,0,0,0000FF" isWide="1"/>)");
+        tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable");
+        mPanel = Build(R"(<Object size="720,1280">
+            <BackgroundPanel mBackground="@A, @B"/>
+            <Object name="A" include="stage/Background"/><Object name="B" include="stage/Background"/>
+            </Object>)",
+                       mCanvas)
+                     ->GetComponent<BackgroundPanel>();
+    }
+
+    engine::TaskHandle Change(std::string bgIdx, bool animated, std::string etc = "-2",
+                              BackgroundPostion side = BackgroundPostion::Center) {
+        const auto row = std::make_shared<tables::ScriptTable>();
+        row->BgIdx = bgIdx;
+        row->ETC = etc;
+        return engine::Spawn(mPanel->SetBackground(row, animated, side));
+    }
+    float XAfterSpeaker(std::string code) {
+        const auto row = std::make_shared<tables::ScriptTable>();
+        row->ActionType = code;
+        mPanel->StartEvent(row);
+        EXPECT_TRUE(RunUntil([&] { return !mPanel->mIsPlaying; }));
+        return mPanel->mCurrentBackground->GetTransform().AnchoredPosition().x;
+    }
+
+    engine::Ref<BackgroundPanel> mPanel;
+};
+
+TEST_F(Backgrounds, FirstOneShowsAtOnceAndLaterOnesThroughTheirMask) {
+    EXPECT_FALSE(Change("1,2", true));
+    EXPECT_TRUE(Shows(360, 640, kRedPixel));
+
+    const auto fromTheLeft = Change("2,2", true);
+    RunFor(0.4f);
+    EXPECT_TRUE(Shows(20, 300, kBluePixel));
+    EXPECT_TRUE(Shows(700, 1000, kRedPixel));
+    RunUntil([&] { return !fromTheLeft; });
+    EXPECT_TRUE(Shows(20, 1270, kBluePixel));
+    EXPECT_TRUE(Shows(700, 1000, kGreenPixel));
+
+    Change("1", false);
+    const auto mirroredFromTheRight = Change("3,3", true);
+    RunFor(0.4f);
+    EXPECT_TRUE(Shows(700, 1000, kBluePixel));
+    EXPECT_TRUE(Shows(20, 300, kRedPixel));
+    RunUntil([&] { return !mirroredFromTheRight; });
+    EXPECT_TRUE(Shows(700, 1000, kBluePixel));
+}
+
+TEST_F(Backgrounds, CameraEffectIsPartOfTheTransition) {
+    Change("1", false);
+    const auto greying = Change("1", true, "ETC_004");
+    RunFor(0.66f);
+    ASSERT_TRUE(greying);
+    EXPECT_TRUE(Shows(360, 640, {70, 70, 70, 255}, 25));
+    RunUntil([&] { return !greying; });
+    EXPECT_TRUE(Shows(360, 640, {70, 70, 70, 255}, 25));
+    Change("1", false);
+    EXPECT_TRUE(Shows(360, 640, kRedPixel));
+}
+
+TEST_F(Backgrounds, NewestChangeWinsOverStoppedAndRunningOnes) {
+    Change("1", false);
+    Change("3,1", true).Stop();
+    Change("3,1", true);
+    RunFor(0.3f);
+    Change("2", false);
+    EXPECT_TRUE(Shows(700, 640, kGreenPixel));
+    RunFor(2);
+    EXPECT_EQ(mPanel->mCurrentBackground->mCurrentBgIdx, "2");
+    EXPECT_TRUE(Shows(700, 640, kGreenPixel));
+}
+
+TEST_F(Backgrounds, PictureLeansTowardsTheSpeakerAndStaysWithinItsSides) {
+    Change("1", false);
+    EXPECT_EQ(XAfterSpeaker("A001"), 50);
+    EXPECT_EQ(XAfterSpeaker("A002"), 0);
+    EXPECT_EQ(XAfterSpeaker("A004"), 0);
+
+    Change("4", false, "-2", BackgroundPostion::Left);
+    EXPECT_TRUE(TookError("absent"));
+    EXPECT_EQ(XAfterSpeaker("A003"), 360);
+    EXPECT_EQ(XAfterSpeaker("A002"), 310);
+}
+
+TEST_F(Backgrounds, StandaloneOneCoversATallScreen) {
+    engine::Screen::SetSize(720, 1600);
+    const auto background =
+        engine::Instantiate("stage/Background", mCanvas)->GetComponent<Background>();
+    background->SetBackground("1", {0, 0}, Enums::eStoryObjectType::NONE, false);
+    EXPECT_TRUE(Shows(2, 2, kRedPixel));
+}
+
+TEST_F(Backgrounds, OverlappingShakesLeaveTheObjectAtRest) {
+    engine::Object& shaken = mPanel->GetObject();
+    for (int shake = 0; shake < 2; ++shake) {
+        shaken.AddComponent<CameraShake>()->PlayCameraShake(0.5f, 20);
+        RunFor(0.2f);
+        EXPECT_NE(shaken.GetTransform().LocalPosition(), Vec2(0));
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(shaken.GetTransform().LocalPosition(), Vec2(0));
+    EXPECT_FALSE(shaken.GetComponent<CameraShake>());
+}
+
+}  // namespace
+}  // namespace quillmere::classic
