@@ -29,6 +29,8 @@ void ClearCamera() {
 }
 
 void GoToIntro(Enums::SceneAniType curtain) {
+    // A story that is still opening has blocked the stack, which would drop the request.
+    BCSceneManager::Instance().isBlocked = false;
     UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_POPFORNAME,
                                            Enums::Scene::Scene_Intro, curtain, "000000");
 }

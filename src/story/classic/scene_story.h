@@ -58,8 +58,6 @@ public:
     bool PrevReady() const;
     /// No command on screen waits for the reader's own input.
     bool GetCurrentEventUseAutoPlay() const;
-    /// Logs the row's cells.
-    void DebugEvent(const tables::ScriptTable& row) const;
 
     // ---- The pool of commands
 
@@ -138,6 +136,7 @@ private:
     engine::Task<> PlayStoryEvent(ScriptRow row, std::function<void()> callbackOrNull);
     engine::Task<> PlayJump(ScriptRow row);
     engine::Task<> PlayRow(ScriptRow row);
+    engine::Task<> StartEvents(ScriptRow row);
     engine::Task<> GoOnUnasked();
     BackgroundChangeType BackgroundChangeFor(const RowPlan& plan) const;
     bool ChangesBackgroundEarly(const RowPlan& plan) const;
@@ -147,12 +146,14 @@ private:
     void SetEventsAside();
     engine::Task<> ShowFactorChange();
     engine::Task<> PlayFades(RowPlan* plan);
-    void AddEvent(Events& events, Enums::eStoryPrefabType kind);
+    void AddCellEvents(const tables::ScriptTable& row);
+    /// The command of that kind, on the layer where the player keeps it.
+    engine::Ref<StoryEvent> EventOnItsLayer(Enums::eStoryPrefabType kind);
 
     // Skipping (scene_story_skip.cpp)
     engine::Task<> RunSkip();
     engine::Task<> FindSkipStop(SkipScan* scan);
-    ScriptRow ScanScript(SkipScan& scan, int firstRow);
+    engine::Task<ScriptRow> ScanScript(SkipScan* scan);
     engine::Task<> PrepareStopRow(const SkipScan* scan);
 
     bool mOpenTopBtnOnStart = false;
@@ -174,6 +175,8 @@ private:
     engine::TaskHandle mSkipCoroutine;
     /// Until then `mStoryInfo` is what an earlier story left behind.
     bool mHasScript = false;
+    /// The position was set during a skip, so its row has not been played.
+    bool mIsRowPending = false;
     bool mIsLeaving = false;
 };
 

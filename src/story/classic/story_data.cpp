@@ -14,6 +14,11 @@ std::string InteractionKey() {
 
 }  // namespace
 
+bool IsSideStory() {
+    return Enums::StoryType{session::CacheDataManager::Instance().storyType} ==
+           Enums::StoryType::SIDE;
+}
+
 int InteractionGameFactor() {
     return core::SecurityPlayerPrefs::GetInt(InteractionKey(), kNoInteractionResult);
 }

@@ -30,6 +30,9 @@ inline constexpr std::array mNotUseBackgroundList{
 /// Seconds for each character of a typewriter text.
 inline engine::WorldLocal<float> TypingSecond{0.015f};
 
+/// A side story is not followed by the server, and has no saved position.
+bool IsSideStory();
+
 inline constexpr int kNoInteractionResult = 999;
 /// The stored result of the current title's last mini-game, or `kNoInteractionResult`.
 int InteractionGameFactor();

@@ -1,0 +1,230 @@
+#include "story/classic/scene_story.h"
+
+#include <algorithm>
+
+#include "core/audio/audio_manager.h"
+#include "core/debug.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/gfx/camera.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/schema.h"
+#include "lobby/title/title_start_manager.h"
+#include "net/network_story.h"
+#include "net/prompts.h"
+#include "story/classic/overlays/story_popup_manager.h"
+#include "story/classic/overlays/story_ui_manager.h"
+#include "story/classic/row_table.h"
+#include "story/classic/stage/background_panel.h"
+#include "story/classic/touch_panel.h"
+#include "story/tables/widgets/story_factor_change.h"
+#include "story/tables/xml_parser.h"
+
+namespace quillmere::classic {
+
+using namespace engine;
+using core::AudioManager;
+using core::BCSceneManager;
+using Enums::eStoryPrefabType;
+using tables::ScriptTable;
+
+namespace {
+
+constexpr double kSettleSeconds = 0.5;
+constexpr eStoryPrefabType kTextBoxes[] = {eStoryPrefabType::LeftLine, eStoryPrefabType::RightLine,
+                                           eStoryPrefabType::CustomTextBoxLine};
+
+/// A row that holds the last background and music which those rows set.
+ScriptRow SceneryAfter(std::span<const ScriptRow> rows) {
+    const auto scenery = std::make_shared<ScriptTable>();
+    for (const ScriptRow& row : rows) {
+        if (StoryEvent::IsUseData(row->BgIdx)) scenery->BgIdx = row->BgIdx;
+        if (StoryEvent::IsUseData(row->BGMFileName)) scenery->BGMFileName = row->BGMFileName;
+    }
+    return scenery;
+}
+
+void UnblockSceneStack() {
+    BCSceneManager::Instance().isBlocked = false;
+}
+
+}  // namespace
+
+QM_COMPONENT(Scene_Story);
+
+void Scene_Story::Describe(Schema<Scene_Story>& s) {
+    QM_FIELD(mOpenTopBtnOnStart);
+    QM_FIELD(mGameCamera);
+    QM_FIELD(mBackgroundPanel);
+    QM_FIELD(mBackgroundEffectPanel);
+    QM_FIELD(mLinePanel);
+    QM_FIELD(mAddObjectPanel);
+    QM_FIELD(mFullScreenPanel);
+    QM_FIELD(mParticlePanel);
+    QM_FIELD(mIllustCanvas);
+    QM_FIELD(mStoryFactorChangeLine);
+}
+
+void Scene_Story::OnStart() {
+    mSceneStory = this;
+    mIsReset = false;
+    mIsReady = false;
+    mAutoClick = false;
+    mCurrentFactorData = tables::kNotSet;
+    BCSceneManager::Instance().isBlocked = true;
+
+    mEmptyScriptTable = std::make_shared<ScriptTable>();
+    mEmptyScriptTable->ActionType = "NONE";
+    mStoryPopupManager = GetComponentInChildren<StoryPopupManager>(Inactive::Include);
+    mStoryUIManager = GetComponentInChildren<StoryUIManager>(Inactive::Include);
+    mStoryUIManager->mSkip->SetActive(false);
+    mStoryUIManager->SetActive(true);
+    TouchPanel::Instance()->onClick.Add(*this, [this] { Click(false); });
+    StartTask(Open());
+}
+
+Task<> Scene_Story::Open() {
+    // A task of its own, so that a text box which fails to load does not keep the story shut.
+    const bool wasCameraOn = mGameCamera->IsEnabled();
+    mGameCamera->SetEnabled(false);
+    co_await StartTask(PreloadTextBoxes());
+    mGameCamera->SetEnabled(wasCameraOn);
+    co_await RealSeconds(kSettleSeconds);
+
+    if (const auto panel = EventOnItsLayer(eStoryPrefabType::BackgroundPanel)) {
+        mBackgroundPanelEvent = panel->GetComponent<BackgroundPanel>();
+    }
+    const StoryInfo saved = LoadCurrentStoryInfo();
+    const auto asked = net::NetworkStory::Instance().Choice({});
+    core::UIControlManager::Instance().AniSlideInOut(false);
+
+    const auto position = co_await asked;
+    if (position) {
+        StartStory(overrideStoryInfo(saved, position.value));
+    } else if (!position.IsAbandoned()) {
+        co_await ReportAndLeave();
+    }
+}
+
+Task<> Scene_Story::PreloadTextBoxes() {
+    for (const eStoryPrefabType kind : kTextBoxes) {
+        // A missing one is reported by the first row that needs it.
+        if (!Assets::FindTemplate(EnumName(kind))) continue;
+        if (const auto box = EventOnItsLayer(kind)) co_await box->Preload();
+    }
+}
+
+bool Scene_Story::ReadScript(const std::string& name) {
+    const auto text = tables::XmlParser::FindText(name);
+    auto rows =
+        text ? tables::XmlParser::ReadFromText<ScriptTable>(*text) : std::vector<ScriptRow>();
+    // A script without rows would leave an empty stage that nothing moves on from.
+    if (rows.empty()) {
+        Debug::LogErrorFormat("{0} : 애셋 불러오기 실패 ({1})", "Scene_Story", name);
+        StartTask(ReportAndLeave());
+        return false;
+    }
+    mStoryTable = std::move(rows);
+    mHasScript = true;
+    return true;
+}
+
+bool Scene_Story::StartStory(StoryInfo info) {
+    if (!ReadScript(info.StoryXmlName)) return false;
+    // A saved position may come from a longer version of the script.
+    info.LineIdx = std::clamp(info.LineIdx, 0, storyLength() - 1);
+    mStoryInfo = info;
+    mIsRowPending = mSkip;
+    if (!mSkip) {
+        Next(info.LineIdx, SceneryAfter(std::span(mStoryTable).first(info.LineIdx)),
+             UnblockSceneStack);
+    }
+    Debug::LogFormat("실행되는 XML 파일명 : {0}", info.StoryXmlName);
+    return true;
+}
+
+void Scene_Story::LoadXml(const std::string& filePath) {
+    if (!ReadScript(filePath)) return;
+    ChangeStoryInfo(filePath, 0);
+    mCurTable = mStoryTable.front();
+}
+
+StoryInfo Scene_Story::ChangeStoryInfo(std::string xmlFileName, int lineIndex) {
+    mStoryInfo->StoryXmlName = std::move(xmlFileName);
+    mStoryInfo->LineIdx = lineIndex;
+    return *mStoryInfo;
+}
+
+Task<> Scene_Story::ReportAndLeave() {
+    mIsLeaving = true;
+    co_await net::prompts::Message("{Text_mes_90}");
+    co_await While([] { return BCSceneManager::Instance().IsChanging(); });
+    Leave();
+}
+
+void Scene_Story::Leave() {
+    mIsLeaving = true;
+    UnblockSceneStack();
+    core::UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_POP);
+}
+
+Ref<StoryEvent> Scene_Story::NewEvent(eStoryPrefabType kind, Ref<Object> parent) {
+    if (const auto pooled = GetStoryEvent(kind)) return pooled;
+    const std::string name(EnumName(kind));
+    const Ref<Object> original = Assets::FindTemplate(name);
+    if (!original || !original->GetComponent<StoryEvent>()) {
+        Debug::LogErrorFormat("No loaded bundle has the story command {0}", name);
+        return nullptr;
+    }
+    const Ref<Object> made = original->Clone(std::move(parent));
+    made->SetName(name);
+    return mPrefabDic[kind] = made->GetComponent<StoryEvent>();
+}
+
+Ref<StoryEvent> Scene_Story::GetStoryEvent(eStoryPrefabType kind) const {
+    const auto pooled = mPrefabDic.find(kind);
+    return pooled == mPrefabDic.end() ? nullptr : pooled->second;
+}
+
+Ref<StoryEvent> Scene_Story::EventOnItsLayer(eStoryPrefabType kind) {
+    using enum RowTable::Layer;
+    switch (RowTable::LayerOf(kind)) {
+        case Background: return NewEvent(kind, mBackgroundPanel);
+        case AddObject: return NewEvent(kind, mAddObjectPanel);
+        case FullScreen: return NewEvent(kind, mFullScreenPanel);
+        case Particle: return NewEvent(kind, mParticlePanel);
+        case Illust: return NewEvent(kind, mIllustCanvas);
+        case Line: break;
+    }
+    return NewEvent(kind, mLinePanel);
+}
+
+void Scene_Story::OnApplicationPause(bool paused) {
+    if (paused) {
+        AudioManager::AudioPauseMusic();
+        AudioManager::AudioPause();
+        AudioManager::AudioPauseVoice();
+        SaveCurrentStoryInfo();
+    } else {
+        AudioManager::AudioUnPauseMusic();
+        AudioManager::AudioUnPause();
+        AudioManager::AudioUnPauseVoice();
+    }
+}
+
+void Scene_Story::Close() {
+    SaveCurrentStoryInfo();
+    AudioManager::AudioStop();
+    AudioManager::AudioStopMusic();
+    AudioManager::AudioStopVoice();
+}
+
+void Scene_Story::OnDisable() {
+    // Quitting has closed the scene already.
+    if (World::Current().IsEnding()) return;
+    Close();
+    mSceneStory = nullptr;
+    mInitBg = false;
+    if (const auto entry = lobby::TitleStartManager::Existing()) entry->ReleaseManager();
+}
+
+}  // namespace quillmere::classic
