@@ -2,8 +2,8 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/tween.h"
 #include "engine/text/text.h"
-#include "story/classic/overlays/popup_back_log.h"
 #include "story/classic/overlays/story_fader.h"
+#include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/background_panel.h"
@@ -17,6 +17,7 @@ using tables::BackgroundPostion;
 
 namespace {
 
+constexpr float kCurtainTime = 0.5f;
 constexpr float kRestAfterTalkPan = 0.33f;
 
 float RoundedX(const Background& background) {
@@ -45,10 +46,13 @@ Task<> BackgroundPanel::EndEventCoroutine(ScriptRow nextRow) {
 Task<> BackgroundPanel::ChangePlace(ScriptRow row) {
     TouchPanel::Instance()->SetState(false);
     if (engine::Split(row->BgIdx, ',').front() != *sCurrentBgIdx) {
+        StoryFader& curtain = StoryFader::Instance();
+        if (mCurrentBackground) co_await curtain.FadeIn(engine::Color::Black(), kCurtainTime);
         co_await SetBackground(row, false, static_cast<BackgroundPostion>(row->Int_1));
+        co_await curtain.FadeOut(kCurtainTime);
     }
 
-    if (IsUseData(row->String_1)) ShowPlaceBanner(row->String_1);
+    if (IsUseData(row->String_1)) ShowPlaceBanner(Scene_Story::ReplaceString(row->String_1));
     if (row->Int_1 != row->Int_2) co_await PanTo(static_cast<BackgroundPostion>(row->Int_2));
     co_await engine::While([this] { return mPlaceAnim->IsPlaying(); });
     mPlaceAnim->SetActive(false);
@@ -61,6 +65,7 @@ void BackgroundPanel::ShowPlaceBanner(const std::string& place) {
     mPlaceText->SetText(place);
     mPlaceAnim->GetObject().SetAsLastSibling();
     mPlaceAnim->SetActive(true);
+    AddToBackLog(PopupBackLog::LogType::TYPE_C, {.script = "[" + place + "]"});
 }
 
 Task<> BackgroundPanel::PanTo(BackgroundPostion side) {

@@ -1,8 +1,12 @@
 #include "story/classic/stage/background.h"
 
 #include "engine/gfx/screen.h"
+#include "engine/text/text.h"
+#include "story/classic/overlays/story_fader.h"
+#include "story/classic/scene_story.h"
 #include "story/classic/stage/background_panel.h"
 #include "story/classic/stage/screen_effects.h"
+#include "story/classic/touch_panel.h"
 #include "story/tables/managers/bg_manager.h"
 #include "support/screens/stage_test.h"
 
@@ -24,7 +28,10 @@ protected:
             <BGGroupTable idx="4" layer="absent,2,0,0,FFFFFF/sky,1,0,0,0000FF" isWide="1"/>)");
         tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable");
         mPanel = Build(R"(<Object size="720,1280">
-            <BackgroundPanel mBackground="@A, @B"/>
+            <BackgroundPanel mBackground="@A, @B" mPlaceAnim="@Place" mPlaceText="@Place"/>
+            <Object name="Place">
+              <Text/><Animation autoPlay="Show"><Clip name="Show" length="2"/></Animation>
+            </Object>
             <Object name="A" include="stage/Background"/><Object name="B" include="stage/Background"/>
             </Object>)",
                        mCanvas)
@@ -104,6 +111,35 @@ TEST_F(Backgrounds, PictureLeansTowardsTheSpeakerAndStaysWithinItsSides) {
     EXPECT_TRUE(TookError("absent"));
     EXPECT_EQ(XAfterSpeaker("A003"), 360);
     EXPECT_EQ(XAfterSpeaker("A002"), 310);
+}
+
+TEST_F(Backgrounds, NewPlaceComesBehindTheCurtainWithItsBannerAndPan) {
+    const auto taps =
+        Build(R"(<Object anchor="stretch"><TouchArea/><TouchPanel btn="@"/></Object>)", mCanvas)
+            ->GetComponent<TouchPanel>();
+    Build(R"(<Object><Canvas sortingOrder="1"/><StoryFader/></Object>)");
+    engine::Spawn(StoryFader::Instance().FadeOut(0));
+    Change("1", false);
+    Step(2);
+
+    const auto row = std::make_shared<tables::ScriptTable>(tables::ScriptTable{
+        .ActionType = "A014", .String_1 = "The pier", .Int_1 = 0, .Int_2 = 1, .BgIdx = "2"});
+    mPanel->StartEvent(row);
+    RunUntil([] { return *BackgroundPanel::sCurrentBgIdx == "2"; });
+    EXPECT_TRUE(Shows(360, 640, kBlackPixel, 12));
+    EXPECT_FALSE(taps->isOn());
+    EXPECT_EQ(mPanel->mCurrentBackground->GetTransform().AnchoredPosition().x, 80);
+
+    RunFor(1);
+    const auto banner = mCanvas->FindDeep("Place");
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_EQ(banner->GetComponent<engine::Text>()->GetText(), "The pier");
+
+    ASSERT_TRUE(RunUntil([&] { return !mPanel->mIsPlaying; }));
+    EXPECT_EQ(mPanel->mCurrentBackground->GetTransform().AnchoredPosition().x, -80);
+    EXPECT_FALSE(banner->IsActive());
+    EXPECT_TRUE(taps->isOn());
+    EXPECT_TRUE(*Scene_Story::mAutoClick);
 }
 
 TEST_F(Backgrounds, StandaloneOneCoversATallScreen) {
