@@ -2,7 +2,7 @@
 
 #include "engine/base/composite_disposables.h"
 #include "engine/scene/component.h"
-#include "net/choice_request.h"
+#include "net/choice.h"
 
 namespace quillmere::engine {
 class LayoutGroup;

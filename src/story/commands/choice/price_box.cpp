@@ -1,0 +1,85 @@
+#include "story/commands/choice/price_box.h"
+
+#include "engine/base/numbers.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "session/cache_data_manager.h"
+
+namespace quillmere::commands {
+
+using namespace engine;
+using session::CacheDataManager;
+
+namespace {
+
+/// The gem's picture has a margin of its own.
+constexpr float kIconPadding = -12;
+
+int Discounted(int price, int percent) {
+    // In single precision, as the server rounds.
+    const float share = 1 + static_cast<float>(percent) * -0.01f;
+    return static_cast<int>(std::clamp(std::floor(share * static_cast<float>(price)), 0.f, 2e9f));
+}
+
+}  // namespace
+
+QM_COMPONENT(PriceBox);
+
+void PriceBox::Describe(Schema<PriceBox>& s) {
+    QM_FIELD(mPriceText);
+    QM_FIELD(mWealthIcon);
+    QM_FIELD(mSaleTag);
+    QM_FIELD(mLayoutGroup);
+}
+
+void PriceBox::SetPrice(ChoiceState state, int price, bool useBuff, bool rewardType) {
+    mSaleTag->SetActive(false);
+    if (state == ChoiceState::AlreadyPurchase) {
+        mPriceText->SetLocalizedText("{GAME_2}");
+        return Show(true);
+    }
+    if (state != ChoiceState::AvailablePurchase || (price == 0 && !rewardType)) {
+        return SetActive(false);
+    }
+    Show(price != 0);
+    const auto redraw = [=, this](bool) {
+        DrawPrice(price, useBuff, CacheDataManager::Instance().inventory.buff_choice.Get());
+    };
+    redraw(false);
+    mDisposable = CacheDataManager::Instance().inventory.SubscribeBuffChoice(*this, redraw);
+    mAllinoneDisposable = CacheDataManager::Instance().inventory.SubscribeAllinone(*this, redraw);
+}
+
+void PriceBox::Dispose() {
+    mDisposable.Dispose();
+    mAllinoneDisposable.Dispose();
+}
+
+void PriceBox::Show(bool withIcon) {
+    mWealthIcon->SetActive(withIcon);
+    Padding padding = mLayoutGroup->GetPadding();
+    padding.left = withIcon ? kIconPadding : 0;
+    mLayoutGroup->SetPadding(padding);
+    SetActive(true);
+}
+
+void PriceBox::DrawPrice(int price, bool useBuff, bool buff) {
+    const CacheDataManager& session = CacheDataManager::Instance();
+    const auto& title = session.currentTitleData;
+    if (price == 0 || (title && title->allinone_title)) {
+        mSaleTag->SetActive(false);
+        return mPriceText->SetLocalizedText(price == 0 ? "{GAME_1}" : "Free");
+    }
+    const bool buffed = useBuff && buff;
+    const bool onSale = useBuff && session.isSaleEvent("SALE_CHOICE");
+    int percent = buffed ? session.userData()->GetChoiceBuffValue() : 0;
+    if (const auto sale =
+            onSale ? session.GetSaleEvent("SALE_CHOICE", session.seqTitle) : nullptr) {
+        percent += sale->event_value;
+    }
+    mSaleTag->SetActive(buffed || onSale);
+    mPriceText->SetText(std::to_string(percent == 0 ? price : Discounted(price, percent)));
+}
+
+}  // namespace quillmere::commands
