@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "lobby/shell/scene_main.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 
@@ -20,6 +21,7 @@ void BasePopupManager::Decline(std::string_view popupName, CALLBACK callback) {
 }
 
 void BasePopupManager::OpenShopPopup(Enums::ShopTap, CALLBACK callback) {
+    if (const auto lobby = lobby::SceneMain::Find()) return lobby->OpenShop();
     Decline("PreShop", std::move(callback));
 }
 

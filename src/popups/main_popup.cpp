@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/schema.h"
+#include "lobby/pages/pop_title_detail.h"
 
 namespace quillmere::popups {
 
@@ -15,6 +16,7 @@ void MainPopup::Describe(Schema<MainPopup>& s) {
     s.Base<PopupManager>();
     QM_FIELD(mCanvas);
     QM_FIELD(Popup_Notice);
+    QM_FIELD(Popup_TitleDetail);
     QM_FIELD(Popup_ResDelete);
 }
 
@@ -22,6 +24,13 @@ void MainPopup::OnEnable() {
     if (const Ref<Object> camera = FindObject("Camera_Main")) {
         mCanvas->SetWorldCamera(camera->GetComponent<Camera>());
     }
+}
+
+void MainPopup::OpenTitleDetailPopup(const std::string& GroupName,
+                                     const records::List<records::TitleListData>& titleList) {
+    Popup_TitleDetail->GetComponent<lobby::PopTitleDetail>()->TitleDetailSetting(GroupName,
+                                                                                 titleList);
+    OpenPopup(Popup_TitleDetail);
 }
 
 void MainPopup::OpenAttendPopup(CALLBACK callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/popup_manager.h"
+#include "records/content/lobby_data.h"
 
 namespace quillmere::engine {
 class Canvas;
@@ -15,6 +16,8 @@ public:
 
     void OpenNoticePopup() { OpenPopup(Popup_Notice); }
     void OpenResDeletePopup() { OpenPopup(Popup_ResDelete); }
+    void OpenTitleDetailPopup(const std::string& GroupName,
+                              const records::List<records::TitleListData>& titleList);
 
     // Popups that this client lacks.
     void OpenAttendPopup(CALLBACK callback);
@@ -27,6 +30,7 @@ private:
     engine::Ref<engine::Canvas> mCanvas;
     engine::Ref<engine::Object> Popup_Notice;
     engine::Ref<engine::Object> Popup_ResDelete;
+    engine::Ref<engine::Object> Popup_TitleDetail;
 };
 
 }  // namespace quillmere::popups

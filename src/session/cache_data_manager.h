@@ -62,7 +62,8 @@ public:
     int popupCount = 0;
     std::string noticeGmsCrc;
     bool offerwallRedot = true;
-    int seqTitle = 0;  ///< 0 in the lobby
+    bool giftCheck = false;  ///< the gifts have changed since the gift box last asked
+    int seqTitle = 0;        ///< 0 in the lobby
     int seq_chapter = 0;
     bool all_show_title = false;  ///< titles show before their release
     bool check_stroy_ticket = true;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/debug.h"
+#include "engine/base/numbers.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {
@@ -88,6 +89,9 @@ Ptr<UserGoods> CacheDataManager::HeldGoods(int titleId, GoodsType type) const {
 
 void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     userWealthData->user_goods_list = wealth.user_goods_list;
+    for (const auto& goods : wealth.user_goods_list) {
+        if (!goods->countedFrom) goods->countedFrom = engine::TruncateToLong(serverTimestamp());
+    }
 
     const auto freeGems = HeldGoods(0, GoodsType::free_gem);
     inventory.FreeGem.Set(CountOf(freeGems));
@@ -127,6 +131,8 @@ void CacheDataManager::BuffChoiceCheck() {
 void CacheDataManager::GoodsRemainSecond(UserGoods& goods, int rewardCount) const {
     const auto definition = GetItemGoods(goods.tid);
     if (!definition) return;
+    // Full goods do not charge, so the wait after spending one starts now.
+    if (goods.remain_seconds == 0) goods.countedFrom = engine::TruncateToLong(serverTimestamp());
     if (goods.count >= definition->charge_max_count) {
         goods.remain_seconds = 0;
     } else {
