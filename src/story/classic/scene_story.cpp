@@ -114,9 +114,10 @@ Task<> Scene_Story::PreloadTextBoxes() {
 }
 
 bool Scene_Story::ReadScript(const std::string& name) {
-    const auto text = tables::XmlParser::FindText(name);
-    auto rows =
-        text ? tables::XmlParser::ReadFromText<ScriptTable>(*text) : std::vector<ScriptRow>();
+    std::vector<ScriptRow> rows;
+    if (const auto script = Assets::Find<TextAsset>(name)) {
+        rows = tables::XmlParser::ReadFromText<ScriptTable>(script->text);
+    }
     // A script without rows would leave an empty stage that nothing moves on from.
     if (rows.empty()) {
         Debug::LogErrorFormat("{0} : 애셋 불러오기 실패 ({1})", "Scene_Story", name);

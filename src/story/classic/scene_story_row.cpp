@@ -28,6 +28,12 @@ constexpr std::string_view kStopSound = "-1";
 constexpr std::string_view kFadeToBlack = "ETC_001";
 constexpr std::string_view kFadeToWhite = "ETC_002";
 
+/// A command may still be listed from an earlier row. Listed twice, it would run its sequences, and
+/// type and log its text, twice over.
+void AddOnce(std::vector<Ref<StoryEvent>>& events, const Ref<StoryEvent>& event) {
+    if (event && std::ranges::count(events, event) == 0) events.push_back(event);
+}
+
 std::string FirstField(const std::string& cell) {
     return cell.substr(0, cell.find(','));
 }
@@ -140,7 +146,7 @@ Task<> Scene_Story::PlayJump(ScriptRow row) {
 Task<> Scene_Story::PlayRow(ScriptRow row) {
     RowPlan plan{.row = row, .code = GetObjectType(row->ActionType)};
     for (const Kind kind : RowTable::CommandsOf(plan.code)) {
-        if (const auto event = EventOnItsLayer(kind)) plan.newEvents.push_back(event);
+        AddOnce(plan.newEvents, EventOnItsLayer(kind));
     }
     plan.changeType = BackgroundChangeFor(plan);
 
@@ -229,7 +235,7 @@ Task<> Scene_Story::ClearStage(RowPlan* plan) {
 }
 
 Task<> Scene_Story::CloseEvents(const RowPlan* plan) {
-    std::ranges::copy(std::exchange(mPrevEvents, {}), std::back_inserter(mCurrentEvents));
+    for (const auto& kept : std::exchange(mPrevEvents, {})) AddOnce(mCurrentEvents, kept);
     const bool changesPlace = plan->changeType == BackgroundChangeType::Transition_A;
     const bool showsFactors = plan->code != Code::C002 &&
                               tables::StoryFactorChange::IsUseFactorChange(*mCurrentFactorData);
@@ -249,7 +255,7 @@ Task<> Scene_Story::DropEndedEvents() {
 }
 
 void Scene_Story::SetEventsAside() {
-    std::ranges::copy(std::exchange(mCurrentEvents, {}), std::back_inserter(mPrevEvents));
+    for (const auto& event : std::exchange(mCurrentEvents, {})) AddOnce(mPrevEvents, event);
 }
 
 Task<> Scene_Story::ShowFactorChange() {
@@ -271,11 +277,7 @@ Task<> Scene_Story::PlayFades(RowPlan* plan) {
 
 void Scene_Story::AddCellEvents(const tables::ScriptTable& row) {
     const auto add = [this](std::optional<Kind> kind) {
-        const auto event = kind ? EventOnItsLayer(*kind) : nullptr;
-        // After a row without a command the box of the row before is still listed, and must not
-        // type and log its text twice.
-        if (event && std::ranges::count(mCurrentEvents, event) == 0)
-            mCurrentEvents.push_back(event);
+        if (kind) AddOnce(mCurrentEvents, EventOnItsLayer(*kind));
     };
     add(RowTable::OverlayOf(row.String_7));
     for (const std::string& effect : mCurrentEtc) {
