@@ -12,6 +12,10 @@
 #include "engine/scene/world.h"
 #include "records/events/notice_data.h"
 
+namespace quillmere::lobby {
+class PopPrologue;
+}
+
 namespace quillmere::popups {
 
 /// The one door to the popups that every screen shares. Texts arrive translated, and answers come
@@ -65,7 +69,10 @@ public:
     // ---- The lobby's popups (base_popup_manager_lobby.cpp)
 
     void OpenTitleProloguePopup(int seq_title, bool firstPage = false, bool recommend = false);
+    /// Also closes the recommendation that it was opened from, without that one's callback.
     void CloseTitleProloguePopup();
+    /// Made on first use, and kept.
+    engine::Ref<lobby::PopPrologue> GetPopPrologue();
     void RecommendTitlePopup(CallBackManager::CallBackAction closeCallback);
 
     // ---- Popups that this client lacks. Each tells its caller, a frame later, that it was closed.
@@ -101,8 +108,9 @@ public:
 private:
     void OnCreate() override;
 
-    /// Makes `popup` from its template on first use. False when there is no such template.
-    bool Provide(engine::Ref<engine::Object>& popup, std::string_view templateName);
+    /// Makes `popup` from its template on first use.
+    engine::Ref<engine::Object> Provide(engine::Ref<engine::Object>& popup,
+                                        std::string_view templateName);
     std::vector<engine::Ref<engine::Object>> PanelPopups() const;
     void Decline(std::string_view popupName, CALLBACK callback);
     void Later(CallBackManager::CallBackAction action);

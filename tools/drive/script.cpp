@@ -53,6 +53,13 @@ std::function<bool()> IsIn(std::string scene) {
     };
 }
 
+/// For a question that is not always asked.
+void TapIfAsked(Driver& driver, const Target& target, const std::function<bool()>& done) {
+    driver.WaitUntil([&] { return done() || Shows(target)(); }, "it or the scene");
+    if (!done()) driver.Tap(target);
+    driver.WaitUntil(done, "the scene");
+}
+
 void ShowTemplate(const std::string& name) {
     if (!ui::TextContainer::instance()) Object::Create("Texts")->AddComponent<ui::TextContainer>();
     ui::TextContainer::instance()->LoadBuiltIn("system");
@@ -83,6 +90,8 @@ const struct Command {
     {"wait gone *", [](D d, A a) { d.WaitUntil(std::not_fn(Shows(a.AsTarget(0))), "it to go"); }},
     {"tap # #", [](D d, A a) { d.TapAt(a.Point(0)); }},
     {"tap *", [](D d, A a) { d.Tap(a.AsTarget(0)); }},
+    {"tap * if asked before scene *",
+     [](D d, A a) { TapIfAsked(d, a.AsTarget(0), IsIn(a.Text(1))); }},
     {"drag # # # #", [](D d, A a) { d.Drag(a.Point(0), a.Point(2)); }},
     {"drag # # # # #", [](D d, A a) { d.Drag(a.Point(0), a.Point(2), a.Number(4)); }},
     {"type *", [](D d, A a) { d.Type(a.Text(0)); }},

@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "lobby/lobby_helpers.h"
+#include "lobby/title/pop_prologue.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
@@ -139,6 +140,8 @@ void PrePoster::OnEnable() {
     if (mAni) mAni->Play("PrefabAni");
     if (ImageDown) LoadImage();
     FavoriteCheck();
+    mFavoriteChanged = popups::BasePopupManager::Instance().GetPopPrologue()->mFavoriteCallBack.Add(
+        *this, [this] { FavoriteCheck(); });
 }
 
 void PrePoster::LoadImage() {

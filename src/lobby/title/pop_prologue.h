@@ -46,10 +46,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ShowPages();
-    engine::Task<> JumpToLastPage();
+    engine::Task<> ShowPages();
     void LoadPicture(int page);
-    void ComeIn();
     void OfferStart(bool offered);
     void ToggleFavorite();
     void PushCheck();

@@ -153,6 +153,9 @@ Task<> TitleStartManager::EnterTitle(int seq_title, bool refresh) {
     });
     if (!parsed) co_return Complete(false);
     Store().seqTitle = seq_title;
+    // The answer also announced the costume files. They offer their own retry, in a popup that a
+    // change of scene would close.
+    co_await engine::While([] { return session::FileDownManager::Instance().IsFetchingData(); });
 
     if (mMoveType == MoveType::Story) {
         const auto& standing = Store().userData()->userTitleInfoNewData;
