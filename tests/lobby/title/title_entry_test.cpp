@@ -1,0 +1,244 @@
+#include "core/prefs/prefs.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/assets.h"
+#include "lobby/title/pop_prologue.h"
+#include "lobby/title/pre_title_info.h"
+#include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "standin/server/local_server.h"
+#include "tools/drive/driver.h"
+#include "ui/scroll/ugui_scroll_snap.h"
+#include "ui/text/text_ex.h"
+
+namespace quillmere::lobby {
+namespace {
+
+using core::Prefs;
+using Enums::MoveType;
+using popups::BasePopupManager;
+using testing::ElementsAre;
+
+constexpr int kLanternHouse = 1;
+constexpr int kLowTideLetters = 2;
+constexpr int kRoomSeven = 3;
+constexpr char kDeclineDownload[] = "Popup_SizeMes/Panel/Box/Buttons/btnNo";
+
+/// Starts in the lobby of a player who has seen the first visit's recommendation.
+class TitleEntryTest : public testing::Test {
+protected:
+    TitleEntryTest() {
+        Prefs::SetBool(Prefs::TITLE_RECOMMEND, true);
+        for (const char* button : {"Popup_Basic/Panel/Box/Buttons/btnYes", "btnGuest",
+                                   "Popup_Migration/Panel/Box/Buttons/btnYes",
+                                   "Popup_MigrationResult/Panel/Box/Buttons/btnYes"}) {
+            mGame.Tap({button});
+        }
+        AwaitScene("Scene_Main");
+        mGame.RunFor(3);
+        BasePopupManager::Instance().CloseAllPopup();
+    }
+
+    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
+    static records::TitleData& Title(int id) { return *Store().GetTitleData(id); }
+    static bool Shows(std::string name) { return !drive::Find({std::move(name)}).empty(); }
+    static bool Says(std::string text) { return !drive::Find({std::move(text), true}).empty(); }
+    static bool SawLastPage() { return Prefs::GetBool("prologue_1", false); }
+    static int CurrentPage() {
+        return BasePopupManager::Instance()
+            .GetPopPrologue()
+            ->GetComponentInChildren<ui::UGUIScrollSnap>()
+            ->CurrentPage();
+    }
+
+    void AwaitScene(std::string_view name) {
+        const auto& stack = core::BCSceneManager::Instance();
+        mGame.WaitUntil([&] { return stack.GetSceneName() == name && !stack.IsChanging(); }, name);
+    }
+    void AwaitObject(const std::string& name) {
+        mGame.WaitUntil([&] { return Shows(name); }, name);
+    }
+    void OpenPrologue(int id, bool firstPage = false) {
+        BasePopupManager::Instance().OpenTitleProloguePopup(id, firstPage);
+        const auto group =
+            BasePopupManager::Instance().GetPopPrologue()->GetComponent<engine::CanvasGroup>();
+        mGame.WaitUntil([&] { return group->Alpha() == 1; }, "the prologue", 3);
+    }
+    void Enter(int id) {
+        TitleStartManager::Instance().PlayInfoData(
+            id, true, MoveType::Story, [this](bool started) { mAnswers.push_back(started); });
+    }
+
+    drive::Driver mGame;
+    std::vector<bool> mAnswers;
+};
+
+TEST_F(TitleEntryTest, EveryWayOfNotStartingAnswersFalseOnce) {
+    const auto expectRefusal = [&] {
+        mGame.RunFor(1);
+        EXPECT_THAT(std::exchange(mAnswers, {}), ElementsAre(false));
+        EXPECT_EQ(core::BCSceneManager::Instance().GetSceneName(), "Scene_Main");
+    };
+    const auto dismissError = [&] {
+        AwaitObject("Popup_ErrorMes");
+        BasePopupManager::Instance().CloseAllPopup();
+    };
+
+    Enter(99);
+    dismissError();
+    expectRefusal();
+
+    Enter(kLanternHouse);
+    mGame.Tap({kDeclineDownload});
+    expectRefusal();
+
+    Enter(kLanternHouse);
+    AwaitObject("Popup_SizeMes");
+    mGame.Back();
+    expectRefusal();
+}
+
+TEST_F(TitleEntryTest, AChapterWaitsForTheRetryOfACostumeFile) {
+    mGame.AddFault("DRESS_ITEM_1_en.json", "drop");
+    Enter(kLanternHouse);
+    AwaitObject("Popup_ErrorMes");
+    mGame.RunFor(2);
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 0);
+
+    mGame.Tap({"Popup_ErrorMes/Panel/Box/Buttons/btnYes"});
+    mGame.Tap({"Popup_SizeMes/Panel/Box/Buttons/btnYes"});
+    AwaitScene("Scene_Story");
+    EXPECT_EQ(mGame.Server().RequestCount("DRESS_ITEM_1_en.json"), 2);
+    EXPECT_THAT(mAnswers, ElementsAre(true));
+}
+
+TEST_F(TitleEntryTest, OnlyANewReaderGoesStraightIntoTheStory) {
+    struct Case {
+        int playMaxChapter;
+        bool neverEntered;
+        int chapterStarts;
+    };
+    for (const Case& test : {Case{2, true, 0}, Case{1, false, 0}, Case{1, true, 1}}) {
+        Title(kLanternHouse).playMaxChapter = test.playMaxChapter;
+        Prefs::SetBool("chapter_first_1", test.neverEntered);
+        OpenPrologue(kLanternHouse);
+        mGame.Tap({"btnStart"});
+        mGame.Tap({kDeclineDownload});
+        EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), test.chapterStarts);
+    }
+}
+
+TEST_F(TitleEntryTest, AFinishedPrologueReopensOnItsLastPageUnlessItIsShownAgain) {
+    OpenPrologue(kLanternHouse);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_FALSE(SawLastPage());
+        mGame.Drag({600, 700}, {200, 700});
+        mGame.RunFor(1.2f);
+    }
+    EXPECT_TRUE(SawLastPage());
+
+    OpenPrologue(kLanternHouse);
+    EXPECT_EQ(CurrentPage(), 2);
+    OpenPrologue(kLanternHouse, true);
+    EXPECT_EQ(CurrentPage(), 0);
+    EXPECT_FALSE(Shows("btnStart"));
+}
+
+TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotStart) {
+    OpenPrologue(kLanternHouse);
+    Title(kLanternHouse).prologue_Image.clear();
+    Title(kLanternHouse).release_date = "9999999999";
+    Title(kLanternHouse).subTag.insert(Title(kLanternHouse).subTag.begin(), 12345);
+    OpenPrologue(kLanternHouse);
+
+    EXPECT_EQ(drive::Find({"Prefab_Prologue"}).size(), 1);
+    EXPECT_FALSE(Shows("Column/Dots"));
+    for (const char* text : {"Coming Soon", "#Romance", "#Mystery", "#Seaside"}) {
+        EXPECT_TRUE(Says(text)) << text;
+    }
+    EXPECT_TRUE(Shows("Tags2"));
+    EXPECT_FALSE(drive::Find({"btnStart"}).at(0)->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_FALSE(SawLastPage());
+}
+
+TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
+    const auto offer = [](int title, int order, int clickEvent) {
+        return std::make_shared<records::TitleRecommendData>(
+            records::TitleRecommendData{.seq_title = title,
+                                        .hashtag = std::to_string(order),
+                                        .display_order = order,
+                                        .click_event = clickEvent,
+                                        .auto_click_yn = "Y"});
+    };
+    Store().titleRecommendData = {offer(kLanternHouse, 3, 2), offer(kRoomSeven, 2, 1),
+                                  offer(kLowTideLetters, 1, 1)};
+    int closes = 0;
+    BasePopupManager::Instance().RecommendTitlePopup([&] { ++closes; });
+    mGame.RunFor(1);
+
+    std::string order;
+    for (const auto& card : drive::Find({"Content/Card"})) {
+        order += card->GetComponentInChildren<ui::TextEx>()->GetText();
+    }
+    EXPECT_EQ(order, "123");
+    mGame.Tap({"btnStart"});
+    mGame.Tap({kDeclineDownload});
+    EXPECT_EQ(Store().seqTitle, kRoomSeven);
+
+    for (const int expectedCloses : {0, 1}) {
+        mGame.RunFor(0.5f);
+        mGame.Back();
+        mGame.RunFor(0.5f);
+        EXPECT_EQ(closes, expectedCloses);
+    }
+    EXPECT_FALSE(Shows("Popup_RecommendTitle"));
+}
+
+TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsOnOnce) {
+    Store().currentTitleData = Store().GetTitleData(kLanternHouse);
+    Store().sameRecommendData = std::make_shared<records::SameRecommendData>();
+    Store().sameRecommendData->seq_title_list = {kLanternHouse, kLowTideLetters, kRoomSeven, 99};
+    Store().sameRecommendData->platform_type1_discription1 = "over";
+    Store().sameRecommendData->platform_type2_discription1 = "more";
+    Store().localizationData.insert({{"over", "The end"}, {"more", "More to come"}, {"", ""}});
+    Title(kRoomSeven).release_date = "9999999999";
+
+    for (const int chaptersLeft : {1, 0}) {
+        Store().seq_chapter = Title(kLanternHouse).total_turn - chaptersLeft;
+        core::UIControlManager::Instance().LoadScene(chaptersLeft
+                                                         ? core::BCSceneManager::ACTION_REPLACE
+                                                         : core::BCSceneManager::ACTION_REFRESH,
+                                                     Enums::Scene::Scene_TitleRecomm);
+        mGame.RunFor(3);
+        EXPECT_TRUE(Says(chaptersLeft ? "More to come" : "The end"));
+        EXPECT_EQ(drive::Find({"Posters/Poster"}).size(), 1);
+    }
+
+    mGame.Back();
+    mGame.Back();
+    mGame.Tap({kDeclineDownload});
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/playinfo"), 1);
+    mGame.Tap({"btnGoOn"});
+    AwaitObject("Popup_SizeMes");
+}
+
+TEST_F(TitleEntryTest, TheInfoPageShowsTheIntroductionOrTheInstructions) {
+    Store().seqTitle = kLanternHouse;
+    const auto page = BasePopupManager::Instance()
+                          .OpenPopup(engine::Assets::FindTemplate("Popup_TitleInfo"))
+                          ->GetComponent<PreTitleInfo>();
+    mGame.RunFor(0.5f);
+    page->InfoSetting("Button_intro");
+    EXPECT_TRUE(Says(Store().GetLocalizationData(Title(kLanternHouse).localization_summary)));
+    EXPECT_FALSE(Shows("Original"));
+
+    Title(kLanternHouse).localization_original = Title(kLanternHouse).localization_name;
+    page->InfoSetting("Button_way");
+    EXPECT_TRUE(Says(Store().GetLocalizationData(Title(kLanternHouse).localization_how_to_play)));
+    EXPECT_TRUE(Says("원작 :  The Lantern House"));
+}
+
+}  // namespace
+}  // namespace quillmere::lobby
