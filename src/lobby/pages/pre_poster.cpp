@@ -137,11 +137,13 @@ void PrePoster::ShowProgress(const TitleData& title) {
 }
 
 void PrePoster::OnEnable() {
+    if (const auto shared = popups::BasePopupManager::Existing()) {
+        mFavoriteChanged =
+            shared->GetPopPrologue()->mFavoriteCallBack.Add(*this, [this] { FavoriteCheck(); });
+    }
     if (mAni) mAni->Play("PrefabAni");
     if (ImageDown) LoadImage();
     FavoriteCheck();
-    mFavoriteChanged = popups::BasePopupManager::Instance().GetPopPrologue()->mFavoriteCallBack.Add(
-        *this, [this] { FavoriteCheck(); });
 }
 
 void PrePoster::LoadImage() {

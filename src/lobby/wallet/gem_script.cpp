@@ -62,8 +62,8 @@ void GemScript::OnClick() {
 }
 
 void GemScript::TextGem(int gem, bool free) {
-    (free ? mFreeGem : mTotalGem) = gem;
-    Text_PaidGem->SetText(FormatNumber(std::max(mTotalGem - mFreeGem, 0), "#,##0"));
+    (free ? mFreeGem : mPaidGem) = gem;
+    Text_PaidGem->SetText(FormatNumber(std::max(mPaidGem - mFreeGem, 0), "#,##0"));
     Text_FreeGem->SetText(FormatNumber(mFreeGem, "#,##0"));
 }
 

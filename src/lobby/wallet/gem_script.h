@@ -32,7 +32,8 @@ private:
     engine::Ref<engine::Object> mFreeGemDate;
     std::vector<engine::Ref<engine::Object>> mRedot;
 
-    int mTotalGem = 0;
+    /// Paid and free together, as the inventory counts them.
+    int mPaidGem = 0;
     int mFreeGem = 0;
 };
 
