@@ -76,6 +76,11 @@ void BCSceneManager::LogStack() const {
     Debug::Log(names);
 }
 
+void BCSceneManager::ForgetScene(std::string_view sceneName) {
+    std::erase_if(_sceneManager,
+                  [&](const Entry& entry) { return entry->name == sceneName && !entry->scene(); });
+}
+
 void BCSceneManager::OnUpdate() {
     if (IsChanging()) return;
     if (Input::Current().BackPressed() && Top()) {

@@ -63,6 +63,8 @@ public:
     bool IsChanging() const { return _currentAction != ACTION_NONE; }
 
     std::shared_ptr<SceneInfo> PushScene(std::string sceneName);
+    /// Takes a scene that is not loaded off the stack, so that no pop returns to it.
+    void ForgetScene(std::string_view sceneName);
     void SceneClear() { _sceneManager.clear(); }
     void SetSceneAniType(AniType aniType) { _ChangeAniType = aniType; }
     void AddLayerForCurrentScene(BCLayer& layer) const;

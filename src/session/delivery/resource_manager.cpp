@@ -61,13 +61,21 @@ std::string DownloadMessage(const ResourceManager::BundleList& bundles) {
                           UGUIUtil::GetDataStringSize(AssetManager::DownloadSize(bundles), 1));
 }
 
+/// A title chosen from the recommendations after a story takes the place of that story's scenes.
+/// They could not be returned to, and a scene can be on the stack only once.
+BCSceneManager::ACTION PrepareEntry() {
+    BCSceneManager& stack = BCSceneManager::Instance();
+    if (stack.GetSceneName() != "Scene_TitleRecomm") return BCSceneManager::ACTION_PUSH;
+    stack.ForgetScene("Scene_DressRoom");
+    return BCSceneManager::ACTION_REPLACE;
+}
+
 Task<> OpenStory() {
     co_await Port<core::TitleEntryPort>().InitializeStoryData();
     const std::string firstChapter = engine::Format(Prefs::CHAPTER_FIRST, Store().seqTitle);
     if (Prefs::GetBool(firstChapter, true)) Prefs::SetBool(firstChapter, false);
-    UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_PUSH, CurrentTitle()->isOld()
-                                                                            ? Scene::Scene_Story
-                                                                            : Scene::Scene_Game);
+    UIControlManager::Instance().LoadScene(
+        PrepareEntry(), CurrentTitle()->isOld() ? Scene::Scene_Story : Scene::Scene_Game);
 }
 
 /// Goes back to the title's home if it is on the stack, and else opens it by `action`.
@@ -226,7 +234,7 @@ Task<> ResourceManager::ChangeScene() {
     if (mMoveType == MoveType::Story) {
         co_await OpenStory();
     } else if (mMoveType == MoveType::Closet) {
-        OpenHome(BCSceneManager::ACTION_PUSH);
+        OpenHome(PrepareEntry());
     } else {
         StartAsync(Port<core::TitleEntryPort>().StroyAssetUnLoad());
         OpenHome(BCSceneManager::ACTION_REPLACE);
