@@ -199,6 +199,38 @@ Ref<StoryEvent> Scene_Story::EventOnItsLayer(eStoryPrefabType kind) {
     return NewEvent(kind, mLinePanel);
 }
 
+void Scene_Story::DebugEvent(const ScriptTable& row) const {
+    std::string entry = Format("* XML Index : {0} / {1}", row.idx, storyLength()) +
+                        "XML File Name : " + mStoryInfo->StoryXmlName + ", " +
+                        Format(" Title Seq : {0}\n, ", mStoryInfo->TitleIdx);
+    const auto add = [&](std::string_view name, const auto& value) {
+        entry += Format("{0} : {1}\n", name, value);
+    };
+    add("ActionType", row.ActionType);
+    add("String_1", row.String_1);
+    add("String_2", row.String_2);
+    add("String_3", row.String_3);
+    add("String_4", row.String_4);
+    add("String_5", row.String_5);
+    add("String_6", row.String_6);
+    add("String_7", row.String_7);
+    add("String_8", row.String_8);
+    add("String_9", row.String_9);
+    add("Int_1", row.Int_1);
+    add("Int_2", row.Int_2);
+    add("Int_3", row.Int_3);
+    add("Int_4", row.Int_4);
+    add("Int_5", row.Int_5);
+    add("Int_6", row.Int_6);
+    add("ETC", row.ETC);
+    add("BgIdx", row.BgIdx);
+    add("BGMFileName", row.BGMFileName);
+    add("SFXFileName", row.SFXFileName);
+    add("Voice", row.Voice);
+    add("Note", row.Note);
+    Debug::Log(entry);
+}
+
 void Scene_Story::OnApplicationPause(bool paused) {
     if (paused) {
         AudioManager::AudioPauseMusic();

@@ -58,6 +58,8 @@ public:
     bool PrevReady() const;
     /// No command on screen waits for the reader's own input.
     bool GetCurrentEventUseAutoPlay() const;
+    /// Logs the row's place and cells.
+    void DebugEvent(const tables::ScriptTable& row) const;
 
     // ---- The pool of commands
 

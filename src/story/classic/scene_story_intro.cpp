@@ -4,10 +4,10 @@
 #include "core/scene/time_scale_manager.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "lobby/title/title_start_manager.h"
 #include "session/cache_data_manager.h"
-#include "session/delivery/asset_manager.h"
 
 namespace quillmere::classic {
 
@@ -31,7 +31,7 @@ void Scene_StoryIntro::Describe(Schema<Scene_StoryIntro>& s) {
 void Scene_StoryIntro::OnStart() {
     const std::string name = Format("IllustIntroTitle{0}", CacheDataManager::Instance().seqTitle);
     Ref<Animation> opening;
-    if (const auto original = session::AssetManager::Instance().getTemplate(name)) {
+    if (const auto original = Assets::FindTemplate(name)) {
         opening = original->Clone(mContentPanel)->GetComponentInChildren<Animation>();
         if (!opening) Debug::LogWarningFormat("{0} has no animation", name);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_story.h"
+#include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/overlays/story_popup_manager.h"
@@ -249,6 +250,22 @@ TEST_F(StoryPlayerTest, ARowPlaysWithoutItsMissingTemplate) {
     EXPECT_EQ(TakeCalls().back(), "LeftLine says b");
 }
 
+TEST_F(StoryPlayerTest, TheRealDialogueGoesOnWithoutItsCharacterSpriteOrBackground) {
+    mGame.AllowError("there is no character 77");
+    MemorySource script;
+    script.Add(ScriptName(11) + ".xml", R"(<Root>
+        <ScriptTable ActionType="A001" Int_1="77" String_1="stranger" BgIdx="99" BGMFileName="lost"/>
+        <ScriptTable ActionType="A002" Int_1="2" String_1="faceless" String_5="9,9,99,99,9,9,9,9,9,9" String_6="99"/>
+        <ScriptTable ActionType="A001" Int_1="1" String_1="well again" BgIdx="1"/>
+    </Root>)");
+    Enter();
+    Assets::Current().Unmount(mFiles);
+    Assets::Current().Mount(script);
+    for (const char* line : {"stranger", "faceless", "well again"}) {
+        mGame.ReadUntil([&] { return Shows({line, true}); }, line);
+    }
+}
+
 TEST_F(StoryPlayerTest, ARefusedJumpIsSentAgainOrLeft) {
     Script(11,
            {Line("a", "BgIdx='1'"),
@@ -366,6 +383,29 @@ TEST_F(StoryPlayerTest, TheBackLogNamesASpeakerOnceInARow) {
     }
     EXPECT_THAT(entries, ElementsAre("12|Harin|one   two", "-5|more", "15|answer", "20|far away",
                                      "12|Harin|one two"));
+}
+
+TEST_F(StoryPlayerTest, ASideStoryJumpsByItselfAndSavesNothing) {
+    Script(11, {Line("a", "BgIdx='1'"), "ActionType='G001' String_1=' '", kJumpTo14});
+    Script(14, {Line("b")});
+    Play();
+    session::CacheDataManager::Instance().storyType = static_cast<int>(Enums::StoryType::SIDE);
+    const int requests = mGame.Server().RequestCount("usergame/choice");
+    ReadOn(2);
+    EXPECT_EQ(TakeCalls().back(), "LeftLine says b");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/choice"), requests);
+    Scene_Story::SaveCurrentStoryInfo();
+    EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(StoryPlayerTest, TheIntroGoesOnWithoutAnAnimation) {
+    mFiles.Add("IllustIntroTitle1.xml", "<Object/>");
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_REPLACE,
+                                            "Scene_StoryIntro");
+    mGame.WaitUntil([] { return Shows({"IllustIntroTitle1"}); }, "the intro");
+    test::AwaitScene(mGame, "Scene_Story");
 }
 
 TEST(StoryPosition, TheSavedOneWinsOnlyWithinTheServersChapter) {
