@@ -11,6 +11,7 @@ void TrackControl::Describe(Schema<TrackControl>& s) {
     s.Field("value", &TrackControl::mValue);
     s.Field("direction", &TrackControl::mDirection);
     s.Field("handle", &TrackControl::mHandle);
+    QM_METHOD(SetValue);
     QM_FIELD(onValueChanged);
 }
 
@@ -83,6 +84,7 @@ void Slider::Describe(Schema<Slider>& s) {
     s.Field("min", &Slider::mMin);
     s.Field("max", &Slider::mMax);
     s.Field("wholeNumbers", &Slider::mWholeNumbers);
+    s.Method("SetMaxValue", &Slider::SetMaxValue);
 }
 
 void Slider::SetRange(float min, float max) {

@@ -230,7 +230,7 @@ Json DataFiles::TitleRecord(const Title& title) {
                    {"view_rating", title.mature ? "15" : "ALL"},
                    {"romance_yn", YesNo(title.HasTag("romance"))},
                    {"ending_active_yn", YesNo(!title.endings.empty())},
-                   {"title_text_display_yn", "Y"},
+                   {"title_text_display_yn", YesNo(!title.features.contains("logo"))},
                    {"localization_name", text("name", title.name)},
                    {"localization_summary", text("summary", title.summary)},
                    {"localization_short_summary", text("tagline", title.tagline)},

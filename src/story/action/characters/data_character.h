@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -21,6 +22,9 @@ public:
 
     /// The character of each name token, such as "@NAME101".
     std::map<std::string, int> mNameDic;
+
+private:
+    std::vector<std::shared_ptr<tables::SpineCharacterTable>> mRows;
 };
 
 }  // namespace quillmere::action

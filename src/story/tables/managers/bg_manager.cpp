@@ -67,6 +67,14 @@ bool BgManager::isValidIndex(std::string_view groupIndex) const {
     return !layers.empty() && std::ranges::all_of(layers, CanLoad);
 }
 
+std::optional<std::string> BgManager::FirstValidIndex() const {
+    for (const auto& group : mBgGroupTableList) {
+        const std::string key = std::to_string(group->idx);
+        if (isValidIndex(key)) return key;
+    }
+    return std::nullopt;
+}
+
 bool BgManager::IsWide(std::string_view idx) const {
     const auto group = FindGroup(idx);
     return group && group->isWide == 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     std::vector<BGLayerTable> GetBGLayer(std::string_view groupIdx) const;
     /// Whether the group has layers and the assets of all of them are there.
     bool isValidIndex(std::string_view groupIndex) const;
+    /// The first valid group in the table's order.
+    std::optional<std::string> FirstValidIndex() const;
 
     bool IsWide(std::string_view idx) const;
     /// The flip mode, or -2. The integer forms take group 0 for no group.

@@ -1,0 +1,298 @@
+#include "titlehome/dressroom.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/debug.h"
+#include "core/prefs/prefs.h"
+#include "core/scene/bc_scene.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/numbers.h"
+#include "engine/canvas/canvas.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/schema.h"
+#include "lobby/title/title_start_manager.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "session/delivery/file_down_manager.h"
+#include "story/action/characters/data_character.h"
+#include "story/classic/stage/character_base.h"
+#include "titlehome/progress/popup_progress.h"
+#include "titlehome/scene.h"
+#include "ui/text/text_translator.h"
+#include "ui/widgets/sprite_switches.h"
+
+namespace quillmere::titlehome {
+
+using namespace engine;
+using core::Prefs;
+using popups::BasePopupManager;
+using records::TitleData;
+
+namespace {
+
+session::CacheDataManager& Store() {
+    return session::CacheDataManager::Instance();
+}
+
+/// Gets a picture into the disk cache without keeping it.
+Future<bool> WarmImageCache(const std::string& url) {
+    const Future<bool> delivered;
+    session::FileDownManager::Instance().GetImageLoad(
+        url, Store().GetImageCrcData(url), [delivered](const auto&) { delivered.Set(true); });
+    return delivered;
+}
+
+std::vector<int> CastOf(const TitleData& title, const LegacyTitleScaler::Map& classicCasts) {
+    if (title.isOld()) {
+        const auto cast = classicCasts.find(title.seq_title);
+        return cast == classicCasts.end() ? std::vector<int>() : cast->second.Keys();
+    }
+    std::vector<int> ids;
+    for (const auto& character : Store().userData()->userTitleCharacterData()) {
+        ids.push_back(character->id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+QM_COMPONENT(Dressroom);
+
+void Dressroom::Describe(Schema<Dressroom>& s) {
+    QM_FIELD(mSummary);
+    QM_FIELD(mMainScenario);
+    QM_FIELD(mMenuSwitch);
+    QM_FIELD(mScene);
+    QM_FIELD(mPopupProgress);
+    QM_FIELD(mRootCanvas);
+    QM_FIELD(mExternalCanvas);
+    QM_FIELD(mUiRoot);
+    QM_FIELD(mAnimator);
+    QM_FIELD(mSwipeThreshould);
+
+    QM_METHOD(StoreTitle);
+    QM_METHOD(RestoreTitle);
+    QM_METHOD(ResetTitle);
+    QM_METHOD(SetTitleWithLocaleKey);
+    QM_METHOD(SetTitleWithTranslateKey);
+    QM_METHOD(ShowMenu);
+    QM_METHOD(ShowSideview);
+    QM_METHOD(SetCameraMode);
+    QM_METHOD(ChangeCurrentCharacterBegin);
+    QM_METHOD(ChangeCurrentCharacterEnd);
+    QM_METHOD(ChangeCurrentCharacter);
+    QM_METHOD(SetCharacterWithIdOrderOffset);
+    QM_METHOD(CurrentCharacter);
+    QM_METHOD(EscapeLayer);
+    QM_METHOD(StartGame);
+    QM_METHOD(OpenProgress);
+    QM_METHOD(OpenCloset);
+    QM_METHOD(OpenSpecialStory);
+    QM_METHOD(OpenResetScenario);
+    QM_METHOD(OpenAlbum);
+    QM_METHOD(OpenCollection);
+    QM_METHOD(OpenSummon);
+}
+
+void Dressroom::OnEnable() {
+    core::AudioManager::AudioPlayMusic(Format("sound_bgmd_{0}", Store().seqTitle));
+}
+
+void Dressroom::OnStart() {
+    StartTask([this]() -> Task<> {
+        // A task of its own: however it ends, the player is not left behind the curtain.
+        co_await StartTask(Load());
+        core::UIControlManager::Instance().AniSlideInOut(false);
+    });
+}
+
+void Dressroom::OnDisable() {
+    mSummary.Dispose();
+    mMainScenario.Dispose();
+    if (mScene) mScene->Dispose();
+}
+
+Task<> Dressroom::Load() {
+    const int titleId = Store().seqTitle;
+    if (!mUiRoot) mUiRoot = GetObject().Find("UICanvas");
+    if (!mUiRoot)
+        co_return Debug::LogFormat("Dressroom : UI 구성이 없습니다. (title - {0})", titleId);
+    const auto title = Store().currentTitleData;
+    if (!title) co_return Debug::LogError("Dressroom : no title has been entered");
+    mMenuSwitch.SetFromTitle(*title);
+
+    // After a failure, which the player has been told of, the home does without side stories.
+    const auto sideStories = co_await net::NetworkManager::Instance().ScenarioSubData(titleId);
+    if (sideStories.IsAbandoned()) co_return;
+
+    const Future<bool> picture = WarmImageCache(title->introduce_image_url);
+    mScene->InitBackground();
+    mSummary.SetShowTitleText(title->isTitleTextShown);
+    ResetTitle();
+    ShowLogo(*title);
+    ShowSideview("Common");
+    ShowMenu("Common");
+    mMainScenario.Bind(*this, Store().reactiveCurrentRouteData());
+
+    co_await createCharacters(title);
+    SetCameraMode(false);
+    mSummary.Bind(*this, mScene->reactiveCurrentCharacter());
+    mScene->SetCurrentCharacter(mScene->firstCharacterId());
+    mMenuSwitch.SetExistMultipleCharacters(mScene->characterCount() > 1);
+    co_await picture;
+
+    openTitlePopup();
+    if (mOnLoaded) mOnLoaded();
+    NotBuilt("PopupStoreReview");
+    SummonCheck();
+}
+
+void Dressroom::ShowLogo(const TitleData& title) {
+    mSummary.SetShowTitleLogo(title.isTitleImageShown);
+    // A title that shows no logo need not ship one.
+    if (!title.isTitleImageShown) return;
+    const std::string name = Format("lobby_title_logo_{0:D4}_001", title.seq_title);
+    for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
+        replacer->Replace({name});
+    }
+    mSummary.SetLogo(session::AssetManager::Instance().getObject<Sprite>(name));
+}
+
+Task<> Dressroom::createCharacters(std::shared_ptr<TitleData> title) {
+    // The home can be entered before any chapter has read this title's characters.
+    if (!title->isOld()) action::Data_Character::Instance().InitializeFromAssetBundle();
+    for (const int id : CastOf(*title, mScene->scalerMap())) {
+        // Each in a task of its own, so that a figure that fails costs only itself.
+        co_await StartTask(mScene->CreateCharacter(id, false));
+    }
+}
+
+void Dressroom::openTitlePopup() {
+    const auto info = Store().OpenPopupInfo();
+    if (!info) return;
+    if (info->free_charge_popup == 1) BasePopupManager::Instance().OpenOfferwallPopup();
+    if (info->promotion_popup == 1) {
+        BasePopupManager::Instance().TitlePackagePopup(mExternalCanvas->GetObject(), false);
+    }
+    const std::string suggested = Format("{0}_{1}_{2}_special_story_popup", Store().seqTitle,
+                                         info->seq_chapter, info->seq_character);
+    if (info->special_story_popup == 1 && !Prefs::GetBool(suggested, false)) {
+        Prefs::SetBool(suggested, true);
+        OpenSpecialStorySuggestion();
+    }
+}
+
+void Dressroom::SummonCheck() {
+    const Scene::Figure figure = mScene->currentCharacter();
+    const bool invites = figure && !Store().GetSummonDataList(figure->id()).empty();
+    mMenuSwitch.SetCanSummon(invites);
+    if (invites) NotBuilt("CharSummonCheck");
+}
+
+Ref<core::BCScene> Dressroom::bcScene() const {
+    return GetObject().Root()->GetComponent<core::BCScene>();
+}
+
+bool Dressroom::showRootUi() const {
+    return mRootCanvas->IsEnabled();
+}
+
+void Dressroom::SetShowRootUi(bool show) {
+    mRootCanvas->SetEnabled(show);
+}
+
+void Dressroom::RestoreTitle() {
+    if (mStoredTitles.empty()) return Debug::Log("Dressroom : 저장된 타이틀이 없습니다.");
+    mSummary.SetTitle(mStoredTitles.back());
+    mStoredTitles.pop_back();
+}
+
+void Dressroom::ResetTitle() {
+    if (mBasicTitleName.empty()) {
+        const auto current = Store().currentTitleData;
+        mBasicTitleName = Store().GetLocalizationData(current ? current->localization_name : "");
+    }
+    mSummary.SetTitle(mSummary.showTitleText() ? mBasicTitleName : " ");
+}
+
+void Dressroom::SetTitleWithLocaleKey(std::string key) {
+    const std::string text = ui::TextTranslator::Translate(key);
+    mSummary.SetTitle(text.empty() ? key : text);
+}
+
+void Dressroom::ShowMenu(std::string name) {
+    mAnimator->SetInteger("menuIndex", mAnimator->LayerIndex(name + "Menu"));
+}
+
+void Dressroom::ShowSideview(std::string name) {
+    mAnimator->SetInteger("sideviewIndex", mAnimator->LayerIndex(name + "Sideview"));
+}
+
+void Dressroom::SetCameraMode(bool on) {
+    mAnimator->SetBool("isCameraMode", on);
+    mScene->ShowProgressOnOff(!on);
+}
+
+void Dressroom::ChangeCurrentCharacter(Vec2 move) {
+    mSwipeMove += move;
+    const int offset = Divide(RoundToInt(-mSwipeMove.x), mSwipeThreshould);
+    mSwipeMove.x += static_cast<float>(offset * mSwipeThreshould);
+    SetCharacterWithIdOrderOffset(offset);
+}
+
+void Dressroom::SetCharacterWithIdOrderOffset(int offset) {
+    if (offset == 0) return;
+    core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::characterswap);
+    mScene->SetCurrentCharacterWithIdOrder(mScene->currentCharacterIdOrder() + offset);
+    SummonCheck();
+}
+
+void Dressroom::CurrentCharacter(int id) {
+    mScene->SetCurrentCharacter(id);
+    SummonCheck();
+}
+
+void Dressroom::EscapeLayer() {
+    if (const auto scene = bcScene()) scene->BackPressed();
+}
+
+void Dressroom::StartGame() {
+    lobby::TitleStartManager::Instance().ChapterStart(Enums::StoryType::MAIN, Store().seq_chapter);
+}
+
+void Dressroom::OpenProgress() {
+    mPopupProgress->Init();
+    mPopupProgress->SetActive(true);
+}
+
+void Dressroom::OpenCloset() {
+    NotBuilt("ClosetContainer");
+}
+
+void Dressroom::OpenSpecialStory(int) {
+    NotBuilt("PopupSpecialStory");
+}
+
+void Dressroom::OpenSpecialStorySuggestion() {
+    NotBuilt("PopupSpecialStorySuggestion");
+}
+
+void Dressroom::OpenResetScenario() {
+    NotBuilt("PopupResetScenario");
+}
+
+void Dressroom::OpenAlbum() {
+    NotBuilt("PopupAlbum");
+}
+
+void Dressroom::OpenCollection() {
+    NotBuilt("Scene_Collection");
+}
+
+void Dressroom::OpenSummon() {
+    NotBuilt("PopCharSummon");
+}
+
+}  // namespace quillmere::titlehome
