@@ -1,5 +1,6 @@
 #include "lobby/title/title_start_manager.h"
 #include "session/cache_data_manager.h"
+#include "story/action/characters/data_character.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/managers/bg_manager.h"
@@ -66,6 +67,8 @@ Task<> TitleStartManager::InitializeDressData() {
         co_await LoadTable<CharacterTableManager>();
         InitializeClassicCharacters();
         InitializeStoryItems();
+    } else {
+        co_await LoadTable<action::Data_Character>();
     }
     co_await LoadTable<StoryFactorTableManager>();
 }

@@ -24,6 +24,7 @@ using testing::ElementsAre;
 constexpr int kLanternHouse = 1;
 constexpr int kLowTideLetters = 2;
 constexpr int kRoomSeven = 3;
+constexpr char kAcceptDownload[] = "Popup_SizeMes/Panel/Box/Buttons/btnYes";
 constexpr char kDeclineDownload[] = "Popup_SizeMes/Panel/Box/Buttons/btnNo";
 
 /// Starts in the lobby of a player who has seen the first visit's recommendation.
@@ -108,7 +109,7 @@ TEST_F(TitleEntryTest, AChapterWaitsForTheRetryOfACostumeFile) {
     EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 0);
 
     mGame.Tap({"Popup_ErrorMes/Panel/Box/Buttons/btnYes"});
-    mGame.Tap({"Popup_SizeMes/Panel/Box/Buttons/btnYes"});
+    mGame.Tap({kAcceptDownload});
     AwaitScene("Scene_Story");
     EXPECT_EQ(mGame.Server().RequestCount("DRESS_ITEM_1_en.json"), 2);
     EXPECT_THAT(mAnswers, ElementsAre(true));
@@ -222,6 +223,21 @@ TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsO
     EXPECT_EQ(mGame.Server().RequestCount("usergame/playinfo"), 1);
     mGame.Tap({"btnGoOn"});
     AwaitObject("Popup_SizeMes");
+}
+
+TEST_F(TitleEntryTest, ARecommendedTitleLeavesNothingOfTheLastOneOnTheStack) {
+    TitleStartManager::Instance().PlayInfoData(kLanternHouse, true, MoveType::Closet);
+    mGame.Tap({kAcceptDownload});
+    AwaitScene("Scene_DressRoom");
+    mGame.RunFor(3);
+    core::UIControlManager::Instance().LoadScene(core::BCSceneManager::ACTION_PUSH,
+                                                 Enums::Scene::Scene_TitleRecomm);
+    AwaitScene("Scene_TitleRecomm");
+
+    Enter(kRoomSeven);
+    mGame.Tap({kAcceptDownload});
+    AwaitScene("Scene_Story");
+    EXPECT_EQ(core::BCSceneManager::Instance().SceneCount(), 2);
 }
 
 TEST_F(TitleEntryTest, TheInfoPageShowsTheIntroductionOrTheInstructions) {
