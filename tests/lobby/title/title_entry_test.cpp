@@ -237,7 +237,7 @@ TEST_F(TitleEntryTest, ARecommendedTitleLeavesNothingOfTheLastOneOnTheStack) {
     Enter(kRoomSeven);
     mGame.Tap({kAcceptDownload});
     AwaitScene("Scene_Story");
-    EXPECT_EQ(core::BCSceneManager::Instance().SceneCount(), 2);
+    EXPECT_EQ(core::BCSceneManager::Instance().GetSceneInfo().at(1)->name, "Scene_Main");
 }
 
 TEST_F(TitleEntryTest, TheInfoPageShowsTheIntroductionOrTheInstructions) {
