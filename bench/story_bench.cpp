@@ -64,6 +64,7 @@ void PlayChapter(drive::Driver& driver) {
         driver.ReadUntil([&] { return hasEnded() || test::Shows(answer); }, "a choice or the end");
         engine::Renderer::Current().ReadScreen();
         if (hasEnded()) break;
+        test::AwaitRowFinished(driver);
         driver.Tap(answer);
         driver.WaitUntil([&] { return !test::Shows(answer); }, "the answers to go");
     }
