@@ -4,6 +4,8 @@
 #include "lobby/title/title_start_manager.h"
 #include "popups/service_popups.h"
 #include "standin/sdk/sdk.h"
+#include "story/action/action_ports.h"
+#include "story/action/characters/data_character.h"
 #include "story/tables/loaded_story_tables.h"
 
 namespace quillmere::app {
@@ -13,6 +15,9 @@ void WirePorts() {
     core::InstallPort<core::PopupPort>(std::make_shared<popups::ServicePopups>());
     core::InstallPort<core::TitleEntryPort>(std::make_shared<lobby::ServiceTitleEntry>());
     core::InstallPort<core::TickerPort>(std::make_shared<popups::ServiceTicker>());
+    core::InstallPort<core::ActionStoryPort>(std::make_shared<action::RunningStory>());
+    core::InstallPort<core::SavedGamesPort>(std::make_shared<action::SavedGames>());
+    core::InstallPort<core::ActionCharactersPort>(std::make_shared<action::TitleCharacters>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
 }
 

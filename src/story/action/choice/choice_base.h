@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "net/choice.h"
 #include "story/action/action_enums.h"
+#include "story/commands/choice/choice_hint.h"
 
 namespace quillmere::engine {
 class CanvasGroup;
@@ -19,7 +19,6 @@ namespace quillmere::records {
 struct StoryItem;
 }
 namespace quillmere::commands {
-class Choice_HintObj;
 class PriceBox;
 }  // namespace quillmere::commands
 
@@ -44,7 +43,7 @@ struct ChoiceInfo {
 
 /// A choice button. It shows one entry of a choice list, sends it to the server when its owner
 /// finds it pressed, and loads the target node once the server has accepted.
-class Choice_Base : public engine::Component {
+class Choice_Base : public commands::HintedChoice {
 public:
     static void Describe(engine::Schema<Choice_Base>& s);
 
@@ -52,7 +51,8 @@ public:
     virtual engine::Task<> Select();
     /// `param` is node, (unused), factors, lock, item, toast and text, with "[,]" between them.
     virtual void SetChoice(std::string choiceIdx, std::string param);
-    virtual void HintControl(bool on);
+    void HintControl(bool on) override;
+    std::string HintScope() const override;
     virtual void ResetChoice();
     virtual void BoxIn();
     virtual void BoxOut();

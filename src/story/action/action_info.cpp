@@ -1,0 +1,14 @@
+#include "story/action/action_info.h"
+
+namespace quillmere::action {
+
+QM_ROW(ActionInfo, QM_CELL(ActionType), QM_CELL(ActionGroup), QM_CELL(SkipType), QM_CELL(AutoNext),
+       QM_CELL(ActionName), QM_CELL(Desc), QM_CELL(Param), QM_CELL(Prefab), QM_CELL(SortingOrder));
+
+bool ActionInfo::StopsSkip(const Script& line) const {
+    if (SkipType != kSkippableWithoutChoice) return SkipType != kSkippable;
+    // A search of the raw text, on which written stories rely: "SA_50" and "SA_51" count too.
+    return engine::Contains(line.param, "SA_5") || engine::Contains(line.param, "SA_31");
+}
+
+}  // namespace quillmere::action

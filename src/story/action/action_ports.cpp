@@ -1,0 +1,21 @@
+#include "story/action/action_ports.h"
+
+#include "story/action/data_game_storage.h"
+#include "story/action/game_admin.h"
+
+namespace quillmere::action {
+
+void RunningStory::SetChoiceAnswer(bool isEnd, const std::optional<std::string>& node) {
+    const auto admin = engine::FindComponent<GameAdmin>();
+    if (!admin) return;
+    admin->mGameData.IsEnd = isEnd;
+    if (node) admin->mGameData.SetNode(*node);
+}
+
+void SavedGames::ResetSaveData() {
+    // A chapter that is still open would store its position again as it closes.
+    if (const auto admin = engine::FindComponent<GameAdmin>()) admin->DropGameData();
+    Data_GameStorage::ResetSaveData();
+}
+
+}  // namespace quillmere::action

@@ -1,0 +1,329 @@
+#include "story/action/choice/choice_base.h"
+
+#include <algorithm>
+
+#include "core/debug.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/schema.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "story/action/choice/factor.h"
+#include "story/action/flow/node_controller.h"
+#include "story/action/game_admin.h"
+#include "story/action/game_utility.h"
+#include "story/commands/choice/price_box.h"
+#include "story/tables/calculator.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::action {
+namespace {
+
+using engine::Task;
+using net::ChoiceState;
+using popups::BasePopupManager;
+using session::CacheDataManager;
+
+/// The fields of a choice entry.
+enum Field { kNode = 0, kFactors = 2, kLock, kItem, kToast, kText };
+
+constexpr int kCostumeReward = 1;
+constexpr int kCollectionReward = 2;
+constexpr int kNotEnoughGems = 1002;
+
+/// A reward's effect on a unique factor, as an equation on the story factor linked to it.
+std::string EquationOf(std::int64_t uniqueFactor, std::int64_t effectType, int value) {
+    const auto factor = CacheDataManager::Instance().GetUniqueFactor(uniqueFactor);
+    if (!factor) return {};
+    const char sign = effectType == records::EffectGroupData::kSubtract ? '-' : '+';
+    return engine::Format("{0} {1} {2}", factor->linkToolFactorId, sign, value);
+}
+
+void OfferGems(int price) {
+    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
+        price, Enums::ButtonType::two, [](core::PopupRespond respond, const std::any&) {
+            if (respond == core::PopupRespond::YES) {
+                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
+            } else {
+                BasePopupManager::Instance().MissionEventPopup();
+            }
+        });
+}
+
+}  // namespace
+
+bool ChoiceInfo::HasReward() const {
+    return Item && Item->RewardType != 0;
+}
+
+void Choice_Base::Describe(engine::Schema<Choice_Base>& s) {
+    QM_FIELD(mLeftGauge);
+    QM_FIELD(mRightGauge);
+    QM_FIELD(mHintParent);
+    QM_FIELD(mCanvasGroup);
+    QM_FIELD(mHintObjs);
+    QM_METHOD(BoxIn);
+    QM_METHOD(BoxOut);
+}
+
+void Choice_Base::OnCreate() {
+    mPriceBox = GetComponentInChildren<commands::PriceBox>(engine::Inactive::Include);
+}
+
+void Choice_Base::OnDisable() {
+    if (mPriceBox) mPriceBox->Dispose();
+}
+
+// ---- Showing an entry
+
+void Choice_Base::SetChoice(std::string choiceIdx, std::string param) {
+    ResetChoice();
+    Debug::Log("선택지 정보 : " + param);
+    const auto fields = GameUtility::Split(param, SplitType::Comma);
+    const std::string text = GameUtility::ReplaceString(fields.at(kText));
+    const CacheDataManager& store = CacheDataManager::Instance();
+
+    ChoiceInfo& info = mCurrentChoiceInfo;
+    info = {.NodeName = fields[kNode],
+            .NodeIdx = std::move(choiceIdx),
+            .ItemKey = fields[kItem],
+            .ToastMsg = fields[kToast],
+            .FactorInfo = fields[kFactors],
+            .Item = store.GetStoryItem(fields[kItem])};
+
+    Offer offer;
+    // A locked button looks like a free one under its lock, which keeps the presses away.
+    if (ApplyLock(fields[kLock]) || !info.Item) {
+        SetNormalState(text);
+    } else if (store.userData()->HasObtainChoiceKey(info.ItemKey)) {
+        info.State = ChoiceState::AlreadyPurchase;
+        SetAlreadyPurchaseState(text);
+    } else {
+        info.State = ChoiceState::AvailablePurchase;
+        offer = DescribeOffer();
+        SetPurchaseState(text);
+        Debug::LogFormat(
+            "구매 가능 {0},{1},{2}, {3},RewardType : {4}, RewardValue : {5}, Price : {6}",
+            info.NodeName, info.NodeIdx, info.ItemKey, info.FactorInfo, info.Item->RewardType,
+            info.Item->RewardValue, offer.price);
+    }
+    if (offer.hinted) FillHintPlates();
+
+    SetActive(true);
+    if (mPriceBox)
+        mPriceBox->SetPrice(info.State, offer.price, !info.HasReward(), info.HasReward());
+    StartAnimation();
+}
+
+/// True when the button is locked.
+bool Choice_Base::ApplyLock(const std::string& lock) {
+    const auto parts = GameUtility::Split(lock, SplitType::Percent);
+    if (lock.empty() || tables::Calculator::Calculate(parts.at(0))) {
+        SetUnLockState();
+        return false;
+    }
+    const std::string& message = parts.at(1);
+    SetLockState(message.empty() ? ui::TextTranslator::Translate("{game_choice_locked}") : message);
+    return true;
+}
+
+Choice_Base::Offer Choice_Base::DescribeOffer() {
+    switch (mCurrentChoiceInfo.Item->RewardType) {
+        case kCollectionReward: return DescribeCollection();
+        case kCostumeReward: return DescribeCostume();
+        default: return {.price = mCurrentChoiceInfo.Item->price};
+    }
+}
+
+Choice_Base::Offer Choice_Base::DescribeCollection() {
+    ChoiceInfo& info = mCurrentChoiceInfo;
+    const CacheDataManager& store = CacheDataManager::Instance();
+    if (store.CollectionCheck(info.Item->RewardValue)) return {};
+
+    if (const auto collection = store.GetCollectionData(info.Item->RewardValue)) {
+        if (!collection->effect_group.empty()) {
+            const auto& effect = *collection->effect_group.front();
+            info.FactorInfo =
+                EquationOf(effect.seq_factor, effect.effect_type, effect.effect_value);
+        }
+        info.ToastIconType = TOAST_ICON_TYPE::COLLECTION;
+        info.ToastMsg = collection->collection_title;
+    }
+    return {.price = info.Item->price, .hinted = false};
+}
+
+Choice_Base::Offer Choice_Base::DescribeCostume() {
+    ChoiceInfo& info = mCurrentChoiceInfo;
+    const auto costume = CacheDataManager::Instance().GetDressRoomData(info.Item->RewardValue);
+    if (costume) info.Item->price = costume->finalPrice();
+    if (costume && !costume->isOwn()) {
+        std::vector<std::string> equations;
+        for (const auto& stat : costume->stat()) {
+            equations.push_back(
+                EquationOf(stat->factor, stat->effect_type(), stat->effect_value()));
+        }
+        if (!equations.empty()) info.FactorInfo = engine::Join("[!]", equations);
+        info.ToastIconType =
+            costume->isSetDresses() ? TOAST_ICON_TYPE::COSTUME_SET : TOAST_ICON_TYPE::COSTUME;
+        info.ToastMsg = costume->productName();
+    }
+    return {.price = info.Item->price, .hinted = false};
+}
+
+void Choice_Base::FillHintPlates() {
+    const auto changes =
+        ReadFactorChanges(mCurrentChoiceInfo.FactorInfo, "Choice_Base", "SetChoice");
+    mCurrentChoiceInfo.UseHint = !changes.empty();
+    for (std::size_t i = 0; i < std::min(changes.size(), mHintObjs.size()); ++i) {
+        const auto icon = session::AssetManager::Instance().getSprite(changes[i].factor->iconImage);
+        mHintObjs[i]->SetHintObj(icon, changes[i].text);
+        mHintObjs[i]->SetActive(true);
+    }
+}
+
+void Choice_Base::HintControl(bool on) {
+    if (mHintParent) mHintParent->SetActive(on);
+    if (mPriceBox && CacheDataManager::Instance().inventory.buff_choice.Get()) {
+        mPriceBox->mSaleTag->SetActive(!on);
+    }
+}
+
+std::string Choice_Base::HintScope() const {
+    return GameAdmin::Instance().mGameData.Node();
+}
+
+void Choice_Base::SetFree() {
+    if (mPriceBox) mPriceBox->SetPrice(mCurrentChoiceInfo.State, 0, true, false);
+}
+
+void Choice_Base::SetLockState(const std::string&) {
+    for (const auto& gauge : {mLeftGauge, mRightGauge}) {
+        if (gauge) gauge->SetActive(false);
+    }
+}
+
+void Choice_Base::SetUnLockState() {
+    for (const auto& gauge : {mLeftGauge, mRightGauge}) {
+        if (gauge) gauge->SetActive(true);
+    }
+}
+
+void Choice_Base::ClearChoice() {
+    mIsSelected = mSelectIng = mSelectEnd = false;
+    mCurrentChoiceInfo = {};
+    ResetGuage();
+}
+
+void Choice_Base::ResetChoice() {
+    if (mPriceBox) mPriceBox->Dispose();
+    for (const auto& plate : mHintObjs) plate->SetActive(false);
+    ClearChoice();
+    SetActive(false);
+    HintControl(false);
+}
+
+// ---- The press
+
+void Choice_Base::BoxIn() {
+    if (mCurrentChoiceInfo.State == ChoiceState::Lock) return;
+    mGaugeCoroutine.Stop();
+    mGaugeCoroutine = StartTask(FillGauge());
+}
+
+void Choice_Base::BoxOut() {
+    if (mCurrentChoiceInfo.State == ChoiceState::Lock) return;
+    mGaugeCoroutine.Stop();
+    EmptyGauges();
+}
+
+Task<> Choice_Base::FillGauge() {
+    static_assert(Data_Const::LongTapFillTime == 0, "a press counts at once");
+    EmptyGauges();
+    mIsSelected = true;
+    co_return;
+}
+
+void Choice_Base::EmptyGauges() {
+    for (const auto& gauge : {mLeftGauge, mRightGauge}) {
+        if (gauge) gauge->SetFillAmount(0);
+    }
+}
+
+void Choice_Base::ResetGuage() {
+    if (!mLeftGauge || !mRightGauge) return;
+    mLeftGauge->SetFillMethod(engine::FillMethod::Radial180);
+    mLeftGauge->SetFillOrigin(engine::FillOrigin::Right);
+    mLeftGauge->SetFillClockwise(true);
+    mRightGauge->SetFillMethod(engine::FillMethod::Radial180);
+    mRightGauge->SetFillOrigin(engine::FillOrigin::Left);
+    mRightGauge->SetFillClockwise(false);
+    EmptyGauges();
+}
+
+// ---- Sending
+
+Task<> Choice_Base::Select() {
+    mSelectIng = true;
+    mSelectEnd = false;
+    mSelectEnd = co_await Send();
+    if (!mSelectEnd) {
+        mIsSelected = false;
+    } else if (!Node_Controller::Instance().LoadScript(mCurrentChoiceInfo.NodeName)) {
+        GameAdmin::Instance().InitErrorPopup("{ERROR_GAME_4}");
+    }
+    mSelectIng = false;
+}
+
+Task<bool> Choice_Base::Send() {
+    const ChoiceInfo info = mCurrentChoiceInfo;
+    if (info == ChoiceInfo()) {
+        Debug::LogError("ChoiceInfo Load Fail.");
+        co_return false;
+    }
+    Data_Game& state = GameAdmin::Instance().mGameData;
+    if (GameAdmin::IsSideStory() && !info.HasReward()) {
+        state.SetNode(info.NodeName);
+        co_return true;
+    }
+    if (info.State == ChoiceState::Lock) co_return false;
+
+    const net::ChoiceRequest request{
+        .action_type = Enums::ActionType::SAVE,
+        .base_choice = info.NodeIdx.empty() ? state.Node() : state.Node() + "_" + info.NodeIdx,
+        .target_choice = info.NodeName,
+        .id = info.ItemKey,
+        .is_core = "0",
+        .factor = "",
+        .isPurchase = info.State == ChoiceState::AvailablePurchase,
+        .price = info.HasReward() ? info.Item->price : 0,
+        .choiceItemState = info.State};
+    const auto sent = co_await net::NetworkManager::Instance().Choice(request);
+    if (!sent) ReportRefusal(sent);
+    co_return static_cast<bool>(sent);
+}
+
+void Choice_Base::ReportRefusal(const net::Outcome& refusal) const {
+    Debug::LogFormat("네트워크 에러 코드 : {0}", refusal.Code());
+    core::UIControlManager::Instance().ShowIndicator(false);
+    if (!refusal.CanRetry()) return;
+    if (refusal.Code() == kNotEnoughGems && mCurrentChoiceInfo.Item) {
+        OfferGems(mCurrentChoiceInfo.Item->price);
+    } else {
+        BasePopupManager::Instance().OpenErrorMesPopup(refusal.Description());
+    }
+}
+
+Task<> Choice_Base::Check_Toast(float t) {
+    if (mCurrentChoiceInfo.ToastMsg.empty()) co_return;
+    if (mCurrentChoiceInfo.ToastIconType != TOAST_ICON_TYPE::NONE) {
+        engine::NotBuilt("Toast_IconController");
+        co_return;
+    }
+    core::UIControlManager::Instance().ShowToast(mCurrentChoiceInfo.ToastMsg, t);
+    co_await engine::Seconds(t);
+}
+
+}  // namespace quillmere::action

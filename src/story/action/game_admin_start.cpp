@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "core/audio/audio_manager.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/base/format.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "story/action/data_game_storage.h"
+#include "story/action/dialog/dialog.h"
+#include "story/action/flow/node_controller.h"
+#include "story/action/game_admin.h"
+#include "story/action/game_utility.h"
+#include "story/action/stage/background_controller.h"
+#include "story/action/stage/camera_game.h"
+#include "story/tables/managers/bg_manager.h"
+#include "story/tables/xml_parser.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::action {
+namespace {
+
+using engine::Task;
+
+/// Behind the curtain, entrances and camera moves are over almost at once.
+constexpr float kRestoreTimeScale = 50;
+constexpr float kRestoredMusicFadeIn = 0.5f;
+constexpr int kNoFade = static_cast<int>(BackgroundFadeType::NONE);
+
+void SetTimeScales(float scale) {
+    engine::World::Current().SetTimeScale(scale);
+    engine::SetTweenTimeScale(scale);
+}
+
+bool CutsToCharacter(const Script& line) {
+    const auto fields = GameUtility::Split(GameUtility::ValueOf(line, "SA_22"), SplitType::Comma);
+    return engine::TryParseInt(fields.at(0)) == static_cast<int>(CameraType::CharacterCut);
+}
+
+}  // namespace
+
+void GameAdmin::OnStart() {
+    // Made without its scene, as in a test of one action, the driver only holds the play state.
+    if (mParent) StartTask(Attempt(StartUp()));
+}
+
+Task<> GameAdmin::StartUp() {
+    ChapterEnd = false;
+    if (!LoadTables()) co_return;
+    if (!IsSideStory()) co_await LoadGameData();
+
+    // The answer names the server's node, and tells whether the chapter was finished before.
+    const auto viewed = co_await net::NetworkManager::Instance().Choice(net::ChoiceRequest());
+    if (viewed) {
+        co_await OpenChapter();
+    } else if (!viewed.IsAbandoned()) {
+        InitErrorPopup("{ERROR_GAME_3}");
+    }
+}
+
+bool GameAdmin::LoadTables() {
+    const auto list = tables::XmlParser::FindText("ActionInfo");
+    if (!list || !SetActionList(*list)) {
+        InitErrorPopup("{ERROR_GAME_1}");
+        return false;
+    }
+    if (!tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable")) {
+        InitErrorPopup("{ERROR_GAME_2}");
+        return false;
+    }
+    return true;
+}
+
+bool GameAdmin::SetActionList(std::string_view text) {
+    auto rows = tables::XmlParser::ReadFromText<ActionInfo>(text);
+    // An action fetches its helpers as it is set up, so they are in lower groups.
+    std::ranges::stable_sort(rows, {}, &ActionInfo::ActionGroup);
+
+    std::map<std::string, engine::Ref<Action>> byTemplate;
+    for (const auto& row : rows) {
+        if (row->Prefab.empty()) {
+            mReserved[row->ActionType] = row->ActionName;
+            continue;
+        }
+        engine::Ref<Action>& action = byTemplate[row->Prefab];
+        if (!action) action = CreateAction(*row);
+        if (action) mActions[row->ActionType] = action;
+    }
+    return !rows.empty();
+}
+
+engine::Ref<Action> GameAdmin::CreateAction(const ActionInfo& row) {
+    if (const auto placed = engine::FindObject(row.Prefab)) return placed->GetComponent<Action>();
+
+    const auto original = session::AssetManager::Instance().getTemplate(row.Prefab);
+    if (!original) return {};
+    const auto parent = row.SortingOrder == ActionInfo::kOnIllustCanvas ? mCanvasIllust
+                        : row.SortingOrder == ActionInfo::kOnMainCanvas ? mCanvasParent
+                                                                        : mParent;
+    const auto object = original->Clone(parent);
+    object->SetName(row.Prefab);
+    const auto action = object->GetComponent<Action>();
+    if (action) action->Init(row);
+    return action;
+}
+
+/// A damaged save costs the place within the node, no more: the server knows the node.
+Task<> GameAdmin::LoadGameData() {
+    if (auto stored = Data_GameStorage::LoadData()) {
+        mGameData = std::move(*stored);
+        co_return;
+    }
+    const engine::Future<> told;
+    popups::BasePopupManager::Instance().OpenErrorMesPopup(
+        ui::TextTranslator::Translate("{ERROR_GAME_SAVE}"),
+        [told](core::PopupRespond, const std::any&) { told.Set(true); });
+    co_await told;
+}
+
+Task<> GameAdmin::OpenChapter() {
+    const int savedLine = mGameData.CurrentIdx;
+    const std::string node = IsSideStory()
+                                 ? engine::Format("UlvoStoryScenario_{0}_1",
+                                                  session::CacheDataManager::Instance().seq_chapter)
+                                 : mGameData.Node();
+    if (!Node_Controller::Instance().LoadScript(node)) {
+        InitErrorPopup("{ERROR_GAME_4}");
+        co_return;
+    }
+
+    const float timeScale = engine::GetTime().scale;
+    SetTimeScales(kRestoreTimeScale);
+    co_await SetStage(savedLine);
+    co_await engine::Seconds(1);
+
+    // Until now, leaving has left the stored state as it was.
+    mMaySave = !IsSideStory();
+    mMayPlay = true;
+    SetTimeScales(timeScale);
+    ClickRunScript();
+    co_await engine::Seconds(core::UIControlManager::Instance().AniSlideInOut(false));
+}
+
+/// Puts the position before the saved line, and shows what was on stage there. Without such a line
+/// the node starts from its first, on that line's background.
+Task<> GameAdmin::SetStage(int savedLine) {
+    Node_Controller& node = Node_Controller::Instance();
+    if (!IsSideStory() && savedLine >= 0 && savedLine < std::ssize(node.Scripts())) {
+        node.mCurIdx = savedLine - 1;
+        co_await LoadSaveAction(node.Scripts()[savedLine]);
+    } else if (const auto change = BackgroundChange::Of(node.Scripts().front())) {
+        co_await GetAction<Background_Controller>(kBackground)
+            ->ChangeBackground(change->group, kNoFade, change->cameraEffect);
+    }
+}
+
+Task<> GameAdmin::LoadSaveAction(Script startScript) {
+    const Data_Game& saved = mGameData;
+    if (saved.BackgroundIdx != 0) {
+        co_await GetAction<Background_Controller>(kBackground)
+            ->ChangeBackground(saved.BackgroundIdx, kNoFade, saved.BackgroundCameraType);
+    }
+
+    Camera_Game& camera = Camera_Game::Instance();
+    co_await camera.SpaceCameraWorking(CameraType::SpaceCut, 0, saved.SpacePosition, 0);
+    if (saved.CameraType == CameraType::CharacterCut && !CutsToCharacter(startScript)) {
+        co_await camera.CharacterCameraWorking(CameraType::CharacterCut, 0, saved.CharacterPosition,
+                                               0);
+    }
+    if (saved.Bgm != Data_Game::kNoMusic) {
+        core::AudioManager::AudioPlayMusic(saved.Bgm, 0, kRestoredMusicFadeIn);
+    }
+
+    if (startScript.mainAction == "MA_1") {
+        const auto dialog = GetAction<Dialog>("MA_1");
+        co_await dialog->SetCharacter(saved.BoxInCharacter.Values());
+        if (!saved.DialogTextBoxInfo.empty())
+            co_await dialog->SetDialogBox(saved.DialogTextBoxInfo);
+    } else if (startScript.mainAction == "MA_4" && !saved.IllustInfo.empty()) {
+        engine::NotBuilt("Take_Illust");
+    } else if (startScript.mainAction == "MA_10" && !saved.MinicutInfo.empty()) {
+        engine::NotBuilt("Take_Minicut");
+    }
+}
+
+}  // namespace quillmere::action

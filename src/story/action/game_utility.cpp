@@ -1,0 +1,84 @@
+#include "story/action/game_utility.h"
+
+#include <array>
+
+#include "core/debug.h"
+#include "core/prefs/security_player_prefs.h"
+#include "engine/base/regex.h"
+#include "session/cache_data_manager.h"
+#include "story/action/characters/data_character.h"
+#include "story/tables/rows/script.h"
+#include "story/tables/rows/spine_character_table.h"
+#include "ui/text/korean.h"
+
+namespace quillmere::action::GameUtility {
+namespace {
+
+using records::UserTitleCharacterData;
+using NamePart = engine::Property<std::string> UserTitleCharacterData::*;
+
+constexpr std::array<std::string_view, 5> kSeparators{"[/]", "[,]", "[,,]", "[%]", "[!]"};
+
+/// In this order, so that "&amp;lt;" is undone only once.
+constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
+    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"\\n", "\n"}};
+
+std::string ReplaceNames(std::string_view text, const engine::Regex& tokens, NamePart part) {
+    return tokens.Replace(text, [part](const engine::RegexMatch& token) {
+        const auto& owners = Data_Character::Instance().mNameDic;
+        const auto owner = owners.find(token.Value());
+        if (owner == owners.end()) return token.Value();
+        const auto& user = session::CacheDataManager::Instance().userData();
+        const auto character = user->GetUserTitleCharacterData(owner->second);
+        return character ? ((*character).*part).Get() : std::string();
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view str, SplitType splitType) {
+    return engine::Split(str, kSeparators.at(static_cast<std::size_t>(splitType)));
+}
+
+std::string ValueOf(const tables::Script& line, std::string_view key) {
+    return line.FindParamType(key).value_or(tables::Param()).param;
+}
+
+std::string ReplaceString(std::string_view text) {
+    if (text.empty() || text == tables::kNotSet) return {};
+
+    std::string shown(text);
+    if (engine::Contains(shown, '@')) {
+        static const engine::Regex kSurTokens(std::string(Sur) + "[0-9]*");
+        static const engine::Regex kNameTokens(std::string(Name) + "[0-9]*");
+        shown = ReplaceNames(shown, kSurTokens, &UserTitleCharacterData::lastName);
+        shown = ReplaceNames(shown, kNameTokens, &UserTitleCharacterData::firstName);
+    }
+    for (const auto& [escape, character] : kEscapes) {
+        shown = engine::Replace(shown, escape, character);
+    }
+    return ui::Korean::ReplaceJosa(shown);
+}
+
+std::string GetCharacterFinalName(int talker, std::string_view nick) {
+    if (talker == 0) return {};
+    if (!nick.empty()) return ReplaceString(nick);
+    const auto character = Data_Character::Instance().GetCharacterData(talker);
+    return character ? ReplaceString(character->GetCharacterFullName()) : std::string();
+}
+
+void DebugMsg(std::string_view msg, LogType logType, LogColorType color) {
+    const std::string line = engine::Format("<color={0}>[{1}]:</color>{2}", engine::EnumName(color),
+                                            engine::EnumName(logType), msg);
+    logType == LogType::Error ? Debug::LogError(line) : Debug::Log(line);
+}
+
+void SetLocalBool(const std::string& key, bool value) {
+    core::SecurityPlayerPrefs::SetBool(key, value);
+}
+
+bool GetLocalBool(const std::string& key, bool defaultValue) {
+    return core::SecurityPlayerPrefs::GetBool(key, defaultValue);
+}
+
+}  // namespace quillmere::action::GameUtility

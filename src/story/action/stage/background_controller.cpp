@@ -1,0 +1,161 @@
+#include "story/action/stage/background_controller.h"
+
+#include "engine/base/format.h"
+#include "engine/base/numbers.h"
+#include "engine/scene/schema.h"
+#include "story/action/game_admin.h"
+#include "story/action/game_utility.h"
+#include "story/action/stage/background_object.h"
+#include "story/action/stage/camera_game.h"
+#include "story/action/stage/fade_mask.h"
+#include "story/tables/managers/bg_manager.h"
+
+namespace quillmere::action {
+namespace {
+
+using engine::Task;
+using tables::BgManager;
+
+constexpr float kMaskSeconds = 1.5f;
+
+/// The two wipes are cross-fades too.
+bool IsCrossFade(BackgroundFadeType fade) {
+    return fade >= BackgroundFadeType::ALPHA_FADE && fade <= BackgroundFadeType::WIPE_VERTICAL;
+}
+
+std::string BackgroundText(int group, int cameraEffect) {
+    return engine::Format("{0}[,]{1}", group, cameraEffect);
+}
+
+std::optional<SpaceCameraWork> CameraWorkOf(const Script& line) {
+    return SpaceCameraWork::Parse(GameUtility::ValueOf(line, "SA_21"));
+}
+
+}  // namespace
+
+std::optional<BackgroundChange> BackgroundChange::Of(const Script& line) {
+    const auto change = line.FindParamType("SA_4");
+    if (!change) return std::nullopt;
+    const auto fields = GameUtility::Split(change->param, SplitType::Comma);
+    const std::string effect = GameUtility::ValueOf(line, "SA_35");
+    return BackgroundChange{.group = engine::ParseInt(fields.at(0)),
+                            .fade = engine::ParseInt(fields.at(1)),
+                            .cameraEffect = effect.empty()
+                                                ? static_cast<int>(CameraEffectType::NONE)
+                                                : engine::ParseInt(effect)};
+}
+
+bool BackgroundChange::IsMasked() const {
+    const BackgroundFadeType type{fade};
+    return type >= BackgroundFadeType::BLACK_FADE_INOUT &&
+           type <= BackgroundFadeType::GRAY_FADE_INOUT;
+}
+
+QM_COMPONENT(Background_Controller);
+
+void Background_Controller::Describe(engine::Schema<Background_Controller>& s) {
+    QM_FIELD(mCurrentBackground);
+    QM_FIELD(mPreBackground);
+}
+
+Task<> Background_Controller::StartAction(Script currentScript) {
+    co_await Action::StartAction(currentScript);
+    Camera_Game& camera = Camera_Game::Instance();
+    auto work = CameraWorkOf(currentScript);
+
+    if (const auto change = BackgroundChange::Of(currentScript)) {
+        FadeMask& mask = FadeMask::Instance();
+        if (change->IsMasked()) co_await mask.FadeIn(FadeType{change->fade}, kMaskSeconds);
+        if (!work) co_await CentreCamera();
+        co_await ChangeBackground(change->group, change->fade, change->cameraEffect);
+
+        if (change->IsMasked()) {
+            if (work && work->type == CameraType::SpaceCut && work->duration == 0) {
+                co_await camera.SpaceCameraWorking(CameraType::SpaceCut, 0, work->position, 0);
+                work.reset();
+            }
+            co_await mask.FadeOut();
+        }
+    }
+
+    if (currentScript.FindParamType("SA_42")) engine::NotBuilt("PlaceText");
+    if (work) {
+        CurrentCameraType = work->type;
+        co_await camera.SpaceCameraWorking(*work);
+    }
+}
+
+void Background_Controller::SkipStartAction(const Script& currentScript) {
+    Action::SkipStartAction(currentScript);
+    const auto change = BackgroundChange::Of(currentScript);
+    if (!change) return;
+
+    Data_Game& state = GameAdmin::Instance().mGameData;
+    state.BackgroundIdx = change->group;
+    state.BackgroundCameraType = change->cameraEffect;
+    if (const auto work = CameraWorkOf(currentScript)) state.SpacePosition = work->position;
+}
+
+/// A cut to one side belongs to the background that it was made on.
+Task<> Background_Controller::CentreCamera() {
+    if (CurrentCameraType != CameraType::SpaceCut) co_return;
+    co_await Camera_Game::Instance().SpaceCameraWorking(CameraType::SpaceCut, 0, Position::Center,
+                                                        0);
+    CurrentCameraType = CameraType::None;
+}
+
+Task<> Background_Controller::ChangeBackground(int bgIdx, int fadeType, int cameraEffectType) {
+    if (CurrentBgIdx == bgIdx && CurrentCameraEffectType == cameraEffectType) co_return;
+    GameUtility::DebugMsg(engine::Format("배경 변경 {0} => {1}, {2}, {3}", CurrentBgIdx, bgIdx,
+                                         engine::EnumName(CameraEffectType{cameraEffectType}),
+                                         BgManager::Instance().IsWide(std::to_string(bgIdx))));
+    Data_Game& state = GameAdmin::Instance().mGameData;
+    state.BackgroundIdx = CurrentBgIdx = bgIdx;
+    state.BackgroundCameraType = CurrentCameraEffectType = cameraEffectType;
+
+    mPreBackground->RemoveLayer();
+    if (IsCrossFade(BackgroundFadeType{fadeType})) {
+        co_await CrossFade();
+    } else {
+        mCurrentBackground->RemoveLayer();
+        BuildInFront(*mCurrentBackground, *mPreBackground);
+        mCurrentBackground->SetEffectStrength(1);
+    }
+}
+
+void Background_Controller::BuildInFront(Background_Object& front,
+                                         Background_Object& behind) const {
+    const BgManager& groups = BgManager::Instance();
+    const std::string group = std::to_string(CurrentBgIdx);
+    front.CreateBackground(CurrentBgIdx, groups.GetBGLayer(group), groups.IsWide(group),
+                           CurrentCameraEffectType);
+    behind.SetSortingOrder(0);
+    front.SetSortingOrder(1);
+}
+
+Task<> Background_Controller::CrossFade() {
+    const auto show = [next = mPreBackground](float share) {
+        next->SetZeroToOne(share);
+        next->SetEffectStrength(share);
+    };
+    BuildInFront(*mPreBackground, *mCurrentBackground);
+    mPreBackground->SetAlphaZero();
+    for (float elapsed = 0; elapsed < mAlphaFadeAnimationTime; elapsed += engine::GetTime().delta) {
+        show(elapsed / mAlphaFadeAnimationTime);
+        co_await engine::NextFrame();
+    }
+    show(1);
+    std::swap(mCurrentBackground, mPreBackground);
+    mPreBackground->RemoveLayer();
+}
+
+bool Background_Controller::IsSameBackground(std::string_view background) const {
+    return background == BackgroundText(CurrentBgIdx, CurrentCameraEffectType);
+}
+
+bool Background_Controller::IsSameBackgroundForSkip(std::string_view background) const {
+    const Data_Game& state = GameAdmin::Instance().mGameData;
+    return background == BackgroundText(state.BackgroundIdx, state.BackgroundCameraType);
+}
+
+}  // namespace quillmere::action
