@@ -4,6 +4,9 @@
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "story/classic/popups/popup_change_name.h"
+#include "story/classic/popups/popup_costume.h"
+#include "story/classic/popups/popup_title_info.h"
 #include "story/classic/scene_story.h"
 #include "ui/text/text_translator.h"
 
@@ -17,6 +20,11 @@ QM_COMPONENT(BCStoryScene);
 void StoryPopupManager::Describe(Schema<StoryPopupManager>& s) {
     s.Base<PopupManager>();
     QM_FIELD(Popup_BackLog);
+    QM_FIELD(Popup_Costume);
+    QM_FIELD(Popup_TitleInfo);
+    QM_FIELD(Popup_ChangeName);
+    QM_METHOD(OpenPopupCostume);
+    QM_METHOD(OpenPopupTitleInfo);
 }
 
 Ref<core::UILayer> StoryPopupManager::OpenPopup(Ref<Object> popupObj, CALLBACK callback,
@@ -28,6 +36,24 @@ Ref<core::UILayer> StoryPopupManager::OpenPopup(Ref<Object> popupObj, CALLBACK c
 void StoryPopupManager::OpenPopupBackLog() {
     OpenPopup(Popup_BackLog->GetObject());
     Popup_BackLog->ResetScroll();
+}
+
+void StoryPopupManager::OpenPopupCostume() {
+    StartTask(Popup_Costume->Initialize());
+    OpenPopup(Popup_Costume->GetObject());
+}
+
+void StoryPopupManager::OpenPopupTitleInfo(int page) {
+    Popup_TitleInfo->Initialize();
+    Popup_TitleInfo->SetPopup(page);
+    OpenPopup(Popup_TitleInfo->GetObject());
+}
+
+void StoryPopupManager::OpenPopupChangeName(
+    std::shared_ptr<records::CharacterServerTable> character,
+    Enums::eStoryCharacterNameType nameType) {
+    Popup_ChangeName->SetPopup(std::move(character), nameType);
+    OpenPopup(Popup_ChangeName->GetObject());
 }
 
 void AddToBackLog(PopupBackLog::LogType logType, const PopupBackLog::LogInfo& logInfo) {
