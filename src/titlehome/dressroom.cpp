@@ -16,7 +16,6 @@
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
-#include "story/action/characters/data_character.h"
 #include "story/classic/stage/character_base.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
@@ -161,8 +160,6 @@ void Dressroom::ShowLogo(const TitleData& title) {
 }
 
 Task<> Dressroom::createCharacters(std::shared_ptr<TitleData> title) {
-    // The home can be entered before any chapter has read this title's characters.
-    if (!title->isOld()) action::Data_Character::Instance().InitializeFromAssetBundle();
     for (const int id : CastOf(*title, mScene->scalerMap())) {
         // Each in a task of its own, so that a figure that fails costs only itself.
         co_await StartTask(mScene->CreateCharacter(id, false));

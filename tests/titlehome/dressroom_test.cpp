@@ -1,0 +1,193 @@
+#include "titlehome/dressroom.h"
+
+#include <gmock/gmock.h>
+
+#include "core/prefs/prefs.h"
+#include "core/util/object_pool.h"
+#include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
+#include "lobby/title/title_start_manager.h"
+#include "session/cache_data_manager.h"
+#include "story/classic/stage/background.h"
+#include "story/classic/stage/character_base.h"
+#include "story/tables/characters/character_table_manager.h"
+#include "story/tables/factors/story_factor_table_manager.h"
+#include "support/screens/launch.h"
+#include "titlehome/progress/popup_progress.h"
+#include "titlehome/scene.h"
+
+namespace quillmere::titlehome {
+namespace {
+
+using engine::FindComponent;
+using test::Shows;
+using testing::ElementsAre;
+
+constexpr int kLanternHouse = 1;
+constexpr int kStarfallCourier = 5;
+
+/// Starts in the lobby.
+class DressroomTest : public testing::Test {
+protected:
+    DressroomTest() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+    }
+
+    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
+    static Dressroom& Home() { return *FindComponent<Dressroom>(); }
+    static Scene& Stage() { return *FindComponent<Scene>(); }
+    static bool Says(std::string text) { return Shows({std::move(text), true}); }
+
+    /// The texts of all shown labels of that name.
+    static std::vector<std::string> Texts(std::string name) {
+        std::vector<std::string> texts;
+        for (const auto& label : drive::Find({std::move(name)})) {
+            texts.push_back(label->GetComponent<engine::Text>()->GetText());
+        }
+        return texts;
+    }
+
+    void Open(int title) {
+        lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet);
+        const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
+        mGame.WaitUntil([&] { return Shows(download) || test::IsOnScene("Scene_DressRoom"); },
+                        "the home");
+        if (Shows(download)) mGame.Tap(download);
+        test::AwaitScene(mGame, "Scene_DressRoom");
+    }
+    void Enter(int title) {
+        Open(title);
+        mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
+        mGame.RunFor(1.5f);
+    }
+    void Leave() {
+        mGame.Back();
+        mGame.Tap(test::kQuestionYes);
+        test::AwaitScene(mGame, "Scene_Main");
+        mGame.RunFor(2);
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = "en";
+        return options;
+    }()};
+};
+
+TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
+    for (const int id : Store().titleListDataKeys()) {
+        SCOPED_TRACE(id);
+        Enter(id);
+        const bool classic = Store().currentTitleData->isOld();
+        EXPECT_EQ(Stage().characterCount(), classic ? 3 : 2);
+        EXPECT_THAT(Texts("CharacterName"), ElementsAre(classic ? "Seo Harin" : "Wren"));
+        EXPECT_FALSE(Stage().background()->IsFree());
+        EXPECT_TRUE(Shows({"lobby_title_logo"}));
+        EXPECT_EQ(Home().title(), " ");
+        Leave();
+    }
+    EXPECT_THAT(mGame.Log(), testing::Not(testing::Contains(testing::HasSubstr("not found"))));
+}
+
+TEST_F(DressroomTest, ADragStepsOnceForEachThresholdAndWraps) {
+    Enter(kLanternHouse);
+    const struct {
+        std::vector<float> moves;
+        int character;
+    } drags[] = {
+        {{199}, 1}, {{1}, 1}, {{199.5f}, 3}, {{-150, -150}, 1}, {{-410}, 3}, {{-210, -190}, 2},
+    };
+    for (const auto& drag : drags) {
+        Home().ChangeCurrentCharacterBegin();
+        for (const float move : drag.moves) Home().ChangeCurrentCharacter({move, 50});
+        for (const auto& [id, figure] : Stage().characters()) {
+            EXPECT_EQ(figure->IsActive(), id == drag.character) << drag.moves.front();
+        }
+    }
+}
+
+TEST_F(DressroomTest, AFailedSideStoryRequestStillOpensTheHomeAndTheExitAsks) {
+    mGame.AddFault("usergame/side_chapter_info", "status:3001");
+    Open(kLanternHouse);
+    mGame.Tap(test::kErrorOk);
+    mGame.Tap({"btnNext"});
+    EXPECT_TRUE(Says("Kang Doyun"));
+
+    mGame.Back();
+    mGame.Tap(test::kQuestionNo);
+    mGame.RunFor(2);
+    EXPECT_TRUE(test::IsOnScene("Scene_DressRoom"));
+}
+
+TEST_F(DressroomTest, AClassicSummaryAndTheProgressRowsFollowNamesAndFactors) {
+    Enter(kLanternHouse);
+    tables::CharacterTableManager::Instance().GetCharacterServerTable(1)->FirstName.Set("Mina");
+    EXPECT_TRUE(Says("Seo Mina"));
+
+    mGame.Tap({"ProcessivityButton"});
+    tables::StoryFactorTableManager::Instance().SetFactorData("25,140,7");
+    EXPECT_THAT(Texts("MainFactor/Percent"), ElementsAre("7%"));
+    EXPECT_THAT(Texts("Row/Meter/Percent"), ElementsAre("25%", "100%", "7%"));
+
+    const auto popup = FindComponent<PopupProgress>();
+    popup->AddOrSet(Store().GetAllProgressData().begin()->second);
+    popup->Init();
+    EXPECT_THAT(Texts("Row/Meter/Percent"), ElementsAre("25%", "100%", "7%"));
+    EXPECT_EQ(popup->GetComponentInChildren<core::ObjectPool>()->totalCount(), 3);
+}
+
+TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
+    Enter(kStarfallCourier);
+    const auto setShare = [](int value) {
+        Store().userData()->SetUniqueFactorData(std::make_shared<records::UserUniqueFactor>(
+            records::UserUniqueFactor{Store().GetMainUniqueFactor(101)->seqFactor, value}));
+    };
+    tables::StoryFactorTableManager::Instance().SetFactorData("20,0");
+    setShare(10);
+    setShare(7);
+    mGame.RunFor(0.5f);
+    EXPECT_THAT(Texts("MainFactor/Percent"), ElementsAre("27%"));
+    EXPECT_TRUE(Says("+ 10"));
+    EXPECT_TRUE(Says("- 3"));
+    mGame.WaitUntil([] { return !Shows({"FactorPlate"}); }, "the plates to go");
+
+    Store().userData()->GetUserTitleCharacterData(101)->lastName.Set("Ashby");
+    EXPECT_TRUE(Says("Ashby Wren"));
+}
+
+TEST_F(DressroomTest, AnUnreleasedEpisodeShowsItsDateInPlaceOfTheButton) {
+    Enter(kLanternHouse);
+    constexpr std::int64_t kNoonOnFirstOfJanuary2100 = 4'102'488'000;
+    Store().GetChapterData(2)->publish_start_date = kNoonOnFirstOfJanuary2100;
+    EXPECT_TRUE(Shows({"StartButtons/btnStart"}));
+
+    Store().SetCurrentChapterRouteData(2, 1);
+    EXPECT_TRUE(Says("The Eighth Key"));
+    EXPECT_THAT(Texts("lbDate"), ElementsAre("2100.01.01"));
+    EXPECT_FALSE(Shows({"StartButtons/btnStart"}));
+}
+
+TEST_F(DressroomTest, TheHeartShowsWhatTheServerAccepted) {
+    Enter(kLanternHouse);
+    const drive::Target heart{"TitleFunctions/btnFavorite"};
+    const auto isOn = [&] {
+        return drive::Find(heart).at(0)->GetComponent<engine::Toggle>()->IsOn();
+    };
+    EXPECT_FALSE(Shows({"btnNotification"})) << "the series is complete";
+
+    mGame.AddFault("usergame/favorite", "status:3001");
+    mGame.Tap(heart);
+    mGame.Tap(test::kErrorOk);
+    EXPECT_FALSE(isOn());
+
+    mGame.Tap(heart);
+    mGame.WaitUntil(isOn, "the heart");
+    Leave();
+    Enter(kLanternHouse);
+    EXPECT_TRUE(isOn());
+}
+
+}  // namespace
+}  // namespace quillmere::titlehome
