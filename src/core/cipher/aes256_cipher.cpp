@@ -39,13 +39,13 @@ std::string AES256Cipher::AES_decrypt(std::string_view base64) {
 
 engine::Task<std::shared_ptr<engine::Bundle>> AES256Cipher::AES_decryptByteAsync(
     std::unique_ptr<engine::Stream> file, std::string fileName) {
-    co_return co_await engine::Bundle::LoadFromStreamAsync(Wrap(std::move(file), fileName),
-                                                           fileName);
+    co_await engine::NextFrame();
+    co_return AES_decryptByte(std::move(file), fileName);
 }
 
 std::shared_ptr<engine::Bundle> AES256Cipher::AES_decryptByte(std::unique_ptr<engine::Stream> file,
                                                               std::string_view fileName) {
-    return engine::Bundle::LoadFromStream(*Wrap(std::move(file), fileName), std::string(fileName));
+    return engine::Bundle::LoadFromStream(Wrap(std::move(file), fileName), std::string(fileName));
 }
 
 void AES256Cipher::AES_encryptByte(std::span<char> bytes, std::unique_ptr<engine::Stream> file,

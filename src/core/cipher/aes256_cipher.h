@@ -26,8 +26,8 @@ public:
     /// Throws CipherError.
     static std::string AES_decrypt(std::string_view base64);
 
-    /// Loads an encrypted bundle over some frames and closes the file. Yields none when the file
-    /// is not a bundle under this name's key.
+    /// Opens an encrypted bundle, which keeps the file and deciphers an entry when it is read.
+    /// Yields none when the file is not a bundle under this name's key.
     static engine::Task<std::shared_ptr<engine::Bundle>> AES_decryptByteAsync(
         std::unique_ptr<engine::Stream> file, std::string fileName);
     static std::shared_ptr<engine::Bundle> AES_decryptByte(std::unique_ptr<engine::Stream> file,

@@ -21,22 +21,24 @@ public:
     /// Reads only the index, and keeps the file open.
     static std::shared_ptr<Bundle> LoadFromFile(const std::filesystem::path& file,
                                                 std::string name);
-    /// The stream may be closed as soon as this returns.
-    static std::shared_ptr<Bundle> LoadFromStream(Stream& stream, std::string name);
-    /// Reads a slice in each frame, then closes the stream.
-    static Task<std::shared_ptr<Bundle>> LoadFromStreamAsync(std::unique_ptr<Stream> stream,
-                                                             std::string name);
+    /// Reads only the index, and keeps the stream.
+    static std::shared_ptr<Bundle> LoadFromStream(std::unique_ptr<Stream> stream, std::string name);
 
     Bundle(ZipArchive archive, std::string name);
 
     const std::string& Name() const { return mName; }
     /// The paths of all entries, in lower case.
     std::vector<std::string> AssetNames() const;
-    std::string Read(const std::string& path) override { return mArchive.Read(path); }
+    std::string Read(const std::string& path) override;
+
+    /// Damage inside an entry shows only when it is read. The file is removed then, so that the
+    /// next load downloads it again.
+    void RemoveWhenDamaged(std::filesystem::path file) { mDownloadedFile = std::move(file); }
 
 private:
     ZipArchive mArchive;
     std::string mName;
+    std::filesystem::path mDownloadedFile;
 };
 
 }  // namespace quillmere::engine

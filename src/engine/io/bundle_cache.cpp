@@ -48,7 +48,11 @@ void RemoveOtherVersions(const fs::path& kept) {
 
 std::shared_ptr<Bundle> OpenOrDiscard(const fs::path& file, std::string_view address) {
     std::shared_ptr<Bundle> bundle = Bundle::LoadFromFile(file, std::string(NameOf(address)));
-    if (!bundle) RemoveFile(file);
+    if (bundle) {
+        bundle->RemoveWhenDamaged(file);
+    } else {
+        RemoveFile(file);
+    }
     return bundle;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <thread>
 
 namespace quillmere::engine {
 namespace {
@@ -11,6 +13,7 @@ namespace fs = std::filesystem;
 
 // Leaves room for the suffix of a partial file within the usual limit of 255 bytes.
 constexpr std::size_t kMaxFileName = 230;
+constexpr std::uintmax_t kLargeFile = 4 << 20;
 
 /// Two writers of one target must not share a partial file.
 fs::path PreparePartial(const fs::path& target) {
@@ -74,7 +77,14 @@ void CreateFolder(const fs::path& folder) {
 
 bool RemoveFile(const fs::path& file) {
     std::error_code error;
-    return FileExists(file) && fs::remove(file, error);
+    if (!FileExists(file)) return false;
+    if (fs::file_size(file, error) < kLargeFile) return fs::remove(file, error);
+
+    // Freeing a large file's space takes longer than a frame, and falls to whoever closes it last.
+    std::ifstream lastHandle(file);
+    const bool removed = fs::remove(file, error);
+    std::thread([handle = std::move(lastHandle)]() mutable { handle.close(); }).detach();
+    return removed;
 }
 
 bool RemoveFolder(const fs::path& folder) {
@@ -93,8 +103,18 @@ AtomicFile::~AtomicFile() {
     if (!mCommitted) RemoveFile(mPartial);
 }
 
+void AtomicFile::Append(std::string_view bytes) {
+    mFlushed = false;
+    mStream.WriteBytes(bytes);
+}
+
+void AtomicFile::Flush() {
+    if (!mFlushed) mStream.Flush();
+    mFlushed = true;
+}
+
 void AtomicFile::Commit() {
-    mStream.Flush();
+    Flush();
     std::error_code error;
     fs::rename(mPartial, mTarget, error);
     if (error) throw IoError(fmt::format("Cannot write {}: {}", mTarget.string(), error.message()));

@@ -37,13 +37,17 @@ public:
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();
 
-    void Append(std::string_view bytes) { mStream.WriteBytes(bytes); }
+    void Append(std::string_view bytes);
+    /// Waits until the bytes are safely stored: the slow part of Commit, which may be done ahead
+    /// of it on another thread.
+    void Flush();
     void Commit();
 
 private:
     std::filesystem::path mTarget;
     std::filesystem::path mPartial;
     FileStream mStream;
+    bool mFlushed = false;
     bool mCommitted = false;
 };
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 
 #include "engine/io/files.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 8;
-// curl reads a bounded number of buffers in one poll, so their size limits the download speed.
-constexpr long kBufferSize = 128 * 1024;
+// curl reads up to a hundred buffers in one poll, so their size sets both the top speed and the
+// time that a download takes of a frame.
+constexpr long kBufferSize = 16 * 1024;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
@@ -78,6 +80,8 @@ struct HttpTransfer::Connection {
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
     std::optional<AtomicFile> file;
+    /// Valid once the whole file has arrived. Declared after it, so that it ends first.
+    std::future<void> flushing;
     double startTime = 0;
     double lastActivityTime = 0;
     std::int64_t bytesMoved = 0;
@@ -135,6 +139,7 @@ bool HttpTransfer::Receive(std::string_view bytes) {
 }
 
 void HttpTransfer::CheckClock(double now) {
+    if (IsFlushing()) return;
     Connection& connection = *mConnection;
     const std::int64_t moved = mDownloaded + connection.Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     if (moved != connection.bytesMoved) {
@@ -144,8 +149,8 @@ void HttpTransfer::CheckClock(double now) {
     const auto exceeds = [now](double limit, double since) {
         return limit > 0 && now - since >= limit;
     };
-    if (exceeds(mRequest.timeout, connection.startTime) ||
-        exceeds(mRequest.stallTimeout, connection.lastActivityTime)) {
+    mStalled = exceeds(mRequest.stallTimeout, connection.lastActivityTime);
+    if (mStalled || exceeds(mRequest.timeout, connection.startTime)) {
         Finish(HttpResult::ConnectionError, "Request timeout");
     }
 }
@@ -159,8 +164,22 @@ void HttpTransfer::Complete(int curlCode) {
         const char* reason = curl_easy_strerror(static_cast<CURLcode>(curlCode));
         return Finish(HttpResult::ConnectionError, mError.empty() ? reason : mError);
     }
+    if (!mConnection->file) return Finish(HttpResult::Success, "");
+    // The disk may take many frames over a large file.
+    mConnection->flushing = std::async(std::launch::async, &AtomicFile::Flush, &*mConnection->file);
+}
+
+bool HttpTransfer::IsFlushing() const {
+    return mConnection && mConnection->flushing.valid();
+}
+
+void HttpTransfer::CommitWhenFlushed() {
+    if (!IsFlushing()) return;
+    if (mConnection->flushing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     try {
-        if (mConnection->file) mConnection->file->Commit();
+        mConnection->flushing.get();
+        mConnection->file->Commit();
         Finish(HttpResult::Success, "");
     } catch (const IoError& error) {
         Finish(HttpResult::ConnectionError, error.what());
@@ -212,9 +231,9 @@ bool Http::WaitForTransfers(std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + limit;
     for (Pump(); TransfersInFlight() > 0; Pump()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return false;
-        curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        if (Clock::now() >= deadline) return false;
+        // Briefly, since the end of a flush wakes no socket.
+        curl_multi_poll(mMulti, nullptr, 0, 1, nullptr);
     }
     return true;
 }
@@ -237,6 +256,9 @@ void Http::Pump() {
         void* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<HttpTransfer*>(transfer)->Complete(message->data.result);
+    }
+    for (const auto& entry : mTransfers) {
+        if (const auto transfer = entry.lock()) transfer->CommitWhenFlushed();
     }
 }
 

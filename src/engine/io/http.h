@@ -44,6 +44,8 @@ public:
     bool Succeeded() const { return mResult == HttpResult::Success; }
     bool IsConnectionError() const { return mResult == HttpResult::ConnectionError; }
     bool IsHttpError() const { return mResult == HttpResult::HttpError; }
+    /// Whether it was `stallTimeout` that ended it.
+    bool Stalled() const { return mStalled; }
 
     /// The HTTP status, or 0 when none came.
     int Status() const { return mStatus; }
@@ -53,8 +55,7 @@ public:
     const std::string& Url() const { return mRequest.url; }
 
     std::int64_t DownloadedBytes() const { return mDownloaded; }
-    /// 0 to 1. It stays 0 until the end when the server does not announce a length, so watch
-    /// `DownloadedBytes` to tell a stall.
+    /// 0 to 1. It stays 0 until the end when the server does not announce a length.
     float Progress() const;
 
     void Abort();
@@ -68,11 +69,14 @@ private:
     bool Receive(std::string_view bytes);
     void CheckClock(double now);
     void Complete(int curlCode);
+    bool IsFlushing() const;
+    void CommitWhenFlushed();
     void Finish(HttpResult result, std::string error);
 
     HttpRequest mRequest;
     std::unique_ptr<Connection> mConnection;
     HttpResult mResult = HttpResult::InProgress;
+    bool mStalled = false;
     int mStatus = 0;
     std::string mError;
     std::string mBody;

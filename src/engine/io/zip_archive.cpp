@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
@@ -21,6 +22,72 @@ zip_t* OpenSource(zip_source_t* source, zip_error_t& error) {
     throw IoError(reason);
 }
 
+/// A Stream as libzip's seekable source, which owns it.
+class StreamSource {
+public:
+    static zip_source_t* Create(std::unique_ptr<Stream> stream, zip_error_t& error) {
+        std::unique_ptr<StreamSource> self(new StreamSource(std::move(stream)));
+        zip_source_t* source = zip_source_function_create(&Callback, self.get(), &error);
+        if (source) static_cast<void>(self.release());
+        return source;
+    }
+
+    ~StreamSource() { zip_error_fini(&mError); }
+
+private:
+    explicit StreamSource(std::unique_ptr<Stream> stream)
+        : mStream(std::move(stream)), mLength(static_cast<zip_uint64_t>(mStream->Length())) {
+        zip_error_init(&mError);
+    }
+
+    static zip_int64_t Callback(void* state, void* data, zip_uint64_t size,
+                                zip_source_cmd_t command) {
+        auto* self = static_cast<StreamSource*>(state);
+        if (command == ZIP_SOURCE_FREE) {
+            delete self;
+            return 0;
+        }
+        // No exception may pass through the library.
+        try {
+            return self->Run(command, data, size);
+        } catch (const std::exception&) {
+            zip_error_set(&self->mError, ZIP_ER_READ, EIO);
+            return -1;
+        }
+    }
+
+    zip_int64_t Run(zip_source_cmd_t command, void* data, zip_uint64_t size) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+            case ZIP_SOURCE_OPEN: mStream->Seek(0); return 0;
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_READ:
+                return static_cast<zip_int64_t>(mStream->Read({static_cast<char*>(data), size}));
+            case ZIP_SOURCE_TELL: return mStream->Position();
+            case ZIP_SOURCE_SEEK: {
+                const zip_int64_t position = zip_source_seek_compute_offset(
+                    static_cast<zip_uint64_t>(mStream->Position()), mLength, data, size, &mError);
+                if (position < 0) return -1;
+                mStream->Seek(position);
+                return 0;
+            }
+            case ZIP_SOURCE_STAT: {
+                auto* status = static_cast<zip_stat_t*>(data);
+                zip_stat_init(status);
+                status->size = mLength;
+                status->valid = ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&mError, data, size);
+            default: zip_error_set(&mError, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    std::unique_ptr<Stream> mStream;
+    zip_uint64_t mLength;
+    zip_error_t mError;
+};
+
 }  // namespace
 
 ZipArchive::ZipArchive() : mZip(nullptr, &zip_discard) {}
@@ -34,14 +101,11 @@ ZipArchive ZipArchive::FromFile(const std::filesystem::path& file) {
     return archive;
 }
 
-ZipArchive ZipArchive::FromBytes(std::vector<char> bytes) {
-    ZipArchive archive;
-    archive.mBytes = std::move(bytes);
+ZipArchive ZipArchive::FromStream(std::unique_ptr<Stream> stream) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(archive.mBytes.data(), archive.mBytes.size(), 0, &error);
-    archive.mZip.reset(OpenSource(source, error));
+    ZipArchive archive;
+    archive.mZip.reset(OpenSource(StreamSource::Create(std::move(stream), error), error));
     archive.ReadIndex();
     return archive;
 }

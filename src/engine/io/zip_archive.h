@@ -12,6 +12,8 @@ struct zip;
 
 namespace quillmere::engine {
 
+class Stream;
+
 /// Reads the entries of a ZIP file on demand. An archive that is damaged, names an entry outside
 /// itself or announces more than the limits is refused with IoError.
 class ZipArchive {
@@ -20,7 +22,8 @@ public:
     static constexpr std::uint64_t kMaxTotalSize = 1 << 30;
 
     static ZipArchive FromFile(const std::filesystem::path& file);
-    static ZipArchive FromBytes(std::vector<char> bytes);
+    /// Keeps the stream, and reads from it only what is asked for.
+    static ZipArchive FromStream(std::unique_ptr<Stream> stream);
 
     /// The paths of the files, in the archive's order.
     const std::vector<std::string>& Paths() const { return mPaths; }
@@ -36,7 +39,6 @@ private:
     ZipArchive();
     void ReadIndex();
 
-    std::vector<char> mBytes;
     std::unique_ptr<zip, void (*)(zip*)> mZip;
     std::vector<std::string> mPaths;
     std::map<std::string, Entry, std::less<>> mEntries;

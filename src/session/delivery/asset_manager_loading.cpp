@@ -25,7 +25,7 @@ using engine::Task;
 
 constexpr double kBundleTimeout = 60;
 constexpr double kEncryptedTimeout = 180;
-constexpr float kStallSeconds = 5;
+constexpr double kStallSeconds = 5;
 constexpr int kAttemptsWhenStalled = 3;
 
 std::string VersionKey(const std::string& path) {
@@ -182,24 +182,21 @@ Task<AssetManager::Outcome> AssetManager::RequestEncrypted(std::string path, int
 Task<bool> AssetManager::download(std::string path) {
     deleteCachedFile(path);
     for (int attempt = 0; attempt < kAttemptsWhenStalled; ++attempt) {
-        const auto transfer = engine::Http::Send(
-            {.url = path, .timeout = kEncryptedTimeout, .file = EncryptedFileOf(path)});
-        std::int64_t received = 0;
-        float stalledFor = 0;
+        const auto transfer = engine::Http::Send({.url = path,
+                                                  .timeout = kEncryptedTimeout,
+                                                  .stallTimeout = kStallSeconds,
+                                                  .file = EncryptedFileOf(path)});
+        float logged = 0;
         do {
             co_await engine::EndOfFrame();
-            stalledFor += engine::World::Current().GetTime().realDelta;
-            if (transfer->DownloadedBytes() != received) {
-                received = transfer->DownloadedBytes();
-                stalledFor = 0;
-                Debug::LogFormat("Progress - {0:F2}%", 100 * transfer->Progress());
+            const float progress = transfer->Progress();
+            if (progress != std::exchange(logged, progress)) {
+                Debug::LogFormat("Progress - {0:F2}%", 100 * progress);
             }
-            if (const auto hook = downloadProgress; hook && transfer->Progress() > 0) {
-                hook(transfer->Progress(), 1, 1);
-            }
-        } while (!transfer->IsDone() && stalledFor <= kStallSeconds);
+            if (const auto hook = downloadProgress; hook && progress > 0) hook(progress, 1, 1);
+        } while (!transfer->IsDone());
 
-        if (!transfer->IsDone()) continue;
+        if (transfer->Stalled()) continue;
         if (!transfer->Succeeded()) LogDownloadFailure(path, transfer->Error());
         co_return transfer->Succeeded();
     }
@@ -221,6 +218,7 @@ Task<bool> AssetManager::load(std::string path) {
         deleteCachedFile(path);
         co_return false;
     }
+    bundle->RemoveWhenDamaged(file);
     mAssetBundlePool[path] = std::move(bundle);
     co_return true;
 }

@@ -38,18 +38,15 @@ TEST_F(BundleTest, AssetsAreFoundByNameWhileTheBundleIsHeld) {
     EXPECT_FALSE(Assets::Find<TextAsset>("script_1"));
 }
 
-TEST_F(BundleTest, ALargeStreamIsReadOverSeveralFramesAndNotNeededAfterwards) {
-    const auto file = Store(MakeZip({{"big.bytes", std::string(9 << 20, 'x')}, {"a.txt", "hi"}}));
-    std::shared_ptr<Bundle> bundle;
-    Spawn([&]() -> Task<> {
-        bundle = co_await Bundle::LoadFromStreamAsync(std::make_unique<FileStream>(file), "big");
-    });
-    Step(2);
-    EXPECT_FALSE(bundle);
-    ASSERT_TRUE(RunUntil([&] { return bundle != nullptr; }));
+TEST_F(BundleTest, AStreamIsReadOnDemandAndNeverCopied) {
+    const auto file = Store(MakeZip({{"a.txt", "hi"}, {"big.bytes", std::string(1 << 20, 'x')}}));
+    const auto bundle = Bundle::LoadFromStream(std::make_unique<FileStream>(file), "big");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Read("big.bytes"), std::string(1 << 20, 'x'));
 
-    std::filesystem::resize_file(file, 0);
+    std::filesystem::resize_file(file, 1000);
     EXPECT_EQ(bundle->Read("a.txt"), "hi");
+    EXPECT_THROW(bundle->Read("big.bytes"), IoError);
 }
 
 TEST_F(BundleTest, HostileAndBrokenArchivesAreRefused) {

@@ -29,14 +29,15 @@ protected:
         const auto asset = Assets().getObject<engine::TextAsset>(name);
         return asset ? asset->text : "none";
     }
-    /// Overwrites every stored bundle.
-    void DamageStoredBundles() {
+    std::vector<std::filesystem::path> StoredBundles() {
+        std::vector<std::filesystem::path> files;
         const auto root = mWorld->Get<engine::Folders>().Root();
         for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
             if (file.path().extension() == ".bundle" || file.path().filename() == "xml_story") {
-                std::filesystem::resize_file(file, 10);
+                files.push_back(file);
             }
         }
+        return files;
     }
 };
 
@@ -58,13 +59,36 @@ TEST_F(DeliveryBundleTest, FetchesOnlyWhatIsNewChangedOrDamaged) {
         EXPECT_EQ(TextOf("line"), "second");
 
         Restart();
-        DamageStoredBundles();
+        for (const auto& file : StoredBundles()) std::filesystem::resize_file(file, 10);
         EXPECT_TRUE(Load({path}, 2));
         EXPECT_EQ(TextOf("line"), "second");
         EXPECT_EQ(Requests("android/" + name), 3);
         Restart();
     }
     EXPECT_THAT(DataManager::GetResDeleteData(4), ElementsAre("art"));
+}
+
+TEST_F(DeliveryBundleTest, ABundleWithADamagedEntryIsFetchedAgainAtItsNextLoad) {
+    const std::string text(4000, 'q');
+    for (const std::string name : {"art", "xml_story"}) {
+        SCOPED_TRACE(name);
+        const std::string path = ServeBundle(name, {{"line.txt", text}});
+        ASSERT_TRUE(Load({path}));
+        Restart();
+        for (const auto& file : StoredBundles()) {
+            std::string bytes = engine::ReadFile(file);
+            bytes.at(2000) ^= 1;
+            engine::WriteFile(file, bytes);
+        }
+        ASSERT_TRUE(Load({path}));
+        EXPECT_EQ(TextOf("line"), "none");
+        EXPECT_TRUE(TookError("is damaged"));
+
+        Assets().unloadPool({path});
+        ASSERT_TRUE(Load({path}));
+        EXPECT_EQ(TextOf("line"), text);
+        Restart();
+    }
 }
 
 TEST_F(DeliveryBundleTest, TheFirstBundleKeepsANameUntilItIsUnloaded) {
