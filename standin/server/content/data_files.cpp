@@ -72,7 +72,7 @@ Json UniqueFactorRecord(const Title& title, const FactorRule& factor, Language l
             {"link_tool_factor_id", factor.index},
             {"name", factor.name.In(language)},
             {"icon_image", factor.icon},
-            {"factor_image", factor.plate}};
+            {"factor_image", factor.portrait}};
 }
 
 Json GaugeRecord(const Title& title, const FactorRule& factor, Language language) {

@@ -87,13 +87,21 @@ Task<> Background_Controller::StartAction(Script currentScript) {
 
 void Background_Controller::SkipStartAction(const Script& currentScript) {
     Action::SkipStartAction(currentScript);
-    const auto change = BackgroundChange::Of(currentScript);
-    if (!change) return;
-
     Data_Game& state = GameAdmin::Instance().mGameData;
-    state.BackgroundIdx = change->group;
-    state.BackgroundCameraType = change->cameraEffect;
-    if (const auto work = CameraWorkOf(currentScript)) state.SpacePosition = work->position;
+    const auto change = BackgroundChange::Of(currentScript);
+    if (change) {
+        state.BackgroundIdx = change->group;
+        state.BackgroundCameraType = change->cameraEffect;
+    }
+
+    // The camera ends up where playing the line would have left it.
+    if (const auto work = CameraWorkOf(currentScript)) {
+        CurrentCameraType = work->type;
+        if (work->type == CameraType::SpaceCut) state.SpacePosition = work->position;
+    } else if (change && CurrentCameraType == CameraType::SpaceCut) {
+        CurrentCameraType = CameraType::None;
+        state.SpacePosition = Position::Center;
+    }
 }
 
 /// A cut to one side belongs to the background that it was made on.

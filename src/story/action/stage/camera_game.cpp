@@ -139,6 +139,8 @@ Task<> Camera_Game::CameraReset(float duration, float delayTime) {
 }
 
 void Camera_Game::CameraResetForSkip() {
+    // The lines passed over may have moved the camera, in the play state alone.
+    mCurrentCameraPostion = GameAdmin::Instance().mGameData.SpacePosition;
     RecordReset(GetSpacePostion(mCurrentCameraPostion));
 }
 
