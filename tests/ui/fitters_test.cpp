@@ -1,3 +1,4 @@
+#include "engine/gfx/camera.h"
 #include "engine/gfx/screen.h"
 #include "support/engine/world_test.h"
 #include "ui/layout/animated_content_size_fitter.h"
@@ -59,18 +60,35 @@ TEST_F(WidgetFitters, HeightIsCappedOnlyWhileTheContentIsTaller) {
     EXPECT_EQ(other->PreferredHeight(), 200);
 }
 
+TEST_F(WidgetFitters, AnotherElementFollowsItsSizeUpToTheLimit) {
+    const auto root = Build(R"(<Object>
+        <Object name="Window"><LayoutElement/><RefreshElementLayout/>
+          <ContentSizeFitter vertical="PreferredSize"/></Object>
+        <Object name="List"><LayoutElementSizeController target="@Window" maxHeight="300"/></Object>
+        </Object>)");
+    for (const auto& [list, window] : {std::pair{500.f, 300.f}, {120.f, 120.f}}) {
+        root->Find("List")->GetTransform().SetSize(1, list);
+        Step(2);
+        EXPECT_EQ(root->Find("Window")->GetTransform().Size().y, window);
+    }
+}
+
 TEST_F(WidgetFitters, SafeAreaIsAppliedWithoutAccumulating) {
     Screen::SetSize(1440, 3000);
     Screen::SetUnsafeMargins(100, 60);
     const auto root = Build(R"(<Object><Canvas/>
         <Object anchor="top-stretch" height="150"><CSafeAreaFitter/></Object>
         <Object anchor="stretch"><CSafeAreaFitter _isReversed="true"/></Object>
-        <Object anchor="stretch"><SafeAreaController mType="Bottom"/></Object></Object>)");
+        <Object anchor="stretch"><SafeAreaController mType="Bottom"/></Object>
+        <Object><Camera/><CameraPropertyOverrider/></Object></Object>)");
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(root->Child(0)->GetTransform().Size().y, 200);
         EXPECT_EQ(root->Child(1)->GetTransform().SizeDelta(), Vec2(0, -160));
         EXPECT_FLOAT_EQ(root->Child(2)->GetTransform().AnchorMin().y, 0.02f);
         EXPECT_EQ(root->Child(2)->GetTransform().AnchorMax(), Vec2(1));
+        const Rect viewport = root->GetComponentInChildren<Camera>()->Viewport();
+        EXPECT_FLOAT_EQ(viewport.y, 0.02f);
+        EXPECT_FLOAT_EQ(viewport.height, 2840 / 3000.f);
         mWorld->NotifyFocus(i == 1);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "support/engine/pointer.h"
 #include "support/engine/world_test.h"
@@ -78,6 +79,10 @@ TEST_F(WidgetScrollers, WindowMakesRoomForItsBarOnlyWhileThatIsNeeded) {
     Step(2);
     EXPECT_EQ(mRoot->Find("Window")->GetTransform().Size(), Vec2(400, 400));
     EXPECT_FALSE(mRoot->Find("Bar")->IsActive());
+
+    mRoot->Find("Bar")->SetActive(true);
+    Step();
+    EXPECT_FALSE(mRoot->Find("Bar")->IsActive()) << "also when nothing has moved";
 }
 
 TEST_F(WidgetScrollers, OneSwipeTurnsOnePageAndCanBeTakenBack) {
@@ -119,6 +124,41 @@ TEST_F(WidgetScrollers, BarPagerRollsBackAndForthAndKeepsItsPageOnABoundary) {
     EXPECT_NEAR(PositionOf("Pages").x, -720, 5);
     The<Scrollbar>()->SetValue(0.75f);
     EXPECT_EQ(The<ScrollSnap>()->SetPos(), 0.5f);
+}
+
+TEST_F(WidgetScrollers, PagersHiddenInMidDragStillTurnByThemselves) {
+    const auto interruptADrag = [&] {
+        PressAt({500, 900});
+        for (const float x : {470.f, 440.f}) MoveTo({x, 900});
+        mRoot->SetActive(false);
+        mRoot->SetActive(true);
+    };
+    BuildPager("<ScrollRect_New content='@Pages' vertical='false'/><UGUIScrollSnap/>", 3);
+    interruptADrag();
+    ReleaseAt({440, 900});
+    RunFor(1.5f);
+    The<UGUIScrollSnap>()->NextItem(true);
+    EXPECT_EQ(The<UGUIScrollSnap>()->CurrentPage(), 1);
+
+    mRoot->DestroyImmediate();
+    BuildPager(
+        "<ScrollRect_New content='@Pages' vertical='false' horizontalBar='@Bar'/>"
+        "<ScrollSnap scrollbar='@Bar' mRolling='Rolling'/>",
+        3);
+    interruptADrag();
+    RunFor(5.1f);
+    EXPECT_EQ(The<ScrollSnap>()->CurrentPage(), 1);
+}
+
+TEST_F(WidgetScrollers, LineShowsOnlyAwayFromTheTop) {
+    mRoot = Build(R"(<Object name="List" size="400,400"><ScrollRect_New content="@Rows"/>
+        <Object name="Rows" anchor="top-stretch" height="1400"/>
+        <Object><Image/><Scroll_Line mScroll="@List"/></Object></Object>)");
+    for (const auto& [position, shown] : {std::pair{1.f, false}, {0.97f, true}, {0.99f, false}}) {
+        The<ScrollRect_New>()->SetVerticalNormalizedPosition(position);
+        Step();
+        EXPECT_EQ(The<Image>()->IsEnabled(), shown) << position;
+    }
 }
 
 TEST_F(WidgetScrollers, CarouselWrapsAndScalesByDistance) {

@@ -178,6 +178,10 @@ void ScrollView::OnLateUpdate() {
     if (!mContent) return;
     // Rows that were added this frame count: without them the content would spring back.
     Layout::Flush();
+    for (const int axis : {0, 1}) {
+        const Ref<Scrollbar> bar = GetScrollbar(axis);
+        if (bar && AutoHidesBar(axis)) bar->SetActive(NeedsScrolling(axis));
+    }
     const float seconds = GetTime().realDelta;
     if (seconds > 0 && !mDragging) Coast(seconds);
     if (seconds > 0 && mDragging && mInertia) {
@@ -202,7 +206,6 @@ void ScrollView::ReportChange() {
 void ScrollView::UpdateScrollbar(int axis) {
     const Ref<Scrollbar> bar = GetScrollbar(axis);
     if (!bar) return;
-    if (AutoHidesBar(axis)) bar->SetActive(NeedsScrolling(axis));
     const float content = mLastContentBounds.Size()[axis];
     const float shown = mLastViewBounds.Size()[axis] - std::abs(OffsetToEdges(Vec2(0))[axis]);
     bar->SetSize(content > 0 ? shown / content : 1);

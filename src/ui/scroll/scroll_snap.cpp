@@ -43,11 +43,13 @@ void ScrollSnap::OnEnable() {
 void ScrollSnap::OnDisable() {
     mSettingUp.Stop();
     mPageRolling.Stop();
+    // A drag that is cut short never ends, and would keep the rolling locked.
+    if (isRollingLock) GoTo(targetIndex);
     if (!mIsSetUp || !mScrollPosReset) return;
     PosReset(0);
     PageNumber(0);
     // So that the view, too, is on the first page when it is shown again.
-    mApproaching = true;
+    isDrag = false;
 }
 
 Task<> ScrollSnap::SetUp() {
@@ -56,9 +58,9 @@ Task<> ScrollSnap::SetUp() {
     co_await Seconds(0.3);
 
     const auto view = GetComponent<ScrollRect_New>();
-    mPageCount = view && view->Content() ? CountShownChildren(*view->Content()) : 0;
+    SIZE = view && view->Content() ? CountShownChildren(*view->Content()) : 0;
     if (mPageNumber) {
-        mMarkers.Build(*mPageNumber, mPageCount);
+        mMarkers.Build(*mPageNumber, SIZE);
         mMarkers.SetColor(pageDotColor);
     }
     PosReset(0);
@@ -68,19 +70,19 @@ Task<> ScrollSnap::SetUp() {
 }
 
 float ScrollSnap::BarValueOf(int page) const {
-    return mPageCount > 1 ? static_cast<float>(page) / static_cast<float>(mPageCount - 1) : 0;
+    return SIZE > 1 ? static_cast<float>(page) / static_cast<float>(SIZE - 1) : 0;
 }
 
 float ScrollSnap::SetPos() {
     const float halfAPage = BarValueOf(1) / 2;
-    for (int page = 0; scrollbar && page < mPageCount; ++page) {
+    for (int page = 0; scrollbar && page < SIZE; ++page) {
         if (std::abs(scrollbar->Value() - BarValueOf(page)) < halfAPage) targetIndex = page;
     }
     return BarValueOf(targetIndex);
 }
 
 void ScrollSnap::PosReset(int page) {
-    if (page < 0 || page >= mPageCount) return;
+    if (page < 0 || page >= SIZE) return;
     curPos = SetPos();
     targetIndex = page;
     targetPos = BarValueOf(page);
@@ -88,14 +90,14 @@ void ScrollSnap::PosReset(int page) {
 
 void ScrollSnap::PageNumber(int page) {
     if (prevObj) prevObj->SetActive(targetIndex > 0);
-    if (nextObj) nextObj->SetActive(targetIndex + 1 < mPageCount);
+    if (nextObj) nextObj->SetActive(targetIndex + 1 < SIZE);
     mMarkers.Show(page);
 }
 
 void ScrollSnap::GoTo(int page) {
     targetIndex = page;
     targetPos = BarValueOf(page);
-    mApproaching = true;
+    isDrag = false;
     PageNumber(page);
 }
 
@@ -103,7 +105,7 @@ void ScrollSnap::MoveNext(bool isReverse) {
     curPos = SetPos();
     mPosDelayTime = 0;
     const int page = targetIndex + (isReverse ? -1 : 1);
-    if (page >= 0 && page < mPageCount) GoTo(page);
+    if (page >= 0 && page < SIZE) GoTo(page);
 }
 
 void ScrollSnap::OnBeginDrag(PointerEvent&) {
@@ -111,7 +113,7 @@ void ScrollSnap::OnBeginDrag(PointerEvent&) {
 }
 
 void ScrollSnap::OnDrag(PointerEvent&) {
-    mApproaching = false;
+    isDrag = true;
     isRollingLock = true;
 }
 
@@ -120,16 +122,16 @@ void ScrollSnap::OnEndDrag(PointerEvent& event) {
     const bool stayed = SetPos() == curPos;
     int page = targetIndex;
     if (stayed && event.delta.x > kFlick && page > 0) --page;
-    if (stayed && event.delta.x < -kFlick && page + 1 < mPageCount) ++page;
+    if (stayed && event.delta.x < -kFlick && page + 1 < SIZE) ++page;
     GoTo(page);
 }
 
 void ScrollSnap::OnUpdate() {
-    if (!mApproaching) return;
+    if (isDrag) return;
     mPosDelayTime += GetTime().delta;
     if (mPosDelayTime >= kApproachSeconds) {
         mPosDelayTime = 0;
-        mApproaching = false;
+        isDrag = true;
         isRollingLock = false;
     } else if (scrollbar) {
         scrollbar->SetValue(Lerp(scrollbar->Value(), targetPos, kApproachPerFrame));
@@ -137,8 +139,8 @@ void ScrollSnap::OnUpdate() {
 }
 
 Task<> ScrollSnap::Roll() {
-    if (mRolling == isPageRolling::None || mPageCount == 0) co_return;
-    const int last = mPageCount - 1;
+    if (mRolling == isPageRolling::None || SIZE == 0) co_return;
+    const int last = SIZE - 1;
     int step = 1;
     while (true) {
         co_await Seconds(kRollSeconds);

@@ -56,13 +56,15 @@ private:
     engine::TaskHandle mSettingUp;
     engine::TaskHandle mPageRolling;
     bool mIsSetUp = false;
-    int mPageCount = 0;
+    /// The number of pages.
+    int SIZE = 0;
     int targetIndex = 0;
     /// The bar values of the page where the drag began, and of the one being approached.
     float curPos = 0;
     float targetPos = 0;
     float mPosDelayTime = 0;
-    bool mApproaching = false;
+    /// False only while it approaches `targetPos`.
+    bool isDrag = true;
     bool isRollingLock = false;
 };
 

@@ -158,7 +158,7 @@ void UGUIScrollSnap::OnBeginDrag(PointerEvent&) {
 void UGUIScrollSnap::OnEndDrag(PointerEvent&) {
     if (mSnap) return;
     DataReset();
-    mSnap = true;
+    StartGlide();
 }
 
 void UGUIScrollSnap::NextItem(bool ScrollChange) {

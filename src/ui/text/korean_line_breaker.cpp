@@ -25,8 +25,7 @@ public:
     }
     LayoutText EndAt(int index) {
         CopyUpTo(index);
-        while (!mLayout.sources.empty() &&
-               (mLayout.sources.back() < 0 || mLayout.sources.back() >= index)) {
+        if (!mLayout.sources.empty() && mLayout.sources.back() < 0) {
             mLayout.text.pop_back();
             mLayout.sources.pop_back();
         }
@@ -87,7 +86,7 @@ LayoutText BreakAtAnyCharacter(std::u16string_view text,
         const bool isMark = !markIsHanging && kPunctuation.find(text[i]) != kPunctuation.npos;
         markIsHanging = isMark && exception == LineFeedException::Allow;
         if (markIsHanging) continue;
-        if (i == lineStart) return writer.EndAt(lastFit);
+        if (i == lineStart) return writer.EndAt(i);
 
         if (text[i] == u' ') {
             if (OnlyBlanksRemainInLine(text, characters, i)) continue;

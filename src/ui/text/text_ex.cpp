@@ -123,7 +123,7 @@ engine::TextGenerator& TextEx::Generate() {
     TextSettings settings = GenerationSettings();
     settings.horizontalOverflow =
         BreaksAtAnyCharacter() ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap;
-    const LayoutKey key{settings, lineFeedException};
+    const LayoutKey key{settings, lineFeedException, HorizontalOverflow()};
     if (key == mLayoutKey) return mDisplay;
 
     mLayout = BreakLines(settings, lineFeedException);

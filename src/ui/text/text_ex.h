@@ -79,6 +79,8 @@ private:
     struct LayoutKey {
         engine::TextSettings settings;
         ExceptionType exception;
+        /// The label's own mode, which `settings` does not keep.
+        engine::HorizontalWrapMode overflow;
         bool operator==(const LayoutKey&) const = default;
     };
 

@@ -80,12 +80,17 @@ TEST_F(TextExTest, BreaksKoreanAtAnyCharacter) {
         {Drop, "가나다라.마", "가나다/라.마"},
         {Drop, "가나다<color=red>라</color>.", "가나다/라."},
         {Drop, "<size=100>가</size>.", "가/."},
-        {Allow, "가나<size=200>다</size>라", "가"},
+        {Allow, "가나<size=200>다</size>라", "가나"},
+        {Allow, "<size=200>가</size>나", ""},
     };
     for (const auto& [exception, text, drawn] : cases) {
         mLabel->SetLineFeedException(exception);
         EXPECT_EQ(Drawn(text), drawn);
     }
+
+    EXPECT_EQ(Drawn("가나다라마"), "가나다라/마");
+    mLabel->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    EXPECT_EQ(Drawn("가나다라마"), "가나다라마");
 }
 
 TEST_F(TextExTest, WrapsByWordsInTheGlobalService) {
