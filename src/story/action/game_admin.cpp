@@ -115,18 +115,6 @@ Task<bool> GameAdmin::PlayLine(Script line) {
     co_return action->Info().AutoNext;
 }
 
-std::optional<GameAdmin::BackgroundChange> GameAdmin::BackgroundChange::Of(const Script& line) {
-    const auto change = line.FindParamType("SA_4");
-    if (line.mainAction != kBackground || !change) return std::nullopt;
-    const auto fields = GameUtility::Split(change->param, SplitType::Comma);
-    const std::string effect = GameUtility::ValueOf(line, "SA_35");
-    return BackgroundChange{.group = engine::ParseInt(fields.at(0)),
-                            .fade = engine::ParseInt(fields.at(1)),
-                            .cameraEffect = effect.empty()
-                                                ? static_cast<int>(CameraEffectType::NONE)
-                                                : engine::ParseInt(effect)};
-}
-
 GameAdmin::Handover GameAdmin::HandoverTo(const Action& action, const Script& line,
                                           bool skipping) const {
     const int group = action.Info().ActionGroup;

@@ -63,15 +63,6 @@ private:
         Ends,
     };
 
-    /// The background that an "MA_0" line asks for.
-    struct BackgroundChange {
-        static std::optional<BackgroundChange> Of(const Script& line);
-
-        int group = 0;
-        int fade = 0;
-        int cameraEffect = 0;
-    };
-
     static constexpr char kBackground[] = "MA_0";
 
     void OnStart() override;

@@ -35,7 +35,7 @@ std::optional<SpaceCameraWork> CameraWorkOf(const Script& line) {
 
 std::optional<BackgroundChange> BackgroundChange::Of(const Script& line) {
     const auto change = line.FindParamType("SA_4");
-    if (!change) return std::nullopt;
+    if (line.mainAction != "MA_0" || !change) return std::nullopt;
     const auto fields = GameUtility::Split(change->param, SplitType::Comma);
     const std::string effect = GameUtility::ValueOf(line, "SA_35");
     return BackgroundChange{.group = engine::ParseInt(fields.at(0)),

@@ -11,7 +11,7 @@ class Background_Object;
 
 /// The background that a line asks for with "SA_4" and "SA_35".
 struct BackgroundChange {
-    /// None without "SA_4". Throws for a malformed value.
+    /// None for another action's line, or without "SA_4". Throws for a malformed value.
     static std::optional<BackgroundChange> Of(const Script& line);
 
     /// It happens behind a colour that covers the screen.
