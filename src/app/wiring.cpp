@@ -6,6 +6,7 @@
 #include "standin/sdk/sdk.h"
 #include "story/action/action_ports.h"
 #include "story/action/characters/data_character.h"
+#include "story/classic/stage/service_shake.h"
 #include "story/tables/loaded_story_tables.h"
 
 namespace quillmere::app {
@@ -18,6 +19,7 @@ void WirePorts() {
     core::InstallPort<core::ActionStoryPort>(std::make_shared<action::RunningStory>());
     core::InstallPort<core::SavedGamesPort>(std::make_shared<action::SavedGames>());
     core::InstallPort<core::ActionCharactersPort>(std::make_shared<action::TitleCharacters>());
+    core::InstallPort<core::CameraShakePort>(std::make_shared<classic::ServiceShake>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
 }
 

@@ -18,6 +18,20 @@ using ClipLoader = CAudioPlayer::Clip (*)(const std::string&);
 
 constexpr float kRepeatGuardSeconds = 0.1f;
 
+/// Counts, for each category, the requests that overrule a play still waiting for a fade-out.
+engine::WorldLocal<std::map<Category, int>> sTurns;
+
+int NextTurn(Category category) {
+    return ++(*sTurns)[category];
+}
+
+/// A fade-out that is cut short still calls back, which must not undo the request that cut it.
+CAudioPlayer::Callback UnlessOverruled(Category category, CAudioPlayer::Callback start) {
+    return [category, turn = NextTurn(category), start = std::move(start)] {
+        if (sTurns->at(category) == turn) start();
+    };
+}
+
 CAudioPlayer& Player() {
     return CAudioPlayer::Instance();
 }
@@ -45,11 +59,12 @@ void ChangeMusic(ClipLoader load, const std::string& name, float fadeOut, float 
     const auto start = [load, name, fadeIn] {
         CAudioPlayer::Clip clip = load(name);
         if (!clip) return;
+        NextTurn(Category::Bgm);
         Player().SetBgm(CAudioPlayer::kMusicTag, std::move(clip));
         Player().PlayBgm(CAudioPlayer::kMusicTag, 0, fadeIn, true);
     };
     if (force && Player().IsBgmPlaying(CAudioPlayer::kMusicTag)) {
-        Player().StopBgm(CAudioPlayer::kMusicTag, fadeOut, start);
+        Player().StopBgm(CAudioPlayer::kMusicTag, fadeOut, UnlessOverruled(Category::Bgm, start));
     } else {
         start();
     }
@@ -67,7 +82,7 @@ void AudioManager::AudioPlay(const std::string& audioID, float delay, bool overl
 
 void AudioManager::AudioPlayMusic(const std::string& audioID, float fadeOutTime, float fadeInTime,
                                   bool force) {
-    if (Instance().mIsFadeStoped) AudioStopMusic();
+    if (Instance().isFadeStoped) AudioStopMusic();
     ChangeMusic(&LoadBundleClip, audioID, fadeOutTime, fadeInTime, force);
 }
 
@@ -86,8 +101,9 @@ void AudioManager::AudioPlayVoice(const std::string& audioID, float startTime, f
         Player().PlayVoiceSection(audioID, startTime, endTime, 0, fadeInTime);
     };
     if (Player().IsVoicePlaying(audioID)) {
-        Player().StopVoice(audioID, fadeOutTime, start);
+        Player().StopVoice(audioID, fadeOutTime, UnlessOverruled(Category::Voice, start));
     } else {
+        NextTurn(Category::Voice);
         Player().StopVoiceAll(fadeOutTime);
         start();
     }
@@ -100,7 +116,7 @@ void AudioManager::LocalAudioPlay(Enums::LocalSoundType type, float delay, bool 
     self.StartAsync(self.ReleaseRepeatGuard());
 
     const std::string name = engine::EnumName(type);
-    const auto [cached, isNew] = self.mAudioList.try_emplace(name);
+    const auto [cached, isNew] = self.audioList.try_emplace(name);
     if (isNew) cached->second = CAudioPlayer::LoadBuiltInClip(name);
     if (!cached->second) return Debug::Log("오디오 클립이 없습니다.");
 
@@ -120,6 +136,7 @@ void AudioManager::LocalSoundStop() {
 
 void AudioManager::AudioStopCategory(Category category, float fade, Callback callback) {
     if (engine::World::Current().IsEnding()) return;
+    NextTurn(category);
     Player().StopCategory(category, fade, [category, callback = std::move(callback)] {
         Player().ClearCategory(category, CAudioPlayer::ClearFlag::Stopped);
         if (callback) callback();
@@ -128,7 +145,7 @@ void AudioManager::AudioStopCategory(Category category, float fade, Callback cal
 
 void AudioManager::AudioStopMusic(float fade, Callback callback) {
     if (engine::World::Current().IsEnding()) return;
-    Instance().mIsFadeStoped = fade > 0;
+    Instance().isFadeStoped = fade > 0;
     AudioStopCategory(Category::Bgm, fade, std::move(callback));
 }
 

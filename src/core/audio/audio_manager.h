@@ -59,9 +59,9 @@ public:
 private:
     engine::Task<> ReleaseRepeatGuard();
 
-    bool mIsFadeStoped = false;
+    bool isFadeStoped = false;
     bool mCheck = false;
-    std::map<std::string, CAudioPlayer::Clip> mAudioList;
+    std::map<std::string, CAudioPlayer::Clip> audioList;
 };
 
 }  // namespace quillmere::core

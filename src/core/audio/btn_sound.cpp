@@ -20,21 +20,24 @@ void BtnSound::Describe(engine::Schema<BtnSound>& s) {
 }
 
 void BtnSound::OnEnable() {
+    mListening.Dispose();
     StartTask(ListenSoon());
 }
 
 void BtnSound::OnDisable() {
     StopAllTasks();
-    mListening.Dispose();
+    // A button that its own click hides has yet to hear of that click, and can take no other.
+    const bool isHiddenButton = !IsActive() && selectable.As<engine::Button>();
+    if (!isHiddenButton) mListening.Dispose();
 }
 
 engine::Task<> BtnSound::ListenSoon() {
     co_await engine::Seconds(kSilentSeconds);
     if (const auto button = GetComponent<engine::Button>()) {
-        mSelectable = button;
+        selectable = button;
         mListening = button->onClick.Add(*this, [this] { Play(); });
     } else if (const auto toggle = GetComponent<engine::Toggle>()) {
-        mSelectable = toggle;
+        selectable = toggle;
         mListening = toggle->onValueChanged.Add(*this, [this](bool isOn) {
             if (isOn) Play();
         });
@@ -42,7 +45,7 @@ engine::Task<> BtnSound::ListenSoon() {
 }
 
 void BtnSound::Play() {
-    if (interactableOnly && !mSelectable->IsInteractable()) return;
+    if (interactableOnly && !selectable->IsInteractable()) return;
     AudioManager::LocalAudioPlay(type, 0, true);
 }
 

@@ -24,7 +24,7 @@ private:
     engine::Task<> ListenSoon();
     void Play();
 
-    engine::Ref<engine::Selectable> mSelectable;
+    engine::Ref<engine::Selectable> selectable;
     engine::Subscription mListening;
 };
 

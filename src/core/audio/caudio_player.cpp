@@ -137,8 +137,8 @@ void CAudioPlayer::Request(PlayRequest request) {
     }
     if (request.loop) source->SetLoop(true);
 
-    const auto fader = mFaders.find(request.id);
-    if (source->IsPlaying() && !request.oneShot && fader != mFaders.end()) {
+    const auto fader = _faders.find(request.id);
+    if (source->IsPlaying() && !request.oneShot && fader != _faders.end()) {
         if (fader->second.task) fader->second.deferred.push_back(request);
         Trace(Format("현재 재생 중입니다. ({0})", tag));
         return Call(request.callback);
@@ -172,7 +172,7 @@ void CAudioPlayer::StartSource(const PlayRequest& request, engine::AudioSource& 
     const float start = std::clamp(request.startTime, 0.0f, length);
     const float end = std::clamp(request.endTime, 0.0f, length);
     if (request.oneShot) {
-        source.SetVolume(request.fadeIn > 0 ? kPrimaryVolume : volume);
+        source.SetVolume(request.fadeIn > 0 ? _primaryVolume : volume);
         source.PlayOneShot(source.Clip());
     } else {
         source.Play();
@@ -227,7 +227,7 @@ void CAudioPlayer::Stop(Category category, Tag tag, float fade, Callback callbac
 
 void CAudioPlayer::StartFade(const SoundId& id, Source source, float target, float seconds,
                              AfterFade after, Callback callback) {
-    Fader& fader = mFaders[id];
+    Fader& fader = _faders[id];
     // What the cancelled fade calls may itself start one, and every callback must be called.
     while (fader.task) CancelFade(id);
     fader.callback = std::move(callback);
@@ -248,19 +248,19 @@ engine::Task<> CAudioPlayer::fadeVolume(SoundId id, Source source, float target,
 
     if (source && after == AfterFade::Pause) source->Pause();
     if (source && after == AfterFade::Stop) source->Stop();
-    mFaders.at(id).task = nullptr;
+    _faders.at(id).task = nullptr;
     RunPending(id, source && after != AfterFade::KeepPlaying);
 }
 
 void CAudioPlayer::CancelFade(const SoundId& id) {
-    const auto fader = mFaders.find(id);
-    if (fader == mFaders.end() || !fader->second.task) return;
+    const auto fader = _faders.find(id);
+    if (fader == _faders.end() || !fader->second.task) return;
     std::exchange(fader->second.task, nullptr).Stop();
     RunPending(id, false);
 }
 
 void CAudioPlayer::RunPending(const SoundId& id, bool withDeferred) {
-    Fader& fader = mFaders.at(id);
+    Fader& fader = _faders.at(id);
     const std::vector<PlayRequest> deferred = std::exchange(fader.deferred, {});
     Call(std::exchange(fader.callback, nullptr));
     if (!withDeferred) return;

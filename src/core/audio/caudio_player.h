@@ -167,7 +167,7 @@ public:
     }
 
 private:
-    static constexpr float kPrimaryVolume = 0.5f;
+    static constexpr float _primaryVolume = 0.5f;
 
     struct Sound {
         Source source;
@@ -177,7 +177,7 @@ private:
         bool suspended = false;
     };
     struct Channel {
-        float volume = kPrimaryVolume;
+        float volume = _primaryVolume;
         bool mute = false;
         bool hasSourceMap = false;
         engine::OrderedMap<std::string, Sound> sounds;
@@ -237,7 +237,7 @@ private:
     void RunPending(const SoundId& id, bool withDeferred);
 
     std::array<Channel, 3> mChannels;
-    std::map<SoundId, Fader> mFaders;
+    std::map<SoundId, Fader> _faders;
 };
 
 }  // namespace quillmere::core

@@ -39,11 +39,11 @@ SeekableAesStream::SeekableAesStream(std::unique_ptr<engine::Stream> baseStream,
 
 SeekableAesStream::SeekableAesStream(engine::Stream& baseStream, std::string_view password,
                                      std::string_view salt)
-    : mBase(baseStream), mEncryptor(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free) {
+    : mBase(baseStream), encryptor(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free) {
     const std::string key = DeriveKey(password, salt);
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    if (!mEncryptor ||
-        !EVP_EncryptInit_ex(mEncryptor.get(), EVP_aes_256_ecb(), nullptr, keyBytes, nullptr)) {
+    if (!encryptor ||
+        !EVP_EncryptInit_ex(encryptor.get(), EVP_aes_256_ecb(), nullptr, keyBytes, nullptr)) {
         throw CipherError("AES is not available");
     }
 }
@@ -72,7 +72,7 @@ void SeekableAesStream::Cipher(std::span<char> buffer, std::int64_t position) {
         for (std::size_t i = 0; i < blockCount; ++i) blocks[i] = {nextBlock++, 0};
 
         int length = static_cast<int>(blockCount * kBlockSize);
-        if (!EVP_EncryptUpdate(mEncryptor.get(), keystream, &length, keystream, length)) {
+        if (!EVP_EncryptUpdate(encryptor.get(), keystream, &length, keystream, length)) {
             throw CipherError("AES failed");
         }
         auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());

@@ -36,7 +36,7 @@ private:
 
     engine::Stream& mBase;
     std::unique_ptr<engine::Stream> mOwnedBase;
-    std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> mEncryptor;
+    std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> encryptor;
 };
 
 }  // namespace quillmere::core

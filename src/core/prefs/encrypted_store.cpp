@@ -18,7 +18,7 @@ using engine::Preferences;
 
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kBlockSize = 16;
-constexpr std::size_t kHashLength = 32;
+constexpr std::size_t _hashLen = 32;
 constexpr std::size_t kPhraseLength = 32;
 constexpr std::size_t kSaltSize = 8;
 constexpr int kIterations = 1000;
@@ -46,23 +46,23 @@ std::string FloatText(float value) {
 
 StoreCipher::StoreCipher(std::string_view keyPhrase, std::string_view valuePhrase,
                          std::string_view salt)
-    : mSaltForKey(engine::ToBase64(crypto::Pbkdf2Sha1(keyPhrase, salt, kIterations, kBlockSize))) {
+    : _saltForKey(engine::ToBase64(crypto::Pbkdf2Sha1(keyPhrase, salt, kIterations, kBlockSize))) {
     const std::string stream =
         crypto::Pbkdf2Sha1(valuePhrase, salt, kIterations, kKeySize + kBlockSize);
-    mKey = stream.substr(0, kKeySize);
-    mIv = stream.substr(kKeySize);
+    _keys = stream.substr(0, kKeySize);
+    _iv = stream.substr(kKeySize);
 }
 
 std::string StoreCipher::StoredKey(std::string_view key) const {
-    return crypto::Md5Hex(std::string(key) + mSaltForKey);
+    return crypto::Md5Hex(std::string(key) + _saltForKey);
 }
 
 std::string StoreCipher::EncryptBytes(std::string_view bytes) const {
-    return crypto::EncryptCbc(bytes, mKey, mIv);
+    return crypto::EncryptCbc(bytes, _keys, _iv);
 }
 
 std::string StoreCipher::DecryptBytes(std::string_view bytes) const {
-    return crypto::DecryptCbc(bytes, mKey, mIv);
+    return crypto::DecryptCbc(bytes, _keys, _iv);
 }
 
 template <StoreSalt Salt>
@@ -143,8 +143,8 @@ std::string EncryptedStore<Salt>::GetSecurityValue(std::string_view key) {
     if (stored.empty()) return {};
     try {
         const std::string text = Decrypt(stored);
-        if (text.size() < kHashLength) return {};
-        std::string value = text.substr(0, text.size() - kHashLength);
+        if (text.size() < _hashLen) return {};
+        std::string value = text.substr(0, text.size() - _hashLen);
         return text.ends_with(MakeHash(value)) ? value : std::string();
     } catch (const CipherError&) {
         return {};

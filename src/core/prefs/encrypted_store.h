@@ -16,9 +16,9 @@ public:
     std::string DecryptBytes(std::string_view bytes) const;
 
 private:
-    std::string mSaltForKey;
-    std::string mKey;
-    std::string mIv;
+    std::string _saltForKey;
+    std::string _keys;
+    std::string _iv;
 };
 
 /// Each salt makes a key space of its own inside the one preferences store.

@@ -40,7 +40,8 @@ void UILayer::CallBackEndLayer(PopupRespond respond) {
     if (callback) Contain([&] { callback(respond, data); });
     // The callback may have opened this very popup again, with the next message.
     if (isActivated) return;
-    mCallBackData.reset();
+    // Or queued it again, in which case its data is that of the next opening.
+    if (!mCallBack) mCallBackData.reset();
     Dismiss();
     UIControlManager::Instance().ShowPopupBG(false, BgOn);
 }
@@ -87,7 +88,8 @@ void UILayer_Anim::EndLayer() {
 Task<> UILayer_Anim::PlayEnd() {
     mAnim->Play(mEndAnimationName);
     co_await Seconds(mAnim->Length(mEndAnimationName));
-    SetActive(false);
+    // Opened again meanwhile, it would stay on its scene unseen and hold the dimmer.
+    if (!parentScene) SetActive(false);
 }
 
 }  // namespace quillmere::core

@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "core/prefs/security_player_prefs.h"
+#include "engine/anim/animation.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/graphic.h"
@@ -29,6 +30,12 @@ int WeightedIndex(std::span<const Weight> weights, Weight drawn) {
         drawn -= weights[i];
     }
     return -1;
+}
+
+Task<> PlayLater(Ref<Animation> player, float delay) {
+    player->Stop();
+    co_await Seconds(delay);
+    player->Play();
 }
 
 }  // namespace
@@ -150,6 +157,21 @@ Ref<Object> AddChild(Ref<Object> parent, Ref<Object> original, int layer) {
     transform.SetLocalScale(Vec2(1));
     if (layer >= -1 && layer <= 31) copy->SetLayer(layer == -1 ? parent->Layer() : layer);
     return copy;
+}
+
+void TweenResetStart(Object& go, bool reverse, float duration, float delay) {
+    go.SetActive(true);
+    const Ref<Animation> player = go.GetComponent<Animation>();
+    if (!player) return;
+    // Played backwards, the clip starts at its end, which tells its length.
+    const float pace = std::abs(player->Speed());
+    player->SetSpeed(-1);
+    if (!player->Play()) return;
+    const float speed = duration > 0 ? player->GetTime() / duration : pace;
+    player->SetSpeed(reverse ? -speed : speed);
+    player->Play();
+    player->StopAllTasks();
+    if (delay > 0) player->StartTask(PlayLater(player, delay));
 }
 
 bool IsDebugBuild(bool log) {

@@ -18,7 +18,7 @@ constexpr char kDigestKey[] = "decryptFileMD5";
 
 void BannedWordFile::Configure(BannedWordOptions options, BannedWordLogger logger) {
     mOptions = std::move(options);
-    mWordTable = BannedWordTable(std::move(logger));
+    m_wordTable = BannedWordTable(std::move(logger));
 }
 
 void BannedWordFile::StartProcess() {
@@ -26,8 +26,8 @@ void BannedWordFile::StartProcess() {
     if (!preferences.HasKey(kRevisionKey)) preferences.SetInt(kRevisionKey, 0);
     CheckLocalFile();
 
-    mProcessState = PROCESS_STATE::INITIALIZED;
-    Active.Invoke(mProcessState);
+    m_processState = PROCESS_STATE::INITIALIZED;
+    Active.Invoke(m_processState);
     const engine::Json request = {{"type", "RequestWordfilterGetBundleInfo"},
                                   {"appId", mOptions.appId},
                                   {"game", mOptions.gameName},
@@ -40,7 +40,7 @@ void BannedWordFile::CheckLocalFile() {
     const bool matches =
         table && engine::EqualsIgnoreCase(crypto::Md5Hex(*table),
                                           Preferences::Current().GetString(kDigestKey));
-    mLocalFileState = matches ? LOCAL_FILE_STATE::SUCCESS : LOCAL_FILE_STATE::FAIL;
+    m_localFileState = matches ? LOCAL_FILE_STATE::SUCCESS : LOCAL_FILE_STATE::FAIL;
 }
 
 void BannedWordFile::ResetClientRevision() {

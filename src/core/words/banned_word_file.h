@@ -44,9 +44,9 @@ public:
     void StartProcess();
     void ResetClientRevision();
 
-    BannedWordTable& WordTable() { return mWordTable; }
-    PROCESS_STATE ProcessState() const { return mProcessState; }
-    LOCAL_FILE_STATE LocalFileState() const { return mLocalFileState; }
+    BannedWordTable& WordTable() { return m_wordTable; }
+    PROCESS_STATE ProcessState() const { return m_processState; }
+    LOCAL_FILE_STATE LocalFileState() const { return m_localFileState; }
     const std::string& RequestText() const { return mRequestText; }
 
     /// Raised on every change of state.
@@ -57,9 +57,9 @@ private:
     void CheckLocalFile();
 
     BannedWordOptions mOptions;
-    LOCAL_FILE_STATE mLocalFileState = LOCAL_FILE_STATE::FAIL;
-    PROCESS_STATE mProcessState = PROCESS_STATE::INITIALIZED;
-    BannedWordTable mWordTable;
+    LOCAL_FILE_STATE m_localFileState = LOCAL_FILE_STATE::FAIL;
+    PROCESS_STATE m_processState = PROCESS_STATE::INITIALIZED;
+    BannedWordTable m_wordTable;
     std::string mRequestText;
 };
 

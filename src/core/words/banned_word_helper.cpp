@@ -19,7 +19,7 @@ void BannedWordHelper::Initialize() {
 
     BannedWordHelper& self = Instance();
     manager.AttachEventHandler(self, [&self](PROCESS_STATE state) {
-        if (state == PROCESS_STATE::UPDATED) self.mIsReady = true;
+        if (state == PROCESS_STATE::UPDATED) self._isReady = true;
     });
     manager.StartBannedWordProcess();
 }

@@ -31,7 +31,7 @@ public:
 
     /// Called once, while the application starts.
     static void Initialize();
-    static bool isReady() { return Instance().mIsReady; }
+    static bool isReady() { return Instance()._isReady; }
 
     /// The text with every banned word replaced: a text that comes back unchanged has none.
     static std::string Filter(std::string text, std::string_view replacement = "",
@@ -40,7 +40,7 @@ public:
                               Usage usage = Usage::all);
 
 private:
-    bool mIsReady = false;
+    bool _isReady = false;
 };
 
 }  // namespace quillmere::core

@@ -18,8 +18,8 @@ engine::Ref<BannedWordManager> BannedWordManager::Instance() {
 }
 
 void BannedWordManager::Initialize(BannedWordOptions options, BannedWordLogger logger) {
-    mLogger = std::move(logger);
-    Process().Configure(std::move(options), mLogger);
+    m_logger = std::move(logger);
+    Process().Configure(std::move(options), m_logger);
 }
 
 void BannedWordManager::AttachEventHandler(const engine::Tracked& owner, StateCallback callback) {

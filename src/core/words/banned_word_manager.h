@@ -20,13 +20,13 @@ public:
     std::string ApplyBannedWordsFilter(std::string sentence, std::string_view replacement,
                                        std::string_view language, std::string_view country,
                                        std::string_view usage);
-    const BannedWordLogger& GetLogger() const { return mLogger; }
+    const BannedWordLogger& GetLogger() const { return m_logger; }
     void ResetClientRevisionForTest() { Process().ResetClientRevision(); }
 
 private:
     BannedWordFile& Process() { return *GetObject().GetOrAddComponent<BannedWordFile>(); }
 
-    BannedWordLogger mLogger;
+    BannedWordLogger m_logger;
 };
 
 }  // namespace quillmere::core

@@ -50,17 +50,17 @@ std::string BannedWordTable::ApplyBannedWordsFilter(std::string sentence,
         const std::vector<std::string> fields = engine::Split(key, '\t');
         if (action != "on" || fields.size() < 4 || fields[0].empty()) continue;
         if (!engine::ContainsIgnoreCase(sentence, fields[0])) continue;
-        if (mLogger) {
-            mLogger(Format("word = {3}, lang = {0}, country = {1}, usage = {2}", fields[1],
-                           fields[2], fields[3], fields[0]));
+        if (m_logger) {
+            m_logger(Format("word = {3}, lang = {0}, country = {1}, usage = {2}", fields[1],
+                            fields[2], fields[3], fields[0]));
         }
         if (Covers(fields[1], language) && Covers(fields[2], country) && Covers(fields[3], usage)) {
             sentence = ReplaceWord(sentence, fields[0], replacement);
         }
     }
-    if (mLogger) {
-        mLogger("new sentence = " + sentence);
-        mLogger(
+    if (m_logger) {
+        m_logger("new sentence = " + sentence);
+        m_logger(
             Format("{0:F3} s", std::chrono::duration<double>(world.WallTime() - started).count()));
     }
     return sentence;

@@ -14,7 +14,7 @@ using BannedWordLogger = std::function<void(const std::string&)>;
 /// between the fields; an entry is active while its action is "on".
 class BannedWordTable {
 public:
-    explicit BannedWordTable(BannedWordLogger logger = {}) : mLogger(std::move(logger)) {}
+    explicit BannedWordTable(BannedWordLogger logger = {}) : m_logger(std::move(logger)) {}
 
     void Set(const std::string& key, std::string action) {
         mEntries.insert_or_assign(key, std::move(action));
@@ -26,7 +26,7 @@ public:
 
 private:
     engine::OrderedMap<std::string, std::string> mEntries;
-    BannedWordLogger mLogger;
+    BannedWordLogger m_logger;
 };
 
 }  // namespace quillmere::core

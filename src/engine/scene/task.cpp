@@ -15,6 +15,14 @@ bool Ask(Wait& wait) {
     }
 }
 
+/// The predicate lives in the task's frame, which must last even if the predicate stops the task.
+bool AskAgain(detail::TaskState& task) {
+    task.executing = true;
+    const bool isOver = Ask(*task.wait);
+    task.executing = false;
+    return isOver || task.stopped;
+}
+
 TaskHandle StartOwned(TaskBody body, Lifeline owner) {
     const auto task = TaskScheduler::Current().Add(std::move(body), std::move(owner));
     task->Advance();
@@ -86,10 +94,12 @@ bool TaskState::AbandonDeadFrames() {
 bool Wait::Begin(detail::TaskFrame& frame) {
     detail::TaskState& task = *frame.task;
     if (!task.IsRunning() || frame.self.IsCut()) return true;
-    if (predicate && Ask(*this)) return false;
+    if (predicate && Ask(*this)) return !task.IsRunning();
     const Time& time = GetTime();
     task.wait = this;
-    task.deadline = seconds + (kind == Kind::RealSeconds ? time.realNow : time.now);
+    // A duration that is not a number would never be over.
+    const double duration = seconds > 0 ? seconds : 0;
+    task.deadline = duration + (kind == Kind::RealSeconds ? time.realNow : time.now);
     task.waitFrame = time.frame;
     task.waitPass = TaskScheduler::Current().Pass();
     return true;
@@ -166,7 +176,7 @@ bool TaskScheduler::IsDue(detail::TaskState& task, Phase phase, const Time& time
         case Wait::Kind::Seconds: return laterFrame && time.now + kSlack >= task.deadline;
         case Wait::Kind::RealSeconds: return laterFrame && time.realNow + kSlack >= task.deadline;
         case Wait::Kind::Until:
-        case Wait::Kind::Join: return phase == Phase::Tasks && Ask(*task.wait);
+        case Wait::Kind::Join: return phase == Phase::Tasks && AskAgain(task);
     }
     return false;
 }
@@ -177,6 +187,12 @@ void TaskScheduler::ResumeJoiners() {
         detail::TaskState& task = *mTasks[i];
         if (!task.IsRunning() || !task.wait || task.wait->kind != Wait::Kind::Join) continue;
         if (task.AbandonDeadFrames() || (task.wait && Ask(*task.wait))) task.Advance();
+    }
+}
+
+void TaskScheduler::StopOrphans() {
+    for (std::size_t i = 0; i < mTasks.size(); ++i) {
+        if (mTasks[i]->owner.IsCut()) mTasks[i]->Stop();
     }
 }
 

@@ -45,6 +45,8 @@ public:
 
     std::shared_ptr<detail::TaskState> Add(TaskBody body, Lifeline owner);
     void Run(Phase phase);
+    /// Unwinds the tasks whose owner is gone.
+    void StopOrphans();
     void StopAll();
     std::int64_t Pass() const { return mPass; }
 

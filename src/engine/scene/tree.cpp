@@ -1,6 +1,7 @@
 #include "engine/scene/tree.h"
 
 #include "engine/scene/schema.h"
+#include "engine/scene/task_scheduler.h"
 #include "engine/scene/world.h"
 
 namespace quillmere::engine {
@@ -98,11 +99,17 @@ void Tree::RunDestruction() {
             if (!component) continue;
             component->SetEnabled(false);
             component->Finish();
+            component->Expire();
+            TaskScheduler::Current().StopOrphans();
             std::erase_if(component->mObject->mComponents,
                           [component](const auto& owned) { return owned.get() == component; });
         }
     }
-    while (!mGraveyard.empty()) std::exchange(mGraveyard, {});
+    while (!mGraveyard.empty()) {
+        const auto buried = std::exchange(mGraveyard, {});
+        // While the memory lasts: the locals of a task may touch its owner as they unwind.
+        TaskScheduler::Current().StopOrphans();
+    }
 }
 
 void Tree::DestroyEverything() {

@@ -3,11 +3,9 @@
 #include "core/debug.h"
 #include "core/prefs/prefs.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/util/ui_manager_base.h"
 #include "core/words/banned_word_helper.h"
-#include "engine/canvas/input.h"
-#include "engine/host/host.h"
 #include "engine/io/bundle_cache.h"
-#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/managers/xml_table_manager.h"
@@ -24,11 +22,7 @@ QM_COMPONENT(SceneBase);
 void SceneBase::OnCreate() {
     Debug::LogFormat("[System] Current Language : {0}",
                      EnumName(session::CacheDataManager::Instance().language()));
-    Host& host = Host::Current();
-    host.keepScreenAwake = true;
-    host.targetFrameRate = 60;
-    host.onLowMemory.Add(*this, [] { Assets::Current().ReleaseUnused(); });
-    Input::Current().SetMultiTouchEnabled(false);
+    core::PrepareDevice(*this);
 }
 
 void SceneBase::OnStart() {

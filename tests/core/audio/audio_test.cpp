@@ -212,5 +212,33 @@ TEST_F(GameAudioTest, ControlsSoundFromHalfASecondAfterTheyAreShown) {
     EXPECT_TRUE(mPlayer.IsSfxPlaying("stamp"));
 }
 
+TEST_F(GameAudioTest, AButtonThatHidesItselfStillSounds) {
+    const auto button =
+        Build(R"x(<Object><Button onClick="@:SetActive(false)"/><BtnSound type="star"/></Object>)x")
+            ->GetComponent<engine::Button>();
+    RunFor(0.6f);
+    button->onClick.Invoke();
+    EXPECT_TRUE(!button->IsActive() && mPlayer.IsSfxPlaying("star"));
+
+    AudioManager::LocalSoundStop();
+    RunFor(0.2f);
+    button->SetActive(true);
+    button->onClick.Invoke();
+    EXPECT_FALSE(mPlayer.IsSfxPlaying("star"));
+}
+
+TEST_F(GameAudioTest, MusicThatWaitsForAFadeOutYieldsToALaterRequest) {
+    AudioManager::AudioPlayMusic("day");
+    AudioManager::AudioPlayMusic("night", 1, 0, true);
+    AudioManager::AudioPlayMusic("door");
+    RunFor(2);
+    EXPECT_EQ(Music(), "door");
+
+    AudioManager::AudioPlayMusic("night", 1, 0, true);
+    AudioManager::AudioStopMusic();
+    RunFor(2);
+    EXPECT_EQ(Music(), "");
+}
+
 }  // namespace
 }  // namespace quillmere::core

@@ -167,5 +167,36 @@ TEST_F(SceneStack, TheIndicatorHidesFiveSecondsAfterItsLastShowing) {
     EXPECT_FALSE(FindObject("Indicator"));
 }
 
+TEST_F(SceneStack, APopupQueuedAgainByItsOwnCallbackKeepsTheNewData) {
+    Do(ACTION_PUSH, "A");
+    Ref<UILayer> popup;
+    int answered = 0;
+    popup = Open(R"(groupId="5")", [&](PopupRespond, const std::any&) {
+        FindComponent<PopupManager>()->OpenPopup(
+            popup->GetObject(),
+            [&](PopupRespond, const std::any& data) { answered = std::any_cast<int>(data); }, 8);
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(RunUntil([&] { return popup->IsActive(); }));
+        popup->OnClickBtYes();
+    }
+    EXPECT_EQ(answered, 8);
+}
+
+TEST_F(SceneStack, AnAnimatedPopupHidesAfterItsClipUnlessItWasOpenedAgain) {
+    Do(ACTION_PUSH, "A");
+    const Ref<Object> popup = Build(R"(<Object><UILayer_Anim mAnim="@" mEndAnimationName="Out"/>
+        <Animation><Clip name="Out"><Track y="0:0 0.5:9"/></Clip></Animation></Object>)");
+    PressBack();
+    FindComponent<PopupManager>()->OpenPopup(popup);
+    RunFor(1);
+    EXPECT_TRUE(popup->IsActive());
+
+    PressBack();
+    EXPECT_TRUE(popup->IsActive());
+    RunFor(0.6f);
+    EXPECT_FALSE(popup->IsActive());
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -60,5 +60,16 @@ TEST_F(Utilities, ColoursSizesAndShortenedTextsFollowTheirRules) {
     EXPECT_EQ(UGUIUtil::TextLine("등대의 지기들", 4), "등대의...");
 }
 
+TEST_F(Utilities, ARestartedTweenTakesItsDirectionDurationAndDelay) {
+    const Ref<Object> object = Build(R"(<Object active="false">
+        <Animation><Clip name="Move"><Track x="0:0 1:100"/></Clip></Animation></Object>)");
+    UGUIUtil::TweenResetStart(*object, true, 2, 1);
+    RunFor(1.5f);
+    EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 75, 3);
+    UGUIUtil::TweenResetStart(*object);
+    RunFor(0.5f);
+    EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 25, 3);
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -141,5 +141,41 @@ TEST_F(Tasks, ScaledTimeFollowsTheScaleAndALongStepLosesNothing) {
     EXPECT_FALSE(real);
 }
 
+TEST_F(Tasks, APredicateMayStopItsOwnTask) {
+    const auto held = std::make_shared<int>();
+    const std::int64_t first = GetTime().frame;
+    const TaskHandle task = mWorker->StartTask([&]() -> Task<> {
+        co_await Until([&, copy = held] {
+            if (GetTime().frame == first) return false;
+            mWorker->SetActive(false);
+            EXPECT_EQ(copy.use_count(), 2);
+            return true;
+        });
+        mTrace = "resumed";
+    });
+    Step();
+    EXPECT_FALSE(task);
+    EXPECT_EQ(mTrace, "");
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(Tasks, UnwindBeforeTheirOwnersMemoryGoes) {
+    mWorker->counted = 3;
+    mWorker->StartAsync([&, &worker = *mWorker]() -> Task<> {
+        const std::shared_ptr<void> atExit(nullptr,
+                                           [&](void*) { mTrace = std::to_string(worker.counted); });
+        co_await Seconds(100);
+    });
+    mWorker->GetObject().Destroy();
+    Step();
+    EXPECT_EQ(mTrace, "3");
+}
+
+TEST_F(Tasks, ADurationThatIsNoNumberLastsOneFrame) {
+    const TaskHandle task = Spawn([]() -> Task<> { co_await Seconds(std::nan("")); });
+    Step();
+    EXPECT_FALSE(task);
+}
+
 }  // namespace
 }  // namespace quillmere::test
