@@ -79,7 +79,7 @@ void Game::UseLocalServer(const Options& options, WallClock clock) {
                 .contentDir = PackedData() / "content",
                 .bodyKey = settings.GetString("cipher.body_key"),
                 .bodyIv = settings.GetString("cipher.body_iv"),
-                .certificationKey = settings.GetString("sdk.certification_key", "")};
+                .certificationKey = settings.GetString("service.certification_key", "")};
             if (clock)
                 local.clock = [clock] { return std::chrono::system_clock::to_time_t(clock()); };
             mServer = std::make_shared<LocalServer>(std::move(local));

@@ -70,24 +70,28 @@ Call<> NetworkManager::UserClosetData(int seqTitle, Completion<> callback) {
 Call<List<UserTitleItemData>> NetworkManager::UserBuyDress(
     int seqTitle, std::int64_t dressRoomTid, bool ticket,
     Completion<List<UserTitleItemData>> callback) {
-    // The server may tell of the wallet with a refusal too, and no refresh follows one here.
-    const auto onAnswer = [](const Answer& answer) {
+    // Whatever the answer tells is applied, that of a refusal too: no wallet refresh follows here.
+    const auto items = std::make_shared<List<UserTitleItemData>>();
+    const auto BuyDressCallBack = [items](const Answer& answer) {
+        const Answer datas = answer["datas"];
         if (answer["server_time"]) SetServerClock(answer);
         CheckNoticeKey(answer);
-        TotalRewardUpdate(answer["datas"]);
-        UserDataUpdate(answer["datas"]);
+        TotalRewardUpdate(datas);
+        UserDataUpdate(datas);
+        // A refusal without the list keeps its status; a success without it is malformed.
+        if (!datas["new_item_list"].Exists() && !IsSuccess(Status{answer["status"].Int()})) return;
+        *items = DressItemListParsing(datas["new_item_list"], false);
+        UniqueFactorParsing(datas);
+        Instance().ScenarioSubData(Store().seqTitle);
     };
-    return Send({SERVER_DRESS_BUY_URL,
-                 {{"seq_title", seqTitle},
-                  {"buy_dress_room_tid", dressRoomTid},
-                  {"use_ticket_yn", records::YesNo(ticket)}},
-                 {.isSuccess = IsSuccess, .onAnswer = onAnswer}},
-                callback, [](const Answer& answer) {
-                    auto items = DressItemListParsing(answer["datas"]["new_item_list"], false);
-                    UniqueFactorParsing(answer["datas"]);
-                    Instance().ScenarioSubData(Store().seqTitle);
-                    return items;
-                });
+    const Promise promise(std::move(callback));
+    Perform({SERVER_DRESS_BUY_URL,
+             {{"seq_title", seqTitle},
+              {"buy_dress_room_tid", dressRoomTid},
+              {"use_ticket_yn", records::YesNo(ticket)}},
+             {.isSuccess = IsSuccess, .onAnswer = BuyDressCallBack}},
+            IgnoreAnswer, [promise, items](Outcome outcome) { promise({outcome, *items}); });
+    return promise.GetCall();
 }
 
 Call<> NetworkManager::UserEquipDress(int seqTitle, Enums::DressEquipType type,

@@ -15,7 +15,7 @@ void ReadSettings(const std::string& file, LocalServerOptions& options) {
     const toml::table settings = toml::parse_file(file);
     options.bodyKey = settings.at_path("cipher.body_key").value_or("");
     options.bodyIv = settings.at_path("cipher.body_iv").value_or("");
-    options.certificationKey = settings.at_path("sdk.certification_key").value_or("");
+    options.certificationKey = settings.at_path("service.certification_key").value_or("");
 }
 
 void ServeUntilInterrupted(LocalServerOptions options) {

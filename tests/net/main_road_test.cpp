@@ -181,5 +181,20 @@ TEST_F(NetMainRoad, AnActionChapterSurvivesASingleFaultOfEachKind) {
     EXPECT_THAT(mPopups->shown, IsEmpty());
 }
 
+TEST_F(NetMainRoad, AStalledRequestTimesOutAfterFiveSecondsAndIsSentAgain) {
+    StartChapter(2);
+    mServer->AddFault("usergame/choice", "timeout");
+    const auto position = Network().Choice({});
+    // Pumping would hold the game's clock until the server hangs up.
+    while (mServer->RequestCount("usergame/choice") == 0) {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(1));
+    }
+    const auto timedOut = [&] { return WasLogged("Request timeout"); };
+    EXPECT_FALSE(RunUntil(timedOut, 4.9f));
+    EXPECT_TRUE(RunUntil(timedOut, 0.2f));
+    EXPECT_TRUE(Await(position));
+    EXPECT_THAT(mPopups->shown, IsEmpty());
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -229,6 +229,10 @@ TEST_F(NetOperations, ACostumePurchaseCompletesOnceEvenWhenItsCallerThrows) {
     EXPECT_THAT(mPopups->shown, IsEmpty());
     EXPECT_THAT(mServer.Sent("usergame/info"), IsEmpty());
     EXPECT_EQ(mServer.Sent("usergame/side_chapter_info").size(), 1u);
+
+    mServer.Answer("usergame/dress_buy", R"({"new_item_list":[{"dress_tid":8}]})", 1102);
+    EXPECT_EQ(Await(Network().UserBuyDress(7, 8, false)).Code(), 1102);
+    EXPECT_TRUE(User().HasUserTitleItemData(8)) << "a refusal may name what is owned already";
 }
 
 TEST_F(NetOperations, BothEnginesOfferADressTicketFirst) {

@@ -78,7 +78,6 @@ std::vector<Endpoint> EventEndpoints() {
         {"usergame/mission/reward_platform_mission", kNoMission},
         {"video/ad_watching_compleat_reward", kNoMission},
         {"video/story_energy", kNoVideo},
-        {"video/video", kNoVideo},
         {"video/video_gift", kNoVideo},
         {"video/video_gift_daily", kNoVideo},
         {"video/video_gift_daily_get_reward", kNoVideo},

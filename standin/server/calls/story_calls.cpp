@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kRecommendedTitles = 4;
 constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
 int RequestedChapter(Call& call, const Title& title) {
     const int number = call.Number("seq_chapter");
@@ -258,6 +259,27 @@ Json RewardChapterVideo(Call& call) {
     return {{"user_title_info_new", PositionRecord(title, progress)}};
 }
 
+/// The story's reward video brings the next story ticket nearer.
+Json RewardWaitVideo(Call& call) {
+    const ServiceRules& rules = call.service.catalogue.Rules();
+    Progress& progress = call.ProgressIn(call.RequestedTitle());
+    Require(call.Text("type") == "USE", Status::BadParameter);
+    const std::int64_t today = call.now / kSecondsPerDay;
+    if (std::exchange(progress.waitVideoDay, today) != today) {
+        progress.waitVideos = 0;
+    }
+    Require(progress.waitVideos < rules.waitVideosPerDay, Status::NoMoreVideos);
+    ++progress.waitVideos;
+    call.GetWallet().ShortenWait(kStoryTicket, rules.waitVideoSeconds);
+
+    const int left = rules.waitVideosPerDay - progress.waitVideos;
+    return {{"remain_view", left},
+            {"remain_cool_time", 0},
+            {"waiting_remain_sec", call.GetWallet().SecondsToNextCharge(kStoryTicket)},
+            {"today_count", progress.waitVideos},
+            {"able_start_date", left > 0 ? call.now : (today + 1) * kSecondsPerDay}};
+}
+
 }  // namespace
 
 std::vector<Endpoint> StoryEndpoints() {
@@ -268,6 +290,7 @@ std::vector<Endpoint> StoryEndpoints() {
         {"usergame/pay_choice", Choose<Payment::Agreed>},
         {"usergame/change_user_root", ChangeRoute},
         {"usergame/chapter_end", EndChapter},
+        {"video/video", RewardWaitVideo},
         {"video/video_gift_chapter_clear", RewardChapterVideo},
     };
 }

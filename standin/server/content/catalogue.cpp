@@ -20,6 +20,8 @@ ServiceRules ParseRules(const Json& json) {
                        .chapterVideoGems = json.value("chapter_video_gems", 0),
                        .chapterGems = json.value("chapter_gems", 0),
                        .rentalHours = json.value("rental_hours", 0),
+                       .waitVideosPerDay = json.value("wait_videos_per_day", 0),
+                       .waitVideoSeconds = json.value("wait_video_seconds", 0),
                        .texts = json.value("texts", std::map<std::string, Wording>{})};
     for (const Json& goods : json.at("goods")) {
         rules.goods.push_back({goods.at("id"), goods.at("kind"), goods.value("start", 0),

@@ -29,6 +29,9 @@ struct ServiceRules {
     int chapterVideoGems = 0;
     int chapterGems = 0;
     int rentalHours = 0;
+    /// The videos that shorten the wait for a story ticket: how many in a title, and by how much.
+    int waitVideosPerDay = 0;
+    int waitVideoSeconds = 0;
     std::map<std::string, Wording> texts;
 };
 

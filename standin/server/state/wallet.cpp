@@ -39,6 +39,19 @@ void Wallet::Add(std::string_view kind, int amount) {
     }
 }
 
+void Wallet::ShortenWait(std::string_view kind, int seconds) {
+    const GoodsRule& rule = RuleOf(kind);
+    Holding holding = Current(rule);
+    holding.chargingSince -= seconds;
+    mStore.SaveHolding(mPlayer, rule.id, holding);
+}
+
+std::int64_t Wallet::SecondsToNextCharge(std::string_view kind) const {
+    const GoodsRule& rule = RuleOf(kind);
+    const Holding holding = Current(rule);
+    return IsCharging(rule, holding) ? holding.chargingSince + rule.rechargeSeconds - mNow : 0;
+}
+
 Json Wallet::GoodsList() const {
     Json list = Json::array();
     for (const GoodsRule& rule : mRules.goods) {

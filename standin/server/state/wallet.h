@@ -19,6 +19,10 @@ public:
     void Spend(std::string_view kind, int amount);
     /// The result is kept between nothing and the holding limit.
     void Add(std::string_view kind, int amount);
+    /// Counts that much more time towards the recharge.
+    void ShortenWait(std::string_view kind, int seconds);
+    /// 0 for a stock that is not charging.
+    std::int64_t SecondsToNextCharge(std::string_view kind) const;
 
     /// "user_goods_list".
     Json GoodsList() const;

@@ -124,6 +124,20 @@ TEST_F(ServerStory, TicketsAreSpentOnceAndRechargeWithTheClock) {
     EXPECT_EQ(Tickets()["remain_seconds"], 600) << "a full stock banks no time";
 }
 
+TEST_F(ServerStory, TheRewardVideoShortensTheTicketsWaitUpToADailyLimit) {
+    const Json claim = InChapter({{"type", "USE"}});
+    const Json first = Ask("video/video", claim);
+    EXPECT_EQ(first["waiting_remain_sec"], 200);
+    EXPECT_EQ(first["remain_view"], 1);
+    EXPECT_EQ(Ask("video/video", claim)["today_count"], 2);
+    EXPECT_EQ(Tickets()["count"], 2);
+    EXPECT_EQ(StatusOf("video/video", claim), 501);
+
+    mNow += 86'400;
+    EXPECT_EQ(Ask("video/video", claim)["today_count"], 1);
+    EXPECT_EQ(Tickets()["count"], 2) << "a full stock gains nothing";
+}
+
 TEST_F(ServerStory, AnActionChapterPaysItsVideoOnceAndEarnsNothingOnRereading) {
     mTitle = 3;
     Begin();

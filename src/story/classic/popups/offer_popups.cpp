@@ -104,8 +104,10 @@ void PopupTRD::OnEnable() {
     UILayer::OnEnable();
     const ServerDataManager& store = ServerDataManager::Instance();
     mTrdLimitCount = store.VIDEO_VIEW_LIMIT_PER_DAY;
-    const int watched = store.mUserVideoAdData ? store.mUserVideoAdData->todayCount : 0;
-    mLimitCount->SetText(WatchedToday(watched, mTrdLimitCount));
+    const records::UserVideoAdData& videos = *store.mUserVideoAdData;
+    // Without the setting, the last claim's answer is all that is known of the limit.
+    if (mTrdLimitCount == 0) mTrdLimitCount = videos.todayCount + videos.remainView;
+    mLimitCount->SetText(WatchedToday(videos.todayCount, mTrdLimitCount));
 }
 
 void PopupTRD::ShowAD() {
