@@ -13,22 +13,19 @@ namespace quillmere::standin {
 using ServerClock = std::function<std::int64_t()>;
 
 struct LocalServerOptions {
-  /// 0 picks a free port, preferring the one this data folder had last time:
-  /// the client caches bundles by their address.
-  int port = 0;
-  std::filesystem::path
-      dataDir; ///< Player database and derived data files; made if missing.
-  std::filesystem::path
-      contentDir; ///< The packed content, with its manifest.json.
-  std::string
-      bodyKey; ///< 32 characters; also the password of encrypted bundles.
-  std::string bodyIv;           ///< 16 characters.
-  std::string certificationKey; ///< When set, account deletion must present it.
-  std::string country = "US";   ///< What the time-zone service answers.
-  ServerClock clock;            ///< Empty: the system clock.
-  /// Told of content that cannot be used and of internal errors, from any
-  /// thread. Empty: stderr.
-  std::function<void(const std::string &)> warn;
+    /// 0 picks a free port, preferring the one this data folder had last time:
+    /// the client caches bundles by their address.
+    int port = 0;
+    std::filesystem::path dataDir;     ///< Player database and derived data files; made if missing.
+    std::filesystem::path contentDir;  ///< The packed content, with its manifest.json.
+    std::string bodyKey;               ///< 32 characters; also the password of encrypted bundles.
+    std::string bodyIv;                ///< 16 characters.
+    std::string certificationKey;      ///< When set, account deletion must present it.
+    std::string country = "US";        ///< What the time-zone service answers.
+    ServerClock clock;                 ///< Empty: the system clock.
+    /// Told of content that cannot be used and of internal errors, from any
+    /// thread. Empty: stderr.
+    std::function<void(const std::string&)> warn;
 };
 
 /// The game server, the content server and the publisher's services on one
@@ -36,40 +33,39 @@ struct LocalServerOptions {
 /// may be called from any thread.
 class LocalServer {
 public:
-  /// Throws std::runtime_error when the port, the data folder or the options
-  /// cannot be used.
-  explicit LocalServer(LocalServerOptions options);
-  ~LocalServer();
+    /// Throws std::runtime_error when the port, the data folder or the options
+    /// cannot be used.
+    explicit LocalServer(LocalServerOptions options);
+    ~LocalServer();
 
-  int Port() const;
-  std::string
-  BaseUrl() const; ///< "http://127.0.0.1:PORT": the global and Korean service.
-  std::string ContentUrl() const; ///< Ends in "/".
-  std::string TimeZoneUrl() const;
-  std::string AccountDeleteUrl() const;
+    int Port() const;
+    std::string BaseUrl() const;     ///< "http://127.0.0.1:PORT": the global and Korean service.
+    std::string ContentUrl() const;  ///< Ends in "/".
+    std::string TimeZoneUrl() const;
+    std::string AccountDeleteUrl() const;
 
-  /// Makes the next `count` requests to `path` fail. `path` is the end of an
-  /// address
-  /// ("usergame/choice", "item_goods_management.json", "common/classic") or a
-  /// folder
-  /// ("content/"). `kind` is "drop", "timeout", "http500", "garbage",
-  /// "status:N" or "lose-answer"; anything else throws std::invalid_argument.
-  void AddFault(std::string_view path, std::string_view kind, int count = 1);
-  void ClearFaults();
-  /// How many requests have reached `path`, which is matched as for a fault.
-  int RequestCount(std::string_view path) const;
+    /// Makes the next `count` requests to `path` fail. `path` is the end of an
+    /// address
+    /// ("usergame/choice", "item_goods_management.json", "common/classic") or a
+    /// folder
+    /// ("content/"). `kind` is "drop", "timeout", "http500", "garbage",
+    /// "status:N" or "lose-answer"; anything else throws std::invalid_argument.
+    void AddFault(std::string_view path, std::string_view kind, int count = 1);
+    void ClearFaults();
+    /// How many requests have reached `path`, which is matched as for a fault.
+    int RequestCount(std::string_view path) const;
 
-  // These act on the player who logged in last, and throw std::runtime_error if
-  // nobody has.
-  int Gems() const;
-  void SetGems(int gems);
-  /// Puts the player before a chapter. A chapter that was finished before can
-  /// be skipped.
-  void SetChapter(int titleId, int chapter, bool finishedBefore);
+    // These act on the player who logged in last, and throw std::runtime_error if
+    // nobody has.
+    int Gems() const;
+    void SetGems(int gems);
+    /// Puts the player before a chapter. A chapter that was finished before can
+    /// be skipped.
+    void SetChapter(int titleId, int chapter, bool finishedBefore);
 
 private:
-  class Impl;
-  std::unique_ptr<Impl> mImpl;
+    class Impl;
+    std::unique_ptr<Impl> mImpl;
 };
 
-} // namespace quillmere::standin
+}  // namespace quillmere::standin
