@@ -9,6 +9,7 @@
 #include "core/cipher/aes256_cipher.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
+#include "engine/io/http.h"
 #include "session/delivery/asset_manager.h"
 #include "tools/drive/driver.h"
 
@@ -75,6 +76,11 @@ void BundleDelivery(benchmark::State& state, const std::string& name) {
     const OneFileServer server(MakeBundle(name));
     const std::string address = server.Address(name);
     auto& assets = session::AssetManager::Instance();
+
+    // The game has opened its preferences and its HTTP client long before it loads a bundle.
+    session::AssetManager::isCachedFile(address, 0);
+    engine::World::Current().Get<engine::Http>();
+    engine::World::Current().Step(drive::Driver::kFrame);
 
     Milliseconds worstFrame{0};
     int version = 0;

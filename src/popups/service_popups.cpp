@@ -21,7 +21,14 @@ void ServicePopups::OpenBasicMesPopup(const std::string& text, Enums::ButtonType
 }
 
 void ServicePopups::OpenErrorMesPopup(const std::string& text, Callback callback) {
-    BasePopupManager::Instance().OpenErrorMesPopup(text, Adapt(std::move(callback)));
+    // There is one error box, and a second failure must not cost the first its retry.
+    auto waiting = mErrorCallbacks.lock();
+    if (!waiting) mErrorCallbacks = waiting = std::make_shared<std::vector<Callback>>();
+    if (callback) waiting->push_back(std::move(callback));
+    const auto answerAll = [waiting](int respond) {
+        for (const Callback& each : std::exchange(*waiting, {})) each(respond);
+    };
+    BasePopupManager::Instance().OpenErrorMesPopup(text, Adapt(answerAll));
 }
 
 void ServicePopups::OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,

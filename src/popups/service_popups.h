@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/ports/popup_port.h"
 #include "core/ports/ticker_port.h"
 
@@ -16,6 +19,10 @@ public:
     void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override;
     void OpenShopPopup(Enums::ShopTap tab) override;
     void CloseTitleProloguePopup() override;
+
+private:
+    /// Held by the error box, so that they go when a scene change drops its callback.
+    std::weak_ptr<std::vector<Callback>> mErrorCallbacks;
 };
 
 /// Hands the ticker keys of the server's answers to `NoticeManager`.

@@ -1,5 +1,6 @@
 #include "core/scene/bc_scene.h"
 #include "core/scene/bc_scene_manager.h"
+#include "core/scene/ui_layer.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/host/host.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@
 #include "popups/base_popup_manager.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
+#include "popups/service_popups.h"
 #include "session/delivery/data_manager.h"
 #include "support/engine/pixels.h"
 #include "support/engine/pointer.h"
@@ -79,6 +81,17 @@ protected:
 
     std::vector<core::PopupRespond> mAnswers;
 };
+
+TEST_F(PopupsTest, ASecondErrorDoesNotCostTheFirstItsAnswer) {
+    ServicePopups services;
+    std::string answered;
+    services.OpenErrorMesPopup("A download failed", [&](int) { answered += "a"; });
+    services.OpenErrorMesPopup("A request failed", [&](int) { answered += "b"; });
+    RunFor(0.4f);
+    FindObject("Popup_ErrorMes")->GetComponent<core::UILayer>()->OnClickBtClose();
+    RunFor(0.4f);
+    EXPECT_EQ(answered, "ab");
+}
 
 TEST_F(PopupsTest, TheClosingButtonAnswersYesAloneAndNoBesideAnother) {
     Popups().OpenBasicMesPopup("One", ButtonType::one, Record());

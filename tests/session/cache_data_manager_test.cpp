@@ -61,6 +61,28 @@ TEST_F(CacheDataManagerTest, SubscriptionListsCompareThePurchaseCountWithTheLimi
     EXPECT_THAT(sizes(), testing::Pair(0, 0));
 }
 
+TEST_F(CacheDataManagerTest, MissionsRunByKoreanTimeAndOfferTheirRewardAtTheGoal) {
+    Parse("mission_event_management.json",
+          R"([{"mission_group_id": 1, "active": 1}, {"mission_group_id": 1, "active": 0}])");
+    Parse("mission_event.json", R"([{"tid": 5, "mission_group_id": 1, "mission_type": 1,
+        "quest_value": 3, "start_date": "2024-03-01 00:00:00", "end_date": "2024-03-02 00:00:00"}])");
+    constexpr double kKoreanMidnight = 1'709'218'800;
+    for (const auto [later, running] : {std::pair(-1, 0U), {0, 1U}, {86'400, 0U}}) {
+        Store().SetServerTimestamp(kKoreanMidnight + later);
+        EXPECT_EQ(Store().GetActiveAllMissionDataList().size(), running) << later;
+    }
+
+    const auto offered = [](int tid, int count, bool taken) {
+        Store().UpdateMissionEventData(tid, count, {}, {}, taken, false);
+        return Store().IsMissionEventReward();
+    };
+    EXPECT_FALSE(offered(5, 2, false));
+    EXPECT_TRUE(offered(5, 3, false));
+    EXPECT_FALSE(offered(5, 3, true));
+    EXPECT_FALSE(offered(6, 9, false));
+    EXPECT_EQ(Store().inventory.dailyOfferwallCount.Get(), 3);
+}
+
 TEST_F(CacheDataManagerTest, TheFirstItemOfASlotNamesIt) {
     Parse("DRESS_ITEM.json", R"([{"tid": 1, "seq_character": 7, "slot_index": 3, "skin": "hair_01"},
         {"tid": 2, "seq_character": 7, "slot_index": 3, "skin": "hair_02"},

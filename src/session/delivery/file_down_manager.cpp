@@ -122,11 +122,18 @@ void FileDownManager::FileDown(const std::shared_ptr<records::FileDownData>& fil
 }
 
 void FileDownManager::ReportFailure(std::shared_ptr<records::FileDownData> fileToRetry) {
-    if (fileToRetry) mFilesToRetry.push_back(std::move(fileToRetry));
+    auto files = mFilesToRetry.lock();
+    if (!files) mFilesToRetry = files = std::make_shared<FileList>();
+    if (fileToRetry) files->push_back(std::move(fileToRetry));
     core::Port<core::PopupPort>().OpenErrorMesPopup(
-        ui::TextTranslator::Translate("{Text_mes_13}"), Guard([this](int) {
-            for (const auto& file : std::exchange(mFilesToRetry, {})) FileDown(file);
+        ui::TextTranslator::Translate("{Text_mes_13}"), Guard([this, files](int) {
+            for (const auto& file : std::exchange(*files, {})) FileDown(file);
         }));
+}
+
+bool FileDownManager::IsFetchingData() const {
+    const auto waiting = mFilesToRetry.lock();
+    return mFetchingData > 0 || (waiting && !waiting->empty());
 }
 
 void FileDownManager::FileDownload(const std::string& url, const std::string& fileName,

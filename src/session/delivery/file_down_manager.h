@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -31,7 +32,7 @@ public:
     void FileDown(const std::shared_ptr<records::FileDownData>& fileData,
                   OnDownResult callBack = {});
     /// Whether a file that is meant for the store is still on its way, or waits for its retry.
-    bool IsFetchingData() const { return mFetchingData > 0 || !mFilesToRetry.empty(); }
+    bool IsFetchingData() const;
     /// Fetches whatever is stored. XML files are kept plain, all others encrypted.
     void FileDownload(const std::string& url, const std::string& fileName, OnDownResult callBack);
     /// Parses a stored JSON file into the store; a file that does not fit is logged, and gives
@@ -42,6 +43,8 @@ public:
     void GetImageLoad(const std::string& path, const std::string& crc, OnImage callBack);
 
 private:
+    using FileList = std::vector<std::shared_ptr<records::FileDownData>>;
+
     engine::Task<> _FileDownload(std::string address, std::string fileName, OnDownResult callBack);
     bool DataParsing(const std::string& fileName);
     void ReportFailure(std::shared_ptr<records::FileDownData> fileToRetry);
@@ -49,8 +52,9 @@ private:
     engine::Task<> CachingImgCheck(std::string fileName, std::string path, std::string crc,
                                    OnImage callBack);
 
-    /// One popup stands for all the files that failed, and its answer fetches them all.
-    std::vector<std::shared_ptr<records::FileDownData>> mFilesToRetry;
+    /// One popup stands for all the files that failed, and its answer fetches them all. The popup
+    /// holds the list: once it is dropped unanswered, nothing waits for those files any more.
+    std::weak_ptr<FileList> mFilesToRetry;
     int mFetchingData = 0;
 };
 

@@ -50,11 +50,14 @@ TEST_F(DeliveryDataTest, ResetForgetsTheStoriesOfEveryTitle) {
     core::InstallPort<core::SavedGamesPort>(games);
     Prefs::SetString("current_story_info_99", "somewhere");
     Store().seqTitle = 99;
+    User().SetUserChapterInfo(Make<records::UserChapterListNewData>(R"({"seq_chapter": 2})"));
+    ASSERT_TRUE(User().GetUserChapterInfo(2));
 
     BaseData::Reset();
     EXPECT_EQ(Prefs::GetString("current_story_info_99"), "");
     EXPECT_EQ(core::SecurityPlayerPrefs::GetInt("InteractionGameFactor_0"), 999);
     EXPECT_EQ(Store().seqTitle, 0);
+    EXPECT_FALSE(User().GetUserChapterInfo(2));
     EXPECT_EQ(games->resets, 1);
 }
 

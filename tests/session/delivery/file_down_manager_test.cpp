@@ -88,6 +88,15 @@ TEST_F(DeliveryFileTest, AFileOfTheWrongShapeIsLoggedByNameAndChangesNothing) {
     EXPECT_TRUE(AwaitLogdef(1));
 }
 
+TEST_F(DeliveryFileTest, NothingWaitsForAFileWhosePopupWasDroppedUnanswered) {
+    SetFault(Fault::NotFound);
+    Announce(kLogdef, Logdef(1));
+    ASSERT_TRUE(AwaitPopup());
+    EXPECT_TRUE(FileDownManager::Instance().IsFetchingData());
+    *mPopups = {};
+    EXPECT_FALSE(FileDownManager::Instance().IsFetchingData());
+}
+
 TEST_F(DeliveryFileTest, PicturesComeFromTheCacheWhileTheirChecksumFits) {
     const std::string png = engine::EncodePng(engine::Bitmap(3, 2));
     const std::string crc = core::Crc32::CountCrc(png);

@@ -1,6 +1,7 @@
 #include "session/delivery/resource_manager.h"
 
 #include "core/constants.h"
+#include "core/ports/action_characters_port.h"
 #include "core/ports/ports.h"
 #include "core/ports/title_entry_port.h"
 #include "core/prefs/prefs.h"
@@ -102,6 +103,28 @@ TEST_F(DeliveryScreenTest, AnEmptyListOnlyChangesTheScene) {
     RunFor(1);
     EXPECT_TRUE(scenes.IsContainsScene("Scene_DressRoom"));
     EXPECT_FALSE(scenes.IsContainsScene("Scene_Story"));
+}
+
+TEST_F(DeliveryScreenTest, PreloadsTheSkeletonsOfTheFirstThreeCharacters) {
+    struct Characters final : core::ActionCharactersPort {
+        bool HasCharacterBaseSkin(int, std::int64_t) const override { return false; }
+        std::optional<int> FindCharacterIdx(int id) const override {
+            return id == 0 ? std::nullopt : std::optional(id);
+        }
+    };
+    core::InstallPort<core::ActionCharactersPort>(std::make_shared<Characters>());
+    const auto title = Store().titleListData[4] = std::make_shared<records::TitleData>();
+    title->titleVersionFlag = Enums::TitleVersionFlag::NEW;
+    records::List<records::UserTitleCharacterData> cast;
+    for (const int id : {100, 0, 101, 7}) {
+        cast.emplace_back(std::make_shared<records::UserTitleCharacterData>())->id = id;
+    }
+    User().SetUserTitleCharacterList(cast);
+
+    ResourceManager::SkeletonAssetLoad();
+    EXPECT_TRUE(WasLogged("not found - title_4_ch_100_SkeletonData"));
+    EXPECT_TRUE(WasLogged("not found - c101_SkeletonData"));
+    EXPECT_FALSE(WasLogged("ch_7_"));
 }
 
 class DeliveryScreenFaultTest
