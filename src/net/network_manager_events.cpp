@@ -1,11 +1,11 @@
 // Gifts, live events and their rewards.
 #include "net/dispatcher.h"
 #include "records/events/gift_data.h"
+#include "records/service_time.h"
 
 namespace quillmere::net {
 namespace {
 
-using engine::DateTime;
 using records::YesNo;
 
 void ReceiveHints(const Answer& hints) {
@@ -43,10 +43,10 @@ void ReceiveAllinonePasses(const Answer& passes) {
 void SetMissionEventData(const Answer& answer) {
     for (const auto& mission :
          answer["datas"]["last_mission_list"].List<records::MissionEventServerData>()) {
-        Store().UpdateMissionEventData(
-            mission->missionId, mission->count, DateTime::Parse(mission->expiredDate),
-            DateTime::TryParse(mission->activeTime).value_or(DateTime::MaxValue()),
-            mission->reward == 1, mission->vipReward == 1);
+        Store().UpdateMissionEventData(mission->missionId, mission->count,
+                                       records::ParseDateText(mission->expiredDate),
+                                       records::ParseDateText(mission->activeTime),
+                                       mission->reward == 1, mission->vipReward == 1);
     }
 }
 

@@ -282,6 +282,10 @@ void Convert(const Scalar& value, engine::DateTime& out) {
     out = FromUnixSeconds(seconds);
 }
 
+std::int64_t IntegerOrZero(const Scalar& value) {
+    return AsInteger(value).value_or(0);
+}
+
 void BindJson(const engine::Json& json, Root root) {
     Read(root, [&](Reader& reader) { reader.Walk(json); });
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "engine/base/json_fwd.h"
@@ -45,6 +46,8 @@ void Convert(const Scalar& value, engine::DateTime& out);
 inline void Convert(const Scalar& value, Scalar& out) {
     out = value;
 }
+
+std::int64_t IntegerOrZero(const Scalar& value);
 
 /// A place that takes one JSON value, with its C++ type erased so that the reader is compiled once.
 /// `assign` is set for a scalar, `fields` for a record and `append` for a list.
@@ -114,7 +117,7 @@ std::remove_cvref_t<Argument> ArgumentOf(void (Record::*)(Argument));
 
 }  // namespace detail
 
-/// One JSON key of a record. Made by Key and Flag.
+/// One JSON key of a record. Made by Key, Flag and NumberText.
 struct Field {
     std::string_view key;
     detail::Slot (*open)(void* record);
@@ -157,6 +160,20 @@ constexpr Field Flag(std::string_view key) {
                 return {.target = record, .assign = [](void* target, const Scalar& value) {
                             const auto* text = std::get_if<std::string_view>(&value);
                             static_cast<Record*>(target)->*Member = text && IsYes(*text);
+                        }};
+            }};
+}
+
+/// Binds a number that travels as text to an integer member. A text that is no such number is 0.
+template <auto Member, class Record = decltype(detail::OwnerOf(Member))>
+constexpr Field NumberText(std::string_view key) {
+    return {key, [](void* record) -> detail::Slot {
+                return {.target = record, .assign = [](void* target, const Scalar& value) {
+                            auto& member = static_cast<Record*>(target)->*Member;
+                            using Number = std::remove_reference_t<decltype(member)>;
+                            const std::int64_t number = detail::IntegerOrZero(value);
+                            member =
+                                std::in_range<Number>(number) ? static_cast<Number>(number) : 0;
                         }};
             }};
 }

@@ -162,6 +162,10 @@ TEST_F(NetMainRoad, AClassicPaidChoiceWhoseAnswerIsLostIsChargedOnce) {
     EXPECT_TRUE(User().HasObtainCostumeSetKey("Dive"));
     EXPECT_TRUE(Store().currentTitleData->GetChapterEnd(1));
     EXPECT_EQ(Store().currentTitleData->playMaxChapter, 2);
+
+    EXPECT_TRUE(User().GetUserChapterInfo(1));
+    EnterTitle(2);
+    EXPECT_FALSE(User().GetUserChapterInfo(1)) << "the other title's chapter must not show here";
 }
 
 TEST_F(NetMainRoad, AnActionChapterSurvivesASingleFaultOfEachKind) {

@@ -8,6 +8,7 @@
 #include "records/content/dress_data.h"
 #include "records/content/title_data.h"
 #include "records/events/gift_data.h"
+#include "records/older/older_title_data.h"
 #include "records/user/character_server_table.h"
 #include "records/user/progress_data.h"
 
@@ -75,6 +76,15 @@ TEST_P(BinderTest, NumbersAndDecimalTextsStandInForEachOther) {
     EXPECT_EQ(item.item_qny, -12);
     EXPECT_EQ(item.seq_product, 5'000'000'000);
     EXPECT_EQ(item.seq_title, 3);
+}
+
+TEST_P(BinderTest, ANumberCarriedAsTextNeverFailsItsDocument) {
+    const auto title = Read<ResourceTitleData>(
+        R"({"possession_gem": "", "discount_rate": "5000000000", "total_turn": "12", "wait_free_time": 60})");
+    EXPECT_EQ(title.possession_gem, 0);
+    EXPECT_EQ(title.discount_rate, 0);
+    EXPECT_EQ(title.total_turn, 12);
+    EXPECT_EQ(title.wait_free_time, 60);
 }
 
 TEST_P(BinderTest, DateTimesAreUnshiftedUnixSeconds) {

@@ -54,9 +54,9 @@ const FieldTable& ResourceTitleData::Fields() {
         Key<&R::label_type>("label_type"),
         Key<&R::thumb>("thumb"),
         Key<&R::crc_thumb>("crc_thumb"),
-        Key<&R::possession_gem>("possession_gem"),
-        Key<&R::discount_rate>("discount_rate"),
-        Key<&R::total_turn>("total_turn"),
+        NumberText<&R::possession_gem>("possession_gem"),
+        NumberText<&R::discount_rate>("discount_rate"),
+        NumberText<&R::total_turn>("total_turn"),
         Key<&R::release_date>("release_date"),
         Key<&R::active_flag>("active_flag"),
         Key<&R::title_color>("title_color"),
@@ -78,7 +78,7 @@ const FieldTable& ResourceTitleData::Fields() {
         Key<&R::new_image_url>("new_image_url"),
         Key<&R::new_image_crc>("new_image_crc"),
         Key<&R::how_to_play>("how_to_play"),
-        Key<&R::wait_free_time>("wait_free_time"),
+        NumberText<&R::wait_free_time>("wait_free_time"),
     };
     return kTable;
 }

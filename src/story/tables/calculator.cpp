@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "story/tables/calcora/expression.h"
 #include "story/tables/factors/story_factor_table_manager.h"
@@ -45,6 +46,11 @@ bool Calculator::Calculate(std::string_view equation) try {
 } catch (const calcora::CalcoraException& failure) {
     throw std::runtime_error(engine::Format("equation({0}), Exception - {1}", equation,
                                             std::string("CalcoraException: ") + failure.what()));
+}
+
+void Calculator::Usage() {
+    const bool answer = Calculate("[val1] + [val2] > 100 && ([val1] >= 30 && [val2] <= 0)");
+    engine::LogInfo(engine::Format("{0}", answer));
 }
 
 }  // namespace quillmere::tables

@@ -10,6 +10,8 @@ public:
     /// [valN] stands for factor N of the loaded title. Throws when there is no such factor, when
     /// the text is faulty, and when its value is not true or false.
     static bool Calculate(std::string_view equation);
+    /// A developer's self-check: logs the answer to a sample condition.
+    static void Usage();
 };
 
 }  // namespace quillmere::tables

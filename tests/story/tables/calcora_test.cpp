@@ -96,6 +96,7 @@ TEST(Calcora, PromotesAndComparesAcrossKinds) {
         {"true * 2", "null"},
         {"true / 2", "double 0.5"},
         {"#2020-01-01# + 1", "null"},
+        {"#2020-01-01# / 2", "null"},
         {"5 > null", "null"},
         {"null > [missing]", "null"},
         {"null = null", "bool True"},

@@ -44,6 +44,7 @@ Value Divide(const Value& left, const Value& right) {
     const auto isRealOrNull = [](const Value& value) {
         return value.IsNull() || value.As<double>() || value.As<Decimal>();
     };
+    if (left.As<engine::DateTime>()) return {};
     if (isRealOrNull(left) || isRealOrNull(right)) return Numbers::Divide(left, right);
     return Numbers::Divide(left.ToDouble(), right);
 }

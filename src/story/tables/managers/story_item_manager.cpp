@@ -32,4 +32,15 @@ void StoryItemManager::BuyItem(const std::string& id) {
     if (const auto item = GetItem(id)) item->available = true;
 }
 
+bool StoryItemManager::InitializeFromServer() {
+    mItems.clear();
+    return true;
+}
+
+void StoryItemManager::DebugMsg() const {
+    for (const auto& [id, item] : mItems) {
+        engine::LogInfo(engine::Format("{0}, {1}, {2}", id, item->price, item->available));
+    }
+}
+
 }  // namespace quillmere::tables

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "core/singleton.h"
 #include "engine/base/ordered_map.h"
@@ -22,9 +22,14 @@ public:
     std::shared_ptr<records::PurchaseItem> GetItem(const std::string& id) const;
     /// Marks the item as owned, if there is one.
     void BuyItem(const std::string& id);
+    /// Forgets the items, which the server's answers then add again.
+    bool InitializeFromServer();
+
+    /// Lists the items in the log.
+    void DebugMsg() const;
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<records::PurchaseItem>> mItems;
+    std::map<std::string, std::shared_ptr<records::PurchaseItem>> mItems;
 };
 
 }  // namespace quillmere::tables

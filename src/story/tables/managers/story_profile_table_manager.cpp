@@ -1,5 +1,6 @@
 #include "story/tables/managers/story_profile_table_manager.h"
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "story/tables/dev_info.h"
 
@@ -22,6 +23,13 @@ bool StoryProfileTableManager::InitializeFromAssetBundle() {
 
 std::shared_ptr<CharacterProfileTable> StoryProfileTableManager::GetProfile(int idx) const {
     return FindRow(mCharacterProfileTable, &CharacterProfileTable::idx, idx);
+}
+
+void StoryProfileTableManager::DebugList() const {
+    engine::LogInfo(engine::Format("Profiles: {0}", mCharacterProfileTable.size()));
+    for (const auto& row : mCharacterProfileTable) {
+        engine::LogInfo(engine::Format("{0}) {1}: {2}", row->idx, row->name, row->explanation));
+    }
 }
 
 }  // namespace quillmere::tables

@@ -27,6 +27,9 @@ public:
     std::shared_ptr<CharacterProfileTable> GetProfile(int idx) const;
     const Rows<CharacterProfileTable>& Profiles() const { return mCharacterProfileTable; }
 
+    /// Lists the rows in the log.
+    void DebugList() const;
+
 private:
     Rows<CharacterProfileTable> mCharacterProfileTable;
 };

@@ -1,6 +1,7 @@
 #include "story/tables/managers/story_sound_table_manager.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/base/format.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/dev_info.h"
@@ -41,6 +42,13 @@ void StorySoundTableManager::PlayStorySound(core::CAudioPlayer::Category categor
         case Category::Bgm: return player.PlayBgm(tag);
         case Category::Sfx: return player.PlaySfx(tag);
         case Category::Voice: return player.PlayVoice(tag);
+    }
+}
+
+void StorySoundTableManager::DebugList() const {
+    engine::LogInfo(engine::Format("Story sounds: {0}", mStorySoundTableList.size()));
+    for (const auto& row : mStorySoundTableList) {
+        engine::LogInfo(engine::Format("{0}: {1} ({2})", row->Key, row->SoundName, row->keyDesc));
     }
 }
 

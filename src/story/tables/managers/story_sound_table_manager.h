@@ -29,6 +29,9 @@ public:
     void PlayStorySound(core::CAudioPlayer::Category category, const std::string& tag,
                         std::string_view key) const;
 
+    /// Lists the rows in the log.
+    void DebugList() const;
+
 private:
     Rows<SoundTable> mStorySoundTableList;
 };

@@ -14,6 +14,7 @@ class XMLTableManager final : public core::Singleton<XMLTableManager> {
 public:
     /// The server's status messages, in the language of the first call.
     const Rows<NetworkDescTable>& NetworkDescTableInit();
+    void Init() { NetworkDescTableInit(); }
 
     template <class Row>
     static Rows<Row> Load(std::string_view name = Row::Type().element) {
