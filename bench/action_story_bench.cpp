@@ -15,8 +15,8 @@ using action::GameAdmin;
 
 constexpr char kConversation[] = R"(<Root>
   <Script mainAction="MA_0" param='[{"type":"SA_4","param":"1[,]0"}]'/>
-  <Script mainAction="MA_1" param='[{"type":"SA_1","param":"101[,]face_2[,]0[/]102[,]face_1[,]1"}]'/>
-  <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Three rules, and I have broken none of them yet, which on a night like this one must be some kind of record.[,]0[,]101[,][,]false"}]'/>
+  <Script mainAction="MA_1" param='[{"type":"SA_1","param":"1[,]face_2[,]0[/]102[,]face_1[,]1"}]'/>
+  <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Three rules, and I have broken none of them yet, which on a night like this one must be some kind of record.[,]0[,]1[,][,]false"}]'/>
 </Root>)";
 
 double ResidentMiB() {

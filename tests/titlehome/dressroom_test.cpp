@@ -142,7 +142,7 @@ TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
     Enter(kStarfallCourier);
     const auto setShare = [](int value) {
         Store().userData()->SetUniqueFactorData(std::make_shared<records::UserUniqueFactor>(
-            records::UserUniqueFactor{Store().GetMainUniqueFactor(101)->seqFactor, value}));
+            records::UserUniqueFactor{Store().GetMainUniqueFactor(1)->seqFactor, value}));
     };
     tables::StoryFactorTableManager::Instance().SetFactorData("20,0");
     setShare(10);
@@ -153,7 +153,7 @@ TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
     EXPECT_TRUE(Says("- 3"));
     mGame.WaitUntil([] { return !Shows({"FactorPlate"}); }, "the plates to go");
 
-    Store().userData()->GetUserTitleCharacterData(101)->lastName.Set("Ashby");
+    Store().userData()->GetUserTitleCharacterData(1)->lastName.Set("Ashby");
     EXPECT_TRUE(Says("Ashby Wren"));
 }
 

@@ -140,7 +140,12 @@ Task<> GameAdmin::OpenChapter() {
     mMayPlay = true;
     SetTimeScales(timeScale);
     ClickRunScript();
-    co_await engine::Seconds(core::UIControlManager::Instance().AniSlideInOut(false));
+    Unveil();
+}
+
+void GameAdmin::Unveil() {
+    mIsUnveiled = true;
+    core::UIControlManager::Instance().AniSlideInOut(false);
 }
 
 /// Puts the position before the saved line, and shows what was on stage there. Without such a line

@@ -26,25 +26,25 @@ protected:
 };
 
 TEST_F(DialogTest, CharactersStayUntilSentOffOrLeftBehindByANewNode) {
-    Say({{"SA_1", "102[,][,]2[/]101[,][,]0"}});
+    Say({{"SA_1", "102[,][,]2[/]1[,][,]0"}});
     mDriver.Step();
-    EXPECT_FLOAT_EQ(XOf(101), SlotX(Position::Left));
+    EXPECT_FLOAT_EQ(XOf(1), SlotX(Position::Left));
     EXPECT_FLOAT_EQ(XOf(102), SlotX(Position::Center));
 
-    Say({{"SA_2", "101[/]102[/]7"}});
+    Say({{"SA_2", "1[/]102[/]7"}});
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(State().BoxInCharacter.empty());
-    EXPECT_FALSE(Figure(101).IsActive());
-    EXPECT_EQ(Figure(101).GetTransform().LocalPosition(), engine::Vec2(0)) << "its slide was cut";
+    EXPECT_FALSE(Figure(1).IsActive());
+    EXPECT_EQ(Figure(1).GetTransform().LocalPosition(), engine::Vec2(0)) << "its slide was cut";
 
-    Say({{"SA_1", "101[,][,]1[/]102[,][,]0"}});
-    EXPECT_EQ(Figure(101).alpha(), 1);
-    EXPECT_LT(Say({{"SA_1", "101[,]10122[,]1"}}), 0.8f) << "only the camera's reset takes time";
+    Say({{"SA_1", "1[,][,]1[/]102[,][,]0"}});
+    EXPECT_EQ(Figure(1).alpha(), 1);
+    EXPECT_LT(Say({{"SA_1", "1[,]10122[,]1"}}), 0.8f) << "only the camera's reset takes time";
 
     State().SetNode("Next");
     Say({{"SA_1", "102[,][,]0"}});
     EXPECT_THAT(State().BoxInCharacter.Keys(), ElementsAre(102));
-    EXPECT_FALSE(Figure(101).IsActive());
+    EXPECT_FALSE(Figure(1).IsActive());
 
     End("MA_1");
     EXPECT_FALSE(Figure(102).IsActive());
@@ -73,11 +73,20 @@ TEST_F(DialogTest, ABoxContinuesOnlyForTheSameTalkerInTheSameWay) {
     EXPECT_EQ(newestEntry(), "WardenHmm");
     EXPECT_EQ(box->GetComponentInChildren<ui::TextEx>()->GetColor(), engine::Color(1, 1, 1, 1));
     EXPECT_EQ(State().DialogTextBoxInfo, "Hmm[,]1[,]102[,]Warden[,]FALSE");
+
+    const auto isTheHeros = [&] {
+        const auto entry = log->GetComponentsInChildren<classic::BackLogSpeech>().back();
+        return static_cast<bool>(entry->GetComponent<classic::BackLogType_A>());
+    };
+    EXPECT_FALSE(isTheHeros());
+    Say({{"SA_0", "Three[,]0[,]1[,][,]false"}});
+    EXPECT_EQ(newestEntry(), "WrenThree");
+    EXPECT_TRUE(isTheHeros());
 }
 
 TEST_F(DialogTest, ThePortraitBoxKeepsFivePortraitsAndShowsOne) {
-    Say({{"SA_0", "Plain[,]0[,]101[,][,]false"}});
-    for (const int talker : {101, 102, 3, 4, 5, 6, 101}) {
+    Say({{"SA_0", "Plain[,]0[,]1[,][,]false"}});
+    for (const int talker : {1, 102, 3, 4, 5, 6, 1}) {
         Say({{"SA_0", "Hi[,]0[,]" + std::to_string(talker) + "[,]Somebody[,]true[,]1[,]face_2"}});
     }
     EXPECT_FALSE(Shown(kPlainBox));
@@ -86,12 +95,12 @@ TEST_F(DialogTest, ThePortraitBoxKeepsFivePortraitsAndShowsOne) {
     EXPECT_EQ(box->GetComponentsInChildren<CharacterGraphic>(engine::Inactive::Include).size(), 5u);
     const auto shown = box->GetComponentsInChildren<CharacterGraphic>();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->Name(), "Character_101");
+    EXPECT_EQ(shown[0]->Name(), "Character_1");
 }
 
 TEST_F(DialogTest, NarrationReplacesTheBoxAndANoteLastsOneLine) {
     const auto shows = [](const char* text) { return test::Shows({text, true}); };
-    Say({{"SA_0", "Spoken[,]0[,]101[,][,]false"}, {"SA_41", "Explained"}});
+    Say({{"SA_0", "Spoken[,]0[,]1[,][,]false"}, {"SA_41", "Explained"}});
     EXPECT_TRUE(shows("Explained"));
 
     Say({{"SA_8", "Told[,]0[,]100"}});
@@ -102,16 +111,16 @@ TEST_F(DialogTest, NarrationReplacesTheBoxAndANoteLastsOneLine) {
               engine::Vec2(10, -200));
     EXPECT_EQ(State().DialogTextBoxInfo, "");
 
-    Say({{"SA_0", "[,]0[,]101[,][,]false"}});
+    Say({{"SA_0", "[,]0[,]1[,][,]false"}});
     EXPECT_FALSE(shows("Retold"));
     EXPECT_TRUE(Admin().mContinueNext);
 }
 
 TEST_F(DialogTest, ASkipRecordsWhatPlayingWould) {
     const SubActions lines[] = {
-        {{"SA_1", "101[,]face_2[,]0[/]102[,][,]1"}, {"SA_0", "One[,]0[,]101[,][,]false"}},
-        {{"SA_3", "101[,]face_5[,]cheek_1"}, {"SA_8", "Told[,]0[,]0"}},
-        {{"SA_2", "102"}, {"SA_0", "Two[,]1[,]101[,][,]false"}},
+        {{"SA_1", "1[,]face_2[,]0[/]102[,][,]1"}, {"SA_0", "One[,]0[,]1[,][,]false"}},
+        {{"SA_3", "1[,]face_5[,]cheek_1"}, {"SA_8", "Told[,]0[,]0"}},
+        {{"SA_2", "102"}, {"SA_0", "Two[,]1[,]1[,][,]false"}},
         {{"SA_23", "0.1"}}};
     const Data_Game before = State();
     std::vector<Data_Game> played;

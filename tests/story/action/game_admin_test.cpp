@@ -31,12 +31,12 @@ std::string Line(std::string_view key, std::vector<tables::Param> subActions = {
 }
 
 std::string Says(const std::string& text) {
-    return Line("MA_1", {{"SA_0", text + "[,]0[,]101[,][,]false"}});
+    return Line("MA_1", {{"SA_0", text + "[,]0[,]1[,][,]false"}});
 }
 
 std::string ChoiceTo(const std::string& node) {
     return Line("MA_1",
-                {{"SA_0", "Well?[,]0[,]101[,][,]false"}, {"SA_5", node + "[,][,][,][,][,][,]Go"}});
+                {{"SA_0", "Well?[,]0[,]1[,][,]false"}, {"SA_5", node + "[,][,][,][,][,][,]Go"}});
 }
 
 class GameAdminTest : public testing::Test {
@@ -94,11 +94,11 @@ TEST_F(GameAdminTest, OnlyAChangedBackgroundEndsTheDialogue) {
     const auto background = [](const char* effect) {
         return Line("MA_0", {{"SA_4", "1[,]0"}, {"SA_35", effect}});
     };
-    Load(background("") + Line("MA_1", {{"SA_1", "101[,][,]0"}}) + background("") +
+    Load(background("") + Line("MA_1", {{"SA_1", "1[,][,]0"}}) + background("") +
          Says("Still here") + background("1") + Says("Gone"));
     Continue();
     Continue();
-    EXPECT_TRUE(State().BoxInCharacter.contains(101));
+    EXPECT_TRUE(State().BoxInCharacter.contains(1));
     Continue();
     EXPECT_TRUE(State().BoxInCharacter.empty());
 }
@@ -168,6 +168,19 @@ TEST_F(GameAdminTest, ARefusedStartLeavesTheSaveAsItWas) {
     AwaitMessage("{ERROR_GAME_3}");
     LeaveBy(test::kErrorOk);
     EXPECT_EQ(core::SecurityPlayerPrefs::GetString(kSaveKey), saved);
+}
+
+TEST_F(GameAdminTest, WhenTheHomeIsRefusedTooTheWayOutStaysInReach) {
+    mDriver.AllowError("3001");
+    mDriver.AddFault("usergame/choice", "status:3001");
+    test::EnterActionScene(mDriver);
+    AwaitMessage("{ERROR_GAME_3}");
+    mDriver.AddFault("usergame/playinfo", "status:3001");
+    mDriver.Tap(test::kErrorOk);
+    mDriver.RunFor(2);
+    mDriver.Tap(test::kErrorOk);
+    mDriver.Tap({"btnExit"});
+    LeaveBy(test::kQuestionYes);
 }
 
 TEST_F(GameAdminTest, ADamagedSaveIsReportedAndTheNodeStartsAgain) {

@@ -41,7 +41,7 @@ private:
     engine::Ref<engine::RawImage> mBgImg;
     engine::Ref<engine::Object> mTitleObj;
 
-    /// Taken when the scene opens, since the chapter's end moves the store on.
+    /// The chapter that the scene was opened for.
     int mCurrentChapter = 0;
     bool mEnding = false;
     bool mReward = false;

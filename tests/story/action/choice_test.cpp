@@ -1,0 +1,97 @@
+// Choices and node lines that the sample title does not have, played in its scene.
+#include "records/content/dress_data.h"
+#include "session/cache_data_manager.h"
+#include "story/action/choice/choice_controller.h"
+#include "story/action/choice/choice_kinds.h"
+#include "story/action/ui/game_ui_manager.h"
+#include "tests/support/screens/action_stage_test.h"
+
+namespace quillmere::action {
+namespace {
+
+using namespace records;
+using test::Shows;
+
+class ActionChoiceTest : public test::ActionStageTest {
+protected:
+    static constexpr int kCollection = 70;
+    static constexpr int kCostume = 80;
+
+    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
+    static bool Says(std::string text) { return Shows({std::move(text), true}); }
+    static const ChoiceInfo& InfoOf(const std::string& button) {
+        return engine::FindObject(button)->GetComponent<Choice_TextBoxType>()->mCurrentChoiceInfo;
+    }
+
+    /// A locket that costs Cael's trust, and a coat at half price that adds to Wren's nerve.
+    static void StockRewards() {
+        const auto locket = std::make_shared<CollectionData>(
+            CollectionData{.tid = kCollection, .collection_title = "Locket"});
+        locket->effect_group = {std::make_shared<CollectionData::EffectGroup>(
+            CollectionData::EffectGroup{.seq_factor = Store().GetMainUniqueFactor(102)->seqFactor,
+                                        .effect_type = EffectGroupData::kSubtract,
+                                        .effect_value = 4})};
+        Store().collectionData = {locket};
+
+        const auto nerve = std::make_shared<EffectGroupData>();
+        nerve->factor = Store().GetMainUniqueFactor(1)->seqFactor;
+        nerve->SetEffectType(EffectGroupData::kAdd);
+        nerve->SetEffectValue(3);
+        Store().SetDressItemData(
+            9, std::make_shared<DressItemData>(DressItemData{.tid = 9,
+                                                             .seq_character = 1,
+                                                             .slot_index = 2,
+                                                             .dress = "Coat",
+                                                             .price = 60,
+                                                             .dress_stat = {nerve}}));
+        Store().SetDressRoomData(std::make_shared<DressRoomData>(DressRoomData{
+            .tid = kCostume, .char_filter_id = 1, .table_type = 1, .id = 9, .sale = 50}));
+
+        Store().SetStoryItem(
+            {std::make_shared<StoryItem>(StoryItem{
+                 .id = "locket", .price = 17, .RewardType = 2, .RewardValue = kCollection}),
+             std::make_shared<StoryItem>(
+                 StoryItem{.id = "coat", .price = 99, .RewardType = 1, .RewardValue = kCostume})});
+    }
+};
+
+TEST_F(ActionChoiceTest, ARewardSetsThePriceTheFactorsAndTheToastButGivesNoHint) {
+    StockRewards();
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    auto choosing = Admin().StartTask(
+        column->SetChoice({"a[,][,]1+1[,][,]locket[,][,]Keep it", "b[,][,][,][,]coat[,][,]Wear it"},
+                          "", "Gifts", "", {}, false));
+    mDriver.RunFor(2);
+
+    EXPECT_TRUE(Says("· Gifts") && Says("17") && Says("30"));
+    EXPECT_EQ(InfoOf("Choice1").FactorInfo, "2 - 4");
+    EXPECT_EQ(InfoOf("Choice1").ToastIconType, TOAST_ICON_TYPE::COLLECTION);
+    EXPECT_EQ(InfoOf("Choice2").FactorInfo, "1 + 3");
+    EXPECT_EQ(InfoOf("Choice2").ToastMsg, "Coat");
+    EXPECT_FALSE(Shown("Corner/Hint"));
+
+    Admin().StartTask(GameUIManager::Instance().FactorAnimation(InfoOf("Choice1").FactorInfo));
+    mDriver.RunFor(0.5f);
+    EXPECT_TRUE(Says(" -  4")) << "the amount is shown as written, with its blank";
+
+    choosing.Stop();
+    Run(column->EndChoice());
+    EXPECT_FALSE(Shown("Choice1"));
+}
+
+TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {
+    // The server ends a chapter only in its last node.
+    engine::World::Current().SetTimeScale(20);
+    while (State().Node() != "UlvoStoryScenario_1_11") {
+        Admin().ClickRunScript();
+        mDriver.WaitUntil([] { return !Admin().IsPlaying() || Shown("Choice2"); }, "a line");
+        if (Admin().IsPlaying()) mDriver.Tap({"Choice2"});
+        test::AwaitLineEnd(mDriver);
+    }
+    Play("MA_2", {{"SA_7", "2[,]"}, {"SA_19", "1"}});
+    EXPECT_TRUE(Says("ㆍNext Episode 1/2") && Says("Handle With Care"));
+    EXPECT_THAT(mDriver.Log(), testing::Contains(testing::HasSubstr("Change Route => 1")));
+}
+
+}  // namespace
+}  // namespace quillmere::action
