@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/debug.h"
+#include "core/scene/time_scale_manager.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/assets.h"
@@ -257,6 +258,8 @@ void Scene_Story::OnDisable() {
     Close();
     mSceneStory = nullptr;
     mInitBg = false;
+    // A last tap or a skip must not hurry the next scene.
+    core::TimeScaleManager::Instance().ResetTimeScale();
     if (const auto entry = lobby::TitleStartManager::Existing()) entry->ReleaseManager();
 }
 

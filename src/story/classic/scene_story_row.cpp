@@ -220,6 +220,8 @@ Task<> Scene_Story::ClearStage(RowPlan* plan) {
         plan->changeType = BackgroundChangeType::None;
         co_await TransitBackground(plan->row, false);
     }
+    // An answer may lead to a row that closes nothing. Its buttons would stay, and keep taps off.
+    if (!GetCurrentEventUseAutoPlay()) co_await CloseEvents(plan);
     for (const auto& event : plan->newEvents) {
         if (event->isCloser()) {
             co_await CloseEvents(plan);

@@ -5,6 +5,8 @@
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "story/classic/touch_panel.h"
 
 namespace quillmere::classic {
 
@@ -52,8 +54,10 @@ void StoryEvent::StartEvent(ScriptRow row) {
 
 void StoryEvent::EndEvent(ScriptRow nextRow) {
     mIsPlaying = true;
-    mNotUseAutoPlay = false;
-    const bool carriesOn = mCurrentStoryObjectType == GetObjectType(nextRow->ActionType) &&
+    // One that has been waiting for the reader has buttons to take away, whatever row follows.
+    const bool wasAsking = std::exchange(mNotUseAutoPlay, false);
+    const bool carriesOn = !wasAsking &&
+                           mCurrentStoryObjectType == GetObjectType(nextRow->ActionType) &&
                            IsUseData(nextRow->String_7);
     if (IsActive() && RunsSequence(!carriesOn)) {
         StartSequence(EndEventCoroutine(nextRow));
@@ -87,6 +91,7 @@ Task<> StoryEvent::RunSequence(Task<> sequence) {
         engine::LogException(std::current_exception(), Name());
         mIsPlaying = false;
         mNotUseAutoPlay = false;
+        if (const auto taps = engine::FindComponent<TouchPanel>()) taps->SetState(true);
     }
 }
 

@@ -70,7 +70,8 @@ protected:
     void Script(int number, const std::vector<std::string>& rows) {
         std::string text = "<Root>";
         for (const std::string& row : rows) text += "<ScriptTable " + row + "/>";
-        mFiles.Add(ScriptName(number) + ".xml", text + "</Root>");
+        for (MemorySource* files : {&mFiles, &mScripts})
+            files->Add(ScriptName(number) + ".xml", text + "</Root>");
     }
     void Enter() {
         test::EnterStory(mGame, kLanternHouse);
@@ -94,6 +95,13 @@ protected:
     }
     void Play() {
         Enter();
+        test::AwaitRowFinished(mGame);
+    }
+    /// With the commands of the common bundle.
+    void PlayForReal() {
+        Enter();
+        Assets::Current().Unmount(mFiles);
+        Assets::Current().Mount(mScripts);
         test::AwaitRowFinished(mGame);
     }
     void PlayAgain() {
@@ -137,6 +145,7 @@ protected:
 
     drive::Driver mGame;
     MemorySource mFiles;
+    MemorySource mScripts;
 };
 
 TEST_F(StoryPlayerTest, RowsEndKeepAndRestartTheCommandsOnScreen) {
@@ -266,6 +275,68 @@ TEST_F(StoryPlayerTest, TheRealDialogueGoesOnWithoutItsCharacterSpriteOrBackgrou
     }
 }
 
+TEST_F(StoryPlayerTest, AnswersGoAwayWhateverRowTheyLeadTo) {
+    const auto question = [](const std::string& answer, int target) {
+        return "ActionType='A003' Int_1='1' String_1='Well?' String_3='" + answer + "' String_4='" +
+               ScriptName(target) + "[,]-2[,]-2[,]-2[,]-2[,]-2' BgIdx='1'";
+    };
+    Script(11, {question("First", 13)});
+    Script(13, {"ActionType='E003' String_1='told' String_7='0/0/0'", question("Second", 14)});
+    Script(14,
+           {"ActionType='A003' Int_1='1' String_1='told again' String_7='0/0/0'", Line("last")});
+    PlayForReal();
+    // The server knows none of these answers, and a side story does not ask it.
+    session::CacheDataManager::Instance().storyType = static_cast<int>(Enums::StoryType::SIDE);
+    for (const auto& [answer, told] : {std::pair{"First", "told"}, {"Second", "told again"}}) {
+        mGame.Tap({answer, true});
+        AwaitText(told);
+        test::AwaitRowFinished(mGame);
+        EXPECT_FALSE(Shows({answer, true}));
+        ReadOn();
+    }
+    EXPECT_TRUE(Shows({"last", true}));
+}
+
+TEST_F(StoryPlayerTest, NarrationStaysThroughItsRowsAndTakesItsNoteAway) {
+    Script(11, {"ActionType='E003' String_1='one' String_7='0/0/200' Note='A word' BgIdx='1'",
+                "ActionType='E003' String_1='two' String_7='0/0/-300'",
+                "ActionType='A015' String_1='three'", "ActionType='A015' Int_1='1' String_1='four'",
+                Line("five")});
+    PlayForReal();
+    EXPECT_TRUE(Shows({"A word", true}));
+    ReadOn();
+    EXPECT_FALSE(Shows({"A word", true}));
+    EXPECT_EQ(FindObject("NarrationLine")->FindDeep("Box")->GetTransform().AnchoredPosition().y,
+              -300);
+    ReadOn(2);
+    EXPECT_FALSE(Shows({"NarrationLine"}));
+    EXPECT_TRUE(Shows({"four", true}));
+    ReadOn();
+    EXPECT_FALSE(Shows({"BlurNarrationLine"}));
+    EXPECT_EQ(Scene_Story::mStoryPopupManager->Popup_BackLog->LogCount(), 5);
+}
+
+TEST_F(StoryPlayerTest, WithThePassTheChapterEndsAfterAnAdAndLeavesTheClockAlone) {
+    Script(11, {Line("a", "BgIdx='1'"), kJumpTo13});
+    Script(13, {kJumpTo14});
+    Script(14, {"ActionType='G002' Int_1='1'"});
+    Play();
+    session::CacheDataManager::Instance().currentTitleData->allinone_title = true;
+    TapOn();
+    mGame.WaitUntil([] { return *Scene_Story::mIsReset; }, "the chapter's end");
+    mGame.RunFor(8);
+    ASSERT_TRUE(*Scene_Story::mSceneStory);
+    mGame.Tap({"Interstitial/btnClose"});
+    // The reader taps on while the story closes.
+    mGame.WaitUntil(
+        [] {
+            if (*Scene_Story::mSceneStory) Scene_Story::mSceneStory->Click(false);
+            return !*Scene_Story::mSceneStory;
+        },
+        "the story to close");
+    EXPECT_EQ(GetTime().scale, 1);
+}
+
 TEST_F(StoryPlayerTest, ARefusedJumpIsSentAgainOrLeft) {
     Script(11,
            {Line("a", "BgIdx='1'"),
@@ -322,6 +393,21 @@ TEST_F(StoryPlayerTest, ASkipFollowsJumpsAndStopsWhereTheReaderIsNeeded) {
     EXPECT_TRUE(Scene_Story::mSceneStory->mSkip);
     World::Current().NotifyPause(true);
     EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(StoryPlayerTest, ASkipStopsAtANewIllustrationAndAtAMessageWithAnswers) {
+    for (const std::string kind : {"IllustLine", "MessengerLine"}) {
+        mFiles.Add(kind + ".xml", "<Object><NotingLine/></Object>");
+    }
+    Script(11, {Line("a", "BgIdx='1'"), "ActionType='A012' String_7='2'",
+                "ActionType='A012' String_1='picture'", "ActionType='C002' String_1='chat'",
+                "ActionType='C002' String_1='question' String_4='answers'", Line("b")});
+    PlayAgain();
+    for (const char* stop : {"IllustLine says picture", "MessengerLine says question"}) {
+        mGame.Tap({"btnSkip"});
+        ExpectScreenIsBack();
+        EXPECT_EQ(TakeCalls().back(), stop);
+    }
 }
 
 TEST_F(StoryPlayerTest, ASkipEndsWhenItsJumpFailsAndWorksDuringAJumpRow) {
@@ -406,6 +492,24 @@ TEST_F(StoryPlayerTest, TheIntroGoesOnWithoutAnAnimation) {
                                             "Scene_StoryIntro");
     mGame.WaitUntil([] { return Shows({"IllustIntroTitle1"}); }, "the intro");
     test::AwaitScene(mGame, "Scene_Story");
+}
+
+TEST_F(StoryPlayerTest, TheIntroWaitsForItsAnimationAndTheSecondTapHurriesIt) {
+    mFiles.Add(
+        "IllustIntroTitle1.xml",
+        "<Object><Animation autoPlay='Open'><Clip name='Open' length='20'/></Animation></Object>");
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_REPLACE,
+                                            "Scene_StoryIntro");
+    mGame.RunFor(6);
+    ASSERT_TRUE(Shows({"IllustIntroTitle1"}));
+    for (const float scale : {1.f, 2.5f}) {
+        TapOn();
+        EXPECT_EQ(GetTime().scale, scale);
+    }
+    test::AwaitScene(mGame, "Scene_Story");
+    EXPECT_EQ(GetTime().scale, 1);
 }
 
 TEST(StoryPosition, TheSavedOneWinsOnlyWithinTheServersChapter) {

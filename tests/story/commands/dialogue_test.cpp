@@ -4,6 +4,7 @@
 #include "standin/server/local_server.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/choice/choice.h"
+#include "story/commands/choice/choice_timer.h"
 #include "story/commands/dialogue/speaker.h"
 #include "support/engine/world_test.h"
 #include "support/screens/story.h"
@@ -164,6 +165,19 @@ TEST_F(Dialogue, DecliningTheDressTicketOfferLeavesTheButtonsLive) {
     EXPECT_EQ(std::ranges::count_if(mDriver.Log(), isOffer), 2);
     EXPECT_FALSE(*Choice::mServerResponse || Button(0)->mIsSelect);
     EXPECT_EQ(*Scene_Story::mCurrentFactorData, "-2");
+}
+
+TEST_F(Dialogue, TheCountdownStandsStillUntilEveryPauseHasEnded) {
+    const auto timer = mSpeaker->GetComponentInChildren<ChoiceTimer>(Inactive::Include);
+    int timeOuts = 0;
+    timer->StartEvent(2, [&] { ++timeOuts; });
+    for (const bool paused : {true, true, false}) timer->SetPaused(paused);
+    mDriver.RunFor(3);
+    EXPECT_EQ(timeOuts, 0);
+    timer->SetPaused(false);
+    mDriver.RunFor(2.2f);
+    EXPECT_EQ(timeOuts, 1);
+    EXPECT_FALSE(timer->IsActive());
 }
 
 TEST_F(Dialogue, AWatchedVideoOpensTheHintsOfThisScript) {

@@ -55,12 +55,11 @@ Color MoodColor(int expression) {
     return tables::ExpressionManager::Instance().GetExpressionColor(expression);
 }
 
-/// The costume with the face and the brows of another part list; without one, with the plain face.
+/// The costume with the face and the brows of another part list, if that has any.
 std::string WithFaceOf(const std::string& costume, const std::string& other) {
-    if (other.empty()) return classic::Character::ConvertPartInfo(costume, true);
     auto parts = Split(costume, ',');
     const auto shown = Split(other, ',');
-    for (const std::size_t layer : {3, 4}) {
+    for (const std::size_t layer : {tables::kFace, tables::kAccessory2}) {
         if (layer < parts.size() && layer < shown.size()) parts[layer] = shown[layer];
     }
     return Join(",", parts);
@@ -149,8 +148,7 @@ Task<> Speaker::StartEventCoroutine(ScriptRow row) {
 
     PlayVoice(*row);
     co_await mSpeakerTextBox->StartEvent();
-    mShowsNote = IsUseData(row->Note);
-    if (mShowsNote) co_await classic::ExplanatoryNotes::Instance().OpenNotes(row->Note);
+    co_await mNote.Open(row->Note);
     if (IsUseData(row->String_3)) co_await ShowAnswers(row);
     co_await StoryEvent::StartEventCoroutine(row);
 }
@@ -258,8 +256,7 @@ float Speaker::AnswerClipLength() const {
 }
 
 Task<> Speaker::EndEventCoroutine(ScriptRow nextRow) {
-    if (std::exchange(mShowsNote, false))
-        co_await classic::ExplanatoryNotes::Instance().CloseNotes();
+    co_await mNote.Close();
     if (std::exchange(mShowsTip, false)) classic::ChoiceTip::Instance().End();
     if (std::exchange(mShowsAnswers, false)) co_await CloseAnswers();
 

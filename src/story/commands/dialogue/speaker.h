@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "story/classic/story_event.h"
+#include "story/commands/line_note.h"
 
 namespace quillmere::engine {
 class Animation;
@@ -74,7 +75,7 @@ private:
     int mCurrentBgIndex = -1;
     std::string mCurrentPartInfo;
     std::optional<std::string> backLogName;
-    bool mShowsNote = false;
+    LineNote mNote;
     bool mShowsTip = false;
     bool mShowsAnswers = false;
 };

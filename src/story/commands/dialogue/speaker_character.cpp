@@ -69,7 +69,8 @@ void SpeakerCharacter::SetMasked(bool masked) {
 }
 
 Rect SpeakerCharacter::drawRect() const {
-    if (!isMasked()) return Character::drawRect();
+    if (!isMasked())
+        return Rect::FromCorners(Vec2(0), classic::ScreenShot::Instance().mScreenShotSize);
     // The figure is a child of the mask. Working in the mask's own space keeps this right while the
     // portrait is scaled to nothing.
     const Transform& figure = mRectTransform->GetTransform();

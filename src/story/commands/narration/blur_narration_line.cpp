@@ -5,7 +5,6 @@
 #include "engine/gfx/material.h"
 #include "engine/scene/schema.h"
 #include "story/classic/overlays/story_popup_manager.h"
-#include "story/classic/overlays/story_toast.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/commands/skin.h"
@@ -49,7 +48,7 @@ Task<> BlurNarrationLine::StartEventCoroutine(ScriptRow row) {
     if (!IsUseData(row->Int_1)) row->Int_1 = 0;
     const std::string text = classic::Scene_Story::ReplaceString(row->String_1);
     co_await ShowText(text, TextAnimationType{row->Int_1});
-    if (IsUseData(row->Note)) co_await classic::ExplanatoryNotes::Instance().OpenNotes(row->Note);
+    co_await mNote.Open(row->Note);
     classic::AddToBackLog(classic::PopupBackLog::LogType::TYPE_C, {.script = text});
     co_await StoryEvent::StartEventCoroutine(row);
 }
@@ -65,8 +64,7 @@ Task<> BlurNarrationLine::ShowText(std::string text, TextAnimationType animation
 }
 
 Task<> BlurNarrationLine::EndEventCoroutine(ScriptRow nextRow) {
-    if (IsUseData(mCurrentScriptTable->Note))
-        co_await classic::ExplanatoryNotes::Instance().CloseNotes();
+    co_await mNote.Close();
     if (GetObjectType(nextRow->ActionType) == mCurrentStoryObjectType) {
         co_await TweenFade(mTextCanvasGroup, 0, mTextFadeTime);
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "story/classic/story_event.h"
+#include "story/commands/line_note.h"
 
 namespace quillmere::ui {
 class TextEx;
@@ -35,6 +36,7 @@ private:
     float mFadeTime = 0.25f;
     float mTextFadeTime = 0.1f;
     bool mIsUse = false;
+    LineNote mNote;
 };
 
 }  // namespace quillmere::commands

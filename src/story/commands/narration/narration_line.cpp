@@ -8,7 +8,6 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "story/classic/overlays/story_popup_manager.h"
-#include "story/classic/overlays/story_toast.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/commands/skin.h"
@@ -69,7 +68,7 @@ Task<> NarrationLine::StartEventCoroutine(ScriptRow row) {
     mText->SetText(text);
     co_await mText->AnimateType(*classic::StoryData::TypingSecond);
     co_await Until([this] { return mAnimatedFitter->isAnimationComplete(); });
-    if (IsUseData(row->Note)) co_await classic::ExplanatoryNotes::Instance().OpenNotes(row->Note);
+    co_await mNote.Open(row->Note);
     classic::AddToBackLog(classic::PopupBackLog::LogType::TYPE_C, {.script = text});
     mIsOn = true;
     co_await StoryEvent::StartEventCoroutine(row);
@@ -89,8 +88,7 @@ Task<> NarrationLine::AwaitPhone(ScriptRow row) {
 }
 
 Task<> NarrationLine::EndEventCoroutine(ScriptRow nextRow) {
-    if (IsUseData(mCurrentScriptTable->Note))
-        co_await classic::ExplanatoryNotes::Instance().CloseNotes();
+    co_await mNote.Close();
     const bool goesOn = GetObjectType(nextRow->ActionType) == mCurrentStoryObjectType &&
                         Split(nextRow->String_7, '/').front() == "0";
     if (Scene_Story::mSceneStory->mSkip || (mIsOn && !goesOn)) {

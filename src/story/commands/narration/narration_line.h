@@ -3,6 +3,7 @@
 #include <string>
 
 #include "story/classic/story_event.h"
+#include "story/commands/line_note.h"
 
 namespace quillmere::engine {
 class Animation;
@@ -41,6 +42,7 @@ private:
     engine::Ref<ui::AnimatedContentSizeFitter> mAnimatedFitter;
     engine::Ref<engine::CanvasGroup> mCanvasgroup;
     bool mIsOn = false;
+    LineNote mNote;
 };
 
 }  // namespace quillmere::commands

@@ -25,7 +25,8 @@ protected:
             <BGGroupTable idx="1" layer="sky,1,0,0,FF0000"/>
             <BGGroupTable idx="2" layer="sky,1,0,0,00FF00/post,0,80,0,0000FF"/>
             <BGGroupTable idx="3" layer="sky,1,0,0,00FF00/post,0,80,0,0000FF" isFlip="1"/>
-            <BGGroupTable idx="4" layer="absent,2,0,0,FFFFFF/sky,1,0,0,0000FF" isWide="1"/>)");
+            <BGGroupTable idx="4" layer="absent,2,0,0,FFFFFF/sky,1,0,0,0000FF" isWide="1"/>
+            <BGGroupTable idx="5" layer="sky,1,0,0,FF0000/snow,2,30,-40,FFFFFF"/>)");
         tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable");
         mPanel = Build(R"(<Object size="720,1280">
             <BackgroundPanel mBackground="@A, @B" mPlaceAnim="@Place" mPlaceText="@Place"/>
@@ -148,6 +149,33 @@ TEST_F(Backgrounds, StandaloneOneCoversATallScreen) {
         engine::Instantiate("stage/Background", mCanvas)->GetComponent<Background>();
     background->SetBackground("1", {0, 0}, Enums::eStoryObjectType::NONE, false);
     EXPECT_TRUE(Shows(2, 2, kRedPixel));
+}
+
+TEST_F(Backgrounds, ParticlesComeAndGoWithTheirGroup) {
+    mBundle->Add("snow.xml", R"(<Object><Object name="Flakes"/></Object>)");
+    Change("5", false);
+    const auto flakes = mCanvas->FindDeep("Flakes");
+    ASSERT_TRUE(flakes && flakes->IsActive());
+    EXPECT_EQ(flakes->Parent()->Parent()->GetTransform().AnchoredPosition(), Vec2(30, -40));
+    Change("1", false);
+    EXPECT_FALSE(flakes);
+}
+
+TEST_F(Backgrounds, TwirlTurnsTheCamerasPictureWhileItIsOn) {
+    const auto stage = Build(R"(<Object>
+        <Object name="Camera"><Camera orthographicSize="6.4" main="true"/><UlvoTwirl/></Object>
+        <Object name="Stage"><Canvas mode="Camera" camera="@Camera"/></Object></Object>)");
+    mPanel->GetObject().SetParent(stage->FindDeep("Stage"));
+    Change("2", false);
+    Step();
+    const auto plain = RenderScreen().pixels;
+
+    const auto twirl = stage->GetComponentInChildren<UlvoTwirl>();
+    engine::Spawn(twirl->TwirlAngle(0, 0.04f, 1.5f));
+    RunFor(2);
+    EXPECT_FALSE(RenderScreen().pixels == plain);
+    twirl->SetEnabled(false);
+    EXPECT_TRUE(RenderScreen().pixels == plain);
 }
 
 TEST_F(Backgrounds, OverlappingShakesLeaveTheObjectAtRest) {

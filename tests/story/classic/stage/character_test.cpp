@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/screen.h"
 #include "engine/gfx/texture.h"
 #include "story/classic/stage/screen_shot.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -183,6 +184,20 @@ TEST_F(Figures, FadeCallsBackOnceWhetherItEndsOrIsKilled) {
     engine::KillTweens(mFigure->mCanvasGroup);
     RunFor(0.5f);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Figures, GrowsOnANarrowScreenWithItsCompositeOverItsParts) {
+    mFigure->mScaleByResolution = true;
+    Show(kCalm);
+    engine::Screen::SetSize(720, 1600);
+    engine::World::Current().NotifyFocus(true);
+    Step();
+    // The scale is 1.05625, about the top centre.
+    for (const bool asComposite : {false, true}) {
+        mFigure->SetUseCombinedTexture(asComposite);
+        EXPECT_TRUE(Shows(194, 630, kBluePixel));
+        EXPECT_TRUE(Shows(188, 637, kBlackPixel));
+    }
 }
 
 TEST(FigurePartLists, BaseExpressionResetsFaceAndBrows) {
