@@ -87,6 +87,8 @@ public:
                                    CallBackManager::CallBackAction closeCallback);
     void OpenPackageOne(std::int64_t seq_product, bool todayCheck, CALLBACK callback = {});
     void OpenPreminumPackage(CallBackManager::CallBackBool callBack);
+    /// Whether the current title has a package on sale.
+    bool TitlePackageCheck() const;
     void TitlePackagePopup(engine::Ref<engine::Object> content, bool Popup);
     void OpenDressBuyPopup(std::string_view dressName, int price, CALLBACK callback);
     void OpenStoreReviewPopup(engine::DateTime nextRequestDate, CALLBACK callback = {});
@@ -112,6 +114,7 @@ private:
     engine::Ref<engine::Object> Provide(engine::Ref<engine::Object>& popup,
                                         std::string_view templateName);
     std::vector<engine::Ref<engine::Object>> PanelPopups() const;
+    void AnswerClose(CALLBACK callback);
     void Decline(std::string_view popupName, CALLBACK callback);
     void Later(CallBackManager::CallBackAction action);
 

@@ -1,11 +1,35 @@
+#include "core/scene/ui_control_manager.h"
 #include "engine/base/log.h"
 #include "lobby/shell/scene_main.h"
+#include "lobby/shop/in_app_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "ui/text/text_translator.h"
 
 namespace quillmere::popups {
 
 using namespace engine;
+using lobby::InAppManager;
+using session::CacheDataManager;
+using ui::TextTranslator;
+
+namespace {
+
+/// Tells the player when a product that the catalogue knows can no longer be had.
+bool CheckOffer(std::int64_t seq_product) {
+    const auto product = InAppManager::Instance().GetProductData(seq_product);
+    if (!product) return false;
+    const CacheDataManager& store = CacheDataManager::Instance();
+    if (product->limit_value > 0 && store.GetShopData(seq_product) >= product->limit_value) {
+        InAppManager::Instance().ResultPopup(TextTranslator::Translate("{Text_mes_11}"));
+        return false;
+    }
+    if (store.IsBetweenTimeStamp(product->start_date, product->end_date)) return true;
+    core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_12}"));
+    return false;
+}
+
+}  // namespace
 
 void BasePopupManager::Later(CallBackManager::CallBackAction action) {
     if (!action) return;
@@ -15,9 +39,13 @@ void BasePopupManager::Later(CallBackManager::CallBackAction action) {
     });
 }
 
+void BasePopupManager::AnswerClose(CALLBACK callback) {
+    if (callback) Later([callback] { callback(PopupRespond::CLOSE, {}); });
+}
+
 void BasePopupManager::Decline(std::string_view popupName, CALLBACK callback) {
     NotBuilt(popupName);
-    if (callback) Later([callback] { callback(PopupRespond::CLOSE, {}); });
+    AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::OpenShopPopup(Enums::ShopTap, CALLBACK callback) {
@@ -44,13 +72,15 @@ void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction 
 
 void BasePopupManager::OpenSubscribePackagePopup(Enums::SubscribeShopType type,
                                                  CallBackManager::CallBackAction closeCallback) {
-    if (session::CacheDataManager::Instance().GetSubscribePackage(type).empty()) return;
+    if (CacheDataManager::Instance().GetSubscribePackage(type).empty()) return;
     NotBuilt("PopSubscribePackage");
     Later(std::move(closeCallback));
 }
 
-void BasePopupManager::OpenPackageOne(std::int64_t, bool, CALLBACK callback) {
-    Decline("PopPackageOne", std::move(callback));
+void BasePopupManager::OpenPackageOne(std::int64_t seq_product, bool, CALLBACK callback) {
+    if (CheckOffer(seq_product)) NotBuilt("PopPackageOne");
+    // Also without an offer, since a story may be waiting for the answer.
+    AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBack) {
@@ -58,8 +88,13 @@ void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBac
     if (callBack) Later([callBack] { callBack(false); });
 }
 
+bool BasePopupManager::TitlePackageCheck() const {
+    const int seqTitle = CacheDataManager::Instance().seqTitle;
+    return !InAppManager::Instance().GetProductPackageList(seqTitle, true).empty();
+}
+
 void BasePopupManager::TitlePackagePopup(Ref<Object>, bool) {
-    NotBuilt("Popup_TitlePackage");
+    if (TitlePackageCheck()) NotBuilt("Popup_TitlePackage");
 }
 
 void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {

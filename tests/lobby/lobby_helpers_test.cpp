@@ -31,5 +31,13 @@ TEST_F(LobbyHelpersTest, AGiftIsNamedByItsProductOrItsMessage) {
     }
 }
 
+TEST_F(LobbyHelpersTest, ARewardIsNamedByItsTitle) {
+    AddTitle(4);
+    Store().localizationData["hat"] = "A hat";
+    Store().totalItemInfoData = {std::make_shared<records::TotalItemInfo>(9, 4, 0, "hat", "img")};
+    EXPECT_THAT(GetRewardText(9), testing::FieldsAre("Words", "A hat", "img"));
+    EXPECT_THAT(GetRewardText(10), testing::FieldsAre("", "", ""));
+}
+
 }  // namespace
 }  // namespace quillmere::lobby

@@ -1,6 +1,7 @@
 #include "core/scene/bc_scene.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/host/host.h"
 #include "engine/scene/scenes.h"
@@ -221,6 +222,16 @@ TEST_F(PopupsTest, ARepeatingTickerRestsBetweenPassesAndEndsWithItsWindow) {
         RunFor(static_cast<float>(seconds));
         EXPECT_EQ(Shows("Ticker"), shows) << seconds;
     }
+}
+
+TEST_F(PopupsTest, APassThatEndsDuringASkipDoesNotHideTheNextOne) {
+    auto& manager = NoticeManager::Instance();
+    manager.ApplyTickerNotices({Ticker("Hi", 99, R"("show_type": 1, "repeat_period_sec": 20,)")});
+    manager.NoticeGmsOnOff(0);
+    RunFor(19);
+    manager.NoticeGmsOnOff(1);
+    RunFor(2);
+    EXPECT_EQ(FindObject("Ticker")->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(PopupsTest, EveryPopupIsTranslatedInBothLanguages) {

@@ -39,6 +39,7 @@ public:
     engine::Task<> NoticePopupCheck(float delay);
     /// With `pop` the attendance popup opens even when today's reward is taken.
     void AttendCheck(bool pop);
+    void ShowAttendance(const records::AteendanceUserInfo& attendance, bool pop);
     void RedotShopTap();
 
     engine::Ref<popups::MainPopup> mMainPopup;
@@ -57,7 +58,6 @@ private:
     void StartTitle(int seqTitle);
     void ShowMainTabs();
     engine::Task<> PlayMusic(float delay);
-    void ShowAttendance(const records::AteendanceUserInfo& attendance, bool pop);
     void SetEventRedot(Redot redot, bool on);
     void RefreshConnectionRedot();
     void CheckDayChange(bool clearConnectionEvents);

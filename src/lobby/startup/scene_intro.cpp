@@ -14,6 +14,7 @@
 #include "net/network_manager.h"
 #include "net/prompts.h"
 #include "platform/quib_manager.h"
+#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
@@ -58,7 +59,7 @@ Task<> SceneIntro::Start() {
     popups::NoticeManager::Instance().mNoticeCheckStart = false;
     ShowRandomPicture();
     core::AudioManager::AudioStopMusic(1);
-    if (CacheDataManager::Instance().isStart) BasePopupManager::Instance().CloseAllPopup();
+    if (CacheDataManager::Instance().isStart) BasePopupManager::Instance().PopupAllClose();
 
     if (!co_await PassAgeGate()) {
         UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_67}"), 3, true);
@@ -87,7 +88,7 @@ void SceneIntro::ShowRandomPicture() {
 
 Task<bool> SceneIntro::PassAgeGate() {
     if (Prefs::GetBool(Prefs::AGE_CHECK)) co_return true;
-    const auto respond = co_await steps::Ask([](auto callback) {
+    const auto respond = co_await popups::Ask([](auto callback) {
         BasePopupManager::Instance().OpenAgeNoticePopup(TextTranslator::Translate("{Text_mes_66}"),
                                                         callback);
     });

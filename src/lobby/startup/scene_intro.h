@@ -30,6 +30,8 @@ public:
     net::Params LoginData() const;
     engine::Task<> MainGroupData();
     engine::Task<> CommonAsset();
+    /// False when a bundle failed.
+    engine::Task<bool> loadCommonResource(net::Answer answer);
     void AssetBundleDownloadComplete();
 
     // Consent, terms and leaving (scene_intro_consent.cpp)
@@ -49,8 +51,6 @@ private:
     engine::Task<> RunGauge();
     engine::Task<> ReloadTexts();
     engine::Task<> ShowSignInAfterMessage(std::string text);
-    /// False when a bundle failed.
-    engine::Task<bool> loadCommonResource(net::Answer answer);
 
     engine::Ref<engine::Image> Image_BG;
     engine::Ref<engine::Slider> mGauge;

@@ -5,6 +5,7 @@
 #include "lobby/startup/scene_intro.h"
 #include "lobby/startup/steps.h"
 #include "net/network_manager.h"
+#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
@@ -34,7 +35,7 @@ Task<bool> SendConsent() {
 }
 
 Task<> ShowConsentResult(std::string message) {
-    co_await steps::Ask([&](auto callback) {
+    co_await popups::Ask([&](auto callback) {
         BasePopupManager::Instance().OpenMigrationResultPopup(message, callback);
     });
 }
@@ -56,7 +57,7 @@ Task<> SceneIntro::MigrationPop() {
 }
 
 Task<bool> SceneIntro::MigrationPopup() {
-    const PopupRespond respond = co_await steps::Ask(
+    const PopupRespond respond = co_await popups::Ask(
         [](auto callback) { BasePopupManager::Instance().OpenMigrationPopup(callback); });
 
     CacheDataManager& store = CacheDataManager::Instance();
@@ -81,7 +82,7 @@ Task<bool> SceneIntro::MigrationPopup() {
 
 Task<> SceneIntro::UlvoTermsPopup() {
     while (LastVersionPlayed() != kNoVersion && !Prefs::GetBool(Prefs::ULVO_TERMS)) {
-        const PopupRespond respond = co_await steps::Ask(
+        const PopupRespond respond = co_await popups::Ask(
             [](auto callback) { BasePopupManager::Instance().OpenUlvoTerms(callback); });
         // Closing the terms is not agreeing to them, so they come back.
         if (respond == PopupRespond::YES) Prefs::SetBool(Prefs::ULVO_TERMS, true);

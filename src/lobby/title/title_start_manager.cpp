@@ -7,6 +7,7 @@
 #include "core/util/ugui_util.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
+#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
@@ -101,16 +102,12 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
 }
 
 Task<bool> AcceptsDownload(std::int64_t bytes) {
-    // The back key closes the box without an answer: it only lets go of the callback.
-    const auto accepted = std::make_shared<bool>(false);
-    popups::BasePopupManager::Instance().OpenSizeMesPopup(
-        engine::Format(TextTranslator::Translate("{download_notice_size}"),
-                       UGUIUtil::GetDataStringSize(bytes, 1)),
-        [accepted](core::PopupRespond respond, const std::any&) {
-            *accepted = respond == core::PopupRespond::YES;
-        });
-    co_await engine::Until([&] { return accepted.use_count() == 1; });
-    co_return *accepted;
+    const std::string question = engine::Format(TextTranslator::Translate("{download_notice_size}"),
+                                                UGUIUtil::GetDataStringSize(bytes, 1));
+    const auto respond = co_await popups::Ask([&](auto callback) {
+        popups::BasePopupManager::Instance().OpenSizeMesPopup(question, callback);
+    });
+    co_return respond == core::PopupRespond::YES;
 }
 
 }  // namespace

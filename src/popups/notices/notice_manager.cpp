@@ -159,7 +159,8 @@ void NoticeManager::NoticeGmsCancle() {
 }
 
 void NoticeManager::NoticeGmsOnOff(float alpha) {
-    if (mGmsToast && mGmsToast->IsActiveSelf()) {
+    // A pass may end while it is faded out, and the next one must not stay invisible.
+    if (mGmsToast && (mGmsToast->IsActiveSelf() || alpha > 0)) {
         mGmsToast->GetComponent<CanvasGroup>()->SetAlpha(alpha);
     }
 }

@@ -1,8 +1,12 @@
 #include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/host/host.h"
+#include "engine/scene/assets.h"
 #include "lobby/pages/banners.h"
+#include "lobby/pages/list_entries.h"
 #include "lobby/pages/listing.h"
 #include "lobby/pages/pre_poster.h"
+#include "records/user/progress_data.h"
 #include "support/engine/pointer.h"
 #include "support/screens/lobby_test.h"
 #include "ui/scroll/ugui_scroll_snap.h"
@@ -238,6 +242,34 @@ TEST_F(LobbyPagesTest, TheGaugeAndTheUpdateMarksFollowTheReading) {
         EXPECT_EQ(Shows("Up"), each.up);
         EXPECT_EQ(Shows("Ing"), each.waiting);
     }
+}
+
+TEST_F(LobbyPagesTest, AChapterRowIsOpenOnlyWithTheReadersOwnRecord) {
+    const records::UserChapterListNewData lapsed{.rental_end_date = kNow},
+        rented{.rental_end_date = kNow + 1}, owned{.possession_date = 1};
+    const std::tuple<const records::UserChapterListNewData*, bool, const char*> cases[] = {
+        {nullptr, true, "icons/lock"},
+        {&lapsed, false, "icons/lock"},
+        {&lapsed, true, "icons/unlock"},
+        {&rented, false, "icons/unlock"},
+        {&owned, false, "icons/book"}};
+    const auto row = CreateItem("Prefab_Chapter", mCanvas);
+    for (const auto& [record, free, icon] : cases) {
+        row->GetComponent<PreChapter>()->ChapterSetting({.number = 3, .free = free}, record);
+        EXPECT_EQ(row->Find("State")->GetComponent<Image>()->GetSprite(),
+                  Assets::Current().BuiltIn().Load<Sprite>(icon))
+            << icon;
+    }
+}
+
+TEST_F(LobbyPagesTest, TheChosenCategoryIsColouredAndPointedAt) {
+    const auto entry = CreateItem("Prefab_CategoryMenu", mCanvas)->GetComponent<PreCategoryMenu>();
+    entry->SetCategoryMenu("Drama", 2);
+    EXPECT_EQ(TextOf("Label"), "<color=#7f7f7f>Drama</color>");
+    EXPECT_FALSE(Shows("Chevron") || Shows("Free"));
+    entry->ChoiceMenu(true);
+    EXPECT_EQ(TextOf("Label"), "<color=#dd74ff>Drama</color>");
+    EXPECT_TRUE(Shows("Chevron"));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "lobby/shell/scene_main.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/scene/assets.h"
 #include "lobby/lobby_helpers.h"
+#include "popups/notices/notice_manager.h"
+#include "records/events/gift_data.h"
+#include "records/service_time.h"
 #include "session/cache_data_manager.h"
+#include "standin/server/local_server.h"
 #include "support/screens/launch.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -37,6 +42,13 @@ protected:
         AwaitUnlock();
     }
 
+    void ArriveWithAutomaticStart() {
+        Arrive([] {
+            Store().titleRecommendData.at(0)->auto_click_yn = "Y";
+            Store().titleRecommendData.at(0)->click_event = 2;
+        });
+    }
+
     void AwaitUnlock() {
         mGame.WaitUntil([] { return !Shows({"ClickLock"}); }, "the click lock to go");
     }
@@ -46,15 +58,79 @@ protected:
 
 TEST_F(LobbyStartTest, AnAutomaticStartThatFailsLeadsToTheLobby) {
     mGame.AddFault("usergame/playinfo", "status:105");
-    Arrive([] {
-        Store().titleRecommendData.at(0)->auto_click_yn = "Y";
-        Store().titleRecommendData.at(0)->click_event = 2;
-    });
+    ArriveWithAutomaticStart();
     mGame.Tap(test::kErrorOk);
     AwaitUnlock();
     EXPECT_FALSE(Shows({"Curtain"}));
     EXPECT_FALSE(Shows({"Popup_RecommendTitle"}));
     EXPECT_TRUE(Prefs::GetBool(Prefs::TITLE_RECOMMEND));
+}
+
+TEST_F(LobbyStartTest, AnAutomaticStartOpensTheStoryWithoutTheLobbysPopups) {
+    ArriveWithAutomaticStart();
+    mGame.Tap({"Popup_SizeMes/Panel/Box/Buttons/btnYes"});
+    test::AwaitScene(mGame, "Scene_Story");
+    mGame.ReadUntil([] { return Shows({"Choice1"}); }, "the first choice");
+    EXPECT_FALSE(Shows({"Curtain"}));
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/attendance"), 0);
+    EXPECT_TRUE(Prefs::GetBool(Prefs::TITLE_RECOMMEND));
+}
+
+TEST_F(LobbyStartTest, AttendanceOpensByItselfOnlyWhenDueAndWanted) {
+    struct Case {
+        std::optional<int> daysAgo;
+        bool automatic, asked, opens, dot;
+    };
+    const Case cases[] = {{{}, true, false, true, true},
+                          {1, true, false, true, true},
+                          {1, false, false, false, true},
+                          {0, true, false, false, false},
+                          {0, false, true, true, false}};
+    ArriveAgain();
+    const auto lobby = SceneMain::Find();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        records::AteendanceUserInfo attendance;
+        if (each.daysAgo) {
+            attendance.attend_date =
+                records::FromUnixSeconds(Store().serverTimestamp() - *each.daysAgo * 86'400);
+        }
+        Prefs::SetBool(Prefs::AUTO_POP_PUSH, each.automatic);
+        const std::size_t logged = mGame.Log().size();
+        lobby->ShowAttendance(attendance, each.asked);
+        EXPECT_EQ(mGame.Log().size() > logged, each.opens) << "the absent popup is logged";
+        EXPECT_EQ(lobby->GetObject().FindDeep("btn_Attend")->Find("Dot")->IsActiveSelf(), each.dot);
+    }
+}
+
+TEST_F(LobbyStartTest, ANoticeBannerShowsItsPictureAndTheTickerIsAskedForEveryFiveMinutes) {
+    ArriveAgain();
+    mGame.Tap({"tabEvent"});
+    mGame.RunFor(1);
+    mGame.Tap({"Prefab_Banner_Event"});
+    mGame.WaitUntil([] { return Shows({"Button_Click/Picture"}); }, "the notice's picture");
+    mGame.Back();
+
+    // A paused or hurried game does not count.
+    const auto questions = [&] { return mGame.Server().RequestCount("event/notice_gms"); };
+    const int before = questions();
+    popups::NoticeManager::Instance().SetGmsNoticeResetTime();
+    World::Current().SetTimeScale(100);
+    mGame.RunFor(4);
+    World::Current().SetTimeScale(1);
+    mGame.RunFor(299);
+    EXPECT_EQ(questions(), before);
+    mGame.RunFor(2);
+    EXPECT_EQ(questions(), before + 1);
+}
+
+TEST_F(LobbyStartTest, AnIllustrationFillsTheScreenUntilItIsClosed) {
+    ArriveAgain();
+    OpenIllust(Assets::FindTemplate("kit/backdrop"));
+    mGame.RunFor(0.5f);
+    EXPECT_EQ(FindObject("IllustContent")->ChildCount(), 1);
+    mGame.Tap({"IllustViewer/Safe/btnClose"});
+    EXPECT_FALSE(Shows({"IllustContent"}));
 }
 
 TEST_F(LobbyStartTest, ATabOutOfItsPlaceIsHidden) {

@@ -125,5 +125,29 @@ TEST(ShopPurchase, IsSentOnlyWhenConfirmedAndAffordableAndReportedOnlyWhenItSucc
     EXPECT_TRUE(Shows({"{Text_mes_9}", true}));
 }
 
+TEST(ShopPurchase, AnOfferThatIsOverOrSoldOutSaysSo) {
+    drive::Driver driver;
+    AgreeUntilLobby(driver);
+    auto& store = session::CacheDataManager::Instance();
+    store.shopProductData->product_list = {std::make_shared<InAppManager::Product>()};
+    store.shopProductData->product_list[0]->seq_product = 7;
+    store.shopProductData->product_list[0]->limit_value = 1;
+
+    int answers = 0;
+    const auto offer = [&](int product) {
+        popups::BasePopupManager::Instance().OpenPackageOne(product, false,
+                                                            [&](auto, const auto&) { ++answers; });
+        driver.RunFor(1);
+    };
+    offer(8);
+    offer(7);
+    EXPECT_TRUE(Shows({"{Text_mes_12}", true}));
+    store.shopData = {
+        std::make_shared<records::ShopData>(records::ShopData{.seq_product = 7, .count = 1})};
+    offer(7);
+    EXPECT_TRUE(Shows({"{Text_mes_11}", true}));
+    EXPECT_EQ(answers, 3);
+}
+
 }  // namespace
 }  // namespace quillmere::test

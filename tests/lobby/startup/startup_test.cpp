@@ -84,6 +84,7 @@ const Mishap kMishaps[] = {
     {"LobbyFrameUnreachable", "game/lobby_frame", "http500", 2},
     {"Shop", "game/shop", "status:-1"},
     {"CommonResource", "game/common_resource", "status:-1"},
+    {"CommonResourceWithoutList", "game/common_resource", "status:1"},
     {"CommonBundle", "common/texts", "http500"},
     {"Consent", "auth/migration_check", "status:-1"},
 };
@@ -110,6 +111,23 @@ TEST_P(StartupMishap, ShowsOneMessageWhoseClosingLeadsOnToTheLobby) {
 
 INSTANTIATE_TEST_SUITE_P(Startup, StartupMishap, testing::ValuesIn(kMishaps),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(Startup, CommonResourcesWithoutBundlesStoreTheirConstantsAndAreComplete) {
+    AwaitScene(mDriver, "Scene_Intro");
+    Store().AUTO_POPUP_OPTION = 2;
+    Store().AD_MISSION_FINAL_REWARD = {"stale"};
+    const auto answer = *net::Answer::Parse(R"({"datas": {"list": [],
+        "AD_MISSION_REWARD": "5", "AD_MISSION_REWARD_12": "b", "AD_MISSION_REWARD_3": "a"}})");
+
+    bool loaded = false;
+    const auto intro = engine::FindComponent<lobby::SceneIntro>();
+    intro->StartTask(
+        [&]() -> engine::Task<> { loaded = co_await intro->loadCommonResource(answer); });
+    mDriver.WaitUntil([&] { return loaded; }, "the load to complete", 1);
+    EXPECT_EQ(Store().AD_MISSION_REWARD, 5);
+    EXPECT_EQ(Store().AUTO_POPUP_OPTION, 2);
+    EXPECT_THAT(Store().AD_MISSION_FINAL_REWARD, ElementsAre("a", "b"));
+}
 
 TEST_F(Startup, RefusingTheAgeGateQuitsWithNothingSentOrStored) {
     mDriver.Tap(kQuestionNo);
