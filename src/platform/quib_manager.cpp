@@ -252,6 +252,8 @@ void QUIBManager::FailConflict() {
     const std::string message = "The other player's profile is not available.";
     Answer(onQUIBManagerSignIn, false, message, engine::EnumName(Code::AuthV4ConflictPlayer));
     Answer(onQUIBManagerConnect, false, message, false);
+    Answer(onQUIBManagerAchievements, false, message, false);
+    Answer(onQUIBManagerLeaderboard, false, message, false);
 }
 
 void QUIBManager::onAuthV4HelperShowConflict(const Result& result, const Player& player) {
@@ -350,6 +352,18 @@ void QUIBManager::getShowInquiry() {
 
 void QUIBManager::showCafe(onQUIBManagerEvent listener) {
     onQUIBManagerShowCafe = std::move(listener);
+}
+
+void QUIBManager::onAuthV4ShowProfile(const Result& result) {
+    Answer(onQUIBManagerShowProfile, result.isSuccess(), result.message);
+}
+
+void QUIBManager::onAuthV4ShowInquiry(const Result& result) {
+    Answer(onQUIBManagerShowInquiry, result.isSuccess(), result.message);
+}
+
+void QUIBManager::onAuthV4ShowCafe(const Result& result) {
+    Answer(onQUIBManagerShowCafe, result.isSuccess(), result.message);
 }
 
 void QUIBManager::showAchievements(onQUIBManagerRedirectEvent listener) {

@@ -97,6 +97,14 @@ public:
     void ShopTerms();
     void ShowShare(const std::string& mes, const std::string& link);
 
+    // The façade opens these views without waiting for them. A caller who opens one through the
+    // service can pass its answer on here, to the matching listener.
+    void onAuthV4ShowProfile(const quib::ResultAPI& result);
+    void onAuthV4ShowInquiry(const quib::ResultAPI& result);
+    void onAuthV4ShowCafe(const quib::ResultAPI& result);
+    onQUIBManagerEvent onQUIBManagerShowProfile;
+    onQUIBManagerEvent onQUIBManagerShowInquiry;
+
     // Promotions
 
     void promotionShowBanner();

@@ -152,6 +152,9 @@ std::optional<Json> NativeSdk::ServePush(const Call& call) {
         call.Answer(kSuccess, {{"localPush", push}});
     } else if (method == "unregisterLocalPush") {
         mSdk.localPushes.erase(call.Request().value("noticeID", 0));
+    } else if (method == "unregisterLocalPushes") {
+        for (const Json& id : call["noticeIDs"])
+            mSdk.localPushes.erase(std::stoi(id.get<std::string>()));
     } else if (method == "unregisterAllLocalPushes") {
         mSdk.localPushes.clear();
     } else {

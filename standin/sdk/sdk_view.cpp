@@ -1,8 +1,10 @@
 #include "standin/sdk/sdk_view.h"
 
 #include "engine/base/log.h"
+#include "engine/canvas/input.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 
 namespace quillmere::standin {
@@ -32,6 +34,19 @@ void SdkView::OpenNotice(const std::string& title, const std::string& body,
     if (!view) return;
     if (view->mTitle) view->mTitle->SetLocalizedText(title);
     view->SetBody(body);
+}
+
+void SdkView::OnCreate() {
+    // The input is asked for first, so that it has begun its frame before the view looks at it.
+    engine::Input::Current();
+    engine::World::Current().On(engine::Phase::Input).Add(*this, [this] { TakeBackKey(); });
+}
+
+void SdkView::TakeBackKey() {
+    engine::Input& input = engine::Input::Current();
+    if (!input.BackPressed()) return;
+    const auto views = engine::FindComponents<SdkView>();
+    if (!views.empty() && views.back().Get() == this && input.TakeBackPress()) Choose("");
 }
 
 void SdkView::SetBody(const std::string& text) {

@@ -12,7 +12,7 @@ class Text;
 namespace quillmere::standin {
 
 /// A view that the phone would lay over the game. Each of its buttons names a choice, which ends
-/// it.
+/// it. The back key ends the topmost view with the empty choice, and never reaches the game.
 class SdkView : public engine::Component {
 public:
     using Chosen = std::function<void(const std::string& choice)>;
@@ -30,6 +30,9 @@ public:
     void Choose(std::string choice);
 
 private:
+    void OnCreate() override;
+    void TakeBackKey();
+
     engine::Ref<engine::Text> mTitle;
     engine::Ref<engine::Text> mBody;
     Chosen mChosen;

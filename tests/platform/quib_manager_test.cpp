@@ -79,8 +79,21 @@ TEST_F(QuibFacade, AConflictWithoutPlayerOrProfileFails) {
     Manager().connect(Provider::GOOGLE, Hear());
     AnswerConflict();
     Answer();
+    Manager().showLeaderboard(Hear());
+    AnswerCode(-1200007, -11);
     EXPECT_THAT(mHeard, ElementsAre(testing::MatchesRegex("false.*AuthV4ConflictPlayer"),
+                                    testing::MatchesRegex("false.*false"),
                                     testing::MatchesRegex("false.*false")));
+}
+
+TEST_F(QuibFacade, SigningOutKeepsTheFirstListenerAndEndsEngagementEvenOnFailure) {
+    Manager().SetSignIn(true);
+    Manager().signOut(Hear());
+    Manager().signOut([](bool, const std::string&) { FAIL() << "came second"; });
+    AnswerCode(-1200055);
+    EXPECT_THAT(mHeard, ElementsAre("false|m"));
+    EXPECT_FALSE(Manager().isSignIn());
+    EXPECT_EQ(Sent(), R"(Promotion.setEngagementReady {"isReady":false})");
 }
 
 TEST_F(QuibFacade, AListenerMayAskAgainFromInside) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -68,6 +69,8 @@ public:
     /// This frame's wheel notches; y is positive away from the player.
     Vec2 WheelDelta() const { return mWheel; }
     bool BackPressed() const { return mBackPressed; }
+    /// Like `BackPressed`, but nobody who asks later in the frame sees the press.
+    bool TakeBackPress() { return std::exchange(mBackPressed, false); }
     std::span<const TextEvent> TextEvents() const { return mTextEvents; }
 
     /// While it is off, a finger that lands beside another is ignored.

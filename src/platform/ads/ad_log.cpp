@@ -107,7 +107,7 @@ void QUIBAdKit::AdLog::CallHandler(const AdEvent& event) const {
     }
 }
 
-std::string QUIBAdKit::AdLog::Placement() {
+std::optional<std::string> QUIBAdKit::AdLog::Placement() {
     const std::scoped_lock lock(mPlacementLock);
     return adPlacementInfo;
 }

@@ -24,17 +24,17 @@ private:
     bool Listens(AdEvent::Kind kind) const;
     void WriteEntry(const AdEvent& event);
     void CallHandler(const AdEvent& event) const;
-    std::string Placement();
+    std::optional<std::string> Placement();
     void WriteLine(std::string_view line) const;
 
     AdMediation& mMediation;
     const AdUnit mUnit;
     const EventHandlers eventHandler;
     const QUIBAnalyticsLogManager manager{};
-    std::string adSessionKey;
+    std::optional<std::string> adSessionKey;
 
     std::mutex mPlacementLock;
-    std::string adPlacementInfo;
+    std::optional<std::string> adPlacementInfo;
 };
 
 }  // namespace quillmere::platform

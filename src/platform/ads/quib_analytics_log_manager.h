@@ -8,12 +8,13 @@ namespace quillmere::platform {
 /// failed call throws; without a native layer nothing is sent.
 class QUIBAnalyticsLogManager {
 public:
-    using Text = const std::string&;
+    /// A missing text travels as null.
+    using Text = const std::optional<std::string>&;
 
     static constexpr std::string_view javaClassName =
         "com.marvok.quib.adkit.QUIBAnalyticsLogPlugin";
 
-    std::string CreateUniqueSessionKey() const;
+    std::optional<std::string> CreateUniqueSessionKey() const;
     void SetAdditionalInfo(Text deserializeableJsonObjectString) const;
 
     void AdLoaded(Text adUnitId, Text adSessionId, Text adNetwork, Text adPlacementInfo) const;
@@ -31,8 +32,8 @@ public:
                         Text adType) const;
 
 private:
-    std::string Call(std::string_view method,
-                     const std::vector<NativeLayer::Argument>& arguments) const;
+    template <class... Values>
+    std::optional<std::string> Call(std::string_view method, const Values&... values) const;
 
     std::shared_ptr<NativeLayer> mLayer = NativeLayer::Current();
 };

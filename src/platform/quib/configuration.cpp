@@ -256,8 +256,7 @@ void setSystemUI(int uiFlags) {
 
 QuibThemeType getQuibTheme() {
     const auto name = Call("getQuibTheme").Get<std::string>("quibThemeType");
-    return engine::ParseEnum<QuibThemeType>(name, /*ignoreCase=*/true)
-        .value_or(QuibThemeType::quibLight);
+    return MemberNamed<QuibThemeType>(name, /*ignoreCase=*/true).value_or(QuibThemeType::quibLight);
 }
 
 void setQuibTheme(QuibThemeType theme) {

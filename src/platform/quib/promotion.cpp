@@ -25,7 +25,7 @@ struct AnyCase {
     E fallback{};
 
     E operator()(const JsonValue& answer) const {
-        return engine::ParseEnum<E>(FromJson<std::string>(answer[key]), /*ignoreCase=*/true)
+        return MemberNamed<E>(FromJson<std::string>(answer[key]), /*ignoreCase=*/true)
             .value_or(fallback);
     }
 };

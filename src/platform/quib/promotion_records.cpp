@@ -27,4 +27,10 @@ JsonValue AppInvitationData::toJson() const {
     return json;
 }
 
+std::string AppInvitationData::toString() const {
+    AppInvitationData printable = *this;
+    printable.qrcode = engine::ToHex(qrcode);
+    return RecordText(printable);
+}
+
 }  // namespace quillmere::quib

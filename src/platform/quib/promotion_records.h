@@ -86,6 +86,7 @@ struct AppInvitationData {
 
     void Read(const JsonValue& json);
     JsonValue toJson() const;
+    std::string toString() const;
 };
 
 struct AppInvitationSenderInfo {

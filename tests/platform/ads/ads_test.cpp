@@ -160,6 +160,8 @@ TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {
     Banner::LoadAd(nullptr, "Lobby");
     EXPECT_THAT(mHeard, ElementsAre("closed"));
     EXPECT_EQ(Sdk().adLoads, 0);
+    // Never loaded, so its placement is null, like the reward type after it.
+    EXPECT_EQ(mAnalytics->lines.back(), "AdLog closed unit key admob 0x0 0x0 0");
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(QuibServices, Promotions) {
          R"({"appInvitationData":{"qrcode":"0aFF"}})",
          R"(ok {"qrcode":"0aff","eachCampaignList":null,"stageCampaignList":null})"},
         {[&] { setEngagementListener(Hear()); }, "Promotion.setEngagementHandler {}",
-         R"({"engagementEventType":"promotion_view","engagementEventState":"?","param":{"a":1}})",
+         R"({"engagementEventType":"promotion_view","engagementEventState":"3","param":{"a":1}})",
          R"(ok "PROMOTION_VIEW" "BEGIN" {"a":1})"},
         {[&] { showNews(std::nullopt, {}, {}); }, R"(Promotion.showNews {"giftPidList":null})"},
     });

@@ -1,5 +1,6 @@
 #include "support/services/sdk_test.h"
 
+#include "engine/canvas/input.h"
 #include "platform/quib/auth_v4.h"
 #include "platform/quib/chat/chat.h"
 #include "platform/quib/configuration.h"
@@ -111,10 +112,22 @@ TEST_F(SdkStandIn, TestsCanBringAboutFailuresAndNotices) {
     EXPECT_TRUE(mWorld->IsQuitRequested());
 }
 
+TEST_F(SdkStandIn, TheBackKeyEndsTheTopmostViewAndNeverReachesTheGame) {
+    std::vector<std::string> closed;
+    Manager().showSignIn([&](bool, const std::string& code) { closed.push_back(code); });
+    Manager().showTerms([&](bool, const std::string&) { closed.push_back("terms"); });
+    for (const bool reachesGame : {false, false, true}) {
+        engine::Input::Current().FeedBack();
+        Step();
+        EXPECT_EQ(engine::Input::Current().BackPressed(), reachesGame);
+    }
+    EXPECT_THAT(closed, ElementsAre("terms", "AuthV4CancelDialog"));
+}
+
 TEST_F(SdkStandIn, NotificationsAreKept) {
-    Manager().setLocalPush(5, "T", "M", 59.9, {});
-    Manager().setLocalPush(6, "T", "M", 10, {});
+    for (const int id : {5, 6, 7}) Manager().setLocalPush(id, "T", "M", 59.9, {});
     Manager().setLocalPushCancle(6);
+    quib::Push::unregisterLocalPushes({7});
     EXPECT_THAT(Sdk().localPushes, ElementsAre(testing::Pair(5, 59)));
 
     Manager().setRemotePush({true, false}, {});

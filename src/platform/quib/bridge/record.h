@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/strings.h"
 #include "platform/quib/bridge/json_value.h"
 
 /// Declares a record's fields once, for `FromJson`, `ToJson` and `ToText`. Each field travels under
@@ -46,12 +47,15 @@ concept Map = requires { typename T::mapped_type; };
 /// Takes the first key off a comma-separated list.
 std::string_view TakeKey(std::string_view& keys);
 
-/// The member of exactly that name; a number does not count.
+/// The member of that name; a number does not count.
 template <engine::NamedEnum E>
-std::optional<E> MemberNamed(std::string_view name) {
-    const auto value = engine::ParseEnum<E>(name);
-    return value && engine::IsDefined(*value) && engine::EnumName(*value) == name ? value
-                                                                                  : std::nullopt;
+std::optional<E> MemberNamed(std::string_view name, bool ignoreCase = false) {
+    for (const auto& entry : engine::EnumTableOf<E>().Entries()) {
+        if (ignoreCase ? engine::EqualsIgnoreCase(entry.name, name) : entry.name == name) {
+            return E{entry.value};
+        }
+    }
+    return std::nullopt;
 }
 
 template <class Visitor, class... Fields>
