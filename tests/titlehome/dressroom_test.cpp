@@ -4,12 +4,13 @@
 
 #include "core/prefs/prefs.h"
 #include "core/util/object_pool.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "session/cache_data_manager.h"
 #include "story/classic/stage/background.h"
-#include "story/classic/stage/character_base.h"
+#include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "support/screens/launch.h"
@@ -155,6 +156,39 @@ TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
 
     Store().userData()->GetUserTitleCharacterData(1)->lastName.Set("Ashby");
     EXPECT_TRUE(Says("Ashby Wren"));
+}
+
+TEST_F(DressroomTest, ATriedOnDressShowsUntilItIsTakenOff) {
+    Enter(kStarfallCourier);
+    EXPECT_TRUE(Shows({"Character_1/SkeletonGraphic/ProcessivityButton"}));
+    const auto wearsSkirt = [] {
+        const auto figure = Stage().currentCharacter()->GetComponent<classic::CharacterGraphic>();
+        const engine::Skeleton& skeleton = *figure->skeleton()->GetSkeleton();
+        return skeleton.ShownAttachment(skeleton.Data().FindSlot("skirt")) != nullptr;
+    };
+    const records::DressRoomData skirt{.table_type = 1, .id = 10132};
+    EXPECT_FALSE(wearsSkirt());
+
+    Stage().PutDressesWithItem(skirt);
+    EXPECT_TRUE(wearsSkirt());
+    Stage().PutDressesWithItemReset(false, skirt, false);
+    EXPECT_FALSE(wearsSkirt());
+
+    Stage().PutDressesWithItem(skirt);
+    Stage().RemoveDressesOfCurrentCharacter({3});
+    EXPECT_FALSE(wearsSkirt());
+}
+
+TEST_F(DressroomTest, ASideStoryIsSuggestedOnTheFirstVisitOnly) {
+    using PopupInfo = records::TitleData::PopupInfo;
+    Store().GetTitleData(kLanternHouse)->title_popup_info = {std::make_shared<PopupInfo>(
+        PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 2})};
+    Enter(kLanternHouse);
+    EXPECT_TRUE(core::Prefs::GetBool("1_1_2_special_story_popup", false));
+    Leave();
+    Enter(kLanternHouse);
+    EXPECT_THAT(mGame.Log(),
+                testing::Contains(testing::HasSubstr("PopupSpecialStorySuggestion")).Times(1));
 }
 
 TEST_F(DressroomTest, AnUnreleasedEpisodeShowsItsDateInPlaceOfTheButton) {
