@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
 #include "app/wiring.h"
 #include "engine/base/settings.h"
 #include "engine/gfx/screen.h"
@@ -27,8 +29,14 @@ std::filesystem::path PackedData() {
     return Host::ProgramFolder().parent_path() / "data";
 }
 
+void CheckAddress(const Settings& settings, std::string_view name) {
+    const std::string& address = settings.GetString(name);
+    if (address.starts_with("http://") || address.starts_with("https://")) return;
+    throw SettingsError(fmt::format("Setting {} must be an http or https address", name));
+}
+
 /// Found wanting at start, rather than in the middle of a story.
-void CheckKeys(const Settings& settings) {
+void CheckSettings(const Settings& settings) {
     settings.GetAscii("cipher.body_key", 32);
     settings.GetAscii("cipher.body_iv", 16);
     settings.GetAscii("cipher.table_key", 32);
@@ -36,6 +44,17 @@ void CheckKeys(const Settings& settings) {
     settings.GetHexDigits("prefs.value_phrase", 32);
     settings.GetBytes("prefs.salt", 8);
     settings.GetBytes("prefs.security_salt", 8);
+    settings.GetString("app.package_id");
+    settings.GetString("sdk.certification_key");
+    for (const char* name : {"ads.app_id", "ads.rewarded_unit_id", "ads.interstitial_unit_id"}) {
+        settings.GetHexDigits(name, 24);
+    }
+    for (const char* name : {"links.terms", "links.store", "links.probability"}) {
+        CheckAddress(settings, name);
+    }
+    for (const auto& [name, local] : kServiceAddresses) {
+        if (!settings.GetString(name, "").empty()) CheckAddress(settings, name);
+    }
 }
 
 void DescribeDevice(const Options& options) {
@@ -54,7 +73,7 @@ Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<Lo
     Settings& settings = mWorld.Get<Settings>();
     settings.LoadFile(options.config);
     for (const std::string& assignment : options.overrides) settings.Override(assignment);
-    CheckKeys(settings);
+    CheckSettings(settings);
 
     mWorld.Get<Folders>().SetRoot(options.dataDir / "client");
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>(PackedData() / "assets"));

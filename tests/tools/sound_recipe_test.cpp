@@ -32,6 +32,21 @@ TEST(SoundRecipe, ALoopHasItsExactLengthAndPitch) {
     EXPECT_EQ(RenderSound(recipe), RenderSound(recipe));
 }
 
+TEST(SoundRecipe, ItsFileCutOrGarbledIsAnErrorOrASoundButNeverACrash) {
+    const std::string ogg = RenderSound("reverb 0\ntrack sine\nA4:1/2");
+    EXPECT_THROW(Decode(ogg.substr(0, ogg.size() / 2)), std::runtime_error);
+    for (std::size_t at = 0; at < ogg.size(); at += 97) {
+        std::string garbled = ogg;
+        garbled[at] = static_cast<char>(~garbled[at]);
+        for (const std::string& file : {ogg.substr(0, at), garbled}) {
+            try {
+                Decode(file);
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+}
+
 TEST(SoundRecipe, ArpeggiosClimbAndShortTracksRepeat) {
     const Score score =
         ParseScore("loop\ntrack pad\nC3:4\ntrack harp step=1/2 arp=1,r,2,3\nC4+G4:2");

@@ -90,6 +90,25 @@ TEST_F(Widgets, SecondFingerEndsTheScrollAndPinches) {
     EXPECT_FLOAT_EQ(zoom, 2);
 }
 
+TEST_F(Widgets, TheWheelPinchesWhatTakesTwoFingersAndScrollsTheRest) {
+    const auto root = Build(R"(<Object><Canvas/><ScrollView content="@Map" movement="Clamped"/>
+        <Object name="Map" size="720,4000"><TouchArea/><InputProcedure/>
+          <Object name="Photo" size="100,100"><TouchArea/><InputProcedure useDualDrag="true"/></Object>
+        </Object></Object>)");
+    const Transform& map = root->Child(0)->GetTransform();
+    float zoom = 1;
+    root->FindDeep("Photo")->GetComponent<InputProcedure>()->onDualDrag.Add(
+        *root, [&](Vec2 centre, Vec2, float ratio) {
+            EXPECT_EQ(centre, Vec2(370, 650));
+            zoom *= ratio;
+        });
+    Wheel({370, 650}, 2);
+    EXPECT_FLOAT_EQ(zoom, 1.21f);
+    EXPECT_EQ(map.AnchoredPosition().y, 0);
+    Wheel({100, 100}, -1);
+    EXPECT_EQ(map.AnchoredPosition().y, 80);
+}
+
 TEST_F(Widgets, TouchEffectShowsUnderTheFingerAndIsReused) {
     UsePackedAssets();
     const auto root = Instantiate("base/TouchEffects");

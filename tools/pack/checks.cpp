@@ -18,6 +18,9 @@ namespace {
 using namespace engine;
 using Keys = std::set<std::string, std::less<>>;
 
+constexpr std::string_view kTextFolder = "text/system/";
+constexpr std::string_view kLanguages[] = {"Korean", "English"};
+
 const AssetKind kCheckedKinds[] = {
     AssetKind::Of<Clip>(),         AssetKind::Of<Machine>(),     AssetKind::Of<Material>(),
     AssetKind::Of<SkeletonData>(), AssetKind::Of<SpriteAtlas>(),
@@ -29,25 +32,6 @@ std::shared_ptr<MemorySource> SourceOf(const Files& files) {
     return source;
 }
 
-Keys CheckTextTables(const Files& assets, Faults& faults) {
-    Keys keys;
-    for (const auto& [path, bytes] : assets) {
-        if (!path.starts_with("text/system/")) continue;
-        const auto rows = Split(bytes, '\n');
-        const std::size_t columns = Split(rows.front(), '\t').size();
-        for (std::size_t line = 1; line < rows.size(); ++line) {
-            if (IsBlank(rows[line]) || rows[line].starts_with('#')) continue;
-            const auto cells = Split(rows[line], '\t');
-            const std::string place = fmt::format("{}:{}: {}", path, line + 1, cells.front());
-            if (cells.size() != columns || std::ranges::count(cells, "") > 0) {
-                faults.push_back(place + " needs one text for each language");
-            }
-            if (!keys.emplace(cells.front()).second) faults.push_back(place + " is defined twice");
-        }
-    }
-    return keys;
-}
-
 void CheckKeys(const std::string& path, std::string_view text, const Keys& keys, Faults& faults) {
     for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
         const std::string_view key = text.substr(open + 1, text.find('}', open) - open - 1);
@@ -56,6 +40,34 @@ void CheckKeys(const std::string& path, std::string_view text, const Keys& keys,
             faults.push_back(fmt::format("{}: there is no text {{{}}}", path, key));
         }
     }
+}
+
+Keys CheckTextTables(const Files& assets, Faults& faults) {
+    Keys keys;
+    for (const auto& [path, bytes] : assets) {
+        if (!path.starts_with(kTextFolder)) continue;
+        const auto rows = Split(bytes, '\n');
+        const auto header = Split(rows.front(), '\t');
+        for (const std::string_view language : kLanguages) {
+            if (std::ranges::count(header, language) == 0) {
+                faults.push_back(fmt::format("{}: there is no column {}", path, language));
+            }
+        }
+        for (std::size_t line = 1; line < rows.size(); ++line) {
+            if (IsBlank(rows[line]) || rows[line].starts_with('#')) continue;
+            const auto cells = Split(rows[line], '\t');
+            const std::string place = fmt::format("{}:{}: {}", path, line + 1, cells.front());
+            if (cells.size() != header.size() || std::ranges::count(cells, "") > 0) {
+                faults.push_back(place + " needs one text for each language");
+            }
+            if (!keys.emplace(cells.front()).second) faults.push_back(place + " is defined twice");
+        }
+    }
+    // A text may quote another.
+    for (const auto& [path, bytes] : assets) {
+        if (path.starts_with(kTextFolder)) CheckKeys(path, bytes, keys, faults);
+    }
+    return keys;
 }
 
 void CheckXml(const PackedFile& file, AssetSource& source, const Keys& keys, Faults& faults) {

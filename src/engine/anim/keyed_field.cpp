@@ -94,6 +94,10 @@ std::optional<KeyedField> FindPlacement(Object& object, std::string_view name, K
 
 template <class Picture>
 KeyedField MaterialParameter(Picture& picture, const std::string& name, Keys& keys) {
+    // A picture without a material may be given one by the game.
+    if (const auto& material = picture.GetMaterial(); material && !material->HasProperty(name)) {
+        throw std::runtime_error(fmt::format("the material {} has no {}", material->Name(), name));
+    }
     const auto isColor = [](const Key& key) {
         return key.text.starts_with('#') || std::isalpha(static_cast<unsigned char>(key.text[0]));
     };

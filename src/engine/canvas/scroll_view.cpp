@@ -135,6 +135,11 @@ void ScrollView::OnEndDrag(PointerEvent&) {
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
+    // A row that has no use for the wheel must not keep it from the page that the row lies on.
+    if (mSensitivity == 0) {
+        Bubble(GetObject().Parent(), &ScrollHandler::OnScroll, event);
+        return;
+    }
     if (!mContent) return;
     Vec2 delta(event.scrollDelta.x, -event.scrollDelta.y);
     if (mHorizontal != mVertical) {

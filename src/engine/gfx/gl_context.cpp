@@ -70,8 +70,11 @@ void GlContext::Require() {
     sContext.id = ++sContext.lastId;
 }
 
-bool GlContext::HasWindow() {
-    return sContext.hasWindow;
+std::optional<glm::ivec2> GlContext::WindowSize() {
+    if (!sContext.hasWindow) return std::nullopt;
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &size.x, &size.y);
+    return size;
 }
 
 int GlContext::Id() {

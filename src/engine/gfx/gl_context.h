@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +34,8 @@ public:
 
     /// Makes sure that there is a current context; throws `GlError` when none can be had.
     static void Require();
-    static bool HasWindow();
+    /// The pixels of the host's window; none without one.
+    static std::optional<glm::ivec2> WindowSize();
     /// Tells contexts apart, since GL objects die with theirs; 0 while there is none.
     static int Id();
 

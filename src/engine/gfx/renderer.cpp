@@ -21,6 +21,11 @@ float ShaderTime() {
     return static_cast<float>(std::fmod(GetTime().now, 3600));
 }
 
+void ShowBetweenBars(const Surface& picture, const Surface& window) {
+    Painter(window).Clear(Color::Black());
+    picture.CopyTo(window, {(window.width - picture.width) / 2, 0});
+}
+
 template <class T>
 std::vector<T*> Living(const std::vector<Ref<T>>& handles) {
     std::vector<T*> living;
@@ -84,8 +89,14 @@ bool Renderer::NeedsFrame() const {
 
 bool Renderer::DrawFrame() {
     if (!NeedsFrame()) return false;
-    DrawScreen(GlContext::HasWindow() ? Surface::Window(Screen::Width(), Screen::Height())
-                                      : Surface::Of(ScreenPicture()));
+    const auto window = GlContext::WindowSize();
+    if (window == glm::ivec2(Screen::Size())) {
+        DrawScreen(Surface::Window(window->x, window->y));
+    } else {
+        const Surface picture = Surface::Of(ScreenPicture());
+        DrawScreen(picture);
+        if (window) ShowBetweenBars(picture, Surface::Window(window->x, window->y));
+    }
     // Counted afterwards: meshes rebuilt for this very frame are no reason for another.
     mDrawnChanges = World::ChangeCount();
     ++mFramesDrawn;

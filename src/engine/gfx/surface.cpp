@@ -27,16 +27,21 @@ constexpr float kBlurPassDeviation = 1.7f;
 constexpr float kWidestPass = 7.5f;
 constexpr float kMostRounds = 4;
 
-RenderTarget& CopyScaled(const Surface& from, Device::Scratch to, int divisor) {
-    RenderTarget& copy = Device::Current().ScratchTarget(to, std::max(1, from.width / divisor),
-                                                         std::max(1, from.height / divisor));
+void Copy(const Surface& from, const Surface& to, glm::ivec2 corner, glm::ivec2 size) {
     const GLuint source = from.Framebuffer(false);
-    const GLuint destination = copy.Framebuffer(false);
+    const GLuint destination = to.Framebuffer(false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, copy.Width(), copy.Height(),
-                      GL_COLOR_BUFFER_BIT, divisor == 1 ? GL_NEAREST : GL_LINEAR);
+    const bool isScaled = size != glm::ivec2(from.width, from.height);
+    glBlitFramebuffer(0, 0, from.width, from.height, corner.x, corner.y, corner.x + size.x,
+                      corner.y + size.y, GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
+}
+
+RenderTarget& CopyScaled(const Surface& from, Device::Scratch to, int divisor) {
+    RenderTarget& copy = Device::Current().ScratchTarget(to, std::max(1, from.width / divisor),
+                                                         std::max(1, from.height / divisor));
+    Copy(from, Surface::Of(copy), {0, 0}, {copy.Width(), copy.Height()});
     return copy;
 }
 
@@ -52,6 +57,10 @@ unsigned Surface::Framebuffer(bool withStencil) const {
 
 RenderTarget& Surface::Snapshot() const {
     return CopyScaled(*this, Device::Scratch::Behind, 1);
+}
+
+void Surface::CopyTo(const Surface& other, glm::ivec2 corner) const {
+    Copy(*this, other, corner, {width, height});
 }
 
 RenderTarget& Blurred(RenderTarget& picture, float deviation) {

@@ -16,6 +16,8 @@ struct Surface {
 
     /// A copy of the picture so far, good until the next one is taken.
     RenderTarget& Snapshot() const;
+    /// Pixel for pixel, with its lower left corner at `corner`.
+    void CopyTo(const Surface& other, glm::ivec2 corner) const;
 
     RenderTarget* target;
     int width;

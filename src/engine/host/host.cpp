@@ -1,16 +1,22 @@
 #include "engine/host/host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <fstream>
 
 #include "engine/base/strings.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/scene/task.h"
 #include "engine/scene/world.h"
 
 namespace quillmere::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string ProcessorFact(std::string_view label) {
     std::ifstream file("/proc/cpuinfo");
@@ -20,14 +26,34 @@ std::string ProcessorFact(std::string_view label) {
     return {};
 }
 
+std::optional<fs::path> AddToAlbum(const fs::path& gallery, std::string_view album,
+                                   std::string_view fileName, std::string_view png) try {
+    const fs::path wanted = FileIn(FileIn(gallery, album), fileName);
+    fs::path file = wanted;
+    for (int copy = 2; FileExists(file); ++copy) {
+        file.replace_filename(
+            fmt::format("{}-{}{}", wanted.stem().string(), copy, wanted.extension().string()));
+    }
+    WriteFile(file, png);
+    return file;
+} catch (const IoError& error) {
+    LogWarning(error.what());
+    return std::nullopt;
+}
+
+Task<> Report(std::optional<fs::path> file, std::function<void(std::optional<fs::path>)> done) {
+    co_await NextFrame();
+    done(file);
+}
+
 }  // namespace
 
 Host& Host::Current() {
     return World::Current().Get<Host>();
 }
 
-std::filesystem::path Host::ProgramFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
+fs::path Host::ProgramFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
 }
 
 SystemLanguage Host::LocaleLanguage() {
@@ -83,6 +109,13 @@ bool Host::OpenUrl(const std::string& url) {
     }
     onOpenUrl.Invoke(url);
     return true;
+}
+
+void Host::SaveToGallery(std::string_view png, std::string_view album, std::string_view fileName,
+                         std::function<void(std::optional<fs::path>)> done) const {
+    const fs::path gallery =
+        galleryFolder.empty() ? World::Current().Get<Folders>().Root() / "gallery" : galleryFolder;
+    Spawn(Report(AddToAlbum(gallery, album, fileName, png), std::move(done)));
 }
 
 }  // namespace quillmere::engine

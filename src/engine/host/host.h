@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,12 +57,18 @@ public:
     /// Hands an http, https or mailto address to the system. Any other is refused, with a warning.
     bool OpenUrl(const std::string& url);
     void Vibrate() { onVibrate.Invoke(); }
+    /// Adds a picture to an album, beside any of the same name. `done` is called once, in a later
+    /// frame, with where it was saved, or with none.
+    void SaveToGallery(std::string_view png, std::string_view album, std::string_view fileName,
+                       std::function<void(std::optional<std::filesystem::path>)> done) const;
 
     SystemLanguage language = SystemLanguage::English;
     std::string appVersion = "1.0.0";
     int targetFrameRate = 60;
     int qualityLevel = 1;
     bool keepScreenAwake = false;
+    /// Holds the albums. While it is empty they lie beside the game's other files.
+    std::filesystem::path galleryFolder;
 
     Event<std::string> onOpenUrl;
     Event<> onVibrate;

@@ -18,6 +18,9 @@ namespace {
 /// After a long hitch the game goes on from where it was.
 constexpr float kLongestFrame = 1.f / 3;
 
+/// Width over height. The game is laid out for nothing wider; a wider window gets bars.
+constexpr float kWidestShape = 3.f / 4;
+
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},
     {SDLK_LEFT, EditKey::Left},           {SDLK_RIGHT, EditKey::Right},
@@ -32,10 +35,13 @@ glm::ivec2 FittingSize() {
     return {height * 9 / 16, height};
 }
 
-/// SDL falls back on a driver that shows nothing; that only counts when it was asked for.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+/// The environment overrules each of these.
+void SetHints() {
+    // Left to itself SDL tries every driver, noisily, and settles for one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Through GLX, a context that cannot be made ends the process inside Xlib.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 void HandleKey(const SDL_KeyboardEvent& key, Input& input) {
@@ -48,8 +54,8 @@ void HandleKey(const SDL_KeyboardEvent& key, Input& input) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size) {
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    SetHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("there is no display to open a window on");
     }
     GlContext::RequestAttributes();
@@ -85,14 +91,17 @@ void Window::Close() {
 }
 
 glm::ivec2 Window::Size() const {
-    glm::ivec2 size;
-    SDL_GL_GetDrawableSize(mWindow, &size.x, &size.y);
-    return size;
+    const glm::ivec2 whole = GlContext::WindowSize().value();
+    return {std::min(whole.x, static_cast<int>(static_cast<float>(whole.y) * kWidestShape)),
+            whole.y};
 }
 
 void Window::Run(World& world) {
     using Clock = std::chrono::steady_clock;
     AudioOutput::Current().OpenDevice();
+    if (const char* home = SDL_getenv("HOME")) {
+        Host::Current().galleryFolder = std::filesystem::path(home) / "Pictures";
+    }
     Host::Current().onOpenUrl.Add(*this, [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
     });
@@ -125,7 +134,8 @@ void Window::Handle(const SDL_Event& event, World& world) {
         case SDL_MOUSEMOTION:
             return input.FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
-            return input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY},
+            // Scrolling to the right moves what is shown to the left.
+            return input.FeedWheel({-event.wheel.preciseX, event.wheel.preciseY},
                                    ToScreen(event.wheel.mouseX, event.wheel.mouseY));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -142,7 +152,7 @@ void Window::HandleWindow(const SDL_WindowEvent& event, World& world) {
         if (std::exchange(mPaused, paused) != paused) world.NotifyPause(paused);
     };
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(Size().x, Size().y);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(Size().x, Size().y); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: return Renderer::Current().Invalidate();
         case SDL_WINDOWEVENT_LEAVE: return Input::Current().FeedPointerLeave();
         case SDL_WINDOWEVENT_MINIMIZED: return setPaused(true);
@@ -164,8 +174,9 @@ void Window::FollowRequests() {
     if (input.IsTextInputActive() == static_cast<bool>(SDL_IsTextInputActive())) return;
     if (!input.IsTextInputActive()) return SDL_StopTextInput();
     const Rect area = input.TextInputArea();
-    const float scale = ToScreen(1, 0).x;
-    const SDL_Rect place{int(area.x / scale), int((Size().y - area.Max().y) / scale),
+    const Vec2 origin = ToScreen(0, 0);
+    const float scale = ToScreen(1, 0).x - origin.x;
+    const SDL_Rect place{int((area.x - origin.x) / scale), int((origin.y - area.Max().y) / scale),
                          int(area.width / scale), int(area.height / scale)};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
@@ -174,7 +185,9 @@ void Window::FollowRequests() {
 Vec2 Window::ToScreen(int x, int y) const {
     glm::ivec2 points;
     SDL_GetWindowSize(mWindow, &points.x, &points.y);
-    return Vec2(x, points.y - y) * Vec2(Size()) / Vec2(glm::max(points, 1));
+    const glm::ivec2 whole = GlContext::WindowSize().value();
+    const Vec2 bar((whole.x - Size().x) / 2, 0);
+    return Vec2(x, points.y - y) * Vec2(whole) / Vec2(glm::max(points, 1)) - bar;
 }
 
 }  // namespace quillmere::engine

@@ -22,7 +22,7 @@ public:
     Window(const std::string& title, std::optional<glm::ivec2> size);
     ~Window() override;
 
-    /// In pixels.
+    /// The pixels that the game has: all of them, unless the window is wider than 3:4.
     glm::ivec2 Size() const;
 
     /// Runs frames until the window is closed, the process is told to end or the game quits.

@@ -1,6 +1,7 @@
 #include "engine/io/folders.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/io/files.h"
 
@@ -20,6 +21,16 @@ fs::path Created(fs::path folder) {
     return folder;
 }
 
+/// What an `AtomicFile` was writing when the last run was killed.
+void RemovePartialFiles(const fs::path& root) {
+    std::vector<fs::path> partial;
+    std::error_code error;
+    for (fs::recursive_directory_iterator at(root, error), end; at != end; at.increment(error)) {
+        if (at->path().extension() == ".partial") partial.push_back(at->path());
+    }
+    for (const fs::path& file : partial) RemoveFile(file);
+}
+
 }  // namespace
 
 Folders::~Folders() {
@@ -28,6 +39,7 @@ Folders::~Folders() {
 
 void Folders::SetRoot(const fs::path& root) {
     mRoot = Created(fs::absolute(root));
+    RemovePartialFiles(mRoot);
 }
 
 const fs::path& Folders::Root() {

@@ -71,6 +71,17 @@ void InputProcedure::OnEndDrag(PointerEvent&) {
     }
 }
 
+void InputProcedure::OnScroll(PointerEvent& event) {
+    constexpr float kRatioOfANotch = 1.1f;
+    constexpr float kFingerDistance = 100;
+    if (!useDualDrag) {
+        Bubble(GetObject().Parent(), &ScrollHandler::OnScroll, event);
+        return;
+    }
+    const float ratio = std::pow(kRatioOfANotch, event.scrollDelta.y);
+    onDualDrag.Invoke(event.position, Vec2(kFingerDistance * (ratio - 1)), ratio);
+}
+
 void InputProcedure::EndSingleTouchDrag() {
     if (auto drag = std::exchange(lastSingleTouchEventData, std::nullopt)) {
         Bubble(GetObject().Parent(), &EndDragHandler::OnEndDrag, *drag);

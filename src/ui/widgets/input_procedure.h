@@ -17,7 +17,8 @@ class InputProcedure final : public engine::Component,
                              public engine::PointerClickHandler,
                              public engine::BeginDragHandler,
                              public engine::DragHandler,
-                             public engine::EndDragHandler {
+                             public engine::EndDragHandler,
+                             public engine::ScrollHandler {
 public:
     static void Describe(engine::Schema<InputProcedure>& s);
 
@@ -27,6 +28,8 @@ public:
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnEndDrag(engine::PointerEvent& event) override;
+    /// A mouse has one finger, so its wheel pinches about the pointer.
+    void OnScroll(engine::PointerEvent& event) override;
 
     // In screen pixels: the position, and for a drag the movement.
     engine::BoundEvent<engine::Vec2> onPointerDown;

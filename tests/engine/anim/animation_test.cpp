@@ -85,6 +85,7 @@ TEST_F(Animating, ALoopMakesEachCallOnceAPassUntilOneHidesIt) {
 }
 
 TEST_F(Animating, AFaultyClipOrMachineFailsItsTemplate) {
+    AddAsset("Plain.material", "<Material shader='Sprites/Default'/>");
     AddAsset("Cut.clip", "<Clip><Track x=\"0:0 1");
     const auto clip = [](std::string body) {
         return "<Animation><Clip name='A'>" + body + "</Clip></Animation>";
@@ -95,6 +96,7 @@ TEST_F(Animating, AFaultyClipOrMachineFailsItsTemplate) {
         {"<Animation autoPlay='Gone'/>", "no clip Gone"},
         {clip("<Track path='Gone' x='1'/>"), "has no Gone"},
         {clip("<Track Image.color='red'/>"), "has no Image"},
+        {"<Image material='Plain'/>" + clip("<Track material._Gone='1'/>"), "Plain has no _Gone"},
         {clip("<Track x='1:0 0:1'/>"), "out of order"},
         {clip("<Track x='0:nan'/>"), "not a number"},
         {clip("<Call method='CallRecorder.Gone'/>"), "no CallRecorder.Gone"},
@@ -108,6 +110,26 @@ TEST_F(Animating, AFaultyClipOrMachineFailsItsTemplate) {
         AddAsset(name + ".xml", "<Object><CallRecorder/>" + component + "</Object>");
         EXPECT_FALSE(Assets::FindTemplate(name)) << component;
         EXPECT_TRUE(TookError(message)) << component;
+    }
+}
+
+TEST_F(Animating, AGarbledClipIsAnErrorOrPlaysButNeverCrashes) {
+    const std::string clip = R"x(<Clip loop="true" length="0.25" ease="OutBack">
+        <Track path="Bar" pos="0:* 0.2:5,9" color="0:#fff 0.1:red" active="0:true 0.2:false"/>
+        <Call at="0.1" method="CallRecorder.Note(a)"/></Clip>)x";
+    Make("");
+    for (std::size_t at = 0; at < clip.size(); ++at) {
+        for (const char* damage : {"", "-", "e99", ":", " "}) {
+            MemorySource source;
+            source.Add("garbled.clip", std::string(clip).replace(at, 1, damage));
+            const auto loaded = source.Load<Clip>("garbled");
+            ASSERT_TRUE(loaded || TookError("garbled"));
+            if (!loaded) continue;
+            Playhead playhead;
+            playhead.Start(loaded, *mRoot, 0);
+            playhead.Advance(0.6);
+            mErrors.clear();
+        }
     }
 }
 

@@ -132,6 +132,16 @@ TEST_F(CanvasControls, AFlickGlidesInRealTimeUntilATouchStopsIt) {
     EXPECT_EQ(list.Velocity().y, 0);
 }
 
+TEST_F(CanvasControls, ARowWithoutSensitivityLeavesTheWheelToItsPage) {
+    const auto root = Build(R"(<Object><Canvas/><ScrollView content="@Page" movement="Clamped"/>
+        <Object name="Page" size="720,4000"><Object size="720,300">
+          <ScrollView content="@Items" horizontal="true" vertical="false" sensitivity="0"/>
+          <Object name="Items" size="2000,300"><TouchArea/></Object>
+        </Object></Object></Object>)");
+    Wheel(kCentre, -1);
+    EXPECT_EQ(root->Child(0)->GetTransform().AnchoredPosition(), Vec2(0, 80));
+}
+
 TEST_F(CanvasControls, WheelScrollbarAndPositionAgree) {
     ScrollView& list = ShowList(R"(movement="Clamped" sensitivity="100")");
     Wheel(kCentre, 3);

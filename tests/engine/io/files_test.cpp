@@ -24,6 +24,15 @@ TEST_F(FilesTest, OnlyPlainNamesMayBeJoinedToAFolder) {
     EXPECT_FALSE(IsSafeFileName(std::string_view("a\0b", 3)));
 }
 
+TEST_F(FilesTest, WhatAKilledRunLeftHalfWrittenGoesAtTheNextStart) {
+    const auto folder = mWorld->Get<Folders>().Data() / "title";
+    WriteFile(folder / "art", "whole");
+    WriteFile(folder / "art.0.partial", "half");
+    RestartWorld();
+    EXPECT_TRUE(FileExists(folder / "art"));
+    EXPECT_FALSE(FileExists(folder / "art.0.partial"));
+}
+
 TEST_F(FilesTest, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
     const auto file = TempFolder() / "new" / "file";
     WriteFile(file, "old");

@@ -107,6 +107,31 @@ TEST_F(HttpTest, TellsAnHttpErrorFromAConnectionError) {
         Finish({.url = mBase + "/echo", .headers = {{"A", "b\r\nC: d"}}})->IsConnectionError());
 }
 
+TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    ASSERT_TRUE(server.is_valid());
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    const auto transfer = Finish({.url = "https://127.0.0.1:" + std::to_string(port)});
+    server.stop();
+
+    EXPECT_EQ(transfer->Result(), HttpResult::ConnectionError);
+    EXPECT_THAT(transfer->Error(), testing::HasSubstr("certificate"));
+}
+
 TEST_F(HttpTest, TimeOutsCountRealSecondsOfTheWorld) {
     mWorld->SetTimeScale(0);
     const auto limited = Stall({.timeout = 5});

@@ -1,0 +1,59 @@
+// The game's own executable, as a shell starts it.
+#include "support/screens/program.h"
+
+#include "engine/io/files.h"
+#include "support/engine/world_test.h"
+
+namespace quillmere::app {
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public test::WorldTest {
+protected:
+    std::string Game() { return "quillmere --data-dir " + TempFolder().string() + " "; }
+
+    static constexpr char kHidden[] = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+};
+
+TEST_F(Program, WithoutADisplayItSaysSoInOneLine) {
+    const auto run =
+        test::RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Game());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "quillmere: there is no display to open a window on\n");
+}
+
+TEST_F(Program, ABadFlagOrSettingIsNamed) {
+    const auto partial = TempFolder() / "partial.toml";
+    const std::string local = engine::ReadFile("config/local.toml");
+    engine::WriteFile(partial, local.substr(0, local.find("probability")));
+    const std::pair<std::string, std::string> cases[] = {
+        {"--size 720", "--size"},
+        {"--safe-area 10,x", "--safe-area"},
+        {"--lang fr", "--lang"},
+        {"--config gone.toml", "gone.toml"},
+        {"--config " + partial.string(), "links.probability is missing"},
+        {"--set salt", "section.key=value"},
+        {"--set prefs.salt=12", "prefs.salt must be"},
+        {"--set ads.app_id=12", "ads.app_id must be"},
+        {"--set service.global=localhost", "service.global must be"},
+    };
+    for (const auto& [flags, named] : cases) {
+        const auto run = test::RunProgram(kHidden + ("timeout 60 " + Game()) + flags);
+        EXPECT_GT(run.status, 0) << flags;
+        EXPECT_THAT(run.output, HasSubstr(named)) << flags;
+    }
+}
+
+TEST_F(Program, ToldToEndItQuitsInGoodOrder) {
+    // Its files appear once its window is open.
+    const auto run = test::RunProgram(
+        fmt::format("{}{}& while kill -0 $! && [ ! -d {}/server ]; do sleep 0.1; done; "
+                    "sleep 1; kill $!; wait $!",
+                    kHidden, Game(), TempFolder().string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("error:")));
+}
+
+}  // namespace
+}  // namespace quillmere::app

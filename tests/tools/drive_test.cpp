@@ -1,0 +1,56 @@
+#include <unistd.h>
+
+#include "engine/io/files.h"
+#include "support/engine/world_test.h"
+#include "support/screens/program.h"
+#include "tools/drive/script.h"
+
+namespace quillmere::drive {
+namespace {
+
+using testing::HasSubstr;
+
+using Driving = test::WorldTest;
+
+TEST_F(Driving, AFailureNamesItsLineAndLeavesAPicture) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait object Nothing", "waited 40 s for the object"},
+        {"expect text \"Nothing\"", "it is not shown"},
+        {"dance", "there is no such command"},
+    };
+    const std::string name = fmt::format("faulty{}", getpid());
+    const auto script = TempFolder() / (name + ".journey");
+    for (const auto& [line, reason] : cases) {
+        engine::WriteFile(script, "flags --scene none --size 90x160\nwait 0.1\n" + line + "\n");
+        const auto run = test::RunProgram("quillmere-drive " + script.string());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, HasSubstr(".journey:3: " + line + "\n  " + reason));
+        EXPECT_TRUE(engine::RemoveFile(ShotFolder() / (name + ".failed.png"))) << line;
+    }
+}
+
+TEST(Driver, ALoggedErrorFailsTheNextStepUnlessItIsAllowed) {
+    Driver driver({.scene = ""});
+    driver.AllowError("expected");
+    engine::LogError("an expected fault");
+    EXPECT_NO_THROW(driver.Step());
+    engine::LogError("a surprise");
+    EXPECT_THAT([&] { driver.Step(); }, testing::ThrowsMessage<Failure>(HasSubstr("a surprise")));
+}
+
+TEST(Driver, ACoveredOrOffScreenButtonCannotBeTapped) {
+    Driver driver({.scene = ""});
+    engine::MemorySource source;
+    source.Add("Screen.xml", R"(<Object><Canvas/>
+        <Object name="Covered" size="100,100"><TouchArea/><Button/></Object>
+        <Object name="Outside" size="100,100" pos="900,0"><TouchArea/><Button/></Object>
+        <Object name="Cover" size="200,200"><TouchArea/><Button/></Object></Object>)");
+    engine::Assets::Current().Mount(source);
+    engine::Instantiate("Screen");
+    EXPECT_NO_THROW(driver.Tap({"Cover"}));
+    EXPECT_THROW(driver.Tap({"Covered"}), Failure);
+    EXPECT_THROW(driver.Tap({"Outside"}), Failure);
+}
+
+}  // namespace
+}  // namespace quillmere::drive
