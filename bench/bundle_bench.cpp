@@ -1,4 +1,3 @@
-#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <zip.h>
 
@@ -6,6 +5,8 @@
 #include <csignal>
 #include <thread>
 
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "core/cipher/aes256_cipher.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
@@ -13,11 +14,8 @@
 #include "session/delivery/asset_manager.h"
 #include "tools/drive/driver.h"
 
-namespace quillmere {
+namespace quillmere::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// 50 MB in 200 entries, stored as pictures are: without compression.
 std::string MakeBundle(const std::string& name) {
@@ -68,46 +66,39 @@ private:
     std::jthread mThread;
 };
 
-/// The longest frame, at 60 a second, while a 50 MB bundle downloads and opens. The aim is 8 ms.
-void BundleDelivery(benchmark::State& state, const std::string& name) {
+/// Frames at 60 a second. They are timed by the wall clock, since waiting for the disk counts.
+void DeliverBundle(const std::string& name, std::string_view figure) {
     drive::DriverOptions options;
     options.scene.clear();
-    drive::Driver game(options);
+    const drive::Driver game(options);
     const OneFileServer server(MakeBundle(name));
-    const std::string address = server.Address(name);
-    auto& assets = session::AssetManager::Instance();
 
     // The game has opened its preferences and its HTTP client long before it loads a bundle.
-    session::AssetManager::isCachedFile(address, 0);
+    session::AssetManager::isCachedFile(server.Address(name), 0);
     engine::World::Current().Get<engine::Http>();
-    engine::World::Current().Step(drive::Driver::kFrame);
+    engine::World::Current().Step(kFrame);
 
-    Milliseconds worstFrame{0};
-    int version = 0;
-    for (auto _ : state) {
-        engine::Future<bool> loaded;
-        auto frameStart = Clock::now();
-        assets.assetBundleRequest(address, ++version, 0,
-                                  [loaded](bool success, int) { loaded.Set(success); });
-        while (!loaded.IsReady()) {
-            engine::World::Current().Step(drive::Driver::kFrame);
-            worstFrame = std::max<Milliseconds>(worstFrame, Clock::now() - frameStart);
-            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16'667));
-            frameStart = Clock::now();
-        }
-        if (!loaded.Get()) return state.SkipWithError("the bundle did not load");
-        assets.unloadPool({address});
+    engine::Future<bool> loaded;
+    Stopwatch frame;
+    session::AssetManager::Instance().assetBundleRequest(
+        server.Address(name), 1, 0, [loaded](bool success, int) { loaded.Set(success); });
+    double longest = 0;
+    while (!loaded.IsReady()) {
+        engine::World::Current().Step(kFrame);
+        const double spent = frame.Elapsed().wall;
+        longest = std::max(longest, spent);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent / 1000));
+        frame = {};
     }
-    state.counters["worst_frame_ms"] = worstFrame.count();
+    if (!loaded.Get()) throw drive::Failure("the bundle did not load");
+    Report(figure, longest, AtMost(8, "ms"));
 }
-BENCHMARK_CAPTURE(BundleDelivery, plain, "art")
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BundleDelivery, encrypted, "xml_story")
-    ->Iterations(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+const Benchmark kPlain("bundle.plain", 5,
+                       [] { DeliverBundle("art", "longest frame while 50 MB download and open"); });
+const Benchmark kEncrypted("bundle.encrypted", 5, [] {
+    DeliverBundle("xml_story", "longest frame while 50 MB download, decrypt and open");
+});
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::bench

@@ -1,7 +1,7 @@
-#include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/renderer.h"
@@ -10,10 +10,10 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 
-namespace quillmere::engine {
+namespace quillmere::bench {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
+using namespace engine;
 
 constexpr const char* kList = R"(
 <Object><Canvas/>
@@ -57,30 +57,24 @@ Ref<ScrollView> BuildList() {
     return list;
 }
 
-/// Whole frames. The CPU column is the main thread's; the rasteriser is waited for off the clock.
-void CanvasFrame(benchmark::State& state, float scrollPerFrame) {
+void ScrollList() {
     World world;
     const Ref<ScrollView> list = BuildList();
-    Renderer& renderer = Renderer::Current();
-    world.Step(kFrame);
-    renderer.DrawFrame();
-
-    const std::int64_t drawnBefore = renderer.FramesDrawn();
     float scrolled = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        scrolled = std::fmod(scrolled + scrollPerFrame, 1.f);
+    int drawCalls = 0;
+    const Times frame = TimeEach(400, [&] {
+        scrolled += 0.002f;
         list->SetVerticalNormalizedPosition(1 - scrolled);
         world.Step(kFrame);
-        if (!renderer.DrawFrame()) continue;
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
-    }
-    state.counters["draw calls"] = renderer.Stats().drawCalls;
-    state.counters["frames drawn"] = static_cast<double>(renderer.FramesDrawn() - drawnBefore);
+        DrawAndFinish();
+        drawCalls = std::max(drawCalls, Renderer::Current().Stats().drawCalls);
+    });
+    Report("scrolling 1,000 images and 200 labels, main thread a frame", frame.mainThread,
+           AtMost(1.5, "ms"));
+    Report("most draw calls in a frame", drawCalls, AtMost(20));
 }
-BENCHMARK_CAPTURE(CanvasFrame, scrolling, 0.001f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CanvasFrame, still, 0.f)->Unit(benchmark::kMillisecond);
+
+const Benchmark kScroll("canvas.scroll", 3, ScrollList);
 
 }  // namespace
-}  // namespace quillmere::engine
+}  // namespace quillmere::bench

@@ -1,11 +1,12 @@
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/scene/world.h"
 #include "session/cache_data_manager.h"
 #include "session/file_parsing_manager.h"
 
-namespace quillmere {
+namespace quillmere::bench {
 namespace {
 
 /// A title with every catalogue key filled, about 2 kB.
@@ -36,21 +37,29 @@ std::string TitleJson(int id) {
                   R"("SMALL_BANNER_URL_LIST":["c.png"],"LOCALIZATION_TMI_LIST":["tmi_1","tmi_2"]})";
 }
 
-/// Budget: 50 ms for 1,000 titles, and at most twelve times that run for 10,000.
-void ParseCatalogue(benchmark::State& state) {
+double ParseMs(int titles, int calls) {
     std::string file = R"({"resource":[)";
-    for (int id = 1; id <= state.range(0); ++id) file += TitleJson(id) + ",";
+    for (int id = 1; id <= titles; ++id) file += TitleJson(id) + ",";
     file.back() = ']';
     file += '}';
 
     engine::World world;
-    for (auto _ : state) {
-        session::CacheDataManager::Instance().titleListData.clear();
+    auto& catalogue = session::CacheDataManager::Instance().titleListData;
+    const Times parse = TimeEach(calls, [&] {
+        catalogue.clear();
         session::FileParsingManager::JsonParsingCach("title_data.json", file, true);
-    }
-    state.SetBytesProcessed(state.iterations() * std::ssize(file));
+    });
+    if (std::ssize(catalogue) != titles) throw std::runtime_error("titles were not bound");
+    return parse.mainThread;
 }
-BENCHMARK(ParseCatalogue)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void ParseCatalogues() {
+    const double thousand = ParseMs(1'000, 20);
+    Report("1,000 titles parsed and bound", thousand, AtMost(50, "ms"));
+    Report("10,000 titles against 1,000", ParseMs(10'000, 2) / thousand, AtMost(12, "times"));
+}
+
+const Benchmark kParse("catalogue.parse", 5, ParseCatalogues);
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::bench

@@ -1,30 +1,33 @@
-#include <benchmark/benchmark.h>
-
 #include <string>
 
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "core/cipher/seekable_aes_stream.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 
-namespace quillmere {
+namespace quillmere::bench {
 namespace {
 
-/// Reads a 32 MB file through the cipher in calls of the given size. The aim is 500 MB/s.
-void SeekableCipherRead(benchmark::State& state) {
-    constexpr std::int64_t kFileSize = 32 << 20;
+/// The calls are as small as those of the bundle reader.
+void ReadThroughCipher() {
+    constexpr int kMegabytes = 32;
     engine::Folders scratch;
     const std::filesystem::path file = scratch.Data() / "xml_story";
-    engine::WriteFile(file, std::string(kFileSize, 'q'));
+    engine::WriteFile(file, std::string(kMegabytes * 1'000'000, 'q'));
 
     core::SeekableAesStream stream(std::make_unique<engine::FileStream>(file), "password", "salt");
-    std::string buffer(static_cast<std::size_t>(state.range(0)), '\0');
-    for (auto _ : state) {
+    std::string buffer(4 << 10, '\0');
+    const Times pass = TimeEach(5, [&] {
         stream.Seek(0);
-        while (stream.Read(buffer) > 0) benchmark::DoNotOptimize(buffer.data());
-    }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
+        while (stream.Read(buffer) > 0) {
+        }
+    });
+    Report("a file through the seekable cipher, 4 KiB at a time",
+           kMegabytes / (pass.mainThread / 1000), AtLeast(500, "MB/s"));
 }
-BENCHMARK(SeekableCipherRead)->Arg(4 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+
+const Benchmark kRead("cipher.read", 3, ReadThroughCipher);
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::bench

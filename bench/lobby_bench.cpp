@@ -1,18 +1,15 @@
-#include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 
-#include <cmath>
 
-#include "core/prefs/prefs.h"
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/canvas/scroll_view.h"
-#include "engine/gfx/renderer.h"
 #include "session/cache_data_manager.h"
-#include "tests/support/screens/launch.h"
+#include "tests/support/screens/story.h"
 
+namespace quillmere::bench {
 namespace {
 
-using namespace quillmere;
-using namespace quillmere::engine;
+using namespace engine;
 
 constexpr int kTitles = 200;
 constexpr int kFirstCopy = 1000;
@@ -38,29 +35,25 @@ void StockRomancePage() {
     }
 }
 
-/// Whole frames. The CPU column is the main thread's; the rasteriser is waited for off the clock.
-void LobbyScroll200Titles(benchmark::State& state) {
+void ScrollLobby() {
     drive::Driver driver;
-    core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
-    test::AgreeUntilLobby(driver);
+    test::ReachQuietLobby(driver);
     StockRomancePage();
     driver.Tap({"tabRomance"});
     driver.RunFor(6);
 
     const auto page = FindObject("PageRomance")->GetComponent<ScrollView>();
-    Renderer& renderer = Renderer::Current();
     float scrolled = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        scrolled = std::fmod(scrolled + 0.001f, 1.f);
+    const Times frame = TimeEach(450, [&] {
+        scrolled += 0.002f;
         page->SetVerticalNormalizedPosition(1 - scrolled);
-        World::Current().Step(drive::Driver::kFrame);
-        renderer.DrawFrame();
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
-    }
-    state.counters["draw calls"] = renderer.Stats().drawCalls;
+        driver.Step();
+        DrawAndFinish();
+    });
+    Report("scrolling 200 titles, main thread a frame", frame.mainThread, AtMost(2, "ms"));
 }
-BENCHMARK(LobbyScroll200Titles)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+const Benchmark kScroll("lobby.scroll", 3, ScrollLobby);
 
 }  // namespace
+}  // namespace quillmere::bench

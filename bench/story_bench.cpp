@@ -1,90 +1,129 @@
-// The classic player in the real game, on the driver's virtual clock.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <fstream>
-
+// Both story engines in the real game, on the driver's clock. They have the same limits.
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/gfx/renderer.h"
 #include "standin/server/local_server.h"
+#include "story/action/flow/node_controller.h"
+#include "tests/support/screens/action_chapter.h"
 #include "tests/support/screens/story.h"
+#include "tools/drive/screen_reader.h"
 
+namespace quillmere::bench {
 namespace {
 
-using namespace quillmere;
+using action::GameAdmin;
 using classic::Scene_Story;
 
-constexpr int kLanternHouse = 1;
+constexpr int kClassicTitle = 1;
 constexpr int kFirstDialogueRow = 2;
 
-double ResidentMiB() {
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+constexpr char kConversation[] = R"(<Root>
+  <Script mainAction="MA_0" param='[{"type":"SA_4","param":"1[,]0"}]'/>
+  <Script mainAction="MA_1" param='[{"type":"SA_1","param":"1[,]face_2[,]0[/]102[,]face_1[,]1"}]'/>
+  <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Three rules, and I have broken none of them yet, which on a night like this one must be some kind of record.[,]0[,]1[,][,]false"}]'/>
+</Root>)";
+
+/// `keepTyping` starts the line again whenever it has ended. The cost is shared among the frames
+/// that were drawn, so that a pause does not flatter it.
+void ReportTyping(drive::Driver& driver, const std::function<void()>& keepTyping) {
+    const engine::Renderer& renderer = engine::Renderer::Current();
+    const Times frame = TimeEach(400, [&] {
+        for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
+            keepTyping();
+            driver.Step();
+            DrawAndFinish();
+        }
+    });
+    Report("while a line types, main thread a frame", frame.mainThread, AtMost(1, "ms"));
+    Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
 }
 
-/// Frames of a dialogue row that is played over and over.
-void RunTypingFrames(benchmark::State& state, bool draw) {
+void ClassicTyping() {
     drive::Driver driver;
     test::ReachQuietLobby(driver);
-    test::EnterStory(driver, kLanternHouse);
+    test::EnterStory(driver, kClassicTitle);
     driver.ReadUntil([] { return Scene_Story::mStoryInfo->LineIdx == kFirstDialogueRow; },
                      "a line");
-    for (auto _ : state) {
+    ReportTyping(driver, [] {
         if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
-        driver.Step();
-        if (draw) engine::Renderer::Current().ReadScreen();
+    });
+}
+
+/// With two skeletons moving.
+void ActionTyping() {
+    drive::Driver driver;
+    test::ReachQuietLobby(driver);
+    test::OpenActionChapter(driver);
+    action::Node_Controller::Instance().LoadScript("conversation", kConversation);
+    GameAdmin::Instance().ClickRunScript();
+    test::AwaitLineEnd(driver);
+    ReportTyping(driver, [] {
+        if (GameAdmin::Instance().IsPlaying()) return;
+        action::Node_Controller::Instance().mCurIdx = 1;
+        GameAdmin::Instance().ClickRunScript();
+    });
+}
+
+/// From anywhere in the title through the chapter, and back to the title's home.
+void PlayChapter(drive::Driver& driver, int title, int chapter) {
+    const drive::Target buttons[] = {{"Popup_SizeMes/Panel/Box/Buttons/btnYes"},
+                                     test::kQuestionYes,
+                                     {"Interstitial/btnClose"},
+                                     {"btnLeave"},
+                                     {"btnGoOn"},
+                                     {"Choice2"}};
+    driver.Server().SetChapter(title, chapter, false);
+    lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Story);
+
+    bool hasBegun = false;
+    const auto isBack = [&] {
+        hasBegun |= test::IsOnScene("Scene_Story") || test::IsOnScene("Scene_Game");
+        return hasBegun && test::IsOnScene("Scene_DressRoom");
+    };
+    while (!isBack()) {
+        std::optional<engine::Vec2> button;
+        const auto findButton = [&] {
+            for (const drive::Target& target : buttons) {
+                for (const auto& object : drive::Find(target)) {
+                    if (!button) button = drive::TapPoint(*object);
+                }
+            }
+            return button.has_value();
+        };
+        driver.ReadUntil([&] { return isBack() || findButton(); }, "a button or the title's home");
+        if (button) driver.TapAt(*button);
+        driver.RunFor(1);
     }
-    state.counters["resident_MiB"] = ResidentMiB();
-}
-
-/// The main thread, rasterising aside. The aim is 1 ms.
-void TypingFrame(benchmark::State& state) {
-    RunTypingFrames(state, false);
-}
-BENCHMARK(TypingFrame)->Unit(benchmark::kMillisecond)->Iterations(2000);
-
-/// The CPU time of the whole process. The aims are 40 ms and 220 MiB.
-void TypingFrameDrawn(benchmark::State& state) {
-    RunTypingFrames(state, true);
-}
-BENCHMARK(TypingFrameDrawn)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(300);
-
-/// Reads chapter 1, drawing a frame at each choice. The second answer is always free.
-void PlayChapter(drive::Driver& driver) {
-    const drive::Target answer{"Answers/Choice2"};
-    const auto hasEnded = [] { return *Scene_Story::mSceneStory && *Scene_Story::mIsReset; };
-    driver.Server().SetChapter(kLanternHouse, 1, false);
-    test::EnterStory(driver, kLanternHouse);
-    test::AwaitRowFinished(driver);
-    while (true) {
-        driver.ReadUntil([&] { return hasEnded() || test::Shows(answer); }, "a choice or the end");
-        engine::Renderer::Current().ReadScreen();
-        if (hasEnded()) break;
-        test::AwaitRowFinished(driver);
-        driver.Tap(answer);
-        driver.WaitUntil([&] { return !test::Shows(answer); }, "the answers to go");
-    }
-    test::AwaitScene(driver, "Scene_DressRoom");
     driver.RunFor(3);
 }
 
-/// The aim is a growth of at most 5 MiB from the second chapter played to the tenth.
-void TenChapters(benchmark::State& state) {
+/// The title's two chapters in turn. Two frames a second are drawn, which brings every background
+/// and figure to the device.
+void PlayTenChapters(int title) {
+    constexpr int kFramesBetweenDraws = 30;
     drive::Driver driver;
+    engine::Tracked painter;
+    engine::World::Current().On(engine::Phase::Draw).Add(painter, [] {
+        if (engine::GetTime().frame % kFramesBetweenDraws == 0) DrawAndFinish();
+    });
     test::ReachQuietLobby(driver);
-    int played = 0;
+    driver.Server().SetGems(1000);
+
     double afterSecond = 0;
-    for (auto _ : state) {
-        PlayChapter(driver);
-        if (++played == 2) afterSecond = ResidentMiB();
+    for (int played = 0; played < 10; ++played) {
+        PlayChapter(driver, title, played % 2 + 1);
+        if (played == 1) afterSecond = ResidentMiB();
     }
-    state.counters["resident_MiB"] = ResidentMiB();
-    state.counters["growth_MiB"] = ResidentMiB() - afterSecond;
+    Report("peak resident memory over ten chapters", PeakResidentMiB(), AtMost(220, "MiB"));
+    Report("growth from the second chapter to the tenth", ResidentMiB() - afterSecond,
+           AtMost(5, "MiB"));
 }
-BENCHMARK(TenChapters)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+const Benchmark kClassicTyping("story.classic.typing", 3, ClassicTyping);
+const Benchmark kActionTyping("story.action.typing", 3, ActionTyping);
+const Benchmark kClassicMemory("story.classic.memory", 1, [] { PlayTenChapters(kClassicTitle); });
+const Benchmark kActionMemory("story.action.memory", 1,
+                              [] { PlayTenChapters(test::kActionTitle); });
 
 }  // namespace
+}  // namespace quillmere::bench

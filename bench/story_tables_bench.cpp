@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <string>
 
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/base/format.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/world.h"
@@ -9,11 +9,12 @@
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/rows/script_table.h"
 
-namespace quillmere::tables {
+namespace quillmere::bench {
 namespace {
 
-/// The aim is 60 ms.
-void ReadTenThousandScriptRows(benchmark::State& state) {
+using namespace tables;
+
+void ReadScript() {
     std::string text = "<Root>";
     for (int row = 0; row < 10'000; ++row) {
         text += engine::Format(
@@ -24,24 +25,26 @@ void ReadTenThousandScriptRows(benchmark::State& state) {
             row);
     }
     text += "</Root>";
-    for (auto _ : state) benchmark::DoNotOptimize(XmlParser::ReadFromText<ScriptTable>(text));
+    const Times read = TimeEach(10, [&] { XmlParser::ReadFromText<ScriptTable>(text); });
+    Report("a script of 10,000 rows read", read.mainThread, AtMost(60, "ms"));
 }
-BENCHMARK(ReadTenThousandScriptRows)->Unit(benchmark::kMillisecond);
 
-/// From the text to the answer, as a story does it. The aim is 5 microseconds.
-void CalculateCondition(benchmark::State& state) {
+/// From the text to the answer, as a story does it.
+void CalculateCondition() {
     engine::World world;
     const auto files = std::make_shared<engine::MemorySource>();
     files->Add("UlvoStoryFactor.xml",
                "<Root><StoryFactorTable idx='1' value='120'/><StoryFactorTable idx='2'/></Root>");
-    engine::Assets::Current().SetBuiltIn(files);
+    engine::Assets::Current().Mount(*files);
     StoryFactorTableManager::Instance().InitializeFromAssetBundle();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            Calculator::Calculate("[val1] + [val2] > 100 && ([val1] >= 30 && [val2] <= 0)"));
-    }
+    const Times calculation = TimeEach(100'000, [] {
+        Calculator::Calculate("[val1] + [val2] > 100 && ([val1] >= 30 && [val2] <= 0)");
+    });
+    Report("a condition on two factors evaluated", calculation.mainThread * 1000, AtMost(5, "µs"));
 }
-BENCHMARK(CalculateCondition)->Unit(benchmark::kMicrosecond);
+
+const Benchmark kScript("tables.script", 3, ReadScript);
+const Benchmark kCondition("tables.condition", 3, CalculateCondition);
 
 }  // namespace
-}  // namespace quillmere::tables
+}  // namespace quillmere::bench

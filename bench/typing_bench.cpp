@@ -1,5 +1,5 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/bench.h"
+#include "bench/measure.h"
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/canvas.h"
@@ -8,8 +8,10 @@
 #include "ui/text/text_ex.h"
 #include "ui/text/text_translator.h"
 
-namespace quillmere::ui {
+namespace quillmere::bench {
 namespace {
+
+using namespace ui;
 
 constexpr int kLineLength = 200;
 
@@ -22,7 +24,7 @@ std::string KoreanLine() {
 }
 
 /// One frame of typing with gradation and fades, up to the draw list. Setting each new line counts.
-void TypeKoreanLine(benchmark::State& state) {
+void TypeKoreanLine() {
     engine::World world;
     world.Get<engine::Settings>().LoadFile("config/local.toml");
     TextTranslator::SetCurrentLanguage(engine::SystemLanguage::Korean);
@@ -36,18 +38,19 @@ void TypeKoreanLine(benchmark::State& state) {
     std::size_t typed = 0;
     engine::TaskHandle typing;
     engine::DrawList list;
-    for (auto _ : state) {
+    const Times frame = TimeEach(5'000, [&] {
         if (!typing) {
             label->SetText(lines[typed++ % 2]);
             typing = label->StartTask(label->AnimateType(0.02f));
         }
-        world.Step(1.f / 60);
+        world.Step(kFrame);
         list.Clear();
         canvas->Emit(list);
-        benchmark::DoNotOptimize(list);
-    }
+    });
+    Report("typing 200 Korean characters, a frame", frame.mainThread, AtMost(0.1, "ms"));
 }
-BENCHMARK(TypeKoreanLine)->Unit(benchmark::kMillisecond);
+
+const Benchmark kTyping("text.typing", 3, TypeKoreanLine);
 
 }  // namespace
-}  // namespace quillmere::ui
+}  // namespace quillmere::bench

@@ -1,0 +1,57 @@
+#include "bench/measure.h"
+
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <ctime>
+
+#include "engine/gfx/renderer.h"
+#include "engine/host/host.h"
+
+namespace quillmere::bench {
+namespace {
+
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+Times Now() {
+    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID),
+            Milliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+}  // namespace
+
+Stopwatch::Stopwatch() : mStart(Now()) {}
+
+Times Stopwatch::Elapsed() const {
+    const Times now = Now();
+    return {now.wall - mStart.wall, now.mainThread - mStart.mainThread,
+            now.process - mStart.process};
+}
+
+Times TimeEach(int calls, const std::function<void()>& body) {
+    for (int i = 0; i <= calls / 10; ++i) body();
+    const Stopwatch watch;
+    for (int i = 0; i < calls; ++i) body();
+    const Times all = watch.Elapsed();
+    return {all.wall / calls, all.mainThread / calls, all.process / calls};
+}
+
+void DrawAndFinish() {
+    if (engine::Renderer::Current().DrawFrame()) glFinish();
+}
+
+double ResidentMiB() {
+    return static_cast<double>(engine::Host::Memory().resident) / (1 << 20);
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / (1 << 10);
+}
+
+}  // namespace quillmere::bench

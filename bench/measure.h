@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+namespace quillmere::bench {
+
+inline constexpr float kFrame = 1.f / 60;
+
+/// Milliseconds that have gone by on each clock.
+struct Times {
+    double wall = 0;
+    double mainThread = 0;
+    /// The CPU time of all threads, the rasteriser's and the local server's among them.
+    double process = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch();
+    Times Elapsed() const;
+
+private:
+    Times mStart;
+};
+
+/// The mean cost of a call, after a tenth as many calls to warm up.
+Times TimeEach(int calls, const std::function<void()>& body);
+
+/// Draws the frame, if it needs drawing, and waits for its pixels. The rasteriser has threads of
+/// its own, so the main thread's clock gets all of the drawing but the rasterising.
+void DrawAndFinish();
+
+double ResidentMiB();
+double PeakResidentMiB();
+
+}  // namespace quillmere::bench

@@ -1,0 +1,97 @@
+// The game as `main` runs it: with a window, and on its loop where real time matters.
+#include <GLES3/gl3.h>
+
+#include "bench/bench.h"
+#include "bench/measure.h"
+#include "engine/audio/audio_output.h"
+#include "engine/gfx/renderer.h"
+#include "engine/host/window.h"
+#include "engine/io/folders.h"
+#include "tests/support/screens/story.h"
+
+namespace quillmere::bench {
+namespace {
+
+using namespace engine;
+
+constexpr glm::ivec2 kSize{720, 1280};
+
+/// Runs the window's loop until `done`, which is asked after each frame has been shown.
+void RunUntil(Window& window, const std::function<bool()>& done) {
+    World& world = World::Current();
+    world.On(Phase::EndOfFrame).Add(window, [&] {
+        if (!world.IsQuitRequested() && done()) world.RequestQuit();
+    });
+    window.Run(world);
+}
+
+void FirstFrame() {
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
+    Folders scratch;
+    Window window("Quillmere", kSize);
+    app::Game game({.dataDir = scratch.Data(), .size = kSize},
+                   {.wallClock = std::chrono::system_clock::now});
+    game.Start();
+    RunUntil(window, [] {
+        if (Renderer::Current().FramesDrawn() == 0) return false;
+        glFinish();
+        Report("from the start of the process to the first frame", MsSinceProcessStart(),
+               AtMost(500, "ms"));
+        return true;
+    });
+}
+
+/// On the driver's clock the logo, the curtains and the gauge cost only the frames that they step
+/// through. The lobby's first picture is drawn, with all the decoding that it needs.
+void ReportWorkToLobby(drive::Driver& driver, std::string_view figure) {
+    driver.Step();
+    DrawAndFinish();
+    const Stopwatch watch;
+    test::AgreeUntilLobby(driver);
+    DrawAndFinish();
+    Report(figure, watch.Elapsed().wall, AtMost(500, "ms"));
+}
+
+void WorkToLobby() {
+    drive::Driver driver;
+    ReportWorkToLobby(driver, "work from the first frame to the lobby, first launch");
+    driver.Restart();
+    ReportWorkToLobby(driver, "the same on a later launch");
+}
+
+/// A page of the lobby that nothing moves on, with the music playing.
+void StillScreen() {
+    constexpr double kSettle = 1000;
+    constexpr double kWatch = 4000;
+    Window window("Quillmere", kSize);
+    drive::Driver driver;
+    AudioOutput::Current().OpenDevice();
+    test::ReachQuietLobby(driver);
+    driver.Tap({"tabRomance"});
+    driver.RunFor(6);
+
+    const Stopwatch sinceStart;
+    std::optional<Stopwatch> watch;
+    std::int64_t drawnBefore = 0;
+    RunUntil(window, [&] {
+        const std::int64_t drawn = Renderer::Current().FramesDrawn();
+        if (!watch && sinceStart.Elapsed().wall > kSettle) {
+            watch.emplace();
+            drawnBefore = drawn;
+        }
+        const Times spent = watch ? watch->Elapsed() : Times{};
+        if (spent.wall < kWatch) return false;
+        Report("frames drawn of a still screen", static_cast<double>(drawn - drawnBefore),
+               AtMost(0));
+        Report("its share of a core, all threads", 100 * spent.process / spent.wall,
+               AtMost(3, "%"));
+        return true;
+    });
+}
+
+const Benchmark kFirstFrame("start.first_frame", 5, FirstFrame);
+const Benchmark kToLobby("start.lobby", 5, WorkToLobby);
+const Benchmark kStill("lobby.still", 1, StillScreen);
+
+}  // namespace
+}  // namespace quillmere::bench
