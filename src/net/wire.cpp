@@ -7,6 +7,7 @@
 #include "core/cipher/aes256_cipher.h"
 #include "core/cipher/crypto.h"
 #include "engine/base/date_time.h"
+#include "engine/host/local_time.h"
 #include "engine/scene/world.h"
 #include "session/cache_data_manager.h"
 
@@ -20,12 +21,6 @@ constexpr double mTimeOut = 5;
 /// The server answers a key that it has seen before with its first answer.
 int UniqueKey() {
     return World::Current().GetRandom().Range(0, 100'000'000);
-}
-
-std::string LocalTime(std::string_view pattern) {
-    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(
-        World::Current().WallTime().time_since_epoch());
-    return DateTime::FromUnixMilliseconds(sinceEpoch.count()).ToLocalTime().ToString(pattern);
 }
 
 void AddIfAbsent(Params& data, Param param) {
@@ -65,12 +60,12 @@ void AddEnvelope(Params& data, const std::string& url) {
     if (const auto& sessionID = session::CacheDataManager::Instance().sessionID) {
         AddIfAbsent(data, {"url", url});
         AddIfAbsent(data, {"session_id", sessionID});
-        AddIfAbsent(data, {"DateTime", LocalTime("yyyyMMdd:HH:mm:ss")});
+        AddIfAbsent(data, {"DateTime", engine::LocalNow().ToString("yyyyMMdd:HH:mm:ss")});
         AddIfAbsent(data, {"os_type", "aos"});
     }
     AddIfAbsent(data, {"seq", UniqueKey()});
     AddIfAbsent(data, {"DateTimefff", nullptr});
-    FindParam(data, "DateTimefff")->value = LocalTime("yyyyMMdd:HH:mm:ss.fff");
+    FindParam(data, "DateTimefff")->value = engine::LocalNow().ToString("yyyyMMdd:HH:mm:ss.fff");
 }
 
 HttpRequest SealRequest(std::string url, const Params& data) {

@@ -15,7 +15,7 @@
 #include "platform/quib/configuration.h"
 #include "platform/quib/promotion.h"
 #include "platform/quib/quib_result_code.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 
 namespace quillmere::platform {
 namespace {
@@ -24,6 +24,7 @@ namespace AuthV4 = quib::AuthV4;
 namespace Promotion = quib::Promotion;
 using Code = quib::ResultAPI::Code;
 using core::Enums::LoginType;
+using session::Store;
 
 constexpr const char* kShopTermsKey = "300083";
 constexpr const char* kInAppPromotionKey = "10000";
@@ -33,12 +34,8 @@ constexpr Code kBarredCodes[] = {
     Code::AuthV4MaintenanceActionExit_DoExit, Code::AuthV4MaintenanceActionDone,
     Code::AuthMaintenanceTimeover_DoExit};
 
-session::CacheDataManager& Cache() {
-    return session::CacheDataManager::Instance();
-}
-
 bool IsSdkEnabled() {
-    return Cache().quibInit;
+    return Store().quibInit;
 }
 
 bool IsConflict(const quib::ResultAPI& result) {
@@ -85,7 +82,7 @@ void QUIBManager::OnCreate() {
 // Start-up
 
 void QUIBManager::QuibInit() {
-    quib::Configuration::setGameLanguage(Cache().isGlobal() ? "en" : "ko");
+    quib::Configuration::setGameLanguage(Store().isGlobal() ? "en" : "ko");
     const auto& settings = engine::World::Current().Get<engine::Settings>();
     quib::Configuration::setQuibCertificationKey(settings.GetString("sdk.certification_key"));
 }
@@ -104,7 +101,7 @@ void QUIBManager::onAuthV4Setup(const Result& result, const bool& isAutoSignIn,
                                 const std::string& did,
                                 const std::vector<ProviderType>& providerTypeList) {
     core::Debug::Log(fmt::format("QUIBManager isAutoSignIn: {}, did: {}", isAutoSignIn, did));
-    Cache().providerType = providerTypeList;
+    Store().providerType = providerTypeList;
     mSetup = result.isSuccess();
     if (!mSetup) quib::QuibResultCode::Instance().ResultCode(result);
     Answer(onQUIBManagerSetup, result.isSuccess(), result.message);
@@ -342,7 +339,7 @@ void QUIBManager::onAuthV4ShowTerms(const Result& result) {
 }
 
 void QUIBManager::showProfile() {
-    if (const auto playerId = engine::TryParseLong(Cache().playerId))
+    if (const auto playerId = engine::TryParseLong(Store().playerId))
         AuthV4::showProfile(*playerId, {});
 }
 

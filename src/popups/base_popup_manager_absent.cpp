@@ -1,4 +1,4 @@
-#include "core/scene/ui_control_manager.h"
+#include "core/scene/toast.h"
 #include "engine/base/log.h"
 #include "lobby/shell/scene_main.h"
 #include "lobby/shop/in_app_manager.h"
@@ -25,7 +25,7 @@ bool CheckOffer(std::int64_t seq_product) {
         return false;
     }
     if (store.IsBetweenTimeStamp(product->start_date, product->end_date)) return true;
-    core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_12}"));
+    core::Toast("{Text_mes_12}");
     return false;
 }
 

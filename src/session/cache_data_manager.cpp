@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "records/service_time.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::session {
 
@@ -26,8 +27,7 @@ bool InWindow(T now, T start, T end) {
 
 template <class... Numbers>
 std::string DurationText(std::string_view key, Numbers... numbers) {
-    return engine::Format(ui::TextTranslator::Translate(key),
-                          engine::FormatNumber(numbers, "D2")...);
+    return ui::Phrase(key, engine::FormatNumber(numbers, "D2")...);
 }
 
 }  // namespace
@@ -99,9 +99,7 @@ std::string CacheDataManager::GetStringTimeRemaining(std::int64_t seconds) {
         std::numeric_limits<std::int64_t>::max() / TimeSpan::kTicksPerSecond;
     const std::string duration = NewMethod(
         TimeSpan(std::clamp<std::int64_t>(seconds, 0, kLongest) * TimeSpan::kTicksPerSecond));
-    return duration.empty()
-               ? duration
-               : engine::Format(ui::TextTranslator::Translate("{Text_mes_58}"), duration);
+    return duration.empty() ? duration : ui::Phrase("{Text_mes_58}", duration);
 }
 
 std::string CacheDataManager::NewMethod(TimeSpan span) {

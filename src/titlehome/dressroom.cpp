@@ -13,9 +13,9 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
+#include "session/store.h"
 #include "story/classic/stage/character_base.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
@@ -28,12 +28,9 @@ using namespace engine;
 using core::Prefs;
 using popups::BasePopupManager;
 using records::TitleData;
+using session::Store;
 
 namespace {
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 /// Gets a picture into the disk cache without keeping it.
 Future<bool> WarmImageCache(const std::string& url) {

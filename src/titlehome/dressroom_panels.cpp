@@ -5,7 +5,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/classic/stage/character_base.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -15,10 +15,12 @@
 #include "titlehome/factor_values.h"
 #include "titlehome/progress/status_display.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::titlehome {
 
 using namespace engine;
+using session::Store;
 using tables::CharacterTableManager;
 using ui::TextTranslator;
 
@@ -27,10 +29,6 @@ namespace {
 // The children of the chapter panel's button root.
 constexpr int kStartVariant = 0;
 constexpr int kWaitingVariant = 2;
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 bool IsClassicTitle() {
     return Store().currentTitleData->isOld();
@@ -195,8 +193,7 @@ void Dressroom::MainScenario::Bind(const Tracked& owner, const Property<Route>& 
 }
 
 void Dressroom::MainScenario::ShowRoute(const Route& route) {
-    mChapter->SetText(Format(TextTranslator::Translate("{UI_LOBBY_EPISODE_INFO_DESC}"),
-                             route ? route->seqChapter : -1));
+    mChapter->SetText(ui::Phrase("{UI_LOBBY_EPISODE_INFO_DESC}", route ? route->seqChapter : -1));
     mTitle->SetText(route ? route->title : "");
 
     const auto opening = Store().OpenChapterCheck();

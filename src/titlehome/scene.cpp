@@ -5,7 +5,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/choice/factor.h"
 #include "story/classic/stage/background.h"
@@ -22,14 +22,11 @@ using classic::CharacterBase;
 using classic::CharacterGraphic;
 using records::Ptr;
 using records::UserUniqueFactor;
+using session::Store;
 
 namespace {
 
 constexpr int kHeroineId = 1;
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 /// A slot whose costume is unknown gives an empty entry, which the figure skips.
 Scene::Dresses EquippedDresses(int id) {

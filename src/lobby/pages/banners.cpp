@@ -11,14 +11,15 @@
 #include "lobby/pages/listing.h"
 #include "lobby/shell/scene_main.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
+#include "session/store.h"
 #include "ui/scroll/ugui_scroll_snap.h"
 
 namespace quillmere::lobby {
 
 using namespace engine;
 using popups::BasePopupManager;
+using session::Store;
 using Banner = records::BannerData::Banner;
 
 namespace {
@@ -31,10 +32,6 @@ const std::map<std::string_view, std::string_view> kBannerTemplates = {
     {"SMALL", "Prefab_Banner_Small"},
     {"MIDDLE_GROUP", "Prefab_Banner_Mid"},
 };
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 void PlayClick() {
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::platform_button);

@@ -1,6 +1,6 @@
 #include "lobby/pages/pre_poster.h"
 
-#include "core/scene/ui_control_manager.h"
+#include "core/scene/toast.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -11,8 +11,8 @@
 #include "lobby/lobby_helpers.h"
 #include "lobby/title/pop_prologue.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
+#include "session/store.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -20,6 +20,7 @@ namespace quillmere::lobby {
 
 using namespace engine;
 using records::TitleData;
+using session::Store;
 using ui::TextTranslator;
 
 namespace {
@@ -31,10 +32,6 @@ constexpr float kGaugeStart = 0.12f;
 constexpr float kGaugeSpan = 0.76f;
 
 enum InfoChild { kChapterCount = 0, kOngoing = 2, kSeparator = 3, kPublishDay = 4 };
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 double SecondsSince(std::int64_t timestamp) {
     return Store().serverTimestamp() - static_cast<double>(timestamp);
@@ -164,8 +161,7 @@ void PrePoster::OnClick_Favorite() {
     SetFavorite(mSeqTitle, mFavorite->GetOnOff(), Guard([this](bool isFavorite) {
                     FavoriteCheck();
                     if (!isFavorite) return;
-                    core::UIControlManager::Instance().ShowToast(
-                        TextTranslator::Translate("{favorite_ment}"));
+                    core::Toast("{favorite_ment}");
                 }));
 }
 

@@ -9,12 +9,13 @@
 #include "lobby/pages/pre_poster.h"
 #include "lobby/shell/scene_main.h"
 #include "popups/main_popup.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 
 namespace quillmere::lobby {
 
 using namespace engine;
 using records::TitleData;
+using session::Store;
 using enum Enums::DisplayType;
 
 namespace {
@@ -33,10 +34,6 @@ constexpr GroupStyle kStyles[] = {
     {POSTER_GRID, "Prefab_SubGroup_PosterGrid", "Prefab_PosterGrid", &TitleData::thumb},
     {POSTER_SUMMARY, "Prefab_SubGroup_Summary", "Prefab_PosterSummary", &TitleData::thumb},
 };
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 void AddPoster(Ref<Object> parent, const GroupStyle& style, const TitleData& title,
                int rank = PrePoster::kUnranked) {

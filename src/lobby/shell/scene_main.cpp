@@ -18,7 +18,7 @@
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "records/events/gift_data.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::lobby {
@@ -29,6 +29,7 @@ using core::Prefs;
 using net::NetworkManager;
 using platform::QUIBManager;
 using popups::BasePopupManager;
+using session::Store;
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr int kStartsTitle = 2;
 /// The `AUTO_POPUP_OPTION` that overrules the player's setting.
 constexpr int kAlwaysPopUp = 2;
 constexpr float kPopupGap = 0.1f;
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 void OpenCurtain() {
     core::UIControlManager::Instance().AniSlideInOut(false);

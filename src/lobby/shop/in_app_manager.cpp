@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/ports/ports.h"
-#include "core/scene/ui_control_manager.h"
+#include "core/scene/toast.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
@@ -13,6 +13,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -172,14 +173,12 @@ void InAppManager::BuyItem(std::int64_t seq_product, const std::string& item_nam
 
 Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int itemCost,
                          bool giftPop, CallBackManager::CallBackBool callback) {
-    const std::string question =
-        engine::Format(TextTranslator::Translate("{Text_mes_7}"), item_name);
+    const std::string question = ui::Phrase("{Text_mes_7}", item_name);
     if (!co_await Confirm(ui::Korean::ReplaceJosa(question))) co_return;
 
     if (CacheDataManager::Instance().inventory.gem.Get() < itemCost) {
         core::Port<core::PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);
-        core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_8}"), 3,
-                                                     true);
+        core::Toast("{Text_mes_8}");
         co_return;
     }
 

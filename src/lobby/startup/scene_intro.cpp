@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
+#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -10,7 +11,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
-#include "lobby/startup/steps.h"
+#include "net/insist.h"
 #include "net/network_manager.h"
 #include "net/prompts.h"
 #include "platform/quib_manager.h"
@@ -62,15 +63,14 @@ Task<> SceneIntro::Start() {
     if (CacheDataManager::Instance().isStart) BasePopupManager::Instance().PopupAllClose();
 
     if (!co_await PassAgeGate()) {
-        UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_67}"), 3, true);
+        core::Toast("{Text_mes_67}");
         co_await Seconds(2);
         co_return AppQuit();
     }
     co_await Seconds(0.3);
     StartTask(RunGauge());
 
-    if (!co_await steps::Insist([] { return NetworkManager::Instance().VersionCheck(); }))
-        co_return;
+    if (!co_await net::Insist([] { return NetworkManager::Instance().VersionCheck(); })) co_return;
     if (!co_await LoadDataFiles()) co_return;
     QUIBManager::shared().signIn(
         Guard([this](bool isSuccess, const std::string& message, const std::string& resultCode) {
@@ -103,7 +103,7 @@ Task<bool> SceneIntro::PassAgeGate() {
 /// Waits for all the files, not for the goods alone: the login writes into the catalogue, and a
 /// file that came after it would undo that. A failed download offers its own retry.
 Task<bool> SceneIntro::LoadDataFiles() {
-    while (co_await steps::Insist([] { return NetworkManager::Instance().ResourceVersion(); })) {
+    while (co_await net::Insist([] { return NetworkManager::Instance().ResourceVersion(); })) {
         while (session::FileDownManager::Instance().IsFetchingData()) co_await Seconds(0.1);
         if (!CacheDataManager::Instance().itemGoodsData.empty()) co_return true;
         co_await net::prompts::Error("{Text_mes_13}");

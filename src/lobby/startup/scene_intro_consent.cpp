@@ -3,7 +3,7 @@
 #include "core/scene/ui_control_manager.h"
 #include "engine/host/host.h"
 #include "lobby/startup/scene_intro.h"
-#include "lobby/startup/steps.h"
+#include "net/insist.h"
 #include "net/network_manager.h"
 #include "popups/ask.h"
 #include "popups/base_popup_manager.h"
@@ -30,7 +30,7 @@ std::string LastVersionPlayed() {
 
 Task<bool> SendConsent() {
     const auto sent =
-        co_await steps::Insist([] { return net::NetworkManager::Instance().MigrationCheck(); });
+        co_await net::Insist([] { return net::NetworkManager::Instance().MigrationCheck(); });
     co_return static_cast<bool>(sent);
 }
 

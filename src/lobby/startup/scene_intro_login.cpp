@@ -6,7 +6,7 @@
 #include "engine/host/host.h"
 #include "lobby/startup/scene_intro.h"
 #include "lobby/startup/server_id.h"
-#include "lobby/startup/steps.h"
+#include "net/insist.h"
 #include "net/network_manager.h"
 #include "net/prompts.h"
 #include "platform/quib/auth_v4.h"
@@ -21,11 +21,11 @@ namespace {
 
 using namespace engine;
 using core::Prefs;
+using net::Insist;
 using net::NetworkManager;
 using platform::QUIBManager;
 using session::CacheDataManager;
 using session::DataManager;
-using steps::Insist;
 
 constexpr std::pair<std::string_view, int CacheDataManager::*> kServerConstants[] = {
     {"AD_MISSION_MAX_VALUE", &CacheDataManager::AD_MISSION_MAX_VALUE},

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
+#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -19,7 +20,6 @@
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"
-#include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
@@ -157,8 +157,7 @@ void PopPrologue::ToggleFavorite() {
         if (seqTitle == mSeqTitle) mFavorite->UpdateUI(isFavorite);
         mFavoriteCallBack.Invoke();
         if (isFavorite) {
-            UIControlManager::Instance().ShowToast(
-                ui::TextTranslator::Translate("{favorite_ment}"));
+            core::Toast("{favorite_ment}");
         }
     };
     SetFavorite(mSeqTitle, mFavorite->GetOnOff(), Guard(onAnswer));

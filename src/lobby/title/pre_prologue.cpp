@@ -8,14 +8,13 @@
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
-#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::lobby {
 namespace {
 
 using namespace engine;
 using session::CacheDataManager;
-using ui::TextTranslator;
 
 constexpr float kTagGap = 30;
 
@@ -96,8 +95,7 @@ void PrePrologue::TitleInfoSetting(int seqTitle) {
 
     const bool running = title->publish_day != "comp";
     Text_Chapter->SetText(
-        Format(TextTranslator::Translate(running ? "{Text_mes_60}" : "{Text_mes_59}"),
-               title->possible_play));
+        ui::Phrase(running ? "{Text_mes_60}" : "{Text_mes_59}", title->possible_play));
     Text_Comp->SetLocalizedText("{Text_mes_61}");
     Text_Comp->SetActive(running);
     mPoint->SetActive(running);

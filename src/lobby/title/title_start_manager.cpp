@@ -9,12 +9,13 @@
 #include "net/network_manager.h"
 #include "popups/ask.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/delivery/resource_manager.h"
 #include "session/file_parsing_manager.h"
+#include "session/store.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -26,15 +27,12 @@ using records::AssetBundleData;
 using records::FileDownData;
 using records::Ptr;
 using session::AssetManager;
+using session::Store;
 using ui::TextTranslator;
 
 constexpr float kMusicFadeSeconds = 1;
 /// The story scene still draws from its bundles until the curtain has closed.
 constexpr double kUnloadDelay = 0.8;
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 bool AddOnce(std::vector<std::string>& addresses, const std::string& address) {
     if (std::ranges::count(addresses, address) > 0) return false;
@@ -102,8 +100,8 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
 }
 
 Task<bool> AcceptsDownload(std::int64_t bytes) {
-    const std::string question = engine::Format(TextTranslator::Translate("{download_notice_size}"),
-                                                UGUIUtil::GetDataStringSize(bytes, 1));
+    const std::string question =
+        ui::Phrase("{download_notice_size}", UGUIUtil::GetDataStringSize(bytes, 1));
     const auto respond = co_await popups::Ask([&](auto callback) {
         popups::BasePopupManager::Instance().OpenSizeMesPopup(question, callback);
     });

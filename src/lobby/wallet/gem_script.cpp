@@ -7,7 +7,7 @@
 #include "popups/base_popup_manager.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
-#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::lobby {
 
@@ -26,7 +26,7 @@ struct ExpiryLine {
 
 ExpiryLine DescribeExpiry(TimeSpan left) {
     const auto urgent = [](std::string_view key, int count) {
-        return ExpiryLine{Format(ui::TextTranslator::Translate(key), count), true, true};
+        return ExpiryLine{ui::Phrase(key, count), true, true};
     };
     if (const int days = left.Days(); days > 0) {
         return {Format("D-{0}", days), days <= kLongestShownDays, days == 1};
@@ -63,8 +63,8 @@ void GemScript::OnClick() {
 
 void GemScript::TextGem(int gem, bool free) {
     (free ? mFreeGem : mPaidGem) = gem;
-    Text_PaidGem->SetText(FormatNumber(std::max(mPaidGem - mFreeGem, 0), "#,##0"));
-    Text_FreeGem->SetText(FormatNumber(mFreeGem, "#,##0"));
+    Text_PaidGem->SetText(ui::AmountText(std::max(mPaidGem - mFreeGem, 0)));
+    Text_FreeGem->SetText(ui::AmountText(mFreeGem));
 }
 
 void GemScript::ShowExpiry(const std::string& expiry) {

@@ -9,12 +9,14 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
 
 using namespace engine;
+using session::Store;
 
 namespace {
 
@@ -22,12 +24,8 @@ namespace {
 constexpr int kChargeLagSeconds = 2;
 constexpr float kCountdownGrey = 192 / 255.f;
 
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
-
 void ShowCount(Text& label, int count) {
-    label.SetText(FormatNumber(count, "#,##0"));
+    label.SetText(ui::AmountText(count));
 }
 
 /// Goods without a picture of their own keep the template's.

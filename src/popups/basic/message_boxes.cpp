@@ -7,6 +7,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::popups {
 
@@ -84,8 +85,7 @@ void PopGuideToShop::Describe(Schema<PopGuideToShop>& s) {
 
 void PopGuideToShop::MesSetting(std::string_view mes, int gemAmount, Enums::ButtonType btnType) {
     Text_mes->SetText(mes);
-    Text_gem->SetLocalizedText(gemAmount > 0 ? FormatNumber(gemAmount, "#,##0") + " {wealth_1}"
-                                             : "");
+    Text_gem->SetLocalizedText(gemAmount > 0 ? ui::AmountText(gemAmount) + " {wealth_1}" : "");
     Text_gem->SetActive(gemAmount > 0);
     SetButtons(btnType, {}, {});
 }

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::popups {
 
@@ -42,8 +43,7 @@ void PopReward::OnEnable() {
 void PopReward::RewardSetting(std::string_view title, std::string_view itemName,
                               std::string_view iconType) {
     Text_title->SetText(title);
-    Text_mes->SetText(
-        ui::Korean::ReplaceJosa(Format(TextTranslator::Translate("{Text_mes_37}"), itemName)));
+    Text_mes->SetText(ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_37}", itemName)));
     Image_icon->SetSprite(core::UIControlManager::Instance().GetGiftReward(iconType, ""));
 }
 

@@ -4,15 +4,15 @@
 #include "records/binder.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
-#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::records {
 
 std::string ShopProductData::ProductList::costStr() const {
     const std::string amount = session::CacheDataManager::Instance().isGlobal()
                                    ? engine::FormatNumber(cost_second, "N2")
-                                   : engine::FormatNumber(cost, "#,##0");
-    return engine::Format(ui::TextTranslator::Translate("{Text_mes_48}"), amount);
+                                   : ui::AmountText(cost);
+    return ui::Phrase("{Text_mes_48}", amount);
 }
 
 bool ShopData::IsGotDailyReward() const {

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/debug.h"
+#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
@@ -13,7 +14,6 @@
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
-#include "ui/text/text_translator.h"
 
 namespace quillmere::session {
 namespace {
@@ -22,10 +22,6 @@ using core::UIControlManager;
 using engine::Task;
 
 constexpr std::size_t kMostSelected = 11;
-
-void Toast(std::string_view key) {
-    UIControlManager::Instance().ShowToast(ui::TextTranslator::Translate(key));
-}
 
 // Their version records may stay: a bundle that the cache lacks counts as not stored.
 void DeleteBundlesOf(int seqTitle) {
@@ -122,7 +118,7 @@ bool PopupResDelete::DeleteCheck(int seqTitle, bool check) {
     if (!check) {
         std::erase(mDeleteList, seqTitle);
     } else if (mDeleteList.size() >= kMostSelected) {
-        Toast("{Text_mes_71}");
+        core::Toast("{Text_mes_71}");
         return false;
     } else if (std::ranges::find(mDeleteList, seqTitle) == mDeleteList.end()) {
         mDeleteList.push_back(seqTitle);
@@ -152,7 +148,7 @@ Task<> PopupResDelete::DeleteSelected() {
     co_await engine::Seconds(0.1);
 
     UIControlManager::Instance().ShowIndicator(false);
-    Toast("{Text_mes_86}");
+    core::Toast("{Text_mes_86}");
     Refresh();
 }
 

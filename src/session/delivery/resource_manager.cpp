@@ -19,10 +19,11 @@
 #include "engine/canvas/slider.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
+#include "session/store.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::session {
 namespace {
@@ -43,10 +44,6 @@ constexpr int kPreloadedCharacters = 3;
 /// Characters with higher numbers are shared between titles.
 constexpr int kLastTitleCharacter = 100;
 
-CacheDataManager& Store() {
-    return CacheDataManager::Instance();
-}
-
 /// An empty record when the catalogue lacks it.
 Ptr<records::TitleData> CurrentTitle() {
     const auto title = Store().GetTitleData(Store().seqTitle);
@@ -57,8 +54,8 @@ std::string DownloadMessage(const ResourceManager::BundleList& bundles) {
     if (AssetManager::isCachedFileArray(bundles)) {
         return TextTranslator::Translate("{Text_mes_15_2}");
     }
-    return engine::Format(TextTranslator::Translate("{Text_mes_15}"),
-                          UGUIUtil::GetDataStringSize(AssetManager::DownloadSize(bundles), 1));
+    return ui::Phrase("{Text_mes_15}",
+                      UGUIUtil::GetDataStringSize(AssetManager::DownloadSize(bundles), 1));
 }
 
 /// A title chosen from the recommendations after a story takes the place of that story's scenes.

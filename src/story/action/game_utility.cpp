@@ -7,6 +7,7 @@
 #include "engine/base/regex.h"
 #include "session/cache_data_manager.h"
 #include "story/action/characters/data_character.h"
+#include "story/tables/cell_text.h"
 #include "story/tables/rows/script.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "ui/text/korean.h"
@@ -18,10 +19,6 @@ using records::UserTitleCharacterData;
 using NamePart = engine::Property<std::string> UserTitleCharacterData::*;
 
 constexpr std::array<std::string_view, 5> kSeparators{"[/]", "[,]", "[,,]", "[%]", "[!]"};
-
-/// In this order, so that "&amp;lt;" is undone only once.
-constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
-    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"\\n", "\n"}};
 
 std::string ReplaceNames(std::string_view text, const engine::Regex& tokens, NamePart part) {
     return tokens.Replace(text, [part](const engine::RegexMatch& token) {
@@ -54,10 +51,7 @@ std::string ReplaceString(std::string_view text) {
         shown = ReplaceNames(shown, kSurTokens, &UserTitleCharacterData::lastName);
         shown = ReplaceNames(shown, kNameTokens, &UserTitleCharacterData::firstName);
     }
-    for (const auto& [escape, character] : kEscapes) {
-        shown = engine::Replace(shown, escape, character);
-    }
-    return ui::Korean::ReplaceJosa(shown);
+    return ui::Korean::ReplaceJosa(tables::DecodeCellText(shown));
 }
 
 std::string GetCharacterFinalName(int talker, std::string_view nick) {

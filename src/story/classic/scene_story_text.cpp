@@ -1,6 +1,7 @@
 #include "engine/base/regex.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
+#include "story/tables/cell_text.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "ui/text/korean.h"
 
@@ -17,9 +18,6 @@ struct NameToken {
 constexpr NameToken kNameTokens[] = {{StoryData::Sur, &CharacterServerTable::LastName},
                                      {StoryData::Name, &CharacterServerTable::FirstName},
                                      {StoryData::Nick, &CharacterServerTable::NickName}};
-
-constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
-    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"\\n", "\n"}};
 
 std::string ReplaceNames(const std::string& text, const NameToken& kind) {
     const auto& characters = tables::CharacterTableManager::Instance();
@@ -40,10 +38,7 @@ std::string Scene_Story::ReplaceString(std::string_view text) {
     for (const NameToken& kind : kNameTokens) {
         if (engine::Contains(shown, kind.token)) shown = ReplaceNames(shown, kind);
     }
-    for (const auto& [escape, character] : kEscapes) {
-        shown = engine::Replace(shown, escape, character);
-    }
-    return ui::Korean::ReplaceJosa(shown);
+    return ui::Korean::ReplaceJosa(tables::DecodeCellText(shown));
 }
 
 }  // namespace quillmere::classic

@@ -1,10 +1,10 @@
 #include "story/tables/calculator.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/host/local_time.h"
 #include "engine/scene/world.h"
 #include "story/tables/calcora/expression.h"
 #include "story/tables/factors/story_factor_table_manager.h"
@@ -14,12 +14,6 @@ namespace quillmere::tables {
 namespace {
 
 constexpr std::string_view kFactorPrefix = "val";
-
-engine::DateTime LocalNow() {
-    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(
-        engine::World::Current().WallTime().time_since_epoch());
-    return engine::DateTime::FromUnixMilliseconds(sinceEpoch.count()).ToLocalTime();
-}
 
 calcora::Variables BindFactors(const std::vector<std::string>& names) {
     calcora::Variables variables;
@@ -38,7 +32,7 @@ calcora::Variables BindFactors(const std::vector<std::string>& names) {
 
 bool Calculator::Calculate(std::string_view equation) try {
     const calcora::Expression condition(std::string(equation), calcora::CalcoraOptions::None,
-                                        LocalNow);
+                                        engine::LocalNow);
     const calcora::Value answer = condition.Evaluate(BindFactors(condition.ReferencedVariables()));
     if (const bool* truth = answer.As<bool>()) return *truth;
     throw calcora::CalcoraException(

@@ -1,7 +1,6 @@
 #include "story/action/stage/camera_game.h"
 
-#include <numbers>
-
+#include "engine/anim/shake.h"
 #include "engine/anim/tween.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
@@ -23,12 +22,6 @@ constexpr float kCharacterZoom = 0.65f;
 constexpr float kTiltReach = 0.9f;
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kShakeStrength = 0.35f;
-
-Vec2 RandomPointInUnitCircle() {
-    engine::Random& random = engine::World::Current().GetRandom();
-    const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(random.Value());
-}
 
 }  // namespace
 
@@ -147,7 +140,7 @@ void Camera_Game::CameraResetForSkip() {
 Task<> Camera_Game::CameraShake(float shakeTime, float shakeSense) {
     const Vec2 rest = GetTransform().LocalPosition();
     for (float elapsed = 0; elapsed < shakeTime; elapsed += engine::GetTime().delta) {
-        GetTransform().SetLocalPosition(rest + RandomPointInUnitCircle() * shakeSense);
+        GetTransform().SetLocalPosition(rest + engine::RandomInUnitCircle() * shakeSense);
         co_await engine::EndOfFrame();
     }
     GetTransform().SetLocalPosition(rest);

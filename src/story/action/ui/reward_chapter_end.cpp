@@ -10,23 +10,21 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
+#include "session/store.h"
 #include "story/action/game_admin.h"
 #include "story/action/ui/game_ui_manager.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::action {
 namespace {
 
 using popups::BasePopupManager;
+using session::Store;
 using ui::TextTranslator;
 
 constexpr float kFadeSeconds = 0.5f;
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 int PlayableChapters() {
     return Store().currentTitleData ? Store().currentTitleData->possible_play : 0;
@@ -97,8 +95,7 @@ void Reward_ChapterEnd::DescribeEpisode() {
         "ㆍNext Episode {0}/{1}", mCurrentChapter + (showsNext ? 1 : 0), PlayableChapters()));
     mTitleText->SetText(route ? route->title : "");
     mSummaryText->SetText(route ? route->summary : "");
-    mRewardCountText->SetText(engine::Format(TextTranslator::Translate("{game_reward_count}"),
-                                             Store().VIDEO_CHAPTER_END_REWARD));
+    mRewardCountText->SetText(ui::Phrase("{game_reward_count}", Store().VIDEO_CHAPTER_END_REWARD));
 }
 
 void Reward_ChapterEnd::OfferReward(bool offered) {

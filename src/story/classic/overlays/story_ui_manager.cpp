@@ -13,6 +13,7 @@
 #include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::classic {
 
@@ -87,7 +88,7 @@ void StoryUIManager::Describe(Schema<StoryUIManager>& s) {
 
 void StoryUIManager::OnStart() {
     session::CacheDataManager::Instance().inventory.gem.Subscribe(
-        *this, [this](int gems) { mGemCount->SetText(Format("{0:#,##0}", gems)); });
+        *this, [this](int gems) { mGemCount->SetText(ui::AmountText(gems)); });
 }
 
 void StoryUIManager::Click() {

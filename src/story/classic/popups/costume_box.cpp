@@ -16,6 +16,7 @@
 #include "story/classic/stage/screen_shot.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/story_item_manager.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::classic {
 
@@ -34,10 +35,6 @@ tables::Costume WithoutExpression(std::string_view costume) {
     tables::Costume parts = tables::ReadCostume(costume);
     parts.at(tables::kFace) = parts.at(tables::kAccessory2) = "0";
     return parts;
-}
-
-std::string PriceText(int price) {
-    return Format("{0:#,##0}", price);
 }
 
 }  // namespace
@@ -169,7 +166,7 @@ void CostumeBox::ShowState() {
 void CostumeBox::ShowPrice() {
     mDiscountToggle->SetIsOn(false);
     if (state() != State::Purchasable) return;
-    mPriceText->SetText(PriceText(mLinkedItem->price));
+    mPriceText->SetText(ui::AmountText(mLinkedItem->price));
 
     const auto onSale = [this](const auto&) { OnSaleEvent(); };
     const ServerDataManager& store = ServerDataManager::Instance();
@@ -183,7 +180,7 @@ void CostumeBox::OnSaleEvent() {
         CacheDataManager::Instance().seqTitle, SaleEvent::SaleType::Cloth);
     const int price = mLinkedItem->price;
     mDiscountToggle->SetIsOn(sale != nullptr);
-    mPriceText->SetText(PriceText(sale ? sale->GetDiscountedPrice(price) : price));
+    mPriceText->SetText(ui::AmountText(sale ? sale->GetDiscountedPrice(price) : price));
 }
 
 void CostumeBox::FadeIn(Fade fade) {

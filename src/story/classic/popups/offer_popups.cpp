@@ -1,6 +1,6 @@
 #include "story/classic/popups/offer_popups.h"
 
-#include "core/scene/ui_control_manager.h"
+#include "core/scene/toast.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -9,28 +9,23 @@
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
-#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::classic {
 
 using namespace engine;
 using platform::QuillmereGoogleAdMobManager;
 using session::ServerDataManager;
-using ui::TextTranslator;
 
 namespace {
 
-void Toast(std::string_view key) {
-    core::UIControlManager::Instance().ShowToast(TextTranslator::Translate(key));
-}
-
 std::string WatchedToday(int count, int limit) {
-    return Format(TextTranslator::Translate("{popup_TRD_3}"), count, limit);
+    return ui::Phrase("{popup_TRD_3}", count, limit);
 }
 
 void ClaimEnergy() {
     net::NetworkStory::Instance().Video_AD_StoryEnergy([](const net::Result<>& claimed) {
-        if (claimed) Toast("{video_ad_reward_text_2}");
+        if (claimed) core::Toast("{video_ad_reward_text_2}");
     });
 }
 
@@ -63,7 +58,7 @@ void PopupPurchaseEnergy::OnEnable() {
 
 void PopupPurchaseEnergy::ShowAD() {
     if (mCurrentViewCount >= mEnergyAdLimitCount) {
-        Toast("{video_ad_reward_text_3}");
+        core::Toast("{video_ad_reward_text_3}");
         return;
     }
     QuillmereGoogleAdMobManager::Instance().ShowRewardedAD([](bool) { ClaimEnergy(); });
@@ -82,8 +77,7 @@ void PopupStoryFreeGem::OnEnable() {
     const ServerDataManager& store = ServerDataManager::Instance();
     mStoryFreeGemLimit = store.VIDEO_STORY_FREE_GEM_DAILY_LIMIT;
     mStoryFreeGemRewardCount = store.VIDEO_STORY_FREE_GEM_REWARD;
-    mRewardText->SetText(
-        Format(TextTranslator::Translate("{popup_storyfreegem_4}"), mStoryFreeGemRewardCount));
+    mRewardText->SetText(ui::Phrase("{popup_storyfreegem_4}", mStoryFreeGemRewardCount));
     mCountWatch = store.inventory.userStoryFreeGem.Subscribe(*this, [this](int count) {
         mLimitCount->SetText(WatchedToday(count, mStoryFreeGemLimit));
     });

@@ -1,7 +1,7 @@
 #include "story/classic/popups/popup_change_name.h"
 
 #include "core/scene/bc_layer.h"
-#include "core/scene/ui_control_manager.h"
+#include "core/scene/toast.h"
 #include "core/words/banned_word_helper.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -17,13 +17,12 @@
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 #include "story/tables/row_type.h"
-#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::classic {
 
 using namespace engine;
 using NameType = Enums::eStoryCharacterNameType;
-using ui::TextTranslator;
 
 namespace {
 
@@ -95,8 +94,8 @@ void PopupChangeName::OnDisable() {
 
 void PopupChangeName::ShowGems(int gems) {
     const bool isShort = gems < needGem;
-    mHaveGem->SetText(Format("{0:#,##0}", gems));
-    mNeedGem->SetText(Format("{0:#,##0}", needGem));
+    mHaveGem->SetText(ui::AmountText(gems));
+    mNeedGem->SetText(ui::AmountText(needGem));
     mNotEnoughText->SetActive(isShort);
     mPurchaseBtnText->SetLocalizedText(isShort ? "{buy_gem}" : "{Story_Popup_ChangeName_Apply}");
 }
@@ -154,8 +153,7 @@ std::string PopupChangeName::NameToSend(const NamePart& part) const {
 
 void PopupChangeName::PurchaseBtnFunc() {
     if (!mCurrentCharacterTable) {
-        core::UIControlManager::Instance().ShowToast(
-            TextTranslator::Translate("{Story_Popup_ChangeName_Not_Exist_Character_Info}"));
+        core::Toast("{Story_Popup_ChangeName_Not_Exist_Character_Info}");
     } else if (Gems().Get() < needGem) {
         popups::BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::GEM);
     } else if (!mSending) {

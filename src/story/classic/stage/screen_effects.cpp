@@ -1,7 +1,6 @@
 #include "story/classic/stage/screen_effects.h"
 
-#include <numbers>
-
+#include "engine/anim/shake.h"
 #include "engine/canvas/graphic.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/material.h"
@@ -17,12 +16,6 @@ using engine::Vec2;
 namespace {
 
 constexpr std::string_view kShinePosition = "_ShinyFX_Pos_1";
-
-Vec2 RandomInUnitCircle() {
-    engine::Random& random = engine::World::Current().GetRandom();
-    const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(random.Value());
-}
 
 /// Gives the object's graphic a copy of its material, since a loaded one is shared.
 std::shared_ptr<engine::Material> OwnMaterial(engine::Ref<engine::Object> object) {
@@ -63,7 +56,8 @@ void CameraShake::PlayCameraShake(float shakeTime, float shakeSense) {
 
 Task<> CameraShake::Shake() {
     for (float elapsed = 0; elapsed < mShakeTime; elapsed += engine::GetTime().delta) {
-        GetTransform().SetLocalPosition(myLocalPosition + RandomInUnitCircle() * mShakeSense);
+        GetTransform().SetLocalPosition(myLocalPosition +
+                                        engine::RandomInUnitCircle() * mShakeSense);
         co_await engine::NextFrame();
     }
     GetTransform().SetLocalPosition(myLocalPosition);

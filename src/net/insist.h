@@ -2,7 +2,7 @@
 
 #include "net/result.h"
 
-namespace quillmere::lobby::steps {
+namespace quillmere::net {
 
 /// Sends a request until it succeeds; the player has closed each failure's message before the next
 /// attempt. It tests false only when the game is already leaving.
@@ -14,4 +14,4 @@ auto Insist(Send send) -> decltype(send().operator co_await()) {
     }
 }
 
-}  // namespace quillmere::lobby::steps
+}  // namespace quillmere::net
