@@ -157,6 +157,10 @@ void BasePopupManager::CloseAllPopup() {
     }
 }
 
+void BasePopupManager::CloseBasicMesPopup() {
+    if (Popup_Basic->IsActiveSelf()) Close(Popup_Basic);
+}
+
 void BasePopupManager::PopupAllClose() {
     Close(Popup_ErrorMes);
     for (const Ref<Object>& popup : PanelPopups()) Close(popup);

@@ -99,6 +99,8 @@ public:
     void CloseAllPopup();
     /// Answers CLOSE from every popup, open or not, and clears the shared dimmer.
     void PopupAllClose();
+    void CloseBasicMesPopup();
+    bool IsErrorShown() const { return Popup_ErrorMes->IsActiveSelf(); }
 
     engine::Ref<engine::Object> GetPopPanel() const { return Popup_Panel; }
 

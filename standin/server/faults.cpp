@@ -8,6 +8,8 @@
 namespace quillmere::standin {
 namespace {
 
+constexpr std::string_view kEachRequest = "*";
+
 constexpr std::pair<std::string_view, Fault::Kind> kKindNames[] = {
     {"drop", Fault::Kind::Drop},
     {"timeout", Fault::Kind::Timeout},
@@ -42,9 +44,7 @@ Fault Fault::Parse(std::string_view name) {
 
 void FaultPlan::Add(std::string_view pattern, Fault fault, int count) {
     const std::scoped_lock lock(mMutex);
-    if (count > 0) {
-        mOrders.push_back({std::string(pattern), fault, count});
-    }
+    mOrders.push_back({std::string(pattern), fault, count});
 }
 
 void FaultPlan::Clear() {
@@ -52,19 +52,20 @@ void FaultPlan::Clear() {
     mOrders.clear();
 }
 
-std::optional<Fault> FaultPlan::OnRequest(const std::string& path) {
+std::optional<Fault> FaultPlan::OnRequest(const std::string& path, const std::string& subject) {
     const std::scoped_lock lock(mMutex);
     ++mRequests[path];
-    const auto order = std::ranges::find_if(
-        mOrders, [&](const Order& candidate) { return Matches(path, candidate.pattern); });
-    if (order == mOrders.end()) {
-        return std::nullopt;
+    for (Order& order : mOrders) {
+        const bool forEach = order.pattern == kEachRequest;
+        if (!forEach && !Matches(path, order.pattern)) {
+            continue;
+        }
+        if (int& struck = order.struck[forEach ? path + subject : ""]; struck < order.count) {
+            ++struck;
+            return order.fault;
+        }
     }
-    const Fault fault = order->fault;
-    if (--order->remaining == 0) {
-        mOrders.erase(order);
-    }
-    return fault;
+    return std::nullopt;
 }
 
 int FaultPlan::RequestCount(std::string_view pattern) const {

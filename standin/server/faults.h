@@ -23,17 +23,22 @@ struct Fault {
 /// The faults that tests have ordered, and a count of the requests seen. Thread-safe.
 class FaultPlan {
 public:
+    /// The pattern "*" orders the fault `count` times for each request that differs from the
+    /// others.
     void Add(std::string_view pattern, Fault fault, int count);
     void Clear();
-    /// Counts a request and uses up the oldest fault ordered for its path.
-    std::optional<Fault> OnRequest(const std::string& path);
+    /// Counts a request and uses up the oldest fault ordered for it. `subject` tells the requests
+    /// to one path apart.
+    std::optional<Fault> OnRequest(const std::string& path, const std::string& subject);
     int RequestCount(std::string_view pattern) const;
 
 private:
     struct Order {
         std::string pattern;
         Fault fault;
-        int remaining;
+        int count;
+        /// How often it has struck: under "*" each request, otherwise all under the empty key.
+        std::map<std::string, int> struck;
     };
 
     mutable std::mutex mMutex;

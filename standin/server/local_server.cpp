@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -25,9 +26,11 @@ constexpr std::string_view kTimeZonePath = "/publisher/time_zone";
 constexpr std::string_view kAccountDeletePath = "/publisher/account_delete";
 constexpr const char* kBinary = "application/octet-stream";
 constexpr std::size_t kLargestRequest = 1 << 20;
-constexpr std::size_t kWorkerThreads = 8;
-/// Longer than the client waits for an answer.
-constexpr std::chrono::seconds kStall(6);
+/// Longer than the client waits for any answer.
+constexpr std::chrono::minutes kLongestStall(5);
+/// The members that may differ when a player tries the same thing again.
+constexpr const char* kIncidentalKeys[] = {"seq",        "DateTime",    "DateTimefff",
+                                           "session_id", "playerToken", "logs"};
 
 LocalServerOptions Completed(LocalServerOptions options) {
     if (!options.clock) {
@@ -61,6 +64,21 @@ void HangUp(Response& response) {
     response.set_content_provider(
         1, kBinary, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
+
+/// In a pool, a few stalled requests would keep all the others waiting.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::erase_if(mConnections, [](const std::future<void>& connection) {
+            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        mConnections.push_back(std::async(std::launch::async, std::move(serve)));
+    }
+    void shutdown() override { mConnections.clear(); }
+
+private:
+    std::vector<std::future<void>> mConnections;
+};
 
 }  // namespace
 
@@ -96,12 +114,13 @@ public:
     }
     GameServer& Game() { return mGame; }
     FaultPlan& Faults() { return mFaults; }
+    int TakeNewStalls() { return mNewStalls.exchange(0); }
 
 private:
     void Configure() {
-        mHttp.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+        mHttp.new_task_queue = [] { return new ThreadPerConnection; };
         mHttp.set_tcp_nodelay(true);
-        // A connection kept open would hold a worker, and hold up stopping.
+        // A connection kept open would hold up stopping.
         mHttp.set_keep_alive_max_count(1);
         mHttp.set_payload_max_length(kLargestRequest);
         // In place of the default, which would let two servers share a port.
@@ -132,7 +151,7 @@ private:
     }
 
     void ServeOrFail(const Request& request, Response& response) {
-        const auto fault = mFaults.OnRequest(request.path);
+        const auto fault = mFaults.OnRequest(request.path, SubjectOf(request));
         if (!fault) {
             return Serve(request, response);
         }
@@ -147,9 +166,25 @@ private:
         }
     }
 
+    Json BodyOf(const Request& request) const {
+        return Json::parse(mCipher.Open(request.body).value_or(""), nullptr, false);
+    }
+
+    std::string SubjectOf(const Request& request) const {
+        Json body = BodyOf(request);
+        if (!body.is_object()) {
+            return "";
+        }
+        for (const char* key : kIncidentalKeys) {
+            body.erase(key);
+        }
+        return body.dump();
+    }
+
     void Stall() {
+        ++mNewStalls;
         std::unique_lock lock(mStopMutex);
-        mStopSignal.wait_for(lock, kStall, [this] { return mStopping; });
+        mStopSignal.wait_for(lock, kLongestStall, [this] { return mStopping; });
     }
 
     /// Each service has its own place for a status.
@@ -167,9 +202,8 @@ private:
         if (request.method == "POST" && request.path == kAccountDeletePath) {
             SendPlain({{"result_code", DeleteAccount(request) ? 0 : 1}}, response);
         } else if (request.method == "POST") {
-            const Json body = Json::parse(mCipher.Open(request.body).value_or(""), nullptr, false);
-            SendSealed(mGame.Answer(request.path.substr(request.path.empty() ? 0 : 1), body),
-                       response);
+            const std::string path = request.path.substr(request.path.empty() ? 0 : 1);
+            SendSealed(mGame.Answer(path, BodyOf(request)), response);
         } else if (request.path == kTimeZonePath) {
             SendPlain({{"result_code", 0}, {"timezone", {{"country_code", mOptions.country}}}},
                       response);
@@ -220,6 +254,7 @@ private:
     httplib::Server mHttp;
     socket_t mSocket = INVALID_SOCKET;
     int mPort = 0;
+    std::atomic<int> mNewStalls = 0;
     std::mutex mStopMutex;
     std::condition_variable mStopSignal;
     bool mStopping = false;
@@ -261,6 +296,10 @@ void LocalServer::ClearFaults() {
 
 int LocalServer::RequestCount(std::string_view path) const {
     return mImpl->Faults().RequestCount(path);
+}
+
+int LocalServer::TakeNewStalls() {
+    return mImpl->TakeNewStalls();
 }
 
 int LocalServer::Gems() const {

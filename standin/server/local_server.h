@@ -44,16 +44,17 @@ public:
     std::string TimeZoneUrl() const;
     std::string AccountDeleteUrl() const;
 
-    /// Makes the next `count` requests to `path` fail. `path` is the end of an
-    /// address
-    /// ("usergame/choice", "item_goods_management.json", "common/classic") or a
-    /// folder
-    /// ("content/"). `kind` is "drop", "timeout", "http500", "garbage",
-    /// "status:N" or "lose-answer"; anything else throws std::invalid_argument.
+    /// Makes the next `count` requests to `path` fail. `path` is the end of an address
+    /// ("usergame/choice", "item_goods_management.json", "common/classic"), a folder ("content/"),
+    /// or "*" for the first `count` attempts at every request. `kind` is "drop", "timeout",
+    /// "http500", "garbage", "status:N" or "lose-answer"; anything else throws
+    /// std::invalid_argument.
     void AddFault(std::string_view path, std::string_view kind, int count = 1);
     void ClearFaults();
     /// How many requests have reached `path`, which is matched as for a fault.
     int RequestCount(std::string_view path) const;
+    /// How many requests "timeout" has begun to hold since this was last asked.
+    int TakeNewStalls();
 
     // These act on the player who logged in last, and throw std::runtime_error if
     // nobody has.

@@ -25,6 +25,11 @@ std::optional<Vec2> FirstTapPoint(const Target& target) {
     return std::nullopt;
 }
 
+bool IsOver(const std::weak_ptr<HttpTransfer>& entry) {
+    const auto transfer = entry.lock();
+    return !transfer || transfer->IsDone();
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> Find(const Target& target) {
@@ -54,7 +59,6 @@ void Driver::Restart() {
     const auto server = mGame ? mGame->Server() : nullptr;
     if (mGame) mGame->GetWorld().NotifyQuit();
     mGame.reset();
-    mStalledTransfers = 0;
     const auto clock = [this] { return kFirstDay + mFrames.load() * 16'666'667ns; };
     mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
     if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);
@@ -78,16 +82,18 @@ void Driver::Step() {
 }
 
 /// Holds the virtual clock while the server answers, so that a run does not depend on the speed of
-/// the machine. A request that was told to stall is waited for once, and then left to time out.
+/// the machine. A request that was told to stall is left to time out.
 void Driver::AwaitServer() {
     Http* http = mGame->GetWorld().Find<Http>();
     if (!http) return;
-    const auto deadline = std::chrono::steady_clock::now() + (mServerMayStall ? 1s : 30s);
-    while (http->TransfersInFlight() > mStalledTransfers &&
-           std::chrono::steady_clock::now() < deadline) {
+    std::erase_if(mStalledTransfers, IsOver);
+    auto stalled = std::ssize(mStalledTransfers);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (http->TransfersInFlight() > stalled && std::chrono::steady_clock::now() < deadline) {
         http->WaitForTransfers(2ms);
+        if (mGame->Server()) stalled += mGame->Server()->TakeNewStalls();
     }
-    mStalledTransfers = http->TransfersInFlight();
+    mStalledTransfers = http->Transfers();
 }
 
 void Driver::RunFor(float seconds) {
@@ -147,6 +153,15 @@ void Driver::Back() {
     Step();
 }
 
+void Driver::PauseAndResume() {
+    World& world = mGame->GetWorld();
+    world.NotifyFocus(false);
+    world.NotifyPause(true);
+    world.NotifyPause(false);
+    world.NotifyFocus(true);
+    Step();
+}
+
 void Driver::ReadUntil(const std::function<bool()>& done, std::string_view what) {
     constexpr int kFramesBetweenTaps = 15;
     constexpr float kLongestRead = 600;
@@ -172,7 +187,6 @@ standin::LocalServer& Driver::Server() {
 
 void Driver::AddFault(std::string_view path, std::string_view kind, int count) {
     Server().AddFault(path, kind, count);
-    mServerMayStall |= kind == "timeout";
 }
 
 }  // namespace quillmere::drive

@@ -10,6 +10,10 @@
 #include "app/game.h"
 #include "engine/base/math.h"
 
+namespace quillmere::engine {
+class HttpTransfer;
+}
+
 namespace quillmere::drive {
 
 /// The game did not do what was expected of it.
@@ -58,6 +62,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
     void Type(const std::string& text);
     void Back();
+    /// The player switches to another application and comes back.
+    void PauseAndResume();
     /// Taps through a story, and never on one of its buttons.
     void ReadUntil(const std::function<bool()>& done, std::string_view what);
 
@@ -89,8 +95,8 @@ private:
     engine::LogRedirect mRedirect;
     /// Read by the server's threads, as their clock.
     std::atomic<std::int64_t> mFrames = 0;
-    bool mServerMayStall = false;
-    int mStalledTransfers = 0;
+    /// Those that the server is holding, as a "timeout" fault told it to.
+    std::vector<std::weak_ptr<engine::HttpTransfer>> mStalledTransfers;
     std::unique_ptr<app::Game> mGame;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "standin/server/local_server.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/screen_reader.h"
 #include "ui/text/text_container.h"
 
@@ -112,6 +113,7 @@ const struct Command {
     {"chapter # # again", [](D d, A a) { d.Server().SetChapter(a.Whole(0), a.Whole(1), true); }},
     {"fault * *", [](D d, A a) { d.AddFault(a.Text(0), a.Text(1)); }},
     {"fault * * #", [](D d, A a) { d.AddFault(a.Text(0), a.Text(1), a.Whole(2)); }},
+    {"monkey #", [](D d, A a) { fmt::print("{}\n", Monkey(d).Play(a.Whole(0)).Summary()); }},
     {"restart", [](D d, A) { d.Restart(); }},
     {"show *", [](D, A a) { ShowTemplate(a.Text(0)); }},
     {"shot *", [](D d, A a) { d.SaveScreenshot(ShotFolder() / ShotName(d, a.Text(0))); }},

@@ -83,7 +83,8 @@ void BCSceneManager::ForgetScene(std::string_view sceneName) {
 
 void BCSceneManager::OnUpdate() {
     if (IsChanging()) return;
-    if (Input::Current().BackPressed() && Top()) {
+    // The key yields to a request, whose maker would otherwise wait for good.
+    if (Input::Current().BackPressed() && Top() && _nextAction == ACTION_NONE) {
         // These two answer the key themselves.
         if (Top()->name == "Scene_Intro" || Top()->name == "Scene_Main") return;
         _nextAction = ACTION_BACKKEY;

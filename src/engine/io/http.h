@@ -100,6 +100,7 @@ public:
     static Task<std::shared_ptr<HttpTransfer>> Fetch(HttpRequest request);
 
     int TransfersInFlight() const;
+    std::vector<std::weak_ptr<HttpTransfer>> Transfers() const { return mTransfers; }
     /// Drives the transfers until none is in flight (true) or `limit` of the machine's own time
     /// has passed. With it a driver on a virtual clock lets a local server answer between frames.
     bool WaitForTransfers(std::chrono::milliseconds limit);

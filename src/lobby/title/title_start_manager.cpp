@@ -110,8 +110,16 @@ Task<bool> AcceptsDownload(std::int64_t bytes) {
 
 }  // namespace
 
+void TitleStartManager::OnStart() {
+    core::BCSceneManager::Instance().SceneChageStart.Add(*this, [this](const std::string&) {
+        mEntry.Stop();
+        mCallBack = nullptr;
+    });
+}
+
 void TitleStartManager::PlayInfoData(int seq_title, bool refresh, MoveType moveType,
                                      CallBackManager::CallBackBool callBack, bool closetOpen) {
+    if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
     mCallBack = std::move(callBack);
     mMoveType = moveType;
@@ -121,9 +129,23 @@ void TitleStartManager::PlayInfoData(int seq_title, bool refresh, MoveType moveT
 
 void TitleStartManager::ChapterStart(Enums::StoryType storyType, int seq_chapter,
                                      CallBackManager::CallBackBool callBack) {
+    if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
     if (callBack) mCallBack = std::move(callBack);
     mEntry = StartAsync(EnterChapter(storyType, seq_chapter));
+}
+
+void TitleStartManager::InsistOnHome(bool refresh) {
+    PlayInfoData(Store().seqTitle, refresh, MoveType::None, [this, refresh](bool started) {
+        if (!started) StartAsync(InsistAfterMessage(refresh));
+    });
+}
+
+Task<> TitleStartManager::InsistAfterMessage(bool refresh) {
+    do {
+        co_await engine::NextFrame();
+    } while (popups::BasePopupManager::Instance().IsErrorShown());
+    InsistOnHome(refresh);
 }
 
 void TitleStartManager::SameRecommedStart() {
@@ -209,6 +231,8 @@ Task<> TitleStartManager::ResourceLoad(BundleList bundles, MoveType moveType) {
         const bool accepted = co_await AcceptsDownload(AssetManager::DownloadSize(bundles));
         if (!accepted) co_return Complete(false);
     }
+    // A question about leaving the scene would stay within reach above the loading screen.
+    popups::BasePopupManager::Instance().CloseBasicMesPopup();
     core::AudioManager::AudioStopMusic(kMusicFadeSeconds);
     session::ResourceManager::Instance().ResourceLoad(std::move(bundles), moveType);
     Complete(true);

@@ -20,7 +20,8 @@ struct AssetBundleData;
 namespace quillmere::lobby {
 
 /// The road from a chosen title or chapter to the loading screen, which then opens the story or
-/// the title's home. One entry runs at a time: a new one takes over.
+/// the title's home. One entry runs at a time: a new one takes over, and leaving the scene ends it.
+/// Once the loading screen has started, a new one is ignored.
 ///
 /// The completion gets true once the loading screen has started. It gets false when the player
 /// declines the download or a step fails; the player has been told why, and the scene stays. It is
@@ -33,6 +34,8 @@ public:
     /// Starts a chapter of the current title.
     void ChapterStart(Enums::StoryType storyType, int seq_chapter,
                       CallBackManager::CallBackBool callBack = {});
+    /// Leads home from a story that cannot go on, and so tries again after each message.
+    void InsistOnHome(bool refresh);
     /// Replaces the current scene with the recommendations that follow a title's last chapter.
     void SameRecommedStart();
 
@@ -51,6 +54,8 @@ public:
 private:
     using BundleList = std::vector<std::shared_ptr<records::AssetBundleData>>;
 
+    void OnStart() override;
+    engine::Task<> InsistAfterMessage(bool refresh);
     engine::Task<> EnterTitle(int seq_title, bool refresh);
     engine::Task<> EnterChapter(Enums::StoryType storyType, int seq_chapter);
     engine::Task<> ClosetStart();

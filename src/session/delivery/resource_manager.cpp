@@ -89,6 +89,7 @@ void OpenHome(BCSceneManager::ACTION action) {
 QM_COMPONENT(ResourceManager);
 
 void ResourceManager::Describe(engine::Schema<ResourceManager>& s) {
+    QM_FIELD(mInputLock);
     QM_FIELD(Image_BG);
     QM_FIELD(mAssetAni);
     QM_FIELD(mAsset_Down);
@@ -102,6 +103,7 @@ void ResourceManager::Describe(engine::Schema<ResourceManager>& s) {
 
 void ResourceManager::ResourceLoad(BundleList bundles, MoveType moveType) {
     mMoveType = moveType;
+    mInputLock->SetActive(true);
     // The last load may still be waiting to hide the panels.
     mCompletion.Stop();
     for (const auto& panel : mAsset_Down) {
@@ -228,6 +230,12 @@ Task<> ResourceManager::delayedDownloadCompleteCallback() {
 }
 
 Task<> ResourceManager::ChangeScene() {
+    // A task of its own, so that the lock opens even when this fails.
+    co_await StartAsync(OpenDestination());
+    mInputLock->SetActive(false);
+}
+
+Task<> ResourceManager::OpenDestination() {
     if (mMoveType == MoveType::Story) {
         co_await OpenStory();
     } else if (mMoveType == MoveType::Closet) {

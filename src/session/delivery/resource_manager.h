@@ -33,6 +33,8 @@ public:
     /// Loads the skeletons of the title's first three characters ahead of its home.
     static void SkeletonAssetLoad();
 
+    /// From `ResourceLoad` until the new scene is asked for, the old one takes no input.
+    bool IsLoading() const { return mInputLock->IsActiveSelf(); }
     /// The percentage on the screen.
     int downloadProgress() const { return mShownPercent; }
 
@@ -52,7 +54,9 @@ private:
     void onDownLoadComplete();
     engine::Task<> delayedDownloadCompleteCallback();
     engine::Task<> ChangeScene();
+    engine::Task<> OpenDestination();
 
+    engine::Ref<engine::Object> mInputLock;
     engine::Ref<engine::RawImage> Image_BG;
     std::vector<engine::Ref<engine::Animation>> mAssetAni;
     std::vector<engine::Ref<engine::CanvasGroup>> mAsset_Down;

@@ -204,8 +204,9 @@ void GameAdmin::InitErrorPopup(std::string_view localKey) {
     Halt();
     ResetTimeScales();
     popups::BasePopupManager::Instance().OpenErrorMesPopup(
-        ui::TextTranslator::Translate(localKey),
-        Guard([this](core::PopupRespond, const std::any&) { LeaveChapter(); }));
+        ui::TextTranslator::Translate(localKey), Guard([this](core::PopupRespond, const std::any&) {
+            lobby::TitleStartManager::Instance().InsistOnHome(ChapterEnd);
+        }));
 }
 
 void GameAdmin::LeaveChapter() {

@@ -160,8 +160,7 @@ void EndLine::StoryEnd(const tables::ScriptTable& row, ChapterEndType endType) {
     if (HasRecommendation(store)) {
         lobby::TitleStartManager::Instance().SameRecommedStart();
     } else {
-        lobby::TitleStartManager::Instance().PlayInfoData(store.seqTitle, true,
-                                                          Enums::MoveType::None);
+        lobby::TitleStartManager::Instance().InsistOnHome(true);
     }
 }
 

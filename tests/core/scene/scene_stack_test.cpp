@@ -99,6 +99,14 @@ TEST_F(SceneStack, ARefusedPopDoesNotDisableTheBackKey) {
     EXPECT_EQ(Picture(), "A*");
 }
 
+TEST_F(SceneStack, TheBackKeyDoesNotCancelAChangeThatWasJustAskedFor) {
+    Do(ACTION_PUSH, "A");
+    Stack().Action(ACTION_PUSH, "B");
+    PressBack();
+    Settle();
+    EXPECT_EQ(Picture(), "B*A");
+}
+
 TEST_F(SceneStack, TheLobbyOpensTheCurtainAndAnswersTheBackKeyItself) {
     Do(ACTION_PUSH, "A");
     Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_Main);

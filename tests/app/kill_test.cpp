@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include "core/prefs/prefs.h"
+#include "engine/base/numbers.h"
+#include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "session/delivery/data_manager.h"
+#include "standin/server/local_server.h"
+#include "story/action/game_admin.h"
+#include "story/classic/scene_story.h"
+#include "tests/support/screens/launch.h"
+#include "tests/support/screens/patient_player.h"
+
+namespace quillmere::test {
+namespace {
+
+using session::DataManager;
+
+constexpr int kKills = 6;
+constexpr int kMostMovesInALife = 60;
+constexpr int kGems = 100;
+/// A child runs the test from its top, and learns the parent's folder from this variable.
+constexpr char kFolderVariable[] = "QUILLMERE_KILL_TEST_FOLDER";
+
+/// The sample chapters number their scripts in reading order.
+struct Position {
+    static Position Of(const std::string& script, int row) {
+        return {engine::ParseInt(script.substr(script.rfind('_') + 1)), row};
+    }
+    auto operator<=>(const Position&) const = default;
+
+    int script = 0;
+    int row = 0;
+};
+
+/// None unless a story is playing.
+std::optional<Position> CurrentPosition() {
+    if (const auto admin = engine::FindComponent<action::GameAdmin>()) {
+        if (!admin->IsPlaying()) return std::nullopt;
+        return Position::Of(admin->mGameData.Node(), admin->mGameData.CurrentIdx);
+    }
+    const records::StoryInfo& place = *classic::Scene_Story::mStoryInfo;
+    if (place.StoryXmlName.empty()) return std::nullopt;
+    return Position::Of(place.StoryXmlName, place.LineIdx);
+}
+
+/// One run of the game, from its start to where the last one was killed. Throws when something
+/// that was saved has been lost.
+class Life {
+public:
+    Life(const std::filesystem::path& folder, const SampleTitle& title, int number)
+        : mWitness(folder / "last_save"),
+          mDriver(OptionsFor(folder, number)),
+          mPlayer(mDriver, title),
+          mNumber(number) {
+        mPlayer.PlayUntil([] { return IsOnScene("Scene_Main"); });
+        if (number == 0) {
+            mDriver.Server().SetGems(kGems);
+        } else if (DataManager::mSetting()[0] != Volume(number - 1) ||
+                   mDriver.Server().RequestCount("auth/migration_check") > 0) {
+            throw drive::Failure("the settings or the consent are lost");
+        }
+        DataManager::SetSetting(0, Volume(number));
+
+        // Without a tap, which would move the story on.
+        mPlayer.PlayUntil(
+            [&] { return core::BCSceneManager::Instance().GetSceneName() == title.storyScene; });
+        mDriver.WaitUntil([] { return CurrentPosition().has_value(); }, "the story");
+        CheckPosition();
+    }
+
+    /// Reads on and saves now and then. The signal comes from another thread, so that it may
+    /// strike in the middle of a frame or of a save.
+    void ReadUntilKilled() {
+        engine::Random random(mNumber);
+        for (int moves = random.Range(10, kMostMovesInALife); moves > 0; --moves) {
+            mPlayer.Move();
+            if (random.Value() < 0.2f) Save();
+        }
+        const std::jthread killer([delay = std::chrono::microseconds(random.Range(0, 5000))] {
+            std::this_thread::sleep_for(delay);
+            kill(getpid(), SIGKILL);
+        });
+        for (int moves = 0; moves < 3; ++moves) {
+            if (mNumber % 2 == 1) Save();
+            mPlayer.Move();
+        }
+    }
+
+    /// Gives the gems that are left.
+    int ReadToTheEnd() {
+        mPlayer.PlayUntil(PatientPlayer::HasFinished);
+        return mDriver.Server().Gems();
+    }
+
+private:
+    static drive::DriverOptions OptionsFor(const std::filesystem::path& folder, int number) {
+        drive::DriverOptions options;
+        options.dataDir = folder;
+        options.seed = number;
+        return options;
+    }
+    static float Volume(int number) { return static_cast<float>(number) / 16; }
+
+    /// Both engines save when the player switches away.
+    void Save() {
+        const auto admin = engine::FindComponent<action::GameAdmin>();
+        const Position saved =
+            admin ? Position::Of(admin->mGameData.Node(), admin->mGameData.CurrentIdx)
+                  : CurrentPosition().value();
+        mDriver.PauseAndResume();
+        engine::WriteFile(mWitness, fmt::format("{} {}", saved.script, saved.row));
+    }
+
+    void CheckPosition() const {
+        Position saved;
+        std::istringstream(engine::TryReadFile(mWitness).value_or("")) >> saved.script >> saved.row;
+        const Position now = CurrentPosition().value();
+        fmt::print(stderr, "saved at {}/{}, resumed at {}/{}\n", saved.script, saved.row,
+                   now.script, now.row);
+        if (now < saved) throw drive::Failure("the story has gone back behind its last save");
+    }
+
+    std::filesystem::path mWitness;
+    drive::Driver mDriver;
+    PatientPlayer mPlayer;
+    int mNumber;
+};
+
+class Killed : public testing::TestWithParam<SampleTitle> {
+protected:
+    void SetUp() override {
+        // The game has threads, so a child is a new program and no mere copy of this one.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        const auto folder =
+            std::filesystem::temp_directory_path() / fmt::format("quillmere-kill-{}", getpid());
+        setenv(kFolderVariable, folder.c_str(), /*overwrite=*/0);
+        mFolder = getenv(kFolderVariable);
+    }
+    void TearDown() override { engine::RemoveFolder(mFolder); }
+
+    std::filesystem::path mFolder;
+};
+
+TEST_P(Killed, TheGameResumesNoEarlierThanItsLastSaveWithItsSettings) {
+    for (int life = 0; life < kKills; ++life) {
+        ASSERT_EXIT(Life(mFolder, GetParam(), life).ReadUntilKilled(),
+                    testing::KilledBySignal(SIGKILL), "")
+            << "in life " << life;
+    }
+    EXPECT_EQ(Life(mFolder, GetParam(), kKills).ReadToTheEnd(),
+              kGems - SampleTitle::kPaidAnswerGems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Killed, testing::ValuesIn(kSampleTitles),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace quillmere::test

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "standin/server/local_server.h"
+#include "tests/support/screens/launch.h"
+#include "tests/support/screens/patient_player.h"
+
+namespace quillmere::test {
+namespace {
+
+struct Outage {
+    std::string name;
+    std::string kind;
+    /// The client repeats a request once by itself; only a second failure reaches the player.
+    int attempts = 1;
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+const Outage kOutages[] = {
+    {"Drop", "drop", 2},    {"Timeout", "timeout"},   {"Http500", "http500"},
+    {"Garbage", "garbage"}, {"Refusal", "status:-1"}, {"LostAnswer", "lose-answer", 2},
+};
+
+class MainRoad : public testing::TestWithParam<std::tuple<SampleTitle, Outage>> {};
+
+TEST_P(MainRoad, LeadsToTheChaptersEndAtItsPriceThoughEveryRequestFailsAtFirst) {
+    const auto& [title, outage] = GetParam();
+    drive::Driver driver;
+    driver.AddFault("*", outage.kind, outage.attempts);
+    if (outage.kind == "garbage") driver.AllowError("parse error");
+    PatientPlayer player(driver, title);
+
+    player.PlayUntil([] { return IsOnScene("Scene_Main"); });
+    // Enough to be charged twice.
+    driver.Server().SetGems(100);
+    player.PlayUntil([&] { return IsOnScene(title.storyScene); });
+    // The way home repeats requests of the way in.
+    driver.Server().ClearFaults();
+    driver.AddFault("*", outage.kind, outage.attempts);
+    player.PlayUntil(PatientPlayer::HasFinished);
+
+    EXPECT_EQ(driver.Server().Gems(), 100 - SampleTitle::kPaidAnswerGems);
+    for (const char* path : {"auth/login", "usergame/pay_choice", "usergame/chapter_end"}) {
+        EXPECT_GT(driver.Server().RequestCount(path), outage.attempts) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MainRoad,
+                         testing::Combine(testing::ValuesIn(kSampleTitles),
+                                          testing::ValuesIn(kOutages)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).engine + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace quillmere::test
