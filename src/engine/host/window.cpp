@@ -20,6 +20,7 @@ constexpr float kLongestFrame = 1.f / 3;
 
 /// Width over height. The game is laid out for nothing wider; a wider window gets bars.
 constexpr float kWidestShape = 3.f / 4;
+constexpr int kResizeSettlingFrames = 6;
 
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},
@@ -114,6 +115,7 @@ void Window::Run(World& world) {
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
         if (!mPaused) world.Step(std::min(elapsed.count(), kLongestFrame));
+        AnnounceResize(world);
         FollowRequests();
         const int rate = mPaused ? 10 : std::max(Host::Current().targetFrameRate, 1);
         // A little early, so that a display's own pace is not missed.
@@ -152,7 +154,10 @@ void Window::HandleWindow(const SDL_WindowEvent& event, World& world) {
         if (std::exchange(mPaused, paused) != paused) world.NotifyPause(paused);
     };
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(Size().x, Size().y); [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(Size().x, Size().y);
+            mFramesUntilResized = kResizeSettlingFrames;
+            [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: return Renderer::Current().Invalidate();
         case SDL_WINDOWEVENT_LEAVE: return Input::Current().FeedPointerLeave();
         case SDL_WINDOWEVENT_MINIMIZED: return setPaused(true);
@@ -163,6 +168,12 @@ void Window::HandleWindow(const SDL_WindowEvent& event, World& world) {
             Input::Current().FeedCancel();
             return world.NotifyFocus(false);
     }
+}
+
+/// A phone's screen changes its size along with a focus notice, so that is when screens refit.
+void Window::AnnounceResize(World& world) {
+    if (mFramesUntilResized == 0 || --mFramesUntilResized > 0) return;
+    world.NotifyFocus(SDL_GetKeyboardFocus() == mWindow);
 }
 
 void Window::FollowRequests() {

@@ -31,6 +31,7 @@ public:
 private:
     void Handle(const SDL_Event& event, World& world);
     void HandleWindow(const SDL_WindowEvent& event, World& world);
+    void AnnounceResize(World& world);
     void FollowRequests();
     Vec2 ToScreen(int x, int y) const;
     [[noreturn]] void Fail(const std::string& what);
@@ -39,6 +40,7 @@ private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mPaused = false;
+    int mFramesUntilResized = 0;
 };
 
 }  // namespace quillmere::engine
