@@ -3,7 +3,6 @@
 #include "core/debug.h"
 #include "net/prompts.h"
 #include "net/www_helper.h"
-#include "session/cache_data_manager.h"
 
 namespace quillmere::net {
 namespace {
@@ -50,10 +49,6 @@ Task<> ExchangeAndFinish(Operation operation, Reader read, std::function<void(Ou
 }
 
 }  // namespace
-
-session::CacheDataManager& Store() {
-    return session::CacheDataManager::Instance();
-}
 
 Refusal LogRefusal(std::string format, engine::LogLevel level) {
     return [format = std::move(format), level](Outcome& outcome) -> Task<> {

@@ -8,18 +8,14 @@
 #include "net/params.h"
 #include "net/result.h"
 #include "net/server_url.h"
-
-namespace quillmere::session {
-class CacheDataManager;
-}
+#include "session/store.h"
 
 /// The shape that all operations share: an endpoint, its keys, the rules by which its answer is
 /// judged, and a function that reads an accepted answer.
 namespace quillmere::net {
 
 using namespace Constants::ServerUrl;
-
-session::CacheDataManager& Store();
+using session::Store;
 
 /// What to do about a refusal, which an answer that cannot be read is too (as ERROR). The
 /// completion waits for it. The outcome may be changed.

@@ -117,7 +117,6 @@ private:
                                         std::string_view templateName);
     std::vector<engine::Ref<engine::Object>> PanelPopups() const;
     void AnswerClose(CALLBACK callback);
-    void Decline(std::string_view popupName, CALLBACK callback);
     void Later(CallBackManager::CallBackAction action);
 
     static inline engine::WorldLocal<engine::Ref<BasePopupManager>> sInstance;

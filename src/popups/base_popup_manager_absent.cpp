@@ -43,14 +43,10 @@ void BasePopupManager::AnswerClose(CALLBACK callback) {
     if (callback) Later([callback] { callback(PopupRespond::CLOSE, {}); });
 }
 
-void BasePopupManager::Decline(std::string_view popupName, CALLBACK callback) {
-    NotBuilt(popupName);
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenShopPopup(Enums::ShopTap, CALLBACK callback) {
     if (const auto lobby = lobby::SceneMain::Find()) return lobby->OpenShop();
-    Decline("PreShop", std::move(callback));
+    NotBuilt("PreShop");
+    AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::OpenOptionPopup() {
@@ -58,7 +54,8 @@ void BasePopupManager::OpenOptionPopup() {
 }
 
 void BasePopupManager::OpenGiftPopup(CALLBACK callback) {
-    Decline("PopGiftBox", std::move(callback));
+    NotBuilt("PopGiftBox");
+    AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::MissionEventPopup() {
@@ -98,11 +95,13 @@ void BasePopupManager::TitlePackagePopup(Ref<Object>, bool) {
 }
 
 void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {
-    Decline("PopDressBuy", std::move(callback));
+    NotBuilt("PopDressBuy");
+    AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::OpenStoreReviewPopup(DateTime, CALLBACK callback) {
-    Decline("PopupStoreReview", std::move(callback));
+    NotBuilt("PopupStoreReview");
+    AnswerClose(std::move(callback));
 }
 
 }  // namespace quillmere::popups

@@ -8,7 +8,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -21,6 +21,8 @@ namespace quillmere::titlehome {
 namespace {
 
 using engine::FindComponent;
+using session::Store;
+using test::Says;
 using test::Shows;
 using testing::ElementsAre;
 
@@ -36,10 +38,8 @@ protected:
         mGame.RunFor(2);
     }
 
-    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
     static Dressroom& Home() { return *FindComponent<Dressroom>(); }
     static Scene& Stage() { return *FindComponent<Scene>(); }
-    static bool Says(std::string text) { return Shows({std::move(text), true}); }
 
     /// The texts of all shown labels of that name.
     static std::vector<std::string> Texts(std::string name) {

@@ -138,11 +138,6 @@ Tween Tween::OnUpdate(Callback callback) const {
     return *this;
 }
 
-Tween Tween::OnStepComplete(Callback callback) const {
-    if (IsActive()) mState->onStepComplete = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(Callback callback) const {
     if (IsActive()) mState->onComplete = std::move(callback);
     return *this;
@@ -239,15 +234,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
     if (!IsActive()) return *this;
     mState->lastAppendedAt = mState->duration;
     mState->duration += NotNegative(seconds);
-    return *this;
-}
-
-Sequence Sequence::PrependInterval(float seconds) const {
-    if (!IsActive()) return *this;
-    const double shift = NotNegative(seconds);
-    for (auto& member : mState->members) member.at += shift;
-    mState->lastAppendedAt += shift;
-    mState->duration += shift;
     return *this;
 }
 

@@ -61,8 +61,6 @@ public:
     // Each replaces the earlier callback of its kind.
     Tween OnStart(Callback callback) const;
     Tween OnUpdate(Callback callback) const;
-    /// After every loop.
-    Tween OnStepComplete(Callback callback) const;
     Tween OnComplete(Callback callback) const;
     /// After completion too.
     Tween OnKill(Callback callback) const;
@@ -107,7 +105,6 @@ public:
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float at, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
     Sequence InsertCallback(float at, Callback callback) const;
 };
@@ -185,17 +182,5 @@ Tween TweenMaterialFloat(const Tracked& target, std::shared_ptr<Material> materi
                          std::string name, float to, float seconds);
 Tween TweenMaterialColor(const Tracked& target, std::shared_ptr<Material> material,
                          std::string name, Color to, float seconds);
-
-// These die away and end where they began. `vibrato` is swings a second; `elasticity` is how far a
-// punch swings back past its start, from 0 to 1.
-Tween PunchPosition(Placed what, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchScale(Placed what, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Placed what, float degrees, float seconds, int vibrato = 10,
-                    float elasticity = 1);
-Tween ShakePosition(Placed what, Vec2 strength, float seconds, int vibrato = 10,
-                    bool fadeOut = true);
-Tween ShakeScale(Placed what, Vec2 strength, float seconds, int vibrato = 10, bool fadeOut = true);
-Tween ShakeRotation(Placed what, float degrees, float seconds, int vibrato = 10,
-                    bool fadeOut = true);
 
 }  // namespace quillmere::engine

@@ -1,11 +1,8 @@
-#include <numbers>
-
 #include "engine/anim/tween_state.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite_renderer.h"
-#include "engine/scene/world.h"
 
 namespace quillmere::engine {
 namespace {
@@ -73,36 +70,6 @@ Tween PlaceAxis(Placed what, Accessor<Transform, Vec2> access, int axis, float t
 template <class T>
 Tween Between(const Tracked& target, T from, T to, float seconds, std::function<void(T)> set) {
     return Tween(Drive(target, to, seconds, [from] { return from; }, std::move(set)));
-}
-
-int SwingCount(const TweenState& tween, int vibrato) {
-    return static_cast<int>(std::clamp(vibrato * tween.duration, 2.0, 100'000.0));
-}
-
-Tween Punch(const State& tween, int vibrato, float elasticity) {
-    const int count = SwingCount(*tween, vibrato);
-    tween->swings.emplace_back(0);
-    for (int i = 0; i < count - 1; ++i) {
-        const float reach = 1 - static_cast<float>(i) / static_cast<float>(count);
-        tween->swings.push_back(tween->goal * (i % 2 == 0 ? reach : -reach * Clamp01(elasticity)));
-    }
-    tween->swings.emplace_back(0);
-    return Tween(tween).SetEase(Ease::Linear);
-}
-
-Tween Shake(const State& tween, int vibrato, bool fadeOut) {
-    constexpr float kPi = std::numbers::pi_v<float>;
-    Random& random = World::Current().GetRandom();
-    const int count = SwingCount(*tween, vibrato);
-    float angle = random.Range(0.f, 2 * kPi);
-    tween->swings.emplace_back(0);
-    for (int i = 0; i < count - 1; ++i) {
-        const float reach = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
-        tween->swings.push_back(tween->goal * Vec4(std::cos(angle), std::sin(angle), 0, 0) * reach);
-        angle += kPi + random.Range(-kPi / 2, kPi / 2);
-    }
-    tween->swings.emplace_back(0);
-    return Tween(tween).SetEase(Ease::Linear);
 }
 
 }  // namespace
@@ -250,30 +217,6 @@ Tween TweenMaterialColor(const Tracked& target, std::shared_ptr<Material> materi
     return Tween(Drive(
         target, to, seconds, [=] { return material->GetColor(name); },
         [=](Color value) { material->SetColor(name, value); }));
-}
-
-Tween PunchPosition(Placed what, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(Place(what, kAnchored, punch, seconds), vibrato, elasticity);
-}
-
-Tween ShakePosition(Placed what, Vec2 strength, float seconds, int vibrato, bool fadeOut) {
-    return Shake(Place(what, kAnchored, strength, seconds), vibrato, fadeOut);
-}
-
-Tween PunchScale(Placed what, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(Place(what, kScale, punch, seconds), vibrato, elasticity);
-}
-
-Tween ShakeScale(Placed what, Vec2 strength, float seconds, int vibrato, bool fadeOut) {
-    return Shake(Place(what, kScale, strength, seconds), vibrato, fadeOut);
-}
-
-Tween PunchRotation(Placed what, float degrees, float seconds, int vibrato, float elasticity) {
-    return Punch(Place(what, kRotation, degrees, seconds), vibrato, elasticity);
-}
-
-Tween ShakeRotation(Placed what, float degrees, float seconds, int vibrato, bool fadeOut) {
-    return Shake(Place(what, kRotation, degrees, seconds), vibrato, fadeOut);
 }
 
 }  // namespace quillmere::engine

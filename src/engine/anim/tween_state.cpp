@@ -33,8 +33,6 @@ void TweenState::Seek(double to) {
         Show(duration);
         if (interrupted()) return;
         ++loop;
-        Call(onStepComplete);
-        if (interrupted()) return;
         if (loopType != LoopType::Yoyo) RewindMembers();
     }
     Show(atEnd ? duration : played - static_cast<double>(loop) * duration);
@@ -46,7 +44,6 @@ void TweenState::Seek(double to) {
     if (interrupted()) return;
 
     if (std::exchange(complete, atEnd) || !atEnd) return;
-    Call(onStepComplete);
     Call(onComplete);
     if (!nested && complete) Kill();
 }
@@ -73,13 +70,6 @@ void TweenState::Show(double position) {
 }
 
 void TweenState::ShowValue(float progress) const {
-    if (!swings.empty()) {
-        const float place = Clamp01(progress) * static_cast<float>(swings.size() - 1);
-        const std::size_t index = std::min(static_cast<std::size_t>(place), swings.size() - 2);
-        const float part = Eased(Ease::InOutSine, place - static_cast<float>(index));
-        set(*start + Lerp(swings[index], swings[index + 1], part));
-        return;
-    }
     if (loopType == LoopType::Incremental) progress += static_cast<float>(loop);
     set(progress == 1 ? goal : LerpUnclamped(*start, goal, progress));
 }
@@ -135,7 +125,7 @@ void TweenState::Release() {
     for (const Member& member : std::exchange(members, {})) member.tween->Release();
     get = nullptr;
     set = nullptr;
-    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+    onStart = onUpdate = onComplete = onKill = nullptr;
 }
 
 void TweenState::Call(const Tween::Callback& callback) const {

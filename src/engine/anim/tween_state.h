@@ -44,14 +44,12 @@ struct TweenState {
     std::function<void(Vec4)> set;
     std::optional<Vec4> start;
     Vec4 goal{0};
-    /// For a punch or a shake: offsets from the start, passed at equal intervals.
-    std::vector<Vec4> swings;
 
     /// In order of their start.
     std::vector<Member> members;
     double lastAppendedAt = 0;
 
-    Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Tween::Callback onStart, onUpdate, onComplete, onKill;
 
     double time = 0;
     std::int64_t loop = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/canvas/graphic.h"
 
 namespace quillmere::engine {
@@ -24,7 +22,7 @@ private:
 };
 
 /// A copy of a graphic behind it, in one colour.
-class Shadow : public MeshEffect {
+class Shadow final : public MeshEffect {
 public:
     static void Describe(Schema<Shadow>& s);
 
@@ -33,19 +31,9 @@ public:
 
     void ModifyMesh(Mesh& mesh) override;
 
-protected:
-    /// Puts one copy behind the mesh for each factor of the distance.
-    void AddCopies(Mesh& mesh, std::span<const Vec2> factors) const;
-
 private:
     Color mColor{0, 0, 0, 0.5f};
     Vec2 mDistance{2, -2};
-};
-
-/// Such copies on every side.
-class Outline final : public Shadow {
-public:
-    void ModifyMesh(Mesh& mesh) override;
 };
 
 }  // namespace quillmere::engine

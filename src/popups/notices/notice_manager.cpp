@@ -3,6 +3,7 @@
 #include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/host/local_time.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
@@ -29,9 +30,7 @@ std::int64_t ServerNow() {
 
 /// The device's local time, counted as if it were UTC.
 std::int64_t DeviceNow() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(World::Current().WallTime());
-    return UGUIUtil::ToUnixTimestamp(
-        DateTime::FromUnixSeconds(now.time_since_epoch().count()).ToLocalTime());
+    return UGUIUtil::ToUnixTimestamp(LocalNow());
 }
 
 bool IsSameNotice(const NoticeGmsData& a, const NoticeGmsData& b) {

@@ -8,7 +8,7 @@
 #include "popups/notices/notice_manager.h"
 #include "records/events/gift_data.h"
 #include "records/service_time.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "standin/server/local_server.h"
 #include "support/screens/launch.h"
 #include "ui/widgets/sprite_switches.h"
@@ -18,6 +18,7 @@ namespace {
 
 using namespace engine;
 using core::Prefs;
+using session::Store;
 using test::Shows;
 
 constexpr int kTitle = 1;
@@ -25,8 +26,6 @@ constexpr int kTitle = 1;
 /// The real game. A test changes the store between the start-up's answers and the lobby's start.
 class LobbyStartTest : public testing::Test {
 protected:
-    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
-
     void Arrive(const std::function<void()>& prepare) {
         Tracked owner;
         const auto& stack = core::BCSceneManager::Instance();

@@ -7,9 +7,9 @@
 #include "lobby/title/pre_title_info.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "standin/server/local_server.h"
-#include "tools/drive/driver.h"
+#include "tests/support/screens/launch.h"
 #include "ui/scroll/ugui_scroll_snap.h"
 #include "ui/text/text_ex.h"
 
@@ -19,33 +19,21 @@ namespace {
 using core::Prefs;
 using Enums::MoveType;
 using popups::BasePopupManager;
+using session::Store;
+using test::Says;
+using test::Shows;
 using testing::ElementsAre;
 
 constexpr int kLanternHouse = 1;
 constexpr int kLowTideLetters = 2;
 constexpr int kRoomSeven = 3;
-constexpr char kAcceptDownload[] = "Popup_SizeMes/Panel/Box/Buttons/btnYes";
-constexpr char kDeclineDownload[] = "Popup_SizeMes/Panel/Box/Buttons/btnNo";
 
 /// Starts in the lobby of a player who has seen the first visit's recommendation.
 class TitleEntryTest : public testing::Test {
 protected:
-    TitleEntryTest() {
-        Prefs::SetBool(Prefs::TITLE_RECOMMEND, true);
-        for (const char* button : {"Popup_Basic/Panel/Box/Buttons/btnYes", "btnGuest",
-                                   "Popup_Migration/Panel/Box/Buttons/btnYes",
-                                   "Popup_MigrationResult/Panel/Box/Buttons/btnYes"}) {
-            mGame.Tap({button});
-        }
-        AwaitScene("Scene_Main");
-        mGame.RunFor(3);
-        BasePopupManager::Instance().CloseAllPopup();
-    }
+    TitleEntryTest() { test::ReachQuietLobby(mGame); }
 
-    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
     static records::TitleData& Title(int id) { return *Store().GetTitleData(id); }
-    static bool Shows(std::string name) { return !drive::Find({std::move(name)}).empty(); }
-    static bool Says(std::string text) { return !drive::Find({std::move(text), true}).empty(); }
     static bool SawLastPage() { return Prefs::GetBool("prologue_1", false); }
     static int CurrentPage() {
         return BasePopupManager::Instance()
@@ -54,12 +42,8 @@ protected:
             ->CurrentPage();
     }
 
-    void AwaitScene(std::string_view name) {
-        const auto& stack = core::BCSceneManager::Instance();
-        mGame.WaitUntil([&] { return stack.GetSceneName() == name && !stack.IsChanging(); }, name);
-    }
     void AwaitObject(const std::string& name) {
-        mGame.WaitUntil([&] { return Shows(name); }, name);
+        mGame.WaitUntil([&] { return Shows({name}); }, name);
     }
     void OpenPrologue(int id, bool firstPage = false) {
         BasePopupManager::Instance().OpenTitleProloguePopup(id, firstPage);
@@ -92,7 +76,7 @@ TEST_F(TitleEntryTest, EveryWayOfNotStartingAnswersFalseOnce) {
     expectRefusal();
 
     Enter(kLanternHouse);
-    mGame.Tap({kDeclineDownload});
+    mGame.Tap(test::kDownloadNo);
     expectRefusal();
 
     Enter(kLanternHouse);
@@ -109,8 +93,8 @@ TEST_F(TitleEntryTest, AChapterWaitsForTheRetryOfACostumeFile) {
     EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 0);
 
     mGame.Tap({"Popup_ErrorMes/Panel/Box/Buttons/btnYes"});
-    mGame.Tap({kAcceptDownload});
-    AwaitScene("Scene_Story");
+    mGame.Tap(test::kDownloadYes);
+    test::AwaitScene(mGame, "Scene_Story");
     EXPECT_EQ(mGame.Server().RequestCount("DRESS_ITEM_1_en.json"), 2);
     EXPECT_THAT(mAnswers, ElementsAre(true));
 }
@@ -126,7 +110,7 @@ TEST_F(TitleEntryTest, OnlyANewReaderGoesStraightIntoTheStory) {
         Prefs::SetBool("chapter_first_1", test.neverEntered);
         OpenPrologue(kLanternHouse);
         mGame.Tap({"btnStart"});
-        mGame.Tap({kDeclineDownload});
+        mGame.Tap(test::kDownloadNo);
         EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), test.chapterStarts);
     }
 }
@@ -144,7 +128,7 @@ TEST_F(TitleEntryTest, AFinishedPrologueReopensOnItsLastPageUnlessItIsShownAgain
     EXPECT_EQ(CurrentPage(), 2);
     OpenPrologue(kLanternHouse, true);
     EXPECT_EQ(CurrentPage(), 0);
-    EXPECT_FALSE(Shows("btnStart"));
+    EXPECT_FALSE(Shows({"btnStart"}));
 }
 
 TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotStart) {
@@ -155,11 +139,11 @@ TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotS
     OpenPrologue(kLanternHouse);
 
     EXPECT_EQ(drive::Find({"Prefab_Prologue"}).size(), 1);
-    EXPECT_FALSE(Shows("Column/Dots"));
+    EXPECT_FALSE(Shows({"Column/Dots"}));
     for (const char* text : {"Coming Soon", "#Romance", "#Mystery", "#Seaside"}) {
         EXPECT_TRUE(Says(text)) << text;
     }
-    EXPECT_TRUE(Shows("Tags2"));
+    EXPECT_TRUE(Shows({"Tags2"}));
     EXPECT_FALSE(drive::Find({"btnStart"}).at(0)->GetComponent<engine::Button>()->IsInteractable());
     EXPECT_FALSE(SawLastPage());
 }
@@ -185,7 +169,7 @@ TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
     }
     EXPECT_EQ(order, "123");
     mGame.Tap({"btnStart"});
-    mGame.Tap({kDeclineDownload});
+    mGame.Tap(test::kDownloadNo);
     EXPECT_EQ(Store().seqTitle, kRoomSeven);
 
     for (const int expectedCloses : {0, 1}) {
@@ -194,7 +178,7 @@ TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
         mGame.RunFor(0.5f);
         EXPECT_EQ(closes, expectedCloses);
     }
-    EXPECT_FALSE(Shows("Popup_RecommendTitle"));
+    EXPECT_FALSE(Shows({"Popup_RecommendTitle"}));
 }
 
 TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsOnOnce) {
@@ -219,7 +203,7 @@ TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsO
 
     mGame.Back();
     mGame.Back();
-    mGame.Tap({kDeclineDownload});
+    mGame.Tap(test::kDownloadNo);
     EXPECT_EQ(mGame.Server().RequestCount("usergame/playinfo"), 1);
     mGame.Tap({"btnGoOn"});
     AwaitObject("Popup_SizeMes");
@@ -227,16 +211,16 @@ TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsO
 
 TEST_F(TitleEntryTest, ARecommendedTitleLeavesNothingOfTheLastOneOnTheStack) {
     TitleStartManager::Instance().PlayInfoData(kLanternHouse, true, MoveType::Closet);
-    mGame.Tap({kAcceptDownload});
-    AwaitScene("Scene_DressRoom");
+    mGame.Tap(test::kDownloadYes);
+    test::AwaitScene(mGame, "Scene_DressRoom");
     mGame.RunFor(3);
     core::UIControlManager::Instance().LoadScene(core::BCSceneManager::ACTION_PUSH,
                                                  Enums::Scene::Scene_TitleRecomm);
-    AwaitScene("Scene_TitleRecomm");
+    test::AwaitScene(mGame, "Scene_TitleRecomm");
 
     Enter(kRoomSeven);
-    mGame.Tap({kAcceptDownload});
-    AwaitScene("Scene_Story");
+    mGame.Tap(test::kDownloadYes);
+    test::AwaitScene(mGame, "Scene_Story");
     EXPECT_EQ(core::BCSceneManager::Instance().GetSceneInfo().at(1)->name, "Scene_Main");
 }
 
@@ -248,7 +232,7 @@ TEST_F(TitleEntryTest, TheInfoPageShowsTheIntroductionOrTheInstructions) {
     mGame.RunFor(0.5f);
     page->InfoSetting("Button_intro");
     EXPECT_TRUE(Says(Store().GetLocalizationData(Title(kLanternHouse).localization_summary)));
-    EXPECT_FALSE(Shows("Original"));
+    EXPECT_FALSE(Shows({"Original"}));
 
     Title(kLanternHouse).localization_original = Title(kLanternHouse).localization_name;
     page->InfoSetting("Button_way");

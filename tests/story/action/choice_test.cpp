@@ -1,6 +1,6 @@
 // Choices and node lines that the sample title does not have, played in its scene.
 #include "records/content/dress_data.h"
-#include "session/cache_data_manager.h"
+#include "session/store.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/ui/game_ui_manager.h"
@@ -10,6 +10,8 @@ namespace quillmere::action {
 namespace {
 
 using namespace records;
+using session::Store;
+using test::Says;
 using test::Shows;
 
 class ActionChoiceTest : public test::ActionStageTest {
@@ -17,8 +19,6 @@ protected:
     static constexpr int kCollection = 70;
     static constexpr int kCostume = 80;
 
-    static session::CacheDataManager& Store() { return session::CacheDataManager::Instance(); }
-    static bool Says(std::string text) { return Shows({std::move(text), true}); }
     static const ChoiceInfo& InfoOf(const std::string& button) {
         return engine::FindObject(button)->GetComponent<Choice_TextBoxType>()->mCurrentChoiceInfo;
     }

@@ -19,10 +19,7 @@ inline void EnterActionScene(drive::Driver& driver) {
     const auto hasDriver = [] {
         return static_cast<bool>(engine::FindComponent<action::GameAdmin>());
     };
-    const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
-    driver.WaitUntil([&] { return hasDriver() || Shows(download); }, "the chapter");
-    if (!hasDriver()) driver.Tap(download);
-    driver.WaitUntil(hasDriver, "the chapter");
+    DownloadUntil(driver, hasDriver, "the chapter");
 }
 
 /// Until the story waits for a tap.

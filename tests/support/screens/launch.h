@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/prefs/prefs.h"
 #include "core/scene/bc_scene_manager.h"
+#include "popups/base_popup_manager.h"
 #include "tools/drive/driver.h"
 
 /// The road from launch to the lobby, for tests and benchmarks that drive the game themselves.
@@ -13,9 +15,16 @@ inline const drive::Target kGuestSignIn{"btnGuest"};
 inline const drive::Target kConsentYes{"Popup_Migration/Panel/Box/Buttons/btnYes"};
 inline const drive::Target kConsentNo{"Popup_Migration/Panel/Box/Buttons/btnNo"};
 inline const drive::Target kConsentResultOk{"Popup_MigrationResult/Panel/Box/Buttons/btnYes"};
+inline const drive::Target kDownloadYes{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
+inline const drive::Target kDownloadNo{"Popup_SizeMes/Panel/Box/Buttons/btnNo"};
 
 inline bool Shows(const drive::Target& target) {
     return !drive::Find(target).empty();
+}
+
+/// Whether a visible label has this text.
+inline bool Says(std::string text) {
+    return Shows({std::move(text), true});
 }
 
 inline bool IsOnScene(std::string_view name) {
@@ -48,6 +57,22 @@ inline int AgreeUntilLobby(drive::Driver& driver) {
         driver.Tap(*due);
     }
     throw drive::Failure("the start keeps asking");
+}
+
+/// From the first launch to a lobby without popups.
+inline void ReachQuietLobby(drive::Driver& driver) {
+    core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+    AgreeUntilLobby(driver);
+    driver.RunFor(3);
+    popups::BasePopupManager::Instance().CloseAllPopup();
+}
+
+/// Waits until `arrived`, and agrees to a title's download if that is asked on the way.
+inline void DownloadUntil(drive::Driver& driver, const std::function<bool()>& arrived,
+                          std::string_view what) {
+    driver.WaitUntil([&] { return arrived() || Shows(kDownloadYes); }, what);
+    if (!arrived()) driver.Tap(kDownloadYes);
+    driver.WaitUntil(arrived, what);
 }
 
 }  // namespace quillmere::test

@@ -1,0 +1,34 @@
+#include "popups/basic/pop_reward.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "ui/text/korean.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+QM_COMPONENT(PopReward);
+
+void PopReward::Describe(Schema<PopReward>& s) {
+    QM_FIELD(Image_icon);
+    QM_FIELD(Text_title);
+    QM_FIELD(Text_mes);
+}
+
+void PopReward::OnEnable() {
+    core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::gotgem);
+}
+
+void PopReward::RewardSetting(std::string_view title, std::string_view itemName,
+                              std::string_view iconType) {
+    Text_title->SetText(title);
+    Text_mes->SetText(ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_37}", itemName)));
+    Image_icon->SetSprite(core::UIControlManager::Instance().GetGiftReward(iconType, ""));
+}
+
+}  // namespace quillmere::popups
