@@ -91,8 +91,10 @@ void Reward_ChapterEnd::DescribeEpisode() {
     const bool showsNext = !mEnding && mCurrentChapter < PlayableChapters();
     const auto route =
         showsNext ? Store().GetNextChapterChapterRouteData() : Store().GetCurrentChapterRouteData();
-    mEpisodeText->SetText(engine::Format(
-        "ㆍNext Episode {0}/{1}", mCurrentChapter + (showsNext ? 1 : 0), PlayableChapters()));
+    const std::string heading =
+        TextTranslator::Translate(showsNext ? "{game_next_episode}" : "{game_this_episode}");
+    mEpisodeText->SetText(
+        engine::Format(heading, mCurrentChapter + (showsNext ? 1 : 0), PlayableChapters()));
     mTitleText->SetText(route ? route->title : "");
     mSummaryText->SetText(route ? route->summary : "");
     mRewardCountText->SetText(ui::Phrase("{game_reward_count}", Store().VIDEO_CHAPTER_END_REWARD));

@@ -49,6 +49,9 @@ protected:
     }
     static std::string TextOf(const std::string& path) { return Shown<Text>(path).GetText(); }
 
+    static void ShowOffer(const std::string& name) {
+        Popups().GetObject().FindDeep(name)->SetActive(true);
+    }
     static void Enter(const std::string& field, const std::string& text) {
         auto& input = Shown<InputField>("Fields/" + field);
         input.SetText(text);
@@ -197,14 +200,12 @@ TEST_F(StoryPopups, TheOffersCountAndTheEnergyVideoIsClaimed) {
     const auto user = session::CacheDataManager::Instance().userData();
     user->videoHintLimitCount = 3;
     user->videoHintideoRemainView = 1;
-    mGame.Tap({"btnOffers"});
-    mGame.Tap({"btnGetHint"});
+    ShowOffer("Popup_GetHint");
     EXPECT_EQ(TextOf("Watched/Value"), "<color=#e476FF>2</color>/3");
     mGame.Tap({"btnOk"});
 
     ServerDataManager::Instance().VIDEO_ENERGY_EXCHANGE_DAILY_LIMIT = 2;
-    mGame.Tap({"btnOffers"});
-    mGame.Tap({"btnEnergy"});
+    ShowOffer("Popup_PurchaseEnergy");
     ServerDataManager::Instance().inventory.userVideoEnergyExchange.Set(1);
     EXPECT_EQ(TextOf("Watched/Value"), "1/2");
     mGame.Tap({"btnWatch"});
@@ -212,6 +213,33 @@ TEST_F(StoryPopups, TheOffersCountAndTheEnergyVideoIsClaimed) {
     mGame.Tap({"btnContinue"});
     mGame.WaitUntil([&] { return mGame.Server().RequestCount("video/story_energy") == 1; },
                     "the claim");
+}
+
+TEST_F(StoryPopups, TheRewardVideoLearnsItsLimitFromItsFirstClaim) {
+    ShowOffer("Popup_TRD");
+    mGame.Tap({"btnWatch"});
+    mGame.Tap({"btnContinue"});
+    mGame.WaitUntil([&] { return ServerDataManager::Instance().mUserVideoAdData->todayCount > 0; },
+                    "the claim");
+    EXPECT_FALSE(Shows({"Popup_TRD"}));
+    ShowOffer("Popup_TRD");
+    EXPECT_EQ(TextOf("Box/Watched"), "Watched today: 1/5");
+    EXPECT_EQ(mGame.Server().RequestCount("video/video"), 1);
+}
+
+TEST_F(StoryPopups, TheEnergyOfferRefusesAtItsLimitAndTheOthersClose) {
+    ShowOffer("Popup_PurchaseEnergy");
+    mGame.Tap({"btnWatch"});
+    mGame.WaitUntil([] { return Shows({"Toast/Message"}); }, "the toast");
+    EXPECT_EQ(TextOf("Toast/Message"), "There are no more videos today.");
+    mGame.Tap({"Popup_PurchaseEnergy/Panel/btnClose"});
+
+    for (const auto& [offer, button] :
+         {std::pair{"Popup_StoryFreeGem", "btnOk"}, {"Popup_AutoPlay", "Box/btnShop"}}) {
+        ShowOffer(offer);
+        mGame.Tap({button});
+        mGame.WaitUntil([&] { return !Shows({offer}); }, offer);
+    }
 }
 
 TEST_F(StoryPopups, TheIntroButtonRunsOnlyItsLatestAction) {
