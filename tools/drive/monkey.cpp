@@ -21,7 +21,7 @@ using namespace engine;
 constexpr int kLongestStay = 500;
 constexpr int kTrapped = 1500;
 /// Drawing is slow without a graphics card, so only some frames are drawn.
-constexpr int kActionsPerPicture = 250;
+constexpr int kActionsPerPicture = 1000;
 constexpr int kActionsPerReport = 5000;
 
 constexpr const char* kWords[] = {"a",   "Mira", "하린",  " ",  "<b>",  "{0}",

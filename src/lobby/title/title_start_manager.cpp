@@ -197,6 +197,8 @@ Task<> TitleStartManager::EnterChapter(Enums::StoryType storyType, int seq_chapt
         file, [&](const std::string& text) { listed = ParseChapterBundles(text); });
     if (!parsed) co_return Complete(false);
 
+    // The last chapter's bundles may be about to go, and this one's would go with them.
+    co_await engine::While([this] { return mUnloading.IsRunning(); });
     co_await ResourceLoad(CollectChapterBundles(std::move(listed)), MoveType::Story);
 }
 
@@ -248,6 +250,11 @@ void TitleStartManager::GiveUp(const net::Outcome& outcome) {
 }
 
 Task<> TitleStartManager::StroyAssetUnLoad() {
+    mUnloading = StartAsync(UnloadBehindCurtain());
+    co_await mUnloading;
+}
+
+Task<> TitleStartManager::UnloadBehindCurtain() {
     co_await engine::Seconds(kUnloadDelay);
     AssetManager::Instance().unloadPool(mStoryResourceList);
 }

@@ -59,6 +59,7 @@ private:
     engine::Task<> EnterTitle(int seq_title, bool refresh);
     engine::Task<> EnterChapter(Enums::StoryType storyType, int seq_chapter);
     engine::Task<> ClosetStart();
+    engine::Task<> UnloadBehindCurtain();
     BundleList CollectChapterBundles(BundleList listed);
     engine::Task<> ResourceLoad(BundleList bundles, Enums::MoveType moveType);
     void SetStoryFactors() const;
@@ -73,6 +74,7 @@ private:
     Enums::MoveType mMoveType = Enums::MoveType::None;
     CallBackManager::CallBackBool mCallBack;
     engine::TaskHandle mEntry;
+    engine::TaskHandle mUnloading;
 };
 
 /// Title entry as the services see it.

@@ -210,14 +210,8 @@ void GameAdmin::InitErrorPopup(std::string_view localKey) {
 }
 
 void GameAdmin::LeaveChapter() {
-    const auto onAnswer = Guard([this](bool hasLeft) {
-        if (hasLeft || mIsUnveiled) return;
-        // The chapter never opened and neither does the home. The top bar is the way to try again.
-        GameUIManager::Instance().ForcedSetTopUI();
-        Unveil();
-    });
     lobby::TitleStartManager::Instance().PlayInfoData(TitleSeq(), ChapterEnd, Enums::MoveType::None,
-                                                      onAnswer, true);
+                                                      {}, true);
 }
 
 void GameAdmin::Save() {

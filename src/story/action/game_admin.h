@@ -77,8 +77,6 @@ private:
     bool LoadTables();
     engine::Task<> LoadGameData();
     engine::Task<> OpenChapter();
-    /// Opens the curtain.
-    void Unveil();
     engine::Task<> SetStage(int savedLine);
     engine::Ref<Action> CreateAction(const ActionInfo& row);
     engine::Task<> LoadSaveAction(Script startScript);
@@ -109,7 +107,6 @@ private:
     engine::TaskHandle mRunSkip;
     /// A skip has the position to itself: the run loop stops after its line.
     bool mSkipIsWalking = false;
-    bool mIsUnveiled = false;
     bool mMayPlay = false;
     bool mMaySave = false;
 };

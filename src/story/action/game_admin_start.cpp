@@ -140,11 +140,6 @@ Task<> GameAdmin::OpenChapter() {
     mMayPlay = true;
     SetTimeScales(timeScale);
     ClickRunScript();
-    Unveil();
-}
-
-void GameAdmin::Unveil() {
-    mIsUnveiled = true;
     core::UIControlManager::Instance().AniSlideInOut(false);
 }
 

@@ -170,7 +170,7 @@ TEST_F(GameAdminTest, ARefusedStartLeavesTheSaveAsItWas) {
     EXPECT_EQ(core::SecurityPlayerPrefs::GetString(kSaveKey), saved);
 }
 
-TEST_F(GameAdminTest, WhenTheHomeIsRefusedTooTheWayOutStaysInReach) {
+TEST_F(GameAdminTest, WhenTheHomeIsRefusedTooClosingItsMessageTriesAgain) {
     mDriver.AllowError("3001");
     mDriver.AddFault("usergame/choice", "status:3001");
     test::EnterActionScene(mDriver);
@@ -178,9 +178,7 @@ TEST_F(GameAdminTest, WhenTheHomeIsRefusedTooTheWayOutStaysInReach) {
     mDriver.AddFault("usergame/playinfo", "status:3001");
     mDriver.Tap(test::kErrorOk);
     mDriver.RunFor(2);
-    mDriver.Tap(test::kErrorOk);
-    mDriver.Tap({"btnExit"});
-    LeaveBy(test::kQuestionYes);
+    LeaveBy(test::kErrorOk);
 }
 
 TEST_F(GameAdminTest, ADamagedSaveIsReportedAndTheNodeStartsAgain) {
