@@ -201,7 +201,8 @@ private:
             Note note = chord[place % size];
             note.start += i * line.step;
             note.duration = line.step;
-            note.endPitch = note.pitch += 12 * (place / size);
+            const auto octave = place / size;
+            note.endPitch = note.pitch += 12 * octave;
             line.track.notes.push_back(note);
         }
     }

@@ -26,7 +26,7 @@ const Shader::Parameter* FindParameter(const Shader& shader, std::string_view na
 }  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name)
-    : mName(std::move(name)), mShader(shader ? std::move(shader) : Shader::Default()) {
+    : mName(std::move(name)), mShader(shader ? shader : Shader::Default()) {
     if (mName.empty()) mName = mShader->Name();
 }
 
@@ -81,7 +81,7 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
-    SetAndRedraw(mShader, shader ? std::move(shader) : Shader::Default());
+    SetAndRedraw(mShader, shader ? shader : Shader::Default());
 }
 
 bool Material::ReadsBehind() const {
