@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/input.h"
 #include "engine/gfx/renderer.h"
 #include "engine/io/files.h"
@@ -120,6 +122,9 @@ void Driver::Tap(const Target& target) {
 }
 
 void Driver::TapAt(Vec2 point) {
+    if (const auto hit = mOptions.verbose ? HitTest(point) : nullptr) {
+        LogInfo("Tap on " + hit->GetObject().Path());
+    }
     Input::Current().FeedPointerDown(point);
     Step();
     Input::Current().FeedPointerUp(point);
@@ -148,6 +153,7 @@ void Driver::Type(const std::string& text) {
 }
 
 void Driver::Back() {
+    if (mOptions.verbose) LogInfo("Back key");
     Input::Current().FeedBack();
     Step();
     Step();

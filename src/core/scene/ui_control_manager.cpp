@@ -22,6 +22,14 @@ namespace {
 constexpr std::string_view kSelfRevealingScenes[] = {"Scene_Main", "Scene_DressRoom", "Scene_Story",
                                                      "Scene_Game"};
 
+Task<> HoldTapsDuringChange(Ref<Object> lock) {
+    lock->SetActive(true);
+    do {
+        co_await NextFrame();
+    } while (BCSceneManager::Instance().IsChanging());
+    lock->SetActive(false);
+}
+
 }  // namespace
 
 QM_COMPONENT(UIControlManager);
@@ -62,6 +70,7 @@ void UIControlManager::LoadScene(BCSceneManager::ACTION action, Enums::Scene sce
         if (mFadeInOut) mFadeInOut->SetColor(color.WithAlpha(mFadeInOut->Alpha()));
     }
     BCSceneManager::Instance().Action(action, EnumName(scene), AniType);
+    if (mSlideAni) StartAsync(HoldTapsDuringChange(mSlideAni->GetObject().Find("TapLock")));
 }
 
 float UIControlManager::OnSceneChangeIn(SceneAniType AniType) {
