@@ -33,25 +33,26 @@ constexpr const char* kRow = R"(
   <Object size="400,56"><Text fontSize="28"/></Object>
 </Object>)";
 
-/// A list of 200 rows, each of five images and a label.
+/// A list of 200 rows, each of a plate, four icons out of twelve, and a label.
 Ref<ScrollView> BuildList() {
     const auto files = std::make_shared<MemorySource>();
     files->Add("list.xml", kList);
     files->Add("row.xml", kRow);
     Assets::Current().SetBuiltIn(files);
 
-    std::array<std::shared_ptr<Sprite>, 12> sprites;
+    std::array<std::shared_ptr<Sprite>, 13> sprites;
     for (auto& sprite : sprites) {
         sprite = Sprite::FromTexture(Texture::FromBitmap(Bitmap(64, 64, {200, 90, 140, 200})),
                                      {.border = {16, 16, 16, 16}});
     }
     const auto list = Instantiate("list")->GetComponentInChildren<ScrollView>();
-    std::size_t images = 0;
+    std::size_t icons = 0;
     for (int i = 0; i < 200; ++i) {
         const Ref<Object> row = Instantiate("row", list->Content());
         row->GetComponentInChildren<Text>()->SetText(fmt::format("Chapter {} of the tale", i + 1));
         for (const auto& image : row->GetComponentsInChildren<Image>()) {
-            image->SetSprite(sprites[images++ % sprites.size()]);
+            const bool isPlate = &image->GetObject() == row.Get();
+            image->SetSprite(isPlate ? sprites.back() : sprites[icons++ % 12]);
         }
     }
     return list;

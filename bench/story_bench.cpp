@@ -27,6 +27,12 @@ constexpr char kConversation[] = R"(<Root>
 /// that were drawn, so that a pause does not flatter it.
 void ReportTyping(drive::Driver& driver, const std::function<void()>& keepTyping) {
     const engine::Renderer& renderer = engine::Renderer::Current();
+    // The pictures are decoded during the first line.
+    for (int frame = 0; frame < 120; ++frame) {
+        keepTyping();
+        driver.Step();
+        if (frame % 10 == 0) DrawAndFinish();
+    }
     const Times frame = TimeEach(400, [&] {
         for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
             keepTyping();
@@ -66,12 +72,14 @@ void ActionTyping() {
 
 /// From anywhere in the title through the chapter, and back to the title's home.
 void PlayChapter(drive::Driver& driver, int title, int chapter) {
-    const drive::Target buttons[] = {{"Popup_SizeMes/Panel/Box/Buttons/btnYes"},
-                                     test::kQuestionYes,
-                                     {"Interstitial/btnClose"},
-                                     {"btnLeave"},
-                                     {"btnGoOn"},
-                                     {"Choice2"}};
+    std::vector<drive::Target> buttons{{"Popup_SizeMes/Panel/Box/Buttons/btnYes"},
+                                       test::kQuestionYes,
+                                       {"Interstitial/btnClose"},
+                                       {"btnLeave"},
+                                       {"btnGoOn"},
+                                       {"Choice1"},
+                                       {"Choice2"},
+                                       {"Choice3"}};
     driver.Server().SetChapter(title, chapter, false);
     lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Story);
 
@@ -80,7 +88,9 @@ void PlayChapter(drive::Driver& driver, int title, int chapter) {
         hasBegun |= test::IsOnScene("Scene_Story") || test::IsOnScene("Scene_Game");
         return hasBegun && test::IsOnScene("Scene_DressRoom");
     };
-    while (!isBack()) {
+    constexpr int kMostTaps = 40;
+    for (int taps = 0; !isBack(); ++taps) {
+        if (taps == kMostTaps) throw drive::Failure("the chapter does not end");
         std::optional<engine::Vec2> button;
         const auto findButton = [&] {
             for (const drive::Target& target : buttons) {
@@ -92,15 +102,17 @@ void PlayChapter(drive::Driver& driver, int title, int chapter) {
         };
         driver.ReadUntil([&] { return isBack() || findButton(); }, "a button or the title's home");
         if (button) driver.TapAt(*button);
+        // An answer may be locked, so they take turns.
+        std::rotate(buttons.end() - 3, buttons.end() - 2, buttons.end());
         driver.RunFor(1);
     }
     driver.RunFor(3);
 }
 
-/// The title's two chapters in turn. Two frames a second are drawn, which brings every background
+/// The title's two chapters in turn. One frame a second is drawn, which brings every background
 /// and figure to the device.
 void PlayTenChapters(int title) {
-    constexpr int kFramesBetweenDraws = 30;
+    constexpr int kFramesBetweenDraws = 60;
     drive::Driver driver;
     engine::Tracked painter;
     engine::World::Current().On(engine::Phase::Draw).Add(painter, [] {

@@ -31,6 +31,7 @@ void ReadScript() {
 
 /// From the text to the answer, as a story does it.
 void CalculateCondition() {
+    const engine::LogRedirect quiet([](engine::LogLevel, std::string_view) {});
     engine::World world;
     const auto files = std::make_shared<engine::MemorySource>();
     files->Add("UlvoStoryFactor.xml",

@@ -48,6 +48,7 @@ void ReportWorkToLobby(drive::Driver& driver, std::string_view figure) {
     DrawAndFinish();
     const Stopwatch watch;
     test::AgreeUntilLobby(driver);
+    driver.RunFor(1);
     DrawAndFinish();
     Report(figure, watch.Elapsed().wall, AtMost(500, "ms"));
 }
@@ -59,28 +60,28 @@ void WorkToLobby() {
     ReportWorkToLobby(driver, "the same on a later launch");
 }
 
-/// A page of the lobby that nothing moves on, with the music playing.
+/// A page of the lobby without a turning banner, with the music playing.
 void StillScreen() {
-    constexpr double kSettle = 1000;
-    constexpr double kWatch = 4000;
+    constexpr double kSettleSeconds = 1;
+    constexpr double kWatchSeconds = 4;
     Window window("Quillmere", kSize);
     drive::Driver driver;
     AudioOutput::Current().OpenDevice();
     test::ReachQuietLobby(driver);
-    driver.Tap({"tabRomance"});
+    driver.Tap({"tabStash"});
     driver.RunFor(6);
 
-    const Stopwatch sinceStart;
+    const double settled = GetTime().realNow + kSettleSeconds;
     std::optional<Stopwatch> watch;
     std::int64_t drawnBefore = 0;
     RunUntil(window, [&] {
         const std::int64_t drawn = Renderer::Current().FramesDrawn();
-        if (!watch && sinceStart.Elapsed().wall > kSettle) {
+        if (!watch && GetTime().realNow > settled) {
             watch.emplace();
             drawnBefore = drawn;
         }
-        const Times spent = watch ? watch->Elapsed() : Times{};
-        if (spent.wall < kWatch) return false;
+        if (GetTime().realNow < settled + kWatchSeconds) return false;
+        const Times spent = watch->Elapsed();
         Report("frames drawn of a still screen", static_cast<double>(drawn - drawnBefore),
                AtMost(0));
         Report("its share of a core, all threads", 100 * spent.process / spent.wall,
@@ -91,7 +92,7 @@ void StillScreen() {
 
 const Benchmark kFirstFrame("start.first_frame", 5, FirstFrame);
 const Benchmark kToLobby("start.lobby", 5, WorkToLobby);
-const Benchmark kStill("lobby.still", 1, StillScreen);
+const Benchmark kStill("lobby.still", 3, StillScreen);
 
 }  // namespace
 }  // namespace quillmere::bench

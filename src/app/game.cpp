@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "engine/base/settings.h"
 #include "engine/gfx/screen.h"
+#include "engine/host/allocator.h"
 #include "engine/host/host.h"
 #include "engine/io/folders.h"
 #include "engine/scene/assets.h"
@@ -70,6 +71,7 @@ void DescribeDevice(const Options& options) {
 
 Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<LocalServer> server)
     : mServer(std::move(server)), mWorld(worldOptions) {
+    ReturnLargeBlocksAtOnce();
     Settings& settings = mWorld.Get<Settings>();
     settings.LoadFile(options.config);
     for (const std::string& assignment : options.overrides) settings.Override(assignment);

@@ -44,7 +44,7 @@ Device::Device()
     DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(DeviceVertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(DeviceVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(DeviceVertex, color));
-    DescribeAttribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(DeviceVertex, slot));
+    DescribeAttribute(3, 1, GL_UNSIGNED_BYTE, true, offsetof(DeviceVertex, covering));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/program.h"
+#include "engine/gfx/texture_budget.h"
 
 namespace quillmere::engine {
 
@@ -27,6 +28,7 @@ public:
     /// None for a shader that does not compile, which is logged once.
     const Program* ProgramFor(const Shader& shader, ProgramFeatures features);
 
+    TextureBudget& Budget() { return mBudget; }
     Texture& White() { return *mWhite; }
     Texture& Transparent() { return *mTransparent; }
     /// A working picture of that size, with any content.
@@ -39,6 +41,7 @@ private:
     Device();
 
     int mContextId;
+    TextureBudget mBudget;
     std::map<ProgramFeatures, std::map<std::string, std::optional<Program>, std::less<>>> mPrograms;
     std::shared_ptr<Texture> mWhite;
     std::shared_ptr<Texture> mTransparent;

@@ -39,11 +39,8 @@ struct DeviceVertex {
     Vec2 position;
     Vec2 uv;
     Color32 color;
-    /// Which of the batch's textures it shows.
-    std::uint8_t slot;
     /// 255 to cover what is behind, 0 to add to it.
     std::uint8_t covering;
-    std::uint16_t padding;
 };
 
 /// Cuts triangles to a box and fades them towards its sides. Done here and not on the device, a

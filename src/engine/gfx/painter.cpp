@@ -15,10 +15,6 @@
 namespace quillmere::engine {
 namespace {
 
-/// Choosing among many textures costs on every pixel, so a mesh that fills more of the surface
-/// than this shares its draw call only with meshes of the same texture.
-constexpr float kLargeShare = 0.15f;
-
 /// The deviation of a blur of strength 1, as a share of the surface's height.
 constexpr float kBlurPerStrength = 3.5f / 1280;
 /// Shrinking the picture alone blurs by about this many pixels; a weaker blur is faded in.
@@ -31,6 +27,20 @@ unsigned ToFixed(float factor) {
 
 std::uint8_t Times(unsigned channel, unsigned fixed) {
     return static_cast<std::uint8_t>((channel * fixed + 128) >> 8);
+}
+
+/// Whether the first triangle, which in a sliced image is a corner, shrinks the texture enough for
+/// a mipmap to be chosen.
+bool Shrinks(const Mesh& mesh, const std::vector<DeviceVertex>& placed, Vec2 textureSize) {
+    constexpr float kMostTexelsAPixel = 1.6f;
+    if (mesh.indices.size() < 3) return false;
+    const auto isShrunk = [&](std::uint32_t from, std::uint32_t to) {
+        if (std::max(from, to) >= placed.size()) return false;
+        const float texels = glm::length((placed[to].uv - placed[from].uv) * textureSize);
+        return texels >
+               kMostTexelsAPixel * glm::distance(placed[to].position, placed[from].position);
+    };
+    return isShrunk(mesh.indices[0], mesh.indices[1]) || isShrunk(mesh.indices[1], mesh.indices[2]);
 }
 
 void BindTexture(int unit, Texture& texture) {
@@ -100,12 +110,15 @@ void Painter::Draw(const DrawItem& item) {
     const bool visible = Colorize(item);
     if (!visible && mBlending && item.stencil.op == Stencil::Op::Test) return;
 
-    const float surfaceArea = mSurface.Area().width * mSurface.Area().height;
-    const bool large = bounds.Width() * bounds.Height() > surfaceArea * kLargeShare;
-    Texture& texture = item.texture ? *item.texture : mDevice.White();
-    const std::uint8_t slot = JoinBatch(StateOf(item), texture, large);
-    for (DeviceVertex& vertex : mPlaced) vertex.slot = slot;
-    Append(*item.mesh, clipper ? &*clipper : nullptr);
+    const BatchState state = StateOf(item);
+    if (Shrinks(*item.mesh, mPlaced, state.texture->Size())) state.texture->WantMipmaps();
+    // A filter reads what has been drawn before it, also beyond its own edges.
+    const bool filters = state.material && state.material->ReadsBehind();
+    if (filters) Flush();
+    Batch& batch = BatchFor(state, bounds);
+    batch.areas.push_back(bounds);
+    Append(*item.mesh, clipper ? &*clipper : nullptr, batch);
+    if (filters) Flush();
     ++mStats.meshes;
 }
 
@@ -147,7 +160,8 @@ bool Painter::Colorize(const DrawItem& item) {
 }
 
 Painter::BatchState Painter::StateOf(const DrawItem& item) const {
-    BatchState state{.stencil = item.stencil};
+    BatchState state{.texture = item.texture ? item.texture : &mDevice.White(),
+                     .stencil = item.stencil};
     if (item.material && !item.material->GetShader()->IsPlain()) state.material = item.material;
     if (const SoftMaskArea* mask = item.softMask) {
         const Affine unitToArea = Affine::From(mask->area.Min(), 0, mask->area.Size());
@@ -158,65 +172,60 @@ Painter::BatchState Painter::StateOf(const DrawItem& item) const {
     return state;
 }
 
-std::uint8_t Painter::JoinBatch(const BatchState& state, Texture& texture, bool large) {
-    auto slot =
-        static_cast<std::size_t>(std::ranges::find(mTextures, &texture) - mTextures.begin());
-    const std::size_t needed = std::max(mTextures.size(), slot + 1);
-    const std::size_t allowed = state.material || large || mHoldsLargeMesh ? 1 : kBatchTextures;
-    const bool filters = state.material && state.material->ReadsBehind();
-    if (state != mState || needed > allowed || filters) {
-        Flush();
-        mState = state;
-        slot = 0;
+Painter::Batch& Painter::BatchFor(const BatchState& state, const Bounds& area) {
+    const auto overlaps = [&](const Bounds& other) { return other.Overlaps(area); };
+    for (auto batch = mBatches.rbegin(); batch != mBatches.rend(); ++batch) {
+        if (batch->state == state) return *batch;
+        if (std::ranges::any_of(batch->areas, overlaps)) break;
     }
-    if (slot == mTextures.size()) mTextures.push_back(&texture);
-    mHoldsLargeMesh |= large;
-    return static_cast<std::uint8_t>(slot);
+    return mBatches.emplace_back(Batch{state});
 }
 
-void Painter::Append(const Mesh& mesh, const TriangleClipper* clipper) {
-    const auto first = static_cast<std::uint32_t>(mVertices.size());
-    if (!clipper) mVertices.insert(mVertices.end(), mPlaced.begin(), mPlaced.end());
+void Painter::Append(const Mesh& mesh, const TriangleClipper* clipper, Batch& batch) const {
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    if (!clipper) batch.vertices.insert(batch.vertices.end(), mPlaced.begin(), mPlaced.end());
     const std::uint32_t* corners = mesh.indices.data();
     for (std::size_t left = mesh.indices.size() / 3; left > 0; --left, corners += 3) {
         if (std::max({corners[0], corners[1], corners[2]}) >= mPlaced.size()) continue;
         if (clipper) {
-            clipper->Clip(mPlaced[corners[0]], mPlaced[corners[1]], mPlaced[corners[2]], mVertices,
-                          mIndices);
+            clipper->Clip(mPlaced[corners[0]], mPlaced[corners[1]], mPlaced[corners[2]],
+                          batch.vertices, batch.indices);
         } else {
-            for (int i = 0; i < 3; ++i) mIndices.push_back(first + corners[i]);
+            for (int i = 0; i < 3; ++i) batch.indices.push_back(first + corners[i]);
         }
     }
 }
 
 void Painter::Flush() {
-    if (!mIndices.empty()) {
-        const Material* material = mState.material;
-        const Shader& shader = material ? *material->GetShader() : *Shader::Default();
-        const ProgramFeatures features{.manyTextures = mTextures.size() > 1,
-                                       .softMask = mState.softMask.has_value(),
-                                       .cutOut = mState.stencil.op != Stencil::Op::Test};
-        if (const Program* program = mDevice.ProgramFor(shader, features)) {
-            const Backdrop backdrop = shader.ReadsBehind() ? TakeBackdrop(*material) : Backdrop{};
-            BindSurface(mState.stencil != Stencil{});
-            BindStencil();
-            glUseProgram(program->name);
-            glUniform2f(program->surfaceSize, mSurface.Area().width, mSurface.Area().height);
-            glUniform1f(program->time, mTime);
-            BindTextures(*program, backdrop);
-            if (material) BindParameters(*program, *material);
-            mDevice.DrawTriangles(mVertices, mIndices);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-            ++mStats.drawCalls;
-            mStats.vertices += static_cast<int>(mVertices.size());
-            mDrewAnimatedShader |= shader.IsAnimated();
-        }
+    for (const Batch& batch : mBatches) {
+        if (!batch.indices.empty()) Submit(batch);
     }
-    mVertices.clear();
-    mIndices.clear();
-    mTextures.clear();
-    mHoldsLargeMesh = false;
+    mBatches.clear();
+}
+
+void Painter::Submit(const Batch& batch) {
+    const BatchState& state = batch.state;
+    const Material* material = state.material;
+    const Shader& shader = material ? *material->GetShader() : *Shader::Default();
+    const Program* program = mDevice.ProgramFor(
+        shader,
+        {.softMask = state.softMask.has_value(), .cutOut = state.stencil.op != Stencil::Op::Test});
+    if (!program) return;
+
+    const Backdrop backdrop = shader.ReadsBehind() ? TakeBackdrop(*material) : Backdrop{};
+    BindSurface(state.stencil != Stencil{});
+    BindStencil(state.stencil);
+    glUseProgram(program->name);
+    glUniform2f(program->surfaceSize, mSurface.Area().width, mSurface.Area().height);
+    glUniform1f(program->time, mTime);
+    BindTextures(*program, state, backdrop);
+    if (material) BindParameters(*program, *material);
+    mDevice.DrawTriangles(batch.vertices, batch.indices);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    ++mStats.drawCalls;
+    mStats.vertices += static_cast<int>(batch.vertices.size());
+    mDrewAnimatedShader |= shader.IsAnimated();
 }
 
 Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
@@ -243,8 +252,7 @@ void Painter::BindSurface(bool withStencil) {
     (mBlending ? glEnable : glDisable)(GL_BLEND);
 }
 
-void Painter::BindStencil() {
-    const Stencil& stencil = mState.stencil;
+void Painter::BindStencil(const Stencil& stencil) {
     if (stencil == Stencil{}) {
         glDisable(GL_STENCIL_TEST);
         return;
@@ -257,19 +265,15 @@ void Painter::BindStencil() {
     if (pops || (pushes && !stencil.showMask)) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 }
 
-void Painter::BindTextures(const Program& program, const Backdrop& backdrop) {
-    // Spare slots must not keep an old texture: it may be the very surface being drawn to.
-    const std::size_t slots = mTextures.size() > 1 ? kBatchTextures : 1;
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-        BindTexture(static_cast<int>(slot),
-                    slot < mTextures.size() ? *mTextures[slot] : mDevice.White());
-    }
+void Painter::BindTextures(const Program& program, const BatchState& state,
+                           const Backdrop& backdrop) {
+    BindTexture(0, *state.texture);
     if (backdrop.sharp) {
         BindTexture(kBehindUnit, *backdrop.sharp);
         BindTexture(kBlurredUnit, *backdrop.blurred);
         glUniform1f(program.blurMix, backdrop.blurMix);
     }
-    if (const auto& mask = mState.softMask) {
+    if (const auto& mask = state.softMask) {
         const Affine& toMask = mask->pixelsToMask;
         BindTexture(kSoftMaskUnit, *mask->texture);
         glUniform3f(program.maskRowX, toMask.axisX.x, toMask.axisY.x, toMask.origin.x);
@@ -293,6 +297,7 @@ void Painter::BindParameters(const Program& program, const Material& material) {
                     parameter.initial.x > 0 ? mDevice.White() : mDevice.Transparent();
                 const Vec2 scale = material.GetTextureScale(parameter.name);
                 const Vec2 offset = material.GetTextureOffset(parameter.name);
+                if (texture) texture->WantMipmaps();
                 BindTexture(unit, texture ? *texture : fallback);
                 glUniform1i(value, unit++);
                 glUniform4f(mapping, scale.x, scale.y, offset.x, offset.y);

@@ -14,8 +14,8 @@ namespace quillmere::engine {
 class Device;
 struct Program;
 
-/// Draws meshes on a surface in the order given, in as few draw calls as it can. What has not been
-/// flushed when it dies is lost.
+/// Draws meshes on a surface as if in the order given, in as few draw calls as it can. What has not
+/// been flushed when it dies is lost.
 class Painter {
 public:
     /// `time` is what animated shaders see.
@@ -46,12 +46,24 @@ private:
 
     /// What the meshes of one draw call must have in common.
     struct BatchState {
+        /// Only one: a software rasteriser samples all of a shader's textures for every pixel, and
+        /// compiles the shader again for each combination of their kinds.
+        Texture* texture = nullptr;
         /// None for all plain materials: their colour goes into the vertices.
         const Material* material = nullptr;
         Stencil stencil;
         std::optional<SoftMask> softMask;
 
         bool operator==(const BatchState&) const = default;
+    };
+
+    /// One draw call.
+    struct Batch {
+        BatchState state;
+        /// Where each of its meshes lies.
+        std::vector<Bounds> areas;
+        std::vector<DeviceVertex> vertices;
+        std::vector<std::uint32_t> indices;
     };
 
     struct Backdrop {
@@ -64,13 +76,15 @@ private:
     /// False when the placed mesh came out wholly transparent.
     bool Colorize(const DrawItem& item);
     BatchState StateOf(const DrawItem& item) const;
-    std::uint8_t JoinBatch(const BatchState& state, Texture& texture, bool large);
-    void Append(const Mesh& mesh, const TriangleClipper* clipper);
+    /// A mesh joins an earlier batch if it overlaps nothing that is drawn after that one.
+    Batch& BatchFor(const BatchState& state, const Bounds& area);
+    void Append(const Mesh& mesh, const TriangleClipper* clipper, Batch& batch) const;
 
+    void Submit(const Batch& batch);
     Backdrop TakeBackdrop(const Material& material) const;
     void BindSurface(bool withStencil);
-    void BindStencil();
-    void BindTextures(const Program& program, const Backdrop& backdrop);
+    void BindStencil(const Stencil& stencil);
+    void BindTextures(const Program& program, const BatchState& state, const Backdrop& backdrop);
     void BindParameters(const Program& program, const Material& material);
 
     Device& mDevice;
@@ -82,11 +96,7 @@ private:
     bool mBlending = true;
     bool mStencilCleared = false;
 
-    BatchState mState;
-    std::vector<Texture*> mTextures;
-    bool mHoldsLargeMesh = false;
-    std::vector<DeviceVertex> mVertices;
-    std::vector<std::uint32_t> mIndices;
+    std::vector<Batch> mBatches;
     /// The vertices of the mesh at hand.
     std::vector<DeviceVertex> mPlaced;
 

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <numeric>
 
 #include <fmt/format.h>
 
@@ -17,11 +16,10 @@ constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aSlotAndCovering;
+layout(location = 3) in float aCovering;
 uniform vec2 uSurfaceSize;
 out vec2 vUv;
 out vec4 vColor;
-flat out float vSlot;
 #if SOFT_MASK
 uniform vec3 uMaskRowX;
 uniform vec3 uMaskRowY;
@@ -31,8 +29,7 @@ out vec2 vMaskPoint;
 void main() {
     gl_Position = vec4(aPosition / uSurfaceSize * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
-    vColor = vec4(aColor.rgb, aSlotAndCovering.y / 255.0) * aColor.a;
-    vSlot = aSlotAndCovering.x;
+    vColor = vec4(aColor.rgb, aCovering) * aColor.a;
 #if SOFT_MASK
     vMaskPoint = vec2(dot(uMaskRowX, vec3(aPosition, 1.0)), dot(uMaskRowY, vec3(aPosition, 1.0)));
 #endif
@@ -42,10 +39,9 @@ void main() {
 constexpr std::string_view kFragmentPrelude = R"(
 in vec2 vUv;
 in vec4 vColor;
-flat in float vSlot;
 uniform vec2 uSurfaceSize;
 uniform float uTime;
-uniform sampler2D uTextures[TEXTURES];
+uniform sampler2D uMain;
 out vec4 oColor;
 #if SOFT_MASK
 uniform sampler2D uMask;
@@ -53,6 +49,8 @@ uniform vec4 uMaskUv;
 in vec2 vMaskPoint;
 #endif
 
+// The bias keeps the finer mipmap until a picture is shown at little more than half its size.
+vec4 Main(vec2 uv) { return texture(uMain, uv, -0.4); }
 vec2 ScreenUv() { return gl_FragCoord.xy / uSurfaceSize; }
 vec2 Mapped(vec2 uv, vec4 mapping) { return uv * mapping.xy + mapping.zw; }
 float Inside(vec2 uv) { return step(max(abs(uv.x - 0.5), abs(uv.y - 0.5)), 0.5); }
@@ -80,15 +78,6 @@ void main() {
 #endif
 }
 )";
-
-/// A sampler array takes only constant indices, so the slot is found by halving.
-std::string PickTexture(int first, int count) {
-    // The bias keeps the finer mipmap until a picture is shown at little more than half its size.
-    if (count == 1) return fmt::format("return texture(uTextures[{}], uv, -0.4);", first);
-    const int half = count / 2;
-    return fmt::format("if (vSlot < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
-                       PickTexture(first, half), PickTexture(first + half, count - half));
-}
 
 GLuint CompileStage(GLenum stage, const std::string& source) {
     const GLuint name = glCreateShader(stage);
@@ -125,14 +114,12 @@ GLuint Link(const std::string& shaderName, const std::string& vertexSource,
 }  // namespace
 
 Program Program::Compile(const Shader& shader, ProgramFeatures features) {
-    const int textures = features.manyTextures ? kBatchTextures : 1;
     const std::string header = fmt::format(
-        "#version 300 es\nprecision highp float;\n#define TEXTURES {}\n#define SOFT_MASK {:d}\n"
+        "#version 300 es\nprecision highp float;\n#define SOFT_MASK {:d}\n"
         "#define CUT_OUT {:d}\n#define READS_BEHIND {:d}\n",
-        textures, features.softMask, features.cutOut, shader.ReadsBehind());
+        features.softMask, features.cutOut, shader.ReadsBehind());
     const std::string fragment = fmt::format(
-        "{}{}vec4 Main(vec2 uv) {{ {} }}\n#line 1\n{}\n{}", header, kFragmentPrelude,
-        PickTexture(0, textures),
+        "{}{}#line 1\n{}\n{}", header, kFragmentPrelude,
         shader.IsPlain() ? kPlainShade : std::string_view(shader.Source()), kFragmentMain);
 
     Program program;
@@ -150,10 +137,7 @@ Program Program::Compile(const Shader& shader, ProgramFeatures features) {
         program.parameters.push_back({locate(parameter.name), locate(parameter.name + "_ST")});
     }
 
-    std::array<GLint, kBatchTextures> units{};
-    std::iota(units.begin(), units.end(), 0);
     glUseProgram(program.name);
-    glUniform1iv(locate("uTextures"), textures, units.data());
     glUniform1i(locate("uBehind"), kBehindUnit);
     glUniform1i(locate("uBlurred"), kBlurredUnit);
     glUniform1i(locate("uMask"), kSoftMaskUnit);

@@ -8,20 +8,15 @@ namespace quillmere::engine {
 
 class Shader;
 
-/// The most textures that one draw call shows. ES 3.0 promises 16 units; a soft mask takes one.
-inline constexpr int kBatchTextures = 15;
-
-/// Texture units after the main texture, which has unit 0. Only plain shaders have many main
-/// textures, and they have no others but the soft mask.
+/// Texture units after the main texture, which has unit 0.
 inline constexpr int kBehindUnit = 1;
 inline constexpr int kBlurredUnit = 2;
-inline constexpr int kFirstParameterUnit = 3;
-inline constexpr int kSoftMaskUnit = kBatchTextures;
+inline constexpr int kSoftMaskUnit = 3;
+inline constexpr int kFirstParameterUnit = 4;
 
 /// What a shader is compiled with. Each feature costs on every pixel, so each is left out of the
 /// draw calls that do not use it.
 struct ProgramFeatures {
-    bool manyTextures = false;
     bool softMask = false;
     /// Leaves the transparent pixels of a mask out of the stencil buffer.
     bool cutOut = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/device.h"
 #include "engine/gfx/draw_order.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/gl_context.h"
@@ -125,6 +126,7 @@ RenderTarget& Renderer::ScreenPicture() {
 }
 
 void Renderer::DrawScreen(const Surface& surface) {
+    Device::Current().Budget().BeginFrame();
     mStats = {};
     mShowsAnimatedShader = false;
     const std::vector<Drawable*> drawables = SortedDrawables();

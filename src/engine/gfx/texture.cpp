@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/gfx/device.h"
 #include "engine/gfx/gl_context.h"
 #include "engine/gfx/redraw.h"
 #include "engine/scene/assets.h"
@@ -21,29 +22,26 @@ std::uint8_t Scale(unsigned value, unsigned alpha) {
     return static_cast<std::uint8_t>((value * alpha + 127) / 255);
 }
 
-std::vector<std::uint8_t> ToDeviceBytes(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> bytes(bitmap.pixels.size() * 4);
-    std::uint8_t* out = bytes.data();
-    for (int y = bitmap.height - 1; y >= 0; --y) {
-        const Color32* row = &bitmap.At(0, y);
-        for (const Color32* pixel = row; pixel != row + bitmap.width; ++pixel, out += 4) {
-            const unsigned alpha = pixel->a;
-            out[0] = alpha == 255 ? pixel->r : Scale(pixel->r, alpha);
-            out[1] = alpha == 255 ? pixel->g : Scale(pixel->g, alpha);
-            out[2] = alpha == 255 ? pixel->b : Scale(pixel->b, alpha);
-            out[3] = pixel->a;
-        }
+/// In place, since a second copy of a background costs as much as decoding it.
+std::vector<Color32> ToDeviceColors(Bitmap bitmap) {
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        Color32* row = &bitmap.At(0, y);
+        std::swap_ranges(row, row + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
     }
-    return bytes;
+    for (Color32& pixel : bitmap.pixels) {
+        const std::uint8_t a = pixel.a;
+        if (a != 255) pixel = {Scale(pixel.r, a), Scale(pixel.g, a), Scale(pixel.b, a), a};
+    }
+    return std::move(bitmap.pixels);
 }
 
-Color32 FromDeviceBytes(const std::uint8_t* bytes) {
-    const unsigned alpha = bytes[3];
-    if (alpha == 255 || alpha == 0) return {bytes[0], bytes[1], bytes[2], bytes[3]};
+Color32 FromDeviceColor(Color32 color) {
+    const unsigned alpha = color.a;
+    if (alpha == 255 || alpha == 0) return color;
     const auto restore = [alpha](unsigned value) {
         return static_cast<std::uint8_t>(std::min(255U, (value * 255 + alpha / 2) / alpha));
     };
-    return {restore(bytes[0]), restore(bytes[1]), restore(bytes[2]), bytes[3]};
+    return {restore(color.r), restore(color.g), restore(color.b), color.a};
 }
 
 bool HidesEverything(const Bitmap& bitmap) {
@@ -102,13 +100,12 @@ std::shared_ptr<Texture> Texture::FromFile(std::string file, std::string name) {
     const ImageInfo info = ReadImageInfo(file);
     auto texture = Create(info.width, info.height, std::move(name));
     texture->mFile = std::move(file);
-    texture->mMipmapped = std::max(info.width, info.height) <= kLargestMipmappedSide;
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap, std::string name) {
     auto texture = Create(bitmap.width, bitmap.height, std::move(name));
-    texture->mPatches.push_back({0, 0, bitmap.width, bitmap.height, ToDeviceBytes(bitmap)});
+    texture->mPatches.push_back({0, 0, bitmap.width, bitmap.height, ToDeviceColors(bitmap)});
     texture->mOpaque = HidesEverything(bitmap);
     return texture;
 }
@@ -123,7 +120,7 @@ void Texture::SetWrapMode(WrapMode wrap) {
 
 void Texture::Write(int x, int y, const Bitmap& block) {
     if (mFormat != Format::Rgba) throw ImageError("a coverage texture takes no colours");
-    AddPatch({x, mHeight - y - block.height, block.width, block.height, ToDeviceBytes(block)});
+    AddPatch({x, mHeight - y - block.height, block.width, block.height, ToDeviceColors(block)});
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height,
@@ -134,10 +131,10 @@ void Texture::WriteCoverage(int x, int y, int width, int height,
         throw ImageError("the coverage does not fit the texture");
     }
     Patch patch{x, mHeight - y - height, width, height, {}};
-    patch.bytes.reserve(rowSize * height);
+    patch.coverage.reserve(rowSize * height);
     for (int row = height - 1; row >= 0; --row) {
         const auto bytes = coverage.subspan(rowSize * row, rowSize);
-        patch.bytes.insert(patch.bytes.end(), bytes.begin(), bytes.end());
+        patch.coverage.insert(patch.coverage.end(), bytes.begin(), bytes.end());
     }
     AddPatch(std::move(patch));
 }
@@ -148,6 +145,8 @@ void Texture::AddPatch(Patch patch) {
         throw ImageError(fmt::format("a block lies outside the texture \"{}\"", mName));
     }
     DecodeFile();
+    mFile = {};
+    if (IsOnDevice()) Device::Current().Budget().Forget(*this);
     if (patch.width == mWidth && patch.height == mHeight) mPatches.clear();
     mPatches.push_back(std::move(patch));
     mOpaque = false;
@@ -193,16 +192,16 @@ Bitmap Texture::Read() {
 }
 
 Bitmap Texture::ReadFromDevice() {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(mWidth) * mHeight * 4);
+    std::vector<Color32> colors(static_cast<std::size_t>(mWidth) * mHeight);
     const BoundFramebuffer read(GL_READ_FRAMEBUFFER, Upload());
-    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
 
     Bitmap bitmap(mWidth, mHeight);
-    const std::uint8_t* in = bytes.data();
+    const Color32* in = colors.data();
     for (int y = mHeight - 1; y >= 0; --y) {
         Color32* row = &bitmap.At(0, y);
-        for (int x = 0; x < mWidth; ++x, in += 4) {
-            row[x] = mFormat == Format::Rgba ? FromDeviceBytes(in) : Color32{255, 255, 255, *in};
+        for (int x = 0; x < mWidth; ++x, ++in) {
+            row[x] = mFormat == Format::Rgba ? FromDeviceColor(*in) : Color32{255, 255, 255, in->r};
         }
     }
     return bitmap;
@@ -212,11 +211,12 @@ Bitmap Texture::ReadFromPatches() const {
     const bool coloured = mFormat == Format::Rgba;
     Bitmap bitmap(mWidth, mHeight);
     for (const Patch& patch : mPatches) {
-        const std::uint8_t* in = patch.bytes.data();
+        std::size_t in = 0;
         for (int y = 0; y < patch.height; ++y) {
             Color32* row = &bitmap.At(patch.x, mHeight - 1 - patch.y - y);
-            for (int x = 0; x < patch.width; ++x, in += coloured ? 4 : 1) {
-                row[x] = coloured ? FromDeviceBytes(in) : Color32{255, 255, 255, *in};
+            for (int x = 0; x < patch.width; ++x, ++in) {
+                row[x] = coloured ? FromDeviceColor(patch.colors[in])
+                                  : Color32{255, 255, 255, patch.coverage[in]};
             }
         }
     }
@@ -224,19 +224,23 @@ Bitmap Texture::ReadFromPatches() const {
 }
 
 bool Texture::IsOpaque() {
-    DecodeFile();
-    return mOpaque;
+    if (!mOpaque.has_value()) DecodeFile();
+    return mOpaque.value_or(false);
+}
+
+void Texture::WantMipmaps() {
+    if (mMipmapped || mFile.empty() || std::max(mWidth, mHeight) > kLargestMipmappedSide) return;
+    mMipmapped = mSamplingChanged = true;
 }
 
 void Texture::DecodeFile() {
-    if (mFile.empty()) return;
-    const std::string file = std::move(mFile);
-    mFile.clear();
+    if (mFile.empty() || IsOnDevice() || !mPatches.empty()) return;
     try {
-        const Bitmap bitmap = DecodeImage(file);
-        mPatches.push_back({0, 0, mWidth, mHeight, ToDeviceBytes(bitmap)});
+        Bitmap bitmap = DecodeImage(mFile);
         mOpaque = HidesEverything(bitmap);
+        mPatches.push_back({0, 0, mWidth, mHeight, ToDeviceColors(std::move(bitmap))});
     } catch (const ImageError& error) {
+        mFile = {};
         LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, error.what()));
     }
 }
@@ -246,6 +250,7 @@ bool Texture::IsOnDevice() const {
 }
 
 unsigned Texture::Upload() {
+    if (!mFile.empty()) Device::Current().Budget().Use(*this);
     if (IsOnDevice() && mPatches.empty() && !mSamplingChanged) return mGlName;
 
     GlContext::Require();
@@ -254,11 +259,13 @@ unsigned Texture::Upload() {
     glBindTexture(GL_TEXTURE_2D, mGlName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const Patch& patch : mPatches) {
+        const bool coloured = mFormat == Format::Rgba;
+        const void* pixels = patch.coverage.data();
+        if (coloured) pixels = patch.colors.data();
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
-                        mFormat == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                        patch.bytes.data());
+                        coloured ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
     }
-    if (mMipmapped && !mPatches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     mPatches.clear();
     ApplySampling();
     mSamplingChanged = false;
@@ -279,6 +286,8 @@ void Texture::AllocateOnDevice() {
         blank.resize(static_cast<std::size_t>(mWidth) * mHeight * (coloured ? 4 : 1));
         mMipmapped = false;
     }
+    // The filter comes first: by it the driver decides whether to leave room for mipmaps.
+    ApplySampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, mWidth, mHeight, 0,
                  coloured ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, filled ? nullptr : blank.data());
@@ -304,7 +313,10 @@ void Texture::ApplySampling() const {
 }
 
 void Texture::ReleaseDeviceObjects() {
-    if (IsOnDevice()) glDeleteTextures(1, &mGlName);
+    if (IsOnDevice()) {
+        Device::Current().Budget().Forget(*this);
+        glDeleteTextures(1, &mGlName);
+    }
     mGlName = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ enum class WrapMode { Clamp, Repeat };
 /// A picture for drawing. Texture coordinates run from (0, 0) at the lower left to (1, 1).
 ///
 /// Making, sizing and filling a texture needs no GL context: its file is decoded and uploaded when
-/// it is first drawn, and from then on only the graphics device holds it.
+/// it is drawn, and it stays on the graphics device for as long as `TextureBudget` allows.
 class Texture {
 public:
     static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
@@ -68,6 +69,9 @@ public:
     /// For the renderer: the GL texture, brought up to date, and whether it hides what is behind.
     unsigned Upload();
     bool IsOpaque();
+    /// For the renderer: it is drawn much smaller than it is. Mipmaps cost room and time on every
+    /// pixel, so only such pictures get them.
+    void WantMipmaps();
 
 protected:
     enum class Format { Rgba, Coverage };
@@ -79,10 +83,14 @@ protected:
     bool IsOnDevice() const;
 
 private:
+    friend class TextureBudget;
+
     /// Pixels waiting for upload, as the device wants them: premultiplied, bottom row first.
     struct Patch {
         int x, y, width, height;
-        std::vector<std::uint8_t> bytes;
+        /// The one that fits the texture's format is filled.
+        std::vector<Color32> colors;
+        std::vector<std::uint8_t> coverage;
     };
 
     void AddPatch(Patch patch);
@@ -98,9 +106,11 @@ private:
     Format mFormat;
     FilterMode mFilter = FilterMode::Bilinear;
     WrapMode mWrap = WrapMode::Clamp;
+    /// Kept until the pixels are changed.
     std::string mFile;
     std::vector<Patch> mPatches;
-    bool mOpaque = false;
+    /// Unknown until the file has been decoded.
+    std::optional<bool> mOpaque;
     bool mMipmapped = false;
     bool mSamplingChanged = true;
     unsigned mGlName = 0;

@@ -1,5 +1,6 @@
 #include "lobby/title/scene_title_recomm.h"
 
+#include "core/scene/bc_scene_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -77,6 +78,8 @@ void SceneTitleRecomm::ShowPosters(const SameRecommendData& recommendation) {
 }
 
 void SceneTitleRecomm::ClosetMove() {
+    // While the screen slides in, the way on would be refused and the button used up.
+    if (core::BCSceneManager::Instance().IsChanging()) return;
     if (!std::exchange(mClick, false)) return;
     TitleStartManager::Instance().PlayInfoData(mSeqTitle, true, Enums::MoveType::None,
                                                Guard([this](bool started) { mClick = !started; }),

@@ -75,19 +75,21 @@ TEST_F(Drawing, CamerasStackByDepthWithinTheirViewportsAndMasks) {
     EXPECT_TRUE(PixelIs(screen, 10, 5, kRedPixel));
 }
 
-TEST_F(Drawing, ManyTexturesAndClipsShareFewDrawCalls) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (std::uint8_t i = 0; i < 20; ++i) {
-        const Color32 color{static_cast<std::uint8_t>(i * 10), 0, 0, 255};
-        textures.push_back(Texture::FromBitmap(Bitmap(2, 2, color)));
+TEST_F(Drawing, MeshesOfATextureShareADrawCallUnlessSomethingLiesBetweenThem) {
+    const std::array textures{Texture::FromBitmap(Bitmap(2, 2, kRedPixel)),
+                              Texture::FromBitmap(Bitmap(2, 2, kBluePixel))};
+    for (int i = 0; i < 20; ++i) {
         const float x = i * 5.f;
-        mQuads->Add({x, 0, 5, 20}, kWhitePixel, textures.back().get()).clip =
+        mQuads->Add({x, 0, 5, 20}, kWhitePixel, textures[i % 2].get()).clip =
             ClipRect{{x, 0, 5, 10}};
     }
+    mQuads->Add({0, 50, 20, 20}, kWhitePixel, textures[1].get());
+    mQuads->Add({10, 50, 20, 20}, kWhitePixel, textures[0].get());
     const Bitmap screen = RenderScreen();
-    EXPECT_EQ(Stats().drawCalls, 2);
+    EXPECT_EQ(Stats().drawCalls, 3);
+    EXPECT_TRUE(PixelIs(screen, 15, 60, kRedPixel));
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(PixelAt(screen, i * 5 + 2, 9).r, i * 10);
+        EXPECT_TRUE(PixelIs(screen, i * 5 + 2, 9, i % 2 ? kBluePixel : kRedPixel));
         EXPECT_EQ(PixelAt(screen, i * 5 + 2, 10).r, 0);
     }
 }
