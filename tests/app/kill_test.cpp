@@ -22,7 +22,8 @@ namespace {
 using session::DataManager;
 
 constexpr int kKills = 6;
-constexpr int kMostMovesInALife = 60;
+/// So that all the lives together end well before the chapter does.
+constexpr int kMostMovesInALife = 45;
 constexpr int kGems = 100;
 /// A child runs the test from its top, and learns the parent's folder from this variable.
 constexpr char kFolderVariable[] = "QUILLMERE_KILL_TEST_FOLDER";
@@ -121,9 +122,9 @@ private:
         Position saved;
         std::istringstream(engine::TryReadFile(mWitness).value_or("")) >> saved.script >> saved.row;
         const Position now = CurrentPosition().value();
-        fmt::print(stderr, "saved at {}/{}, resumed at {}/{}\n", saved.script, saved.row,
-                   now.script, now.row);
-        if (now < saved) throw drive::Failure("the story has gone back behind its last save");
+        if (now >= saved) return;
+        throw drive::Failure(fmt::format("saved at {}/{}, but resumed at {}/{}", saved.script,
+                                         saved.row, now.script, now.row));
     }
 
     std::filesystem::path mWitness;
