@@ -44,8 +44,8 @@ void ScrollLobby() {
 
     const auto page = FindObject("PageRomance")->GetComponent<ScrollView>();
     float scrolled = 0;
-    const Times frame = TimeEach(450, [&] {
-        scrolled += 0.002f;
+    const Times frame = TimeEach(900, [&] {
+        scrolled += 0.001f;
         page->SetVerticalNormalizedPosition(1 - scrolled);
         driver.Step();
         DrawAndFinish();

@@ -6,6 +6,7 @@
 #include "engine/canvas/draw_state.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/mask.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/renderer.h"
@@ -34,7 +35,18 @@ public:
 
 namespace {
 
+/// An item of a list is not visited while it is more than a whole view away from the view.
+bool IsFarOutOfView(const Object& item, const DrawState& state) {
+    if (!state.clip) return false;
+    const Rect& view = state.clip->area;
+    const Transform& transform = item.GetTransform();
+    const Rect near = Rect::FromCorners(view.Min() - view.Size(), view.Max() + view.Size());
+    const Rect area = state.Place(transform.LocalToWorld()).Bounds(transform.GetRect());
+    return !area.IsEmpty() && !near.Overlaps(area);
+}
+
 void EmitTree(DrawList& list, const Object& object, DrawState state, const Canvas& owner) {
+    bool isList = false;
     Graphic* graphic = nullptr;
     Masking* mask = nullptr;
     for (const auto& each : object.RawComponents()) {
@@ -49,13 +61,16 @@ void EmitTree(DrawList& list, const Object& object, DrawState state, const Canva
             modifier->ModifyDrawing(state);
         } else if (auto* masking = dynamic_cast<Masking*>(component)) {
             mask = masking;
+        } else if (dynamic_cast<LayoutGroup*>(component)) {
+            isList = true;
         }
     }
     if (state.alpha <= 0) return;
 
     const auto emitChildren = [&](const DrawState& inner) {
         for (const auto& child : object.RawChildren()) {
-            if (child->IsActiveSelf()) EmitTree(list, *child, inner, owner);
+            if (!child->IsActiveSelf() || (isList && IsFarOutOfView(*child, inner))) continue;
+            EmitTree(list, *child, inner, owner);
         }
     };
     if (mask) {

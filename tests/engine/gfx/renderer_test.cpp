@@ -75,6 +75,18 @@ TEST_F(Drawing, CamerasStackByDepthWithinTheirViewportsAndMasks) {
     EXPECT_TRUE(PixelIs(screen, 10, 5, kRedPixel));
 }
 
+TEST_F(Drawing, APictureThatGaveWayToOthersIsDrawnAgainFromItsFile) {
+    const std::string files[] = {EncodePng(Bitmap(2048, 2048, kRedPixel)),
+                                 EncodePng(Bitmap(2048, 2048, kBluePixel))};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(Texture::FromFile(files[i > 0]));
+    auto& quad = mQuads->Add({0, 0, 50, 50}, kWhitePixel);
+    for (const int shown : {0, 1, 2, 0}) {
+        quad.texture = pictures[shown].get();
+        EXPECT_TRUE(PixelIs(RenderScreen(), 25, 25, shown == 0 ? kRedPixel : kBluePixel));
+    }
+}
+
 TEST_F(Drawing, MeshesOfATextureShareADrawCallUnlessSomethingLiesBetweenThem) {
     const std::array textures{Texture::FromBitmap(Bitmap(2, 2, kRedPixel)),
                               Texture::FromBitmap(Bitmap(2, 2, kBluePixel))};
