@@ -11,7 +11,7 @@ class Texture;
 /// backgrounds hold on to many; those drawn longest ago give way, and are decoded again if needed.
 class TextureBudget {
 public:
-    static constexpr std::int64_t kBytes = 32 << 20;
+    static constexpr std::int64_t kBytes = 24 << 20;
 
     void BeginFrame() { ++mFrame; }
     /// The texture is about to be drawn. What this frame or the last has drawn never gives way.

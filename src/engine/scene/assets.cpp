@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/strings.h"
+#include "engine/host/allocator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template_builder.h"
 #include "engine/scene/world.h"
@@ -164,6 +165,7 @@ void Assets::ReleaseUnused() {
         if (bundle) bundle->ReleaseUnused();
     }
     mBuiltIn->ReleaseUnused();
+    ReturnFreeMemory();
 }
 
 Ref<Object> Instantiate(std::string_view templateName, Ref<Object> parent) {
