@@ -123,9 +123,11 @@ RepackedSkin RepackSkin(const Skin& skin, std::string name, int maxSide, int pad
     if (cutouts.empty()) return result;
 
     Bitmap sheet(size.x, size.y);
-    for (const Cutout& cutout : cutouts) {
-        const Bitmap& pixels = cutout.pixels;
+    for (Cutout& cutout : cutouts) {
+        Bitmap& pixels = cutout.pixels;
         CopyBlock(pixels, Pixel(0), sheet, *cutout.destination, {pixels.width, pixels.height});
+        // Only its size is needed from here on, and the texture is about to copy the sheet.
+        pixels.pixels = std::vector<Color32>();
     }
     result.atlas = Texture::FromBitmap(sheet, std::move(name));
 

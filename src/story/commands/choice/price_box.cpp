@@ -17,7 +17,7 @@ namespace {
 constexpr float kIconPadding = -12;
 
 int Discounted(int price, int percent) {
-    // In single precision, as the server rounds.
+    // Single precision, rounded down: a double would show another price for some percentages.
     const float share = 1 + static_cast<float>(percent) * -0.01f;
     return static_cast<int>(std::clamp(std::floor(share * static_cast<float>(price)), 0.f, 2e9f));
 }
