@@ -40,9 +40,9 @@ TEST_F(ActionSceneryTest, EveryKindOfChangeEndsOpaqueWithItsEffectAtFullStrength
         SCOPED_TRACE(change);
         EXPECT_NEAR(Play("MA_0", {{"SA_4", change}, {"SA_35", effect}}), seconds, 0.12f);
         const auto layers = Layers();
-        ASSERT_EQ(layers.size(), 4u) << "three pictures and the effect";
+        ASSERT_EQ(layers.size(), 3u) << "two pictures and the effect";
         EXPECT_EQ(layers[0]->GetMaterial()->GetColor().a, 1);
-        EXPECT_EQ(layers[3]->GetMaterial()->GetFloat("_TotalScale"), 1);
+        EXPECT_EQ(layers[2]->GetMaterial()->GetFloat("_TotalScale"), 1);
         EXPECT_EQ(State().BackgroundCameraType, std::stoi(effect));
     }
 
