@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/host.h"
 
@@ -42,6 +43,12 @@ Times TimeEach(int calls, const std::function<void()>& body) {
 
 void DrawAndFinish() {
     if (engine::Renderer::Current().DrawFrame()) glFinish();
+}
+
+void DrawWithItsPictures() {
+    DrawAndFinish();
+    auto* decoder = engine::World::Current().Find<engine::ImageDecoder>();
+    while (decoder && decoder->Settle()) DrawAndFinish();
 }
 
 double ResidentMiB() {

@@ -29,6 +29,9 @@ Times TimeEach(int calls, const std::function<void()>& body);
 /// Draws the frame, if it needs drawing, and waits for its pixels. The rasteriser has threads of
 /// its own, so the main thread's clock gets all of the drawing but the rasterising.
 void DrawAndFinish();
+/// The same, then again for as long as pictures that it asked for become ready: what the player
+/// sees a frame or two later.
+void DrawWithItsPictures();
 
 double ResidentMiB();
 double PeakResidentMiB();

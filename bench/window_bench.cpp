@@ -49,7 +49,7 @@ void ReportWorkToLobby(drive::Driver& driver, std::string_view figure) {
     const Stopwatch watch;
     test::AgreeUntilLobby(driver);
     driver.RunFor(1);
-    DrawAndFinish();
+    DrawWithItsPictures();
     Report(figure, watch.Elapsed().wall, AtMost(500, "ms"));
 }
 

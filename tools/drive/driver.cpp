@@ -5,6 +5,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/input.h"
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -77,6 +78,7 @@ void Driver::Record(LogLevel level, std::string_view line) {
 
 void Driver::Step() {
     AwaitServer();
+    AwaitPictures();
     ++mFrames;
     mGame->GetWorld().Step(kFrame);
     if (mUnexpectedErrors.empty()) return;
@@ -96,6 +98,12 @@ void Driver::AwaitServer() {
         if (mGame->Server()) stalled += mGame->Server()->TakeNewStalls();
     }
     mStalledTransfers = http->Transfers();
+}
+
+/// Holds the clock too while pictures that the last frame asked for are decoded, so that each
+/// shows exactly one frame after it was first drawn.
+void Driver::AwaitPictures() {
+    if (auto* decoder = mGame->GetWorld().Find<ImageDecoder>()) decoder->Settle();
 }
 
 void Driver::RunFor(float seconds) {

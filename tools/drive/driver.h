@@ -86,6 +86,7 @@ private:
 
     void Record(engine::LogLevel level, std::string_view line);
     void AwaitServer();
+    void AwaitPictures();
 
     DriverOptions mOptions;
     ScratchFolder mScratch;

@@ -1,5 +1,6 @@
 #include "engine/gfx/bitmap.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -238,13 +239,29 @@ ImageInfo ReadImageInfo(std::string_view file) {
     return WithReader(file, [](auto&& reader) { return reader.ReadInfo(); });
 }
 
-Bitmap DecodeImage(std::string_view file) {
-    return WithReader(file, [](auto&& reader) {
+Bitmap DecodeImage(std::string_view file, std::size_t room) {
+    return WithReader(file, [&](auto&& reader) {
         const ImageInfo info = reader.ReadInfo();
-        Bitmap bitmap(info.width, info.height);
+        Bitmap bitmap;
+        CheckSize(info.width, info.height);
+        const std::size_t size = static_cast<std::size_t>(info.width) * info.height;
+        bitmap.pixels.reserve(std::max(size, room));
+        bitmap.pixels.resize(size);
+        bitmap.width = info.width;
+        bitmap.height = info.height;
         reader.ReadPixels(bitmap);
         return bitmap;
     });
+}
+
+std::size_t MipmapPixels(int width, int height) {
+    std::size_t pixels = 0;
+    while (width > 1 || height > 1) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        pixels += static_cast<std::size_t>(width) * height;
+    }
+    return pixels;
 }
 
 std::string EncodePng(const Bitmap& bitmap, std::string_view spriteText) {

@@ -43,7 +43,12 @@ struct ImageInfo {
 
 /// These take the bytes of a PNG or JPEG file and throw `ImageError` on anything else.
 ImageInfo ReadImageInfo(std::string_view file);
-Bitmap DecodeImage(std::string_view file);
+/// The pixels have room for at least `room` of them, so that more can follow the picture.
+Bitmap DecodeImage(std::string_view file, std::size_t room = 0);
+
+/// The pixels of a picture's mipmap levels below the full size, each half the one before (with
+/// odd sides rounded down) until 1 x 1.
+std::size_t MipmapPixels(int width, int height);
 
 /// The bytes of a PNG file, with a "sprite" text chunk when `spriteText` is not empty.
 std::string EncodePng(const Bitmap& bitmap, std::string_view spriteText = {});

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/painter.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,7 @@ void RenderTarget::Clear(Color color) {
 }
 
 void RenderTarget::Blit(Texture* source, const Material* material) {
+    const DecodeAtOnce atOnce;
     Painter(Surface::Of(*this)).Replace(source, material);
     World::MarkChanged();
 }
@@ -40,6 +42,7 @@ void RenderTarget::Draw(Texture& texture, Rect area, Rect uv, Color tint,
     area.y = Size().y - area.y - area.height;
     quad.AddQuad(area, uv, {255, 255, 255, 255});
 
+    const DecodeAtOnce atOnce;
     Painter painter(Surface::Of(*this));
     painter.Draw({.mesh = &quad, .texture = &texture, .material = material, .tint = tint});
     painter.Flush();

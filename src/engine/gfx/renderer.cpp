@@ -8,6 +8,7 @@
 #include "engine/gfx/draw_order.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/gl_context.h"
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/render_target.h"
 #include "engine/gfx/screen.h"
@@ -105,6 +106,7 @@ bool Renderer::DrawFrame() {
 }
 
 Bitmap Renderer::ReadScreen() {
+    const DecodeAtOnce atOnce;
     onBeforeRender.Invoke();
     RenderTarget& picture = ScreenPicture();
     DrawScreen(Surface::Of(picture));
@@ -113,6 +115,7 @@ Bitmap Renderer::ReadScreen() {
 
 void Renderer::Render(Camera& camera) {
     if (!camera.Target()) return;
+    const DecodeAtOnce atOnce;
     onBeforeRender.Invoke();
     DrawToTarget(camera, SortedDrawables());
     World::MarkChanged();

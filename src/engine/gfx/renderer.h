@@ -33,7 +33,8 @@ public:
     /// Makes the next frame draw: the window was uncovered.
     void Invalidate() { mDrawnChanges.reset(); }
 
-    /// Draws the screen as it is now and gives back its pixels.
+    /// Draws the screen as it is now and gives back its pixels. These two decode at once the
+    /// pictures that a frame would wait for.
     Bitmap ReadScreen();
     /// Draws one camera into its target.
     void Render(Camera& camera);

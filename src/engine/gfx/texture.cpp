@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/device.h"
 #include "engine/gfx/gl_context.h"
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/redraw.h"
 #include "engine/scene/assets.h"
 
@@ -49,6 +50,60 @@ bool HidesEverything(const Bitmap& bitmap) {
     const Color32* end = pixel + bitmap.pixels.size();
     while (pixel != end && pixel->a == 255) ++pixel;
     return pixel == end;
+}
+
+Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
+    const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+        return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+    };
+    return {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+            mean(a.a, b.a, c.a, d.a)};
+}
+
+glm::ivec2 NextLevel(glm::ivec2 size) {
+    return glm::max(size / 2, glm::ivec2(1));
+}
+
+/// Appends mipmap levels 1 to 1 x 1 pixel to the picture in `pixels`, each a box filter of the
+/// one before. Where `DecodeImage` left room for them, they take no new block.
+void AppendMipmaps(std::vector<Color32>& pixels, glm::ivec2 size) {
+    std::size_t from = 0;
+    std::size_t to = pixels.size();
+    pixels.resize(to + MipmapPixels(size.x, size.y));
+    for (glm::ivec2 level = size; level != glm::ivec2(1);) {
+        const glm::ivec2 next = NextLevel(level);
+        for (int y = 0; y < next.y; ++y) {
+            const Color32* below = &pixels[from + static_cast<std::size_t>(2 * y) * level.x];
+            const Color32* above =
+                &pixels[from +
+                        static_cast<std::size_t>(std::min(2 * y + 1, level.y - 1)) * level.x];
+            for (int x = 0; x < next.x; ++x, ++to) {
+                const int right = std::min(2 * x + 1, level.x - 1);
+                pixels[to] = Average(below[2 * x], below[right], above[2 * x], above[right]);
+            }
+        }
+        from += static_cast<std::size_t>(level.x) * level.y;
+        level = next;
+    }
+}
+
+/// On a thread of the decoder: all the work that does not need the device.
+DecodedPixels DecodeForDevice(const std::string& file, glm::ivec2 size, bool withMipmaps) {
+    // The allocator maps a block of 512 KiB or more by itself (see allocator.cpp), and gives it
+    // back as soon as it is freed; a smaller one would stay in the worker's own heap, which keeps
+    // up to 4 MiB of freed blocks. Pages that are never written take no memory.
+    constexpr std::size_t kOwnBlock = (1 << 20) / sizeof(Color32);
+    const std::size_t room = static_cast<std::size_t>(size.x) * size.y +
+                             (withMipmaps ? MipmapPixels(size.x, size.y) : 0);
+    try {
+        Bitmap bitmap = DecodeImage(file, std::max(room, kOwnBlock));
+        const bool opaque = HidesEverything(bitmap);
+        DecodedPixels pixels{ToDeviceColors(std::move(bitmap)), withMipmaps, opaque, {}};
+        if (withMipmaps) AppendMipmaps(pixels.colors, size);
+        return pixels;
+    } catch (const ImageError& error) {
+        return {.error = error.what()};
+    }
 }
 
 void CheckSize(int width, int height) {
@@ -99,7 +154,7 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
 std::shared_ptr<Texture> Texture::FromFile(std::string file, std::string name) {
     const ImageInfo info = ReadImageInfo(file);
     auto texture = Create(info.width, info.height, std::move(name));
-    texture->mFile = std::move(file);
+    texture->mFile = std::make_shared<const std::string>(std::move(file));
     return texture;
 }
 
@@ -146,6 +201,8 @@ void Texture::AddPatch(Patch patch) {
     }
     DecodeFile();
     mFile = {};
+    mDecode = {};
+    mDecodedMipmaps = false;
     if (IsOnDevice()) Device::Current().Budget().Forget(*this);
     if (patch.width == mWidth && patch.height == mHeight) mPatches.clear();
     mPatches.push_back(std::move(patch));
@@ -165,7 +222,9 @@ void Texture::Reinitialize(int width, int height) {
     mWidth = width;
     mHeight = height;
     mFile = {};
+    mDecode = {};
     mPatches.clear();
+    mDecodedMipmaps = false;
     mOpaque = false;
     mMipmapped = false;
     World::MarkChanged();
@@ -187,7 +246,7 @@ void Texture::CopyFrom(Texture& source) {
 }
 
 Bitmap Texture::Read() {
-    if (!mFile.empty()) return DecodeImage(mFile);
+    if (mFile) return DecodeImage(*mFile);
     return IsOnDevice() ? ReadFromDevice() : ReadFromPatches();
 }
 
@@ -224,25 +283,62 @@ Bitmap Texture::ReadFromPatches() const {
 }
 
 bool Texture::IsOpaque() {
-    if (!mOpaque.has_value()) DecodeFile();
+    // Asked only of a picture that would fill the view. Waiting for it would draw, and decode,
+    // all that it hides, so it is decoded now, as it always was.
+    DecodeFile();
     return mOpaque.value_or(false);
 }
 
 void Texture::WantMipmaps() {
-    if (mMipmapped || mFile.empty() || std::max(mWidth, mHeight) > kLargestMipmappedSide) return;
+    if (mMipmapped || !mFile || std::max(mWidth, mHeight) > kLargestMipmappedSide) return;
     mMipmapped = mSamplingChanged = true;
 }
 
-void Texture::DecodeFile() {
-    if (mFile.empty() || IsOnDevice() || !mPatches.empty()) return;
-    try {
-        Bitmap bitmap = DecodeImage(mFile);
-        mOpaque = HidesEverything(bitmap);
-        mPatches.push_back({0, 0, mWidth, mHeight, ToDeviceColors(std::move(bitmap))});
-    } catch (const ImageError& error) {
-        mFile = {};
-        LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, error.what()));
+bool Texture::HasPixels() const {
+    return !mFile || IsOnDevice() || !mPatches.empty();
+}
+
+bool Texture::TakeDecoded() {
+    if (HasPixels()) return true;
+    if (DecodeAtOnce::IsActive()) {
+        DecodeFile();
+        return true;
     }
+    if (!mDecode) {
+        ImageDecoder* decoder = ImageDecoder::Current();
+        if (!decoder) {
+            DecodeFile();
+            return true;
+        }
+        // The room that mipmaps take is a third of the picture's.
+        const std::int64_t bytes = std::int64_t{4} * mWidth * mHeight * (mMipmapped ? 4 : 3) / 3;
+        mDecode =
+            decoder->Start([file = mFile, size = glm::ivec2(mWidth, mHeight),
+                            mipmaps = mMipmapped] { return DecodeForDevice(*file, size, mipmaps); },
+                           bytes);
+    }
+    std::optional<DecodedPixels> pixels = mDecode->Take();
+    if (!pixels) return false;
+    Accept(std::move(*pixels));
+    return true;
+}
+
+void Texture::DecodeFile() {
+    if (HasPixels()) return;
+    Accept(mDecode ? mDecode->TakeNow()
+                   : DecodeForDevice(*mFile, glm::ivec2(mWidth, mHeight), mMipmapped));
+}
+
+void Texture::Accept(DecodedPixels pixels) {
+    mDecode = {};
+    if (!pixels.error.empty()) {
+        mFile = {};
+        LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, pixels.error));
+        return;
+    }
+    mOpaque = pixels.opaque;
+    mPatches.push_back({0, 0, mWidth, mHeight, std::move(pixels.colors), {}});
+    mDecodedMipmaps = pixels.mipmapped;
 }
 
 bool Texture::IsOnDevice() const {
@@ -250,11 +346,11 @@ bool Texture::IsOnDevice() const {
 }
 
 unsigned Texture::Upload() {
-    if (!mFile.empty()) Device::Current().Budget().Use(*this);
+    if (!TakeDecoded()) return Device::Current().Transparent().Upload();
+    if (mFile) Device::Current().Budget().Use(*this);
     if (IsOnDevice() && mPatches.empty() && !mSamplingChanged) return mGlName;
 
     GlContext::Require();
-    DecodeFile();
     if (!IsOnDevice()) AllocateOnDevice();
     glBindTexture(GL_TEXTURE_2D, mGlName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -265,8 +361,20 @@ unsigned Texture::Upload() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
                         coloured ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
     }
-    if (mMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mMipmapped && mDecodedMipmaps) {
+        const Color32* pixels = mPatches.front().colors.data() + std::size_t{1} * mWidth * mHeight;
+        glm::ivec2 level(mWidth, mHeight);
+        for (int index = 1; level != glm::ivec2(1); ++index) {
+            level = NextLevel(level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.x, level.y, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels);
+            pixels += static_cast<std::ptrdiff_t>(level.x) * level.y;
+        }
+    } else if (mMipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     mPatches.clear();
+    mDecodedMipmaps = false;
     ApplySampling();
     mSamplingChanged = false;
     return mGlName;

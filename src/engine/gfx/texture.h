@@ -13,21 +13,25 @@
 namespace quillmere::engine {
 
 struct AssetFile;
+class DecodeJob;
+struct DecodedPixels;
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
 /// A picture for drawing. Texture coordinates run from (0, 0) at the lower left to (1, 1).
 ///
-/// Making, sizing and filling a texture needs no GL context: its file is decoded and uploaded when
-/// it is drawn, and it stays on the graphics device for as long as `TextureBudget` allows.
+/// Making, sizing and filling a texture needs no GL context: its file is decoded when it is first
+/// drawn, on a thread of the `ImageDecoder`, and uploaded by a later frame once it is ready. Until
+/// then it draws nothing, and hides nothing behind it. It stays on the graphics device for as long
+/// as `TextureBudget` allows, and is decoded again after that.
 class Texture {
 public:
     static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
     static std::shared_ptr<Texture> Load(AssetFile file);
 
     /// From the bytes of a PNG or JPEG file. Throws `ImageError` when the header is bad; a file
-    /// that turns out garbled further on logs an error when first drawn and shows nothing.
+    /// that turns out garbled further on logs an error once it has been decoded, and shows nothing.
     static std::shared_ptr<Texture> FromFile(std::string file, std::string name = {});
     static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap, std::string name = {});
     /// Transparent all over.
@@ -62,11 +66,13 @@ public:
     /// Takes the size and the pixels of `source`, which may be a render target.
     void CopyFrom(Texture& source);
 
-    /// The pixels. Needs no GL context unless the texture has been drawn or drawn to. Throws
-    /// `ImageError` for a garbled file.
+    /// The pixels, decoded on the spot if need be. Needs no GL context unless the texture has been
+    /// drawn or drawn to. Throws `ImageError` for a garbled file.
     Bitmap Read();
 
     /// For the renderer: the GL texture, brought up to date, and whether it hides what is behind.
+    /// While the file is being decoded, the first is a transparent texture; the second cannot
+    /// wait, and decodes the file at once.
     unsigned Upload();
     bool IsOpaque();
     /// For the renderer: it is drawn much smaller than it is. Mipmaps cost room and time on every
@@ -94,7 +100,14 @@ private:
     };
 
     void AddPatch(Patch patch);
+    /// Whether there is something to upload or draw, rather than a file that waits for decoding.
+    bool HasPixels() const;
+    /// Asks for the file to be decoded, and takes the pixels if they are ready. True when the
+    /// texture has pixels now.
+    bool TakeDecoded();
+    /// Takes the pixels now, waiting for or doing the decoding.
     void DecodeFile();
+    void Accept(DecodedPixels pixels);
     void AllocateOnDevice();
     void ApplySampling() const;
     Bitmap ReadFromDevice();
@@ -106,9 +119,12 @@ private:
     Format mFormat;
     FilterMode mFilter = FilterMode::Bilinear;
     WrapMode mWrap = WrapMode::Clamp;
-    /// Kept until the pixels are changed.
-    std::string mFile;
+    /// Kept until the pixels are changed. Shared with the decoding, which may outlive the texture.
+    std::shared_ptr<const std::string> mFile;
+    std::shared_ptr<DecodeJob> mDecode;
     std::vector<Patch> mPatches;
+    /// The first patch is a decoded file followed by its mipmap levels; see `DecodedPixels`.
+    bool mDecodedMipmaps = false;
     /// Unknown until the file has been decoded.
     std::optional<bool> mOpaque;
     bool mMipmapped = false;

@@ -128,6 +128,9 @@ TEST_F(Drawing, AStillFrameIsNotDrawnAgain) {
     const auto sprite = AddSprite("sprite='white' material='Material/Blur'");
     sprite->GetMaterial()->SetFloat("_Size", 2);
     EXPECT_TRUE(renderer.DrawFrame());
+    // Its picture, decoded meanwhile, asks for one more.
+    Step();
+    EXPECT_TRUE(renderer.DrawFrame());
     Step();
     sprite->GetMaterial()->SetFloat("_Size", 2);
     EXPECT_FALSE(renderer.DrawFrame());

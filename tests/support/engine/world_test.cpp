@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/settings.h"
+#include "engine/gfx/image_decoder.h"
 
 namespace quillmere::test {
 
@@ -24,7 +25,11 @@ WorldTest::~WorldTest() {
 }
 
 void WorldTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) mWorld->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        // Like the driver, so that a picture shows one frame after it was first drawn.
+        if (auto* decoder = mWorld->Find<engine::ImageDecoder>()) decoder->Settle();
+        mWorld->Step(kFrame);
+    }
 }
 
 void WorldTest::RunFor(float seconds) {
