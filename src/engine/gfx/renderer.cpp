@@ -147,6 +147,16 @@ void Renderer::DrawScreen(const Surface& surface) {
         --first;
         mPasses[first].Gather(*cameras[first], drawables);
     }
+    // Only now, when every view has marked what it draws, are pictures decoded to tell whether
+    // they hide what is behind them.
+    Device::Current().Budget().EndGathering();
+    for (std::size_t i = mPasses.size(); i-- > first;) {
+        mPasses[i].SettleCover();
+        if (mPasses[i].Hides(surface.Area())) {
+            first = i;
+            break;
+        }
+    }
 
     Painter painter(surface, ShaderTime());
     if (!mPasses[first].Hides(surface.Area())) painter.Clear(Color::Black());
@@ -157,6 +167,7 @@ void Renderer::DrawScreen(const Surface& surface) {
 void Renderer::DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {
     ViewPass pass;
     pass.Gather(camera, drawables);
+    pass.SettleCover();
     Painter painter(Surface::Of(*camera.Target()), ShaderTime());
     pass.Paint(painter);
     Finish(painter);

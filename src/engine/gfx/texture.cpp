@@ -158,10 +158,12 @@ std::shared_ptr<Texture> Texture::FromFile(std::string file, std::string name) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromBitmap(const Bitmap& bitmap, std::string name) {
-    auto texture = Create(bitmap.width, bitmap.height, std::move(name));
-    texture->mPatches.push_back({0, 0, bitmap.width, bitmap.height, ToDeviceColors(bitmap)});
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, std::string name) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    auto texture = Create(width, height, std::move(name));
     texture->mOpaque = HidesEverything(bitmap);
+    texture->mPatches.push_back({0, 0, width, height, ToDeviceColors(std::move(bitmap))});
     return texture;
 }
 

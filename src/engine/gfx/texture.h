@@ -33,7 +33,8 @@ public:
     /// From the bytes of a PNG or JPEG file. Throws `ImageError` when the header is bad; a file
     /// that turns out garbled further on logs an error once it has been decoded, and shows nothing.
     static std::shared_ptr<Texture> FromFile(std::string file, std::string name = {});
-    static std::shared_ptr<Texture> FromBitmap(const Bitmap& bitmap, std::string name = {});
+    /// Takes the pixels: a bitmap that is moved in is not copied.
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, std::string name = {});
     /// Transparent all over.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     /// One byte a pixel, drawn as white of that opacity and empty at first: a glyph atlas.

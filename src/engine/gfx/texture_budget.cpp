@@ -6,23 +6,56 @@
 
 namespace quillmere::engine {
 
-void TextureBudget::Use(Texture& texture) {
-    const bool isNew = mLastUse.insert_or_assign(&texture, mFrame).second;
-    while (isNew && IsExceeded()) {
+std::int64_t TextureBudget::BytesOf(const Texture& texture) {
+    return std::int64_t{4} * texture.Width() * texture.Height();
+}
+
+void TextureBudget::BeginFrame() {
+    ++mFrame;
+    mGathered = false;
+    // What was not drawn after all holds no room.
+    mPending.clear();
+    mPendingBytes = 0;
+}
+
+bool TextureBudget::IsReady(Texture& texture) const {
+    return !texture.mFile || mLastUse.contains(&texture);
+}
+
+void TextureBudget::Mark(Texture& texture) {
+    // Only what is on the device is counted, so that a texture destroyed before it was ever
+    // drawn leaves nothing behind.
+    const auto use = mLastUse.find(&texture);
+    if (use != mLastUse.end()) use->second = mFrame;
+}
+
+void TextureBudget::MakeRoomFor(Texture& texture) {
+    // A texture without a file could not come back, so it neither counts nor gives way.
+    if (IsReady(texture) || mPending.contains(&texture)) return;
+    const std::int64_t needed = BytesOf(texture);
+    const std::int64_t youngestToGo = mGathered ? mFrame - 1 : mFrame - 2;
+    while (!mLastUse.empty() && mBytes + mPendingBytes + needed > kBytes) {
         const auto [oldest, lastUse] =
             *std::ranges::min_element(mLastUse, {}, [](const auto& use) { return use.second; });
-        if (lastUse >= mFrame - 1) return;
+        if (lastUse > youngestToGo) break;
         Forget(*oldest);
         oldest->ReleaseDeviceObjects();
     }
+    mPending.insert(&texture);
+    mPendingBytes += needed;
 }
 
-bool TextureBudget::IsExceeded() const {
-    std::int64_t bytes = 0;
-    for (const auto& [texture, lastUse] : mLastUse) {
-        bytes += std::int64_t{4} * texture->Width() * texture->Height();
-    }
-    return bytes > kBytes;
+void TextureBudget::Use(Texture& texture) {
+    if (!texture.mFile) return;
+    if (mLastUse.contains(&texture)) return Mark(texture);
+    MakeRoomFor(texture);
+    if (mPending.erase(&texture) > 0) mPendingBytes -= BytesOf(texture);
+    mLastUse.emplace(&texture, mFrame);
+    mBytes += BytesOf(texture);
+}
+
+void TextureBudget::Forget(Texture& texture) {
+    if (mLastUse.erase(&texture) > 0) mBytes -= BytesOf(texture);
 }
 
 }  // namespace quillmere::engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/device.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
@@ -42,6 +43,19 @@ bool Surrounds(const Mesh& quad, const Affine& toPixels, const Bounds& box) {
     return corners == 0b1111;
 }
 
+void MarkTextures(TextureBudget& budget, const Material& material) {
+    for (const Shader::Parameter& parameter : material.GetShader()->Parameters()) {
+        if (parameter.type != Shader::Parameter::Type::Texture) continue;
+        if (const auto texture = material.GetTexture(parameter.name)) budget.Mark(*texture);
+    }
+}
+
+void MarkTextures(TextureBudget& budget, const DrawItem& item) {
+    if (item.texture) budget.Mark(*item.texture);
+    if (item.material) MarkTextures(budget, *item.material);
+    if (item.softMask && item.softMask->texture) budget.Mark(*item.softMask->texture);
+}
+
 }  // namespace
 
 void ViewPass::Gather(const Camera& camera, const std::vector<Drawable*>& drawables) {
@@ -78,10 +92,44 @@ void ViewPass::Emit(Drawable& drawable) {
 
 void ViewPass::FindCover() {
     mCover.reset();
+    mUnsettled = false;
+    TextureBudget& budget = Device::Current().Budget();
+    if (mPostPass) MarkTextures(budget, *mPostPass);
     const std::vector<DrawItem>& items = mList.Items();
+    // What a cover hides is not marked. A picture that would need decoding to tell is passed
+    // over until `SettleCover`, when every view has marked what it draws.
     for (std::size_t i = items.size(); i-- > 0 && !mCover;) {
-        if (CoversViewport(items[i])) mCover = i;
+        MarkTextures(budget, items[i]);
+        if (!CoversViewport(items[i])) continue;
+        if (items[i].texture && !budget.IsReady(*items[i].texture)) {
+            mUnsettled = true;
+        } else if (IsOpaque(items[i])) {
+            mCover = i;
+        }
     }
+}
+
+void ViewPass::SettleCover() {
+    if (!mUnsettled) return;
+    mUnsettled = false;
+    TextureBudget& budget = Device::Current().Budget();
+    const std::vector<DrawItem>& items = mList.Items();
+    const std::size_t below = mCover.value_or(0);
+    for (std::size_t i = items.size(); i-- > below;) {
+        if (i == mCover || !CoversViewport(items[i])) continue;
+        // It is drawn whatever the answer, so room is made for it before it is decoded.
+        if (items[i].texture && !budget.IsReady(*items[i].texture)) {
+            budget.MakeRoomFor(*items[i].texture);
+        }
+        if (IsOpaque(items[i])) {
+            mCover = i;
+            return;
+        }
+    }
+}
+
+bool ViewPass::IsOpaque(const DrawItem& item) {
+    return !item.texture || item.texture->IsOpaque();
 }
 
 bool ViewPass::CoversViewport(const DrawItem& item) const {
@@ -93,8 +141,7 @@ bool ViewPass::CoversViewport(const DrawItem& item) const {
         if (clip->area.IsEmpty() || clip->softness != Vec2(0)) return false;
         if (!Bounds::Of(clip->area, mWorldToPixels).Contains(view)) return false;
     }
-    // Last, because the answer may take decoding a file.
-    return !item.texture || item.texture->IsOpaque();
+    return true;
 }
 
 bool ViewPass::Hides(Rect area) const {

@@ -19,6 +19,9 @@ public:
     void Gather(const Camera& camera, const std::vector<Drawable*>& drawables);
     void GatherOverlays(Rect screen, const std::vector<Drawable*>& drawables);
 
+    /// Decodes what it takes to know whether the pass hides those before it. Call it once every
+    /// view of the frame has been gathered, so that pictures which left the screen give way first.
+    void SettleCover();
     /// Whether nothing that was drawn on `area` before this pass can still be seen after it.
     bool Hides(Rect area) const;
 
@@ -27,7 +30,9 @@ public:
 private:
     void Emit(Drawable& drawable);
     void FindCover();
+    /// A solid quad over the whole view, whatever its picture.
     bool CoversViewport(const DrawItem& item) const;
+    static bool IsOpaque(const DrawItem& item);
 
     Rect mViewport;
     Affine mWorldToPixels;
@@ -36,6 +41,8 @@ private:
     DrawList mList;
     /// The last item that hides everything before it.
     std::optional<std::size_t> mCover;
+    /// A quad above the cover may hide still more, once its picture is decoded.
+    bool mUnsettled = false;
 };
 
 }  // namespace quillmere::engine

@@ -71,6 +71,44 @@ TEST_F(Skeletons, ARepackedSkinLooksTheSameInOneBatch) {
     EXPECT_TRUE(RenderScreen().pixels == before.pixels);
 }
 
+TEST_F(Skeletons, ARepackedSkinKeepsEveryPictureWholeAndApart) {
+    // Tall, wide and small pictures, so that a sheet this narrow holds them in several rows.
+    constexpr int kPictures = 24;
+    constexpr int kSheetSide = 160;
+    Skin skin("many");
+    std::vector<Bitmap> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        Bitmap& picture = pictures.emplace_back(6 + i * 7 % 41, 4 + i * 11 % 37);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
+                picture.At(x, y) = {channel(i * 10), channel(x * 5), channel(y * 6), 255};
+            }
+        }
+        skin.SetAttachment(i, "picture",
+                           std::make_shared<Attachment>(Attachment{.sprite = SpriteOf(picture)}));
+    }
+
+    const RepackedSkin packed = RepackSkin(skin, "packed", kSheetSide);
+    ASSERT_TRUE(packed.atlas);
+    EXPECT_LE(std::max(packed.atlas->Width(), packed.atlas->Height()), kSheetSide);
+    const Bitmap sheet = packed.atlas->Read();
+    for (int i = 0; i < kPictures; ++i) {
+        const Sprite& sprite = *packed.skin->GetAttachment(i, "picture")->sprite;
+        ASSERT_EQ(sprite.GetTexture(), packed.atlas);
+        const Bitmap& picture = pictures[i];
+        const Rect rect = sprite.TextureRect();
+        ASSERT_EQ(rect.Size(), Vec2(picture.width, picture.height));
+        const int left = static_cast<int>(rect.x);
+        const int top = sheet.height - static_cast<int>(rect.y) - picture.height;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                ASSERT_EQ(sheet.At(left + x, top + y), picture.At(x, y)) << "picture " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Skeletons, AGarbledFileIsAnErrorOrAFigureButNeverACrash) {
     for (std::size_t at = 0; at < kFigure.size(); ++at) {
         for (const char replacement : {'7', '"', '['}) {

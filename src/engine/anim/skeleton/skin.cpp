@@ -50,20 +50,98 @@ Cutout Cut(const Sprite& sprite) {
     return cutout;
 }
 
-/// Places the cutouts on shelves, tallest first, and returns the size that they take up.
+/// The lowest free row under each stretch of a sheet's columns, left to right.
+class Skyline {
+public:
+    explicit Skyline(int width) : mSpans{{0, width, 0}} {}
+
+    /// The lowest place for a block of that size, and the leftmost of those; none if it is
+    /// too wide or would rise above `maxTop`.
+    std::optional<Pixel> Find(Pixel size, int maxTop) const {
+        std::optional<Pixel> best;
+        const int width = mSpans.back().x + mSpans.back().width;
+        for (auto first = mSpans.begin(); first != mSpans.end(); ++first) {
+            if (first->x + size.x > width) break;
+            int top = 0;
+            for (auto span = first; span != mSpans.end() && span->x < first->x + size.x; ++span) {
+                top = std::max(top, span->top);
+            }
+            if (top + size.y <= maxTop && (!best || top < best->y)) best = Pixel(first->x, top);
+        }
+        return best;
+    }
+
+    /// The columns from `from` to `to` are taken up to `top`.
+    void Raise(int from, int to, int top) {
+        std::vector<Span> spans;
+        for (const Span& span : mSpans) {
+            const int end = std::min(span.x + span.width, from);
+            if (span.x < end) spans.push_back({span.x, end - span.x, span.top});
+        }
+        spans.push_back({from, to - from, top});
+        for (const Span& span : mSpans) {
+            const int start = std::max(span.x, to);
+            const int end = span.x + span.width;
+            if (start < end) spans.push_back({start, end - start, span.top});
+        }
+        mSpans = std::move(spans);
+    }
+
+private:
+    struct Span {
+        int x, width, top;
+    };
+    std::vector<Span> mSpans;
+};
+
+/// Places the tallest cutouts first, each as low as it goes on a sheet `width` wide, and
+/// returns the size that they take up. Those that do not fit get no destination.
+Pixel Place(std::vector<Cutout>& cutouts, int width, int maxSide, int padding) {
+    Skyline skyline(width);
+    Pixel extent(0);
+    for (Cutout& cutout : cutouts) {
+        const Pixel size(cutout.pixels.width, cutout.pixels.height);
+        cutout.destination = skyline.Find(size, maxSide);
+        if (!cutout.destination) continue;
+        const Pixel at = *cutout.destination;
+        skyline.Raise(at.x, std::min(at.x + size.x + padding, width), at.y + size.y + padding);
+        extent = glm::max(extent, at + size);
+    }
+    return extent;
+}
+
+/// Places the cutouts on the sheet of least area that holds the most of them, since the atlas
+/// stays in memory for as long as the figure is shown. Returns its size.
 Pixel Arrange(std::vector<Cutout>& cutouts, int maxSide, int padding) {
     std::ranges::stable_sort(cutouts, std::greater(),
                              [](const Cutout& cutout) { return cutout.pixels.height; });
-    Pixel extent(0);
-    Pixel cursor(0);
-    for (Cutout& cutout : cutouts) {
-        const Pixel size(cutout.pixels.width, cutout.pixels.height);
-        const Pixel at = cursor.x + size.x <= maxSide ? cursor : Pixel(0, extent.y + padding);
-        if (at.x + size.x > maxSide || at.y + size.y > maxSide) continue;
-        cutout.destination = at;
-        cursor = at + Pixel(size.x + padding, 0);
-        extent = glm::max(extent, at + size);
+    const auto placedArea = [&] {
+        std::int64_t area = 0;
+        for (const Cutout& cutout : cutouts) {
+            const std::int64_t size = std::int64_t{cutout.pixels.width} * cutout.pixels.height;
+            if (cutout.destination) area += size;
+        }
+        return area;
+    };
+    // Widths a step apart are enough: the sheet is about as wide as its widest row anyway.
+    constexpr int kWidthStep = 16;
+    int widest = 1;
+    for (const Cutout& cutout : cutouts) widest = std::max(widest, cutout.pixels.width);
+    std::optional<int> bestWidth;
+    std::int64_t bestPlaced = 0;
+    std::int64_t bestArea = 0;
+    for (int width = std::min(widest, maxSide);; width = std::min(width + kWidthStep, maxSide)) {
+        const Pixel size = Place(cutouts, width, maxSide, padding);
+        const std::int64_t placed = placedArea();
+        const std::int64_t area = std::int64_t{size.x} * size.y;
+        if (!bestWidth || placed > bestPlaced || (placed == bestPlaced && area < bestArea)) {
+            bestWidth = width;
+            bestPlaced = placed;
+            bestArea = area;
+        }
+        if (width == maxSide) break;
     }
+    const Pixel extent = Place(cutouts, *bestWidth, maxSide, padding);
     std::erase_if(cutouts, [](const Cutout& cutout) { return !cutout.destination; });
     return extent;
 }
@@ -126,10 +204,10 @@ RepackedSkin RepackSkin(const Skin& skin, std::string name, int maxSide, int pad
     for (Cutout& cutout : cutouts) {
         Bitmap& pixels = cutout.pixels;
         CopyBlock(pixels, Pixel(0), sheet, *cutout.destination, {pixels.width, pixels.height});
-        // Only its size is needed from here on, and the texture is about to copy the sheet.
+        // Only its size is needed from here on.
         pixels.pixels = std::vector<Color32>();
     }
-    result.atlas = Texture::FromBitmap(sheet, std::move(name));
+    result.atlas = Texture::FromBitmap(std::move(sheet), std::move(name));
 
     for (const auto& [entry, attachment] : skin.Entries()) {
         const auto cutout = std::ranges::find(cutouts, attachment->sprite.get(), &Cutout::sprite);
