@@ -126,6 +126,9 @@ void DecodeJob::Shared::Work() {
             job->mState = State::Done;
             done.push_back(job);
             --running;
+            // A texture that went while it was decoded gives its room back now, before anyone
+            // that waits for the workers judges what may start next.
+            if (job.use_count() == 1) job->Release();
         }
         idle.notify_all();
         lock.unlock();

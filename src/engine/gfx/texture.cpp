@@ -302,7 +302,7 @@ bool Texture::HasPixels() const {
 
 bool Texture::TakeDecoded() {
     if (HasPixels()) return true;
-    if (DecodeAtOnce::IsActive()) {
+    if (mEvicted || DecodeAtOnce::IsActive()) {
         DecodeFile();
         return true;
     }
@@ -331,8 +331,14 @@ void Texture::DecodeFile() {
                    : DecodeForDevice(*mFile, glm::ivec2(mWidth, mHeight), mMipmapped));
 }
 
+void Texture::Evict() {
+    mEvicted = true;
+    ReleaseDeviceObjects();
+}
+
 void Texture::Accept(DecodedPixels pixels) {
     mDecode = {};
+    mEvicted = false;
     if (!pixels.error.empty()) {
         mFile = {};
         LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, pixels.error));

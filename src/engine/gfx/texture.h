@@ -101,6 +101,9 @@ private:
     };
 
     void AddPatch(Patch patch);
+    /// For the budget: gives the device's copy back. A picture that was on screen before comes
+    /// back decoded at once, so that it does not blink out for the frames that a worker takes.
+    void Evict();
     /// Whether there is something to upload or draw, rather than a file that waits for decoding.
     bool HasPixels() const;
     /// Asks for the file to be decoded, and takes the pixels if they are ready. True when the
@@ -126,6 +129,7 @@ private:
     std::vector<Patch> mPatches;
     /// The first patch is a decoded file followed by its mipmap levels; see `DecodedPixels`.
     bool mDecodedMipmaps = false;
+    bool mEvicted = false;
     /// Unknown until the file has been decoded.
     std::optional<bool> mOpaque;
     bool mMipmapped = false;

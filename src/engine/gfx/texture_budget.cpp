@@ -39,7 +39,7 @@ void TextureBudget::MakeRoomFor(Texture& texture) {
             *std::ranges::min_element(mLastUse, {}, [](const auto& use) { return use.second; });
         if (lastUse > youngestToGo) break;
         Forget(*oldest);
-        oldest->ReleaseDeviceObjects();
+        oldest->Evict();
     }
     mPending.insert(&texture);
     mPendingBytes += needed;

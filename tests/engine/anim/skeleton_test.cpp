@@ -72,38 +72,56 @@ TEST_F(Skeletons, ARepackedSkinLooksTheSameInOneBatch) {
 }
 
 TEST_F(Skeletons, ARepackedSkinKeepsEveryPictureWholeAndApart) {
-    // Tall, wide and small pictures, so that a sheet this narrow holds them in several rows.
+    // Tall, wide and small pictures, so that a sheet this narrow holds them in several rows, and
+    // some fit gaps beside taller ones to within the padding.
     constexpr int kPictures = 24;
     constexpr int kSheetSide = 160;
-    Skin skin("many");
-    std::vector<Bitmap> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        Bitmap& picture = pictures.emplace_back(6 + i * 7 % 41, 4 + i * 11 % 37);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
-                picture.At(x, y) = {channel(i * 10), channel(x * 5), channel(y * 6), 255};
+    constexpr int kPadding = 2;
+    for (const int spread : {7, 13, 29}) {
+        SCOPED_TRACE(spread);
+        Skin skin("many");
+        std::vector<Bitmap> pictures;
+        for (int i = 0; i < kPictures; ++i) {
+            Bitmap& picture = pictures.emplace_back(6 + i * spread % 41, 4 + i * 11 % 37);
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
+                    picture.At(x, y) = {channel(i * 10), channel(x * 5), channel(y * 6), 255};
+                }
             }
+            skin.SetAttachment(
+                i, "picture",
+                std::make_shared<Attachment>(Attachment{.sprite = SpriteOf(picture)}));
         }
-        skin.SetAttachment(i, "picture",
-                           std::make_shared<Attachment>(Attachment{.sprite = SpriteOf(picture)}));
-    }
 
-    const RepackedSkin packed = RepackSkin(skin, "packed", kSheetSide);
-    ASSERT_TRUE(packed.atlas);
-    EXPECT_LE(std::max(packed.atlas->Width(), packed.atlas->Height()), kSheetSide);
-    const Bitmap sheet = packed.atlas->Read();
-    for (int i = 0; i < kPictures; ++i) {
-        const Sprite& sprite = *packed.skin->GetAttachment(i, "picture")->sprite;
-        ASSERT_EQ(sprite.GetTexture(), packed.atlas);
-        const Bitmap& picture = pictures[i];
-        const Rect rect = sprite.TextureRect();
-        ASSERT_EQ(rect.Size(), Vec2(picture.width, picture.height));
-        const int left = static_cast<int>(rect.x);
-        const int top = sheet.height - static_cast<int>(rect.y) - picture.height;
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                ASSERT_EQ(sheet.At(left + x, top + y), picture.At(x, y)) << "picture " << i;
+        const RepackedSkin packed = RepackSkin(skin, "packed", kSheetSide, kPadding);
+        ASSERT_TRUE(packed.atlas);
+        EXPECT_LE(std::max(packed.atlas->Width(), packed.atlas->Height()), kSheetSide);
+        const Bitmap sheet = packed.atlas->Read();
+        std::vector<glm::ivec4> placed;
+        for (int i = 0; i < kPictures; ++i) {
+            const Sprite& sprite = *packed.skin->GetAttachment(i, "picture")->sprite;
+            ASSERT_EQ(sprite.GetTexture(), packed.atlas);
+            const Bitmap& picture = pictures[i];
+            const Rect rect = sprite.TextureRect();
+            ASSERT_EQ(rect.Size(), Vec2(picture.width, picture.height));
+            const int left = static_cast<int>(rect.x);
+            const int top = sheet.height - static_cast<int>(rect.y) - picture.height;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    ASSERT_EQ(sheet.At(left + x, top + y), picture.At(x, y)) << "picture " << i;
+                }
+            }
+            placed.emplace_back(left, top, picture.width, picture.height);
+        }
+        // Filtering reads a pixel beyond the edge, so neighbours keep the padding between them.
+        for (std::size_t a = 0; a < placed.size(); ++a) {
+            for (std::size_t b = a + 1; b < placed.size(); ++b) {
+                const glm::ivec4 p = placed[a];
+                const glm::ivec4 q = placed[b];
+                const bool apart = p.x + p.z + kPadding <= q.x || q.x + q.z + kPadding <= p.x ||
+                                   p.y + p.w + kPadding <= q.y || q.y + q.w + kPadding <= p.y;
+                EXPECT_TRUE(apart) << "pictures " << a << " and " << b;
             }
         }
     }

@@ -138,5 +138,37 @@ TEST_F(Decoding, APictureThatAFrameDidNotTakeIsDecodedAgainWhenItShows) {
     EXPECT_EQ(Seen(), kRedPixel);
 }
 
+TEST_F(Decoding, APictureThatTheBudgetLetGoComesBackWithoutBlinking) {
+    // Two pictures of 16 MiB do not fit the budget together, so showing the second evicts the
+    // first.
+    const auto Large = [this](Color32 color, float offset) {
+        const auto object = Build("<Object><SpriteRenderer/></Object>");
+        object->GetComponent<SpriteRenderer>()->SetSprite(
+            Sprite::FromTexture(Picture(2048, 2048, color)));
+        object->GetTransform().SetLocalScale({20.0f / 2048, 20.0f / 2048});
+        object->GetTransform().SetLocalPosition({offset / 100, 0});
+        return object;
+    };
+    const auto red = Large(kRedPixel, -25);
+    mRenderer.DrawFrame();
+    Step();
+    mRenderer.DrawFrame();
+    ASSERT_EQ(Seen(-25), kRedPixel);
+
+    red->SetActive(false);
+    const auto blue = Large(kBluePixel, 25);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        mRenderer.DrawFrame();
+    }
+    ASSERT_EQ(Seen(25), kBluePixel);
+
+    blue->SetActive(false);
+    red->SetActive(true);
+    Step();
+    mRenderer.DrawFrame();
+    EXPECT_EQ(Seen(-25), kRedPixel);
+}
+
 }  // namespace
 }  // namespace quillmere::test

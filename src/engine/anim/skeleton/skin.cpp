@@ -56,14 +56,16 @@ public:
     explicit Skyline(int width) : mSpans{{0, width, 0}} {}
 
     /// The lowest place for a block of that size, and the leftmost of those; none if it is
-    /// too wide or would rise above `maxTop`.
-    std::optional<Pixel> Find(Pixel size, int maxTop) const {
+    /// too wide or would rise above `maxTop`. The padding on its right must be free as well,
+    /// or a neighbour would lose its own padding, and `Raise` would lower the neighbour's columns.
+    std::optional<Pixel> Find(Pixel size, int padding, int maxTop) const {
         std::optional<Pixel> best;
         const int width = mSpans.back().x + mSpans.back().width;
         for (auto first = mSpans.begin(); first != mSpans.end(); ++first) {
             if (first->x + size.x > width) break;
+            const int end = std::min(first->x + size.x + padding, width);
             int top = 0;
-            for (auto span = first; span != mSpans.end() && span->x < first->x + size.x; ++span) {
+            for (auto span = first; span != mSpans.end() && span->x < end; ++span) {
                 top = std::max(top, span->top);
             }
             if (top + size.y <= maxTop && (!best || top < best->y)) best = Pixel(first->x, top);
@@ -101,7 +103,7 @@ Pixel Place(std::vector<Cutout>& cutouts, int width, int maxSide, int padding) {
     Pixel extent(0);
     for (Cutout& cutout : cutouts) {
         const Pixel size(cutout.pixels.width, cutout.pixels.height);
-        cutout.destination = skyline.Find(size, maxSide);
+        cutout.destination = skyline.Find(size, padding, maxSide);
         if (!cutout.destination) continue;
         const Pixel at = *cutout.destination;
         skyline.Raise(at.x, std::min(at.x + size.x + padding, width), at.y + size.y + padding);
@@ -126,7 +128,11 @@ Pixel Arrange(std::vector<Cutout>& cutouts, int maxSide, int padding) {
     // Widths a step apart are enough: the sheet is about as wide as its widest row anyway.
     constexpr int kWidthStep = 16;
     int widest = 1;
-    for (const Cutout& cutout : cutouts) widest = std::max(widest, cutout.pixels.width);
+    std::int64_t row = 0;
+    for (const Cutout& cutout : cutouts) {
+        widest = std::max(widest, cutout.pixels.width);
+        row += cutout.pixels.width + padding;
+    }
     std::optional<int> bestWidth;
     std::int64_t bestPlaced = 0;
     std::int64_t bestArea = 0;
@@ -139,7 +145,8 @@ Pixel Arrange(std::vector<Cutout>& cutouts, int maxSide, int padding) {
             bestPlaced = placed;
             bestArea = area;
         }
-        if (width == maxSide) break;
+        // A sheet that holds them all in one row is as wide as any needs to be.
+        if (width == maxSide || width >= row) break;
     }
     const Pixel extent = Place(cutouts, *bestWidth, maxSide, padding);
     std::erase_if(cutouts, [](const Cutout& cutout) { return !cutout.destination; });
