@@ -1,10 +1,10 @@
-#include "core/scene/toast.h"
 #include "engine/base/log.h"
 #include "lobby/shell/scene_main.h"
 #include "lobby/shop/in_app_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::popups {
 
@@ -25,7 +25,7 @@ bool CheckOffer(std::int64_t seq_product) {
         return false;
     }
     if (store.IsBetweenTimeStamp(product->start_date, product->end_date)) return true;
-    core::Toast("{Text_mes_12}");
+    ui::Toast("{Text_mes_12}");
     return false;
 }
 

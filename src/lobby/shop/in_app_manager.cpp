@@ -4,7 +4,6 @@
 #include <map>
 
 #include "core/ports/ports.h"
-#include "core/scene/toast.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
@@ -13,6 +12,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::lobby {
@@ -178,7 +178,7 @@ Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int it
 
     if (CacheDataManager::Instance().inventory.gem.Get() < itemCost) {
         core::Port<core::PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);
-        core::Toast("{Text_mes_8}");
+        ui::Toast("{Text_mes_8}");
         co_return;
     }
 

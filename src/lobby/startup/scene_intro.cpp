@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
-#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
@@ -23,6 +22,7 @@
 #include "session/delivery/file_down_manager.h"
 #include "ui/text/text_container.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -63,7 +63,7 @@ Task<> SceneIntro::Start() {
     if (CacheDataManager::Instance().isStart) BasePopupManager::Instance().PopupAllClose();
 
     if (!co_await PassAgeGate()) {
-        core::Toast("{Text_mes_67}");
+        ui::Toast("{Text_mes_67}");
         co_await Seconds(2);
         co_return AppQuit();
     }

@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
-#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -20,6 +19,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"
+#include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
@@ -157,7 +157,7 @@ void PopPrologue::ToggleFavorite() {
         if (seqTitle == mSeqTitle) mFavorite->UpdateUI(isFavorite);
         mFavoriteCallBack.Invoke();
         if (isFavorite) {
-            core::Toast("{favorite_ment}");
+            ui::Toast("{favorite_ment}");
         }
     };
     SetFavorite(mSeqTitle, mFavorite->GetOnOff(), Guard(onAnswer));

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/debug.h"
-#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
@@ -14,6 +13,7 @@
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::session {
 namespace {
@@ -118,7 +118,7 @@ bool PopupResDelete::DeleteCheck(int seqTitle, bool check) {
     if (!check) {
         std::erase(mDeleteList, seqTitle);
     } else if (mDeleteList.size() >= kMostSelected) {
-        core::Toast("{Text_mes_71}");
+        ui::Toast("{Text_mes_71}");
         return false;
     } else if (std::ranges::find(mDeleteList, seqTitle) == mDeleteList.end()) {
         mDeleteList.push_back(seqTitle);
@@ -148,7 +148,7 @@ Task<> PopupResDelete::DeleteSelected() {
     co_await engine::Seconds(0.1);
 
     UIControlManager::Instance().ShowIndicator(false);
-    core::Toast("{Text_mes_86}");
+    ui::Toast("{Text_mes_86}");
     Refresh();
 }
 
