@@ -5,11 +5,11 @@
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
-#include "lobby/title/server_picture.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/base_data.h"
 #include "ui/text/text_ex.h"
+#include "ui/widgets/server_picture.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -36,7 +36,7 @@ void PreRecommendItem::Describe(Schema<PreRecommendItem>& s) {
 
 void PreRecommendItem::Set(std::shared_ptr<records::TitleRecommendData> data) {
     recommendData = std::move(data);
-    ShowServerPicture(mainImage, recommendData->image_url, PictureSize::Native);
+    ui::ShowServerPicture(mainImage, recommendData->image_url, ui::PictureSize::Native);
     mainText->SetText(recommendData->hashtag);
 }
 
