@@ -83,6 +83,7 @@ struct FakeTables : core::StoryTablesPort {
     bool HasCharacterInfo(int) const override { return true; }
     std::optional<int> FindBaseHair(int, const std::string&) const override { return 12; }
     std::optional<int> FindBaseBody(int, const std::string&) const override { return 3; }
+    void ResetTitleTables() override {}
 
     Ptr<CharacterServerTable> row = std::make_shared<CharacterServerTable>();
 };
