@@ -1,8 +1,9 @@
 #include <algorithm>
 
 #include "core/debug.h"
+#include "core/ports/analytics_port.h"
+#include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
-#include "platform/quib/analytics.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {
@@ -71,7 +72,8 @@ bool CacheDataManager::CollectionCheck(std::int64_t tid) const {
 void CacheDataManager::SetQuibLog(const std::string& key) const {
     if (!core::Prefs::GetBool(core::Prefs::IS_FIRST_RUN, true)) return;
     Debug::Log("Analytics event: " + key);
-    if (quibInit) quib::Analytics::sendEvent(key);
+    if (!quibInit) return;
+    if (auto* analytics = core::FindPort<core::AnalyticsPort>()) analytics->SendEvent(key);
 }
 
 std::int64_t CacheDataManager::GetShopData(std::int64_t productId) const {
