@@ -4,7 +4,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/schema.h"
-#include "lobby/pages/pop_title_detail.h"
 
 namespace quillmere::popups {
 
@@ -24,13 +23,6 @@ void MainPopup::OnEnable() {
     if (const Ref<Object> camera = FindObject("Camera_Main")) {
         mCanvas->SetWorldCamera(camera->GetComponent<Camera>());
     }
-}
-
-void MainPopup::OpenTitleDetailPopup(const std::string& GroupName,
-                                     const records::List<records::TitleListData>& titleList) {
-    Popup_TitleDetail->GetComponent<lobby::PopTitleDetail>()->TitleDetailSetting(GroupName,
-                                                                                 titleList);
-    OpenPopup(Popup_TitleDetail);
 }
 
 void MainPopup::OpenAttendPopup(CALLBACK callback) {

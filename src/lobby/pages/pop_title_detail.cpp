@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "lobby/pages/listing.h"
 #include "lobby/pages/pre_poster.h"
+#include "popups/main_popup.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::lobby {
@@ -41,3 +42,15 @@ void PopTitleDetail::TitleDetailSetting(const std::string& groupName,
 }
 
 }  // namespace quillmere::lobby
+
+namespace quillmere::popups {
+
+// The lobby's own popup fills it, so the entry lives beside that popup.
+void MainPopup::OpenTitleDetailPopup(const std::string& GroupName,
+                                     const records::List<records::TitleListData>& titleList) {
+    Popup_TitleDetail->GetComponent<lobby::PopTitleDetail>()->TitleDetailSetting(GroupName,
+                                                                                 titleList);
+    OpenPopup(Popup_TitleDetail);
+}
+
+}  // namespace quillmere::popups
