@@ -89,7 +89,9 @@ engine::Task<> Action::EndAction(Script nextScript) {
     co_await engine::NextFrame();
 }
 
-engine::Task<> Action::Restore(const Data_Game&, const Script&) { co_return; }
+engine::Task<> Action::Restore(const Data_Game&, const Script&) {
+    co_return;
+}
 
 void Action::SkipStartAction(const Script& currentScript) {
     if (const auto music = currentScript.FindParamType("SA_11")) {
