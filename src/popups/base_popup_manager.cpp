@@ -97,11 +97,11 @@ Ref<UILayer> BasePopupManager::OpenSizeMesPopup(std::string_view text, CALLBACK 
     return OpenPopup(Popup_SizeMes, std::move(callback));
 }
 
-Ref<UILayer> BasePopupManager::OpenBasicMesPopupWithGems(int gemAmount, ButtonType btnType,
-                                                         CALLBACK callback, std::any data) {
+void BasePopupManager::OpenBasicMesPopupWithGems(int gemAmount, ButtonType btnType,
+                                                 CALLBACK callback, std::any data) {
     Popup_GuideToShop->GetComponent<PopGuideToShop>()->MesSetting(
         ui::TextTranslator::Translate("{UI_DRESSROOM_POPUP_LACK_INFO}"), gemAmount, btnType);
-    return OpenPopup(Popup_GuideToShop, std::move(callback), std::move(data));
+    OpenPopup(Popup_GuideToShop, std::move(callback), std::move(data));
 }
 
 void BasePopupManager::OpenRewardPopup(std::string_view title, std::string_view itemName,

@@ -51,9 +51,8 @@ public:
                                                   bool popBg = true);
     engine::Ref<core::UILayer> OpenSizeMesPopup(std::string_view text, CALLBACK callback);
     /// YES is the wish to go to the shop.
-    engine::Ref<core::UILayer> OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType btnType,
-                                                         CALLBACK callback = {},
-                                                         std::any data = {});
+    void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType btnType, CALLBACK callback = {},
+                                   std::any data = {});
 
     // ---- Small popups
 
