@@ -61,37 +61,40 @@ void BasePopupManager::OnCreate() {
     core::UIControlManager::Instance().onCloseAllPopups.Add(*this, [this] { CloseAllPopup(); });
 }
 
-void BasePopupManager::OpenErrorMesPopup(std::string_view text, CALLBACK callback, std::any data) {
+Ref<UILayer> BasePopupManager::OpenErrorMesPopup(std::string_view text, CALLBACK callback,
+                                                 std::any data) {
     Popup_ErrorMes->Find("Panel/Box/Text_mes")->GetComponent<Text>()->SetText(text);
-    OpenPopup(Popup_ErrorMes, std::move(callback), std::move(data));
+    return OpenPopup(Popup_ErrorMes, std::move(callback), std::move(data));
 }
 
-void BasePopupManager::OpenBasicMesPopup(std::string_view text, ButtonType btnType,
-                                         CALLBACK callback, std::any data, std::string_view yes,
-                                         std::string_view no) {
-    OpenBasicMesPopup({}, text, {}, btnType, std::move(callback), std::move(data), yes, no);
+Ref<UILayer> BasePopupManager::OpenBasicMesPopup(std::string_view text, ButtonType btnType,
+                                                 CALLBACK callback, std::any data,
+                                                 std::string_view yes, std::string_view no) {
+    return OpenBasicMesPopup({}, text, {}, btnType, std::move(callback), std::move(data), yes, no);
 }
 
-void BasePopupManager::OpenBasicMesPopup(std::string_view title, std::string_view text,
-                                         std::string_view tip, ButtonType btnType,
-                                         CALLBACK callback, std::any data, std::string_view yes,
-                                         std::string_view no, bool popBg) {
+Ref<UILayer> BasePopupManager::OpenBasicMesPopup(std::string_view title, std::string_view text,
+                                                 std::string_view tip, ButtonType btnType,
+                                                 CALLBACK callback, std::any data,
+                                                 std::string_view yes, std::string_view no,
+                                                 bool popBg) {
     Popup_Basic->GetComponent<UILayer>()->BgOn = popBg;
     Popup_Basic->GetComponent<PopBasicMes>()->MesSetting(title, text, tip, btnType, yes, no, true);
-    OpenPopup(Popup_Basic, std::move(callback), std::move(data));
+    return OpenPopup(Popup_Basic, std::move(callback), std::move(data));
 }
 
-void BasePopupManager::OpenAgeNoticePopup(std::string_view text, CALLBACK callback, bool popBg) {
+Ref<UILayer> BasePopupManager::OpenAgeNoticePopup(std::string_view text, CALLBACK callback,
+                                                  bool popBg) {
     Popup_Basic->GetComponent<UILayer>()->BgOn = popBg;
     Popup_Basic->GetComponent<PopBasicMes>()->MesSetting({}, text, {}, ButtonType::two, {}, {},
                                                          false);
-    OpenPopup(Popup_Basic, std::move(callback));
+    return OpenPopup(Popup_Basic, std::move(callback));
 }
 
-void BasePopupManager::OpenSizeMesPopup(std::string_view text, CALLBACK callback) {
+Ref<UILayer> BasePopupManager::OpenSizeMesPopup(std::string_view text, CALLBACK callback) {
     Popup_SizeMes->GetComponent<PopBasicMes>()->MesSetting({}, text, {}, ButtonType::two, {}, {},
                                                            true);
-    OpenPopup(Popup_SizeMes, std::move(callback));
+    return OpenPopup(Popup_SizeMes, std::move(callback));
 }
 
 void BasePopupManager::OpenBasicMesPopupWithGems(int gemAmount, ButtonType btnType,
@@ -128,17 +131,17 @@ void BasePopupManager::OpenServerChangePopup(CALLBACK callback) {
     OpenPopup(Popup_ServerChange, std::move(callback));
 }
 
-void BasePopupManager::OpenMigrationPopup(CALLBACK callback) {
-    OpenPopup(Popup_Migration, std::move(callback));
+Ref<UILayer> BasePopupManager::OpenMigrationPopup(CALLBACK callback) {
+    return OpenPopup(Popup_Migration, std::move(callback));
 }
 
-void BasePopupManager::OpenMigrationResultPopup(std::string_view text, CALLBACK callback) {
+Ref<UILayer> BasePopupManager::OpenMigrationResultPopup(std::string_view text, CALLBACK callback) {
     Popup_MigrationResult->GetComponent<PopMigrationResult>()->PopSetting(text);
-    OpenPopup(Popup_MigrationResult, std::move(callback));
+    return OpenPopup(Popup_MigrationResult, std::move(callback));
 }
 
-void BasePopupManager::OpenUlvoTerms(CALLBACK callback) {
-    OpenPopup(Popup_UlvoTerms, std::move(callback));
+Ref<UILayer> BasePopupManager::OpenUlvoTerms(CALLBACK callback) {
+    return OpenPopup(Popup_UlvoTerms, std::move(callback));
 }
 
 void BasePopupManager::OpenNoticePromotionPopup(

@@ -27,21 +27,29 @@ public:
     static BasePopupManager& Instance();
     static engine::Ref<BasePopupManager> Existing() { return *sInstance; }
 
+    // The entries that return the popup they opened can be awaited: `co_await
+    // BasePopupManager::Instance().OpenBasicMesPopup(text)->Answered()`.
+
     // ---- Message boxes. The confirming or only button answers YES, the other one NO, and a tap
     // beside the box CLOSE. An empty label takes the usual word.
 
     /// Lies above every other popup, and only its button closes it.
-    void OpenErrorMesPopup(std::string_view text, CALLBACK callback = {}, std::any data = {});
-    void OpenBasicMesPopup(std::string_view text,
-                           Enums::ButtonType btnType = Enums::ButtonType::one,
-                           CALLBACK callback = {}, std::any data = {}, std::string_view yes = {},
-                           std::string_view no = {});
-    void OpenBasicMesPopup(std::string_view title, std::string_view text, std::string_view tip,
-                           Enums::ButtonType btnType, CALLBACK callback = {}, std::any data = {},
-                           std::string_view yes = {}, std::string_view no = {}, bool popBg = true);
+    engine::Ref<core::UILayer> OpenErrorMesPopup(std::string_view text, CALLBACK callback = {},
+                                                 std::any data = {});
+    engine::Ref<core::UILayer> OpenBasicMesPopup(std::string_view text,
+                                                 Enums::ButtonType btnType = Enums::ButtonType::one,
+                                                 CALLBACK callback = {}, std::any data = {},
+                                                 std::string_view yes = {},
+                                                 std::string_view no = {});
+    engine::Ref<core::UILayer> OpenBasicMesPopup(std::string_view title, std::string_view text,
+                                                 std::string_view tip, Enums::ButtonType btnType,
+                                                 CALLBACK callback = {}, std::any data = {},
+                                                 std::string_view yes = {},
+                                                 std::string_view no = {}, bool popBg = true);
     /// A question that cannot be dismissed.
-    void OpenAgeNoticePopup(std::string_view text, CALLBACK callback, bool popBg = true);
-    void OpenSizeMesPopup(std::string_view text, CALLBACK callback);
+    engine::Ref<core::UILayer> OpenAgeNoticePopup(std::string_view text, CALLBACK callback,
+                                                  bool popBg = true);
+    engine::Ref<core::UILayer> OpenSizeMesPopup(std::string_view text, CALLBACK callback);
     /// YES is the wish to go to the shop.
     void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType btnType, CALLBACK callback = {},
                                    std::any data = {});
@@ -58,10 +66,10 @@ public:
     void OpenChoiceHint(bool btnProduct, CALLBACK callback);
     void OpenResetReturn(Enums::ReturnType type, CALLBACK callback);
     void OpenServerChangePopup(CALLBACK callback);
-    void OpenMigrationPopup(CALLBACK callback);
-    void OpenMigrationResultPopup(std::string_view text, CALLBACK callback);
+    engine::Ref<core::UILayer> OpenMigrationPopup(CALLBACK callback);
+    engine::Ref<core::UILayer> OpenMigrationResultPopup(std::string_view text, CALLBACK callback);
     /// Only YES is consent: it comes from the start button and from nothing else.
-    void OpenUlvoTerms(CALLBACK callback);
+    engine::Ref<core::UILayer> OpenUlvoTerms(CALLBACK callback);
     void OpenNoticePromotionPopup(std::shared_ptr<records::NoticeData::NoticeList> noticeData,
                                   std::string noticeType, bool Today);
     void TutorialPopup(engine::Ref<engine::Object> tutorialPop) { OpenPopup(tutorialPop); }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/ports/ports.h"
+#include "core/scene/ui_layer.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
@@ -78,10 +79,10 @@ std::int64_t Quantity(const Product& product, std::string_view rewardType) {
 }
 
 Task<bool> Confirm(std::string text) {
-    const auto respond = co_await net::prompts::Ask([&](core::PopupPort& popups, auto callback) {
-        popups.OpenBasicMesPopup(text, Enums::ButtonType::two, callback);
-    });
-    co_return respond == net::prompts::Respond::Yes;
+    const auto respond = co_await popups::BasePopupManager::Instance()
+                             .OpenBasicMesPopup(text, Enums::ButtonType::two)
+                             ->Answered();
+    co_return respond == core::PopupRespond::YES;
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "core/constants.h"
 #include "core/debug.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
-#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
@@ -102,9 +102,8 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
 Task<bool> AcceptsDownload(std::int64_t bytes) {
     const std::string question =
         ui::Phrase("{download_notice_size}", UGUIUtil::GetDataStringSize(bytes, 1));
-    const auto respond = co_await popups::Ask([&](auto callback) {
-        popups::BasePopupManager::Instance().OpenSizeMesPopup(question, callback);
-    });
+    const auto respond =
+        co_await popups::BasePopupManager::Instance().OpenSizeMesPopup(question, {})->Answered();
     co_return respond == core::PopupRespond::YES;
 }
 
