@@ -9,8 +9,8 @@ namespace quillmere::standin {
 namespace {
 
 constexpr const char* kService = R"({
-  "minimum_version": "1.9", "chapter_video_gems": 2, "chapter_gems": 10, "rental_hours": 1,
-  "wait_videos_per_day": 2, "wait_video_seconds": 400,
+  "minimum_version": "1.9", "chapter_gems": 10, "rental_hours": 1,
+  "video": {"chapter_gems": 2, "wait_videos_per_day": 2, "wait_video_seconds": 400},
   "goods": [{"id": 1, "kind": "gem", "start": 20, "max": 999},
             {"id": 3, "kind": "story_ticket", "start": 1, "max": 9,
              "recharge_seconds": 600, "recharge_to": 2}]})";
