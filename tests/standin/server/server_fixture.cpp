@@ -61,6 +61,7 @@ std::string Node(const std::string& type, const std::string& value) {
 ServerTest::ServerTest() {
     std::string folder = std::filesystem::temp_directory_path() / "quillmere-server-XXXXXX";
     mRoot = mkdtemp(folder.data());
+    mService = Json::parse(kService);
     AddFile("service.json", kService);
     AddFile("lobby.json", kLobby);
     AddFile("titles/inn/title.json", kInn);
@@ -90,6 +91,11 @@ ServerTest::~ServerTest() {
 void ServerTest::AddFile(const std::string& path, const std::string& bytes) {
     ReplaceFile(mRoot / "content" / path, bytes);
     mManifest[path] = {{"size", bytes.size()}, {"crc32", CrcText(bytes)}, {"version", 1}};
+}
+
+void ServerTest::SetServiceSection(const std::string& name, const Json& section) {
+    mService[name] = section;
+    AddFile("service.json", mService.dump());
 }
 
 void ServerTest::AddBundle(const std::string& url,
