@@ -67,7 +67,7 @@ protected:
             "items":[{"key":"Dive","name":"Dive","gems":12}],
             "chapters":[{"title":"One","summary":""},{"title":"Two","summary":""}]})";
         AddFile("service.json",
-                R"({"minimum_version":"1.0","chapter_video_gems":2,"chapter_gems":10,
+                R"({"minimum_version":"1.0","video":{"chapter_gems":2},"chapter_gems":10,
             "rental_hours":1,"goods":[{"id":1,"kind":"gem","start":20,"max":999}]})");
         AddFile("lobby.json", R"({"tabs":[]})");
         AddFile("titles/inn/title.json", R"({"id":1,"engine":"classic",)" + common);
