@@ -8,8 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/message_boxes.h"
+#include "popups/basic/pop_reward.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
+#include "popups/notices/notice_popup.h"
 #include "popups/service_popups.h"
 #include "session/delivery/data_manager.h"
 #include "support/engine/pixels.h"
@@ -155,6 +158,36 @@ TEST_F(PopupsTest, OnlyTheEnabledStartButtonGivesConsent) {
 
     for (const auto name : {"Terms", "All", "btnStart"}) Tap(name);
     EXPECT_THAT(mAnswers, ElementsAre(YES));
+}
+
+TEST_F(PopupsTest, APopupIsMadeOnFirstUseAndKeptUnderItsPanel) {
+    EXPECT_FALSE(Popups().Made("Popup_Reward"));
+    EXPECT_FALSE(Popups().IsErrorShown());
+    Popups().PopupAllClose();
+
+    Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
+    const Ref<Object> reward = Popups().Made("Popup_Reward");
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Parent(), Popups().Popup_Panel_Safe);
+    Tap("btnYes");
+    Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
+    EXPECT_EQ(Popups().Made("Popup_Reward"), reward);
+    EXPECT_EQ(Popups().Popup_Panel_Safe->ChildCount(), 1);
+
+    // Two boxes share a class, and each keeps its own object.
+    Popups().OpenBasicMesPopup("One");
+    Popups().OpenSizeMesPopup("Two", {});
+    EXPECT_NE(Popups().Made("Popup_Basic"), Popups().Made("Popup_SizeMes"));
+    EXPECT_THAT(mAnswers, ElementsAre(YES));
+}
+
+TEST_F(PopupsTest, AnAmbiguousOrMisplacedPopupIsRefused) {
+    EXPECT_THROW(Popups().Provide<PopBasicMes>(), std::logic_error);
+    EXPECT_THROW(Popups().Provide<NoticePopup>(), std::logic_error) << "the lobby's own";
+    EXPECT_THROW(FindComponent<MainPopup>()->Provide<PopReward>(), std::logic_error);
+    EXPECT_THROW(core::detail::RegisterPopup(
+                     {"Popup_Reward", "popups/Reward", core::Panel::Safe, typeid(PopReward)}),
+                 std::logic_error);
 }
 
 TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
