@@ -256,37 +256,10 @@ void Dressroom::StartGame() {
     lobby::TitleStartManager::Instance().ChapterStart(Enums::StoryType::MAIN, Store().seq_chapter);
 }
 
-void Dressroom::OpenProgress() {
-    mPopupProgress->Init();
-    mPopupProgress->SetActive(true);
-}
-
-void Dressroom::OpenCloset() {
-    NotBuilt("ClosetContainer");
-}
-
-void Dressroom::OpenSpecialStory(int) {
-    NotBuilt("PopupSpecialStory");
-}
-
-void Dressroom::OpenSpecialStorySuggestion() {
-    NotBuilt("PopupSpecialStorySuggestion");
-}
-
-void Dressroom::OpenResetScenario() {
-    NotBuilt("PopupResetScenario");
-}
-
-void Dressroom::OpenAlbum() {
-    NotBuilt("PopupAlbum");
-}
-
-void Dressroom::OpenCollection() {
-    NotBuilt("Scene_Collection");
-}
-
-void Dressroom::OpenSummon() {
-    NotBuilt("PopCharSummon");
+Ref<Object> Dressroom::ProvidePopup(const core::PopupEntry& entry) {
+    if (entry.panel != core::Panel::Home)
+        throw std::logic_error(Format("the popup {0} is not the home's", entry.name));
+    return mPopups.Provide(entry, &mExternalCanvas->GetObject());
 }
 
 }  // namespace quillmere::titlehome

@@ -8,6 +8,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/basic/pop_reward.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character_graphic.h"
@@ -137,6 +138,20 @@ TEST_F(DressroomTest, AClassicSummaryAndTheProgressRowsFollowNamesAndFactors) {
     popup->Init();
     EXPECT_THAT(Texts("Row/Meter/Percent"), ElementsAre("25%", "100%", "7%"));
     EXPECT_EQ(popup->GetComponentInChildren<core::ObjectPool>()->totalCount(), 3);
+}
+
+TEST_F(DressroomTest, TheHomeMakesItsOwnPopupsOnceOverItselfAndNoOneElses) {
+    Enter(kLanternHouse);
+    const core::PopupEntry mine{"Popup_Sample", "popups/Reward", core::Panel::Home,
+                                typeid(popups::PopReward)};
+    const engine::Ref<engine::Object> popup = Home().ProvidePopup(mine);
+    EXPECT_EQ(popup->Name(), "Popup_Sample");
+    EXPECT_EQ(popup->Parent()->Name(), "PopupCanvas");
+    EXPECT_EQ(Home().ProvidePopup(mine), popup);
+
+    const core::PopupEntry shared{"Popup_Sample", "popups/Reward", core::Panel::Safe,
+                                  typeid(popups::PopReward)};
+    EXPECT_THROW(Home().ProvidePopup(shared), std::logic_error);
 }
 
 TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {

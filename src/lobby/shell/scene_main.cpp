@@ -196,9 +196,11 @@ void SceneMain::ShowAttendance(const records::AteendanceUserInfo& attendance, bo
     SetEventRedot(kAttendance, !rewarded);
     if (!pop && (rewarded || !opensByItself)) return;
 
-    mMainPopup->OpenAttendPopup(Guard([this](PopupRespond respond, const std::any&) {
-        if (respond == PopupRespond::YES) SetEventRedot(kAttendance, false);
-    }));
+    mMainPopup->OpenAttendPopup(nullptr, rewarded,
+                                Guard([this](PopupRespond respond, const std::any&) {
+                                    if (respond == PopupRespond::YES)
+                                        SetEventRedot(kAttendance, false);
+                                }));
 }
 
 void SceneMain::RedotShopTap() {

@@ -10,6 +10,7 @@
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "titlehome/dressroom.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/progress/status_display.h"
 #include "ui/text/text_translator.h"
@@ -87,6 +88,11 @@ void ProgressItem::ShowPlate(const std::string& name) {
 }
 
 QM_COMPONENT(PopupProgress);
+
+void Dressroom::OpenProgress() {
+    mPopupProgress->Init();
+    mPopupProgress->SetActive(true);
+}
 
 void PopupProgress::Describe(Schema<PopupProgress>& s) {
     s.Base<UILayer>();
