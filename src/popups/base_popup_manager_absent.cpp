@@ -4,6 +4,7 @@
 #include "lobby/shop/in_app_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::popups {
@@ -20,7 +21,7 @@ bool CheckOffer(std::int64_t seq_product) {
     const auto product = InAppManager::Instance().GetProductData(seq_product);
     if (!product) return false;
     const CacheDataManager& store = CacheDataManager::Instance();
-    if (product->limit_value > 0 && store.GetShopData(seq_product) >= product->limit_value) {
+    if (product->limit_value > 0 && store.Shop().GetShopData(seq_product) >= product->limit_value) {
         InAppManager::Instance().ResultPopup(TextTranslator::Translate("{Text_mes_11}"));
         return false;
     }
@@ -69,7 +70,7 @@ void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction 
 
 void BasePopupManager::OpenSubscribePackagePopup(Enums::SubscribeShopType type,
                                                  CallBackManager::CallBackAction closeCallback) {
-    if (CacheDataManager::Instance().GetSubscribePackage(type).empty()) return;
+    if (CacheDataManager::Instance().Shop().GetSubscribePackage(type).empty()) return;
     NotBuilt("PopSubscribePackage");
     Later(std::move(closeCallback));
 }

@@ -3,6 +3,7 @@
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 
 namespace quillmere::session {
 
@@ -72,7 +73,7 @@ void CacheDataManager::UpdateSubscriptions(const List<UserInfo::UserSubscribeInf
     // The purchase records come first: observers of a subscription read them.
     for (const auto& subscription : subscriptions) {
         if (const auto purchases =
-                FindBy(shopData, &ShopData::seq_product, subscription->seqProduct)) {
+                FindBy(Shop().shopData, &ShopData::seq_product, subscription->seqProduct)) {
             purchases->endDate = static_cast<double>(subscription->endDate.ToUnixSeconds());
         }
     }

@@ -1,6 +1,7 @@
 #include "core/ports/ports.h"
 #include "core/ports/story_tables_port.h"
 #include "records/user/character_server_table.h"
+#include "session/closet_state.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::records {
@@ -48,7 +49,7 @@ TEST_F(DressDataTest, ASetCostsWhatIsNotOwnedYet) {
 }
 
 TEST_F(DressDataTest, AMissingItemIsLoggedAndLeftOut) {
-    Store().GetDressSetData(10)->dress_data.push_back(3);
+    Store().Closet().GetDressSetData(10)->dress_data.push_back(3);
     EXPECT_EQ(mSet->items().size(), 2U);
     EXPECT_TRUE(TookError("DRESS_ITEM_DATA tid(3)"));
 }

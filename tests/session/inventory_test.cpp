@@ -1,3 +1,4 @@
+#include "session/shop_state.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::session {
@@ -65,11 +66,11 @@ TEST_F(InventoryTest, ASubscriptionObservedEarlyFollowsLaterAnswersAndRunsOut) {
     EXPECT_EQ(remaining, 0);
 
     Store().SetServerTimestamp(400);
-    Store().shopData = MakeList<records::ShopData>(R"([{"seq_product": 9}])");
+    Store().Shop().shopData = MakeList<records::ShopData>(R"([{"seq_product": 9}])");
     Store().UserInfoUpdate(*Make<UserWealthData>(R"({"user_info": {"user_month_sub_list": [
         {"seq_product": 9, "start_date": 100, "end_date": 1000, "is_auto_play": true}]}})"));
     EXPECT_EQ(remaining, 600);
-    EXPECT_EQ(Store().shopData[0]->endDate, 1000);
+    EXPECT_EQ(Store().Shop().shopData[0]->endDate, 1000);
     EXPECT_TRUE(mInventory.hasSubscribe());
 
     mWorld->Step(601);

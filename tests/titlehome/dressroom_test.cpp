@@ -8,6 +8,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
+#include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character_graphic.h"

@@ -6,6 +6,7 @@
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/format.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 
@@ -49,8 +50,8 @@ void BaseData::Reset() {
     store.userData()->UniqueFactorReset();
     store.userData()->ClearTitleProgress();
     tables::StoryFactorTableManager::Instance().FactorReset();
-    store.ResetConnectionData();
-    store.ResetMissionEventData();
+    store.Events().ResetConnectionData();
+    store.Events().ResetMissionEventData();
 }
 
 }  // namespace quillmere::session
