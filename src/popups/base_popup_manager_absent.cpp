@@ -87,6 +87,7 @@ void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBac
 }
 
 bool BasePopupManager::TitlePackageCheck() const {
+    if (!CacheDataManager::Instance().currentTitleData()) return false;
     const int seqTitle = CacheDataManager::Instance().seqTitle;
     return !InAppManager::Instance().GetProductPackageList(seqTitle, true).empty();
 }

@@ -64,7 +64,7 @@ public:
     std::string noticeGmsCrc;
     bool offerwallRedot = true;
     bool giftCheck = false;  ///< the gifts have changed since the gift box last asked
-    int seqTitle = 0;        ///< 0 in the lobby
+    int seqTitle = 0;        ///< 0 in the lobby; see `currentTitleData()`
     int seq_chapter = 0;
     bool all_show_title = false;  ///< titles show before their release
     bool check_stroy_ticket = true;
@@ -126,7 +126,6 @@ public:
     Ptr<records::NoticeData> noticeData = std::make_shared<records::NoticeData>();
     List<records::BannerData::Banner> bannerListData;
     engine::OrderedMap<int, Ptr<records::TitleData>> titleListData;
-    Ptr<records::TitleData> currentTitleData;
     engine::OrderedMap<int, Ptr<records::TagData::Tag>> tagListData;
     std::unordered_map<std::string, std::string> localizationData;
     std::unordered_map<std::string, std::string> imageData;  ///< the CRC-32 text of each path
@@ -136,6 +135,12 @@ public:
     List<records::CommonResourceData> commonResourceData;
     List<records::CollectionData> collectionData;
     List<records::SnsEventData> mSnsEventDataList;
+
+    /// The title the player is in: null whenever no title is open, in the lobby above all.
+    const Ptr<records::TitleData>& currentTitleData() const { return mCurrentTitleData; }
+    void OpenTitle(Ptr<records::TitleData> title) { mCurrentTitleData = std::move(title); }
+    /// Back in the lobby: no title is open, and `seqTitle` is 0.
+    void LeaveTitle();
 
     Ptr<records::TitleData> GetTitleData(int titleId) const;
     bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
@@ -317,6 +322,7 @@ private:
 
     engine::Property<double> mServerTimestamp;
     engine::Subscription mServerTimeDisposable;
+    Ptr<records::TitleData> mCurrentTitleData;
     std::unique_ptr<ShopState> mShop;
     std::unique_ptr<EventState> mEvents;
     std::unique_ptr<ClosetState> mCloset;

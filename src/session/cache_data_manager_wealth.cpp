@@ -108,12 +108,14 @@ void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     inventory.SetRoulette(roulette ? static_cast<double>(roulette->remain_seconds) : 0);
     inventory.roulett_Ticket.Set(CountOf(HeldGoods(0, GoodsType::roulette_ticket)));
 
-    if (seqTitle != 0) TitleTicketUpdate();
+    TitleTicketUpdate();
 }
 
 void CacheDataManager::TitleTicketUpdate() {
-    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::story_ticket)));
-    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::dress_ticket)));
+    const auto& title = currentTitleData();
+    if (!title) return;
+    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::story_ticket)));
+    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::dress_ticket)));
 }
 
 void CacheDataManager::BuffChoiceCheck() {

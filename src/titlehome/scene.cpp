@@ -59,7 +59,7 @@ void Scene::OnCreate() {
 }
 
 bool Scene::IsClassicTitle() {
-    const auto title = Store().currentTitleData;
+    const auto title = Store().currentTitleData();
     return !title || title->isOld();
 }
 
@@ -153,7 +153,7 @@ Ref<Object> Scene::ProcressivityButton(const Object& figure) {
 void Scene::ShowProgressOnOff(bool on) {
     const Figure heroine = GetCharacter(kHeroineId);
     if (const auto button = heroine ? ProcressivityButton(heroine->GetObject()) : nullptr) {
-        button->SetActive(on && Store().currentTitleData->hasProgress);
+        button->SetActive(on && Store().currentTitleData()->hasProgress);
     }
 }
 

@@ -39,8 +39,8 @@ class NetOperations : public ScriptedNetTest {
 protected:
     NetOperations() {
         User().userTitleInfoNewData = Make<records::UserTitleInfoNewData>("{}");
-        Store().currentTitleData = Make<records::TitleData>(R"({"seq_title":7})");
-        Store().SetTitleData(7, Store().currentTitleData);
+        Store().OpenTitle(Make<records::TitleData>(R"({"seq_title":7})"));
+        Store().SetTitleData(7, Store().currentTitleData());
     }
 
     static ChoiceRequest DressChoice() {

@@ -13,7 +13,7 @@ using testing::Pair;
 class DressDataTest : public test::StoreTest {
 protected:
     DressDataTest() {
-        Store().currentTitleData = Make<TitleData>(R"({"title_old_type": "NEW"})");
+        Store().OpenTitle(Make<TitleData>(R"({"title_old_type": "NEW"})"));
         Parse("DRESS_ITEM.json", R"([
             {"tid": 1, "seq_character": 7, "slot_index": 1, "skin": "hair_01", "price": 749, "effect_group": [
                 {"seq_factor": 9, "effect_type": 2, "effect_value": 5},
@@ -89,7 +89,7 @@ struct FakeTables : core::StoryTablesPort {
 };
 
 TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
-    Store().currentTitleData = Make<TitleData>("{}");
+    Store().OpenTitle(Make<TitleData>("{}"));
     const auto tables = std::make_shared<FakeTables>();
     core::InstallPort<core::StoryTablesPort>(tables);
     tables->row->Base_dress = "0,0,4,0,0,0,0,12";

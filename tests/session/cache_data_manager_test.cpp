@@ -141,7 +141,7 @@ TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
 }
 
 TEST_F(CacheDataManagerTest, PurchaseConditionsCompareStrictly) {
-    Store().currentTitleData = Make<TitleData>(R"({"playMaxChapter": 4})");
+    Store().OpenTitle(Make<TitleData>(R"({"playMaxChapter": 4})"));
     Store().side_chapter_info = {101};
     Store().ending_list = {"happy"};
     Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", R"([{"seq_factor": 7}])");

@@ -33,6 +33,7 @@ TEST_F(InventoryTest, GoodsAreMirroredAndNumbersAlwaysNotify) {
     std::vector<int> gems;
     mInventory.SubscribeMiscs(mOwner, [&](int count) { gems.push_back(count); });
     Store().seqTitle = 9;
+    Store().OpenTitle(Make<records::TitleData>(R"({"seq_title": 9})"));
     Store().SetUserWealthData(Make<UserWealthData>(R"({"user_goods_list": [{"tid": 1, "count": 120},
         {"tid": 2, "count": 30, "free_gem_min_expire": "May"}, {"tid": 4, "count": 2}]})"));
     EXPECT_EQ(mInventory.storyTitle_Ticket.Get(), 2);

@@ -82,7 +82,7 @@ Ref<SceneMain> SceneMain::Find() {
 }
 
 void SceneMain::OnCreate() {
-    Store().seqTitle = 0;
+    Store().LeaveTitle();
     mSaveDate = Prefs::GetString(Prefs::TODAY_DATE);
     CheckDayChange(false);
     NetworkManager::Instance().UserWealthData();

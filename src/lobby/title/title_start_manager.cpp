@@ -93,7 +93,7 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
         });
 
     const auto& common = Store().commonResourceData;
-    const std::size_t entry = Store().currentTitleData->isOld() ? 0 : 1;
+    const std::size_t entry = Store().currentTitleData()->isOld() ? 0 : 1;
     if (entry >= common.size()) throw std::runtime_error("The story's common bundle is not listed");
     bundles.push_back(BundleOf(*common[entry]));
     return bundles;
@@ -159,7 +159,7 @@ Task<> TitleStartManager::EnterTitle(int seq_title, bool refresh) {
         ReportUnusableData(engine::Format("Title {0} is not in the catalogue", seq_title));
         co_return Complete(false);
     }
-    Store().currentTitleData = title;
+    Store().OpenTitle(title);
 
     const auto info = co_await net::NetworkManager::Instance().UserPlayInfoData(seq_title, refresh);
     if (!info) co_return GiveUp(info);

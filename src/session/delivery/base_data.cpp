@@ -44,7 +44,7 @@ void BaseData::Reset() {
     ResetSavedStories();
 
     auto& store = CacheDataManager::Instance();
-    store.seqTitle = 0;
+    store.LeaveTitle();
     tables::CharacterTableManager::Instance().CharInfoTitleReset();
     store.userData()->ClearUserTitleItemData();
     store.userData()->UniqueFactorReset();

@@ -182,7 +182,7 @@ TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
 }
 
 TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsOnOnce) {
-    Store().currentTitleData = Store().GetTitleData(kLanternHouse);
+    Store().OpenTitle(Store().GetTitleData(kLanternHouse));
     Store().sameRecommendData = std::make_shared<records::SameRecommendData>();
     Store().sameRecommendData->seq_title_list = {kLanternHouse, kLowTideLetters, kRoomSeven, 99};
     Store().sameRecommendData->platform_type1_discription1 = "over";

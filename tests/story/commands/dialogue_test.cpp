@@ -23,7 +23,7 @@ class PriceTag : public WorldTest {
 protected:
     PriceTag() {
         UsePackedAssets();
-        mSession.currentTitleData = std::make_shared<records::TitleData>();
+        mSession.OpenTitle(std::make_shared<records::TitleData>());
         using Info = decltype(mSession.userWealthData->user_info)::element_type;
         auto& info = mSession.userWealthData->user_info = std::make_shared<Info>();
         info->userBuffList = {

@@ -67,7 +67,7 @@ void PriceBox::Show(bool withIcon) {
 
 void PriceBox::DrawPrice(int price, bool useBuff, bool buff) {
     const CacheDataManager& session = CacheDataManager::Instance();
-    const auto& title = session.currentTitleData;
+    const auto& title = session.currentTitleData();
     if (price == 0 || (title && title->allinone_title)) {
         mSaleTag->SetActive(false);
         return mPriceText->SetLocalizedText(price == 0 ? "{GAME_1}" : "Free");
