@@ -113,6 +113,7 @@ Task<bool> AcceptsDownload(std::int64_t bytes) {
 void TitleStartManager::OnStart() {
     core::BCSceneManager::Instance().SceneChageStart.Add(*this, [this](const std::string&) {
         mEntry.Stop();
+        mTitleBefore.reset();
         mCallBack = nullptr;
     });
 }
@@ -121,6 +122,7 @@ void TitleStartManager::PlayInfoData(int seq_title, bool refresh, MoveType moveT
                                      CallBackManager::CallBackBool callBack, bool closetOpen) {
     if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
+    mTitleBefore.reset();
     mCallBack = std::move(callBack);
     mMoveType = moveType;
     isClosetOpen = closetOpen;
@@ -131,6 +133,7 @@ void TitleStartManager::ChapterStart(Enums::StoryType storyType, int seq_chapter
                                      CallBackManager::CallBackBool callBack) {
     if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
+    mTitleBefore.reset();
     if (callBack) mCallBack = std::move(callBack);
     mEntry = StartAsync(EnterChapter(storyType, seq_chapter));
 }
@@ -159,6 +162,7 @@ Task<> TitleStartManager::EnterTitle(int seq_title, bool refresh) {
         ReportUnusableData(engine::Format("Title {0} is not in the catalogue", seq_title));
         co_return Complete(false);
     }
+    mTitleBefore = Store().currentTitleData();
     Store().OpenTitle(title);
 
     const auto info = co_await net::NetworkManager::Instance().UserPlayInfoData(seq_title, refresh);
@@ -241,6 +245,11 @@ Task<> TitleStartManager::ResourceLoad(BundleList bundles, MoveType moveType) {
 }
 
 void TitleStartManager::Complete(bool started) {
+    // A title entry that does not start leaves open what was open before it: from the lobby,
+    // nothing.
+    if (const auto before = std::exchange(mTitleBefore, std::nullopt); before && !started) {
+        Store().OpenTitle(*before);
+    }
     if (const auto callBack = std::exchange(mCallBack, nullptr)) callBack(started);
 }
 

@@ -65,6 +65,7 @@ TEST_F(TitleEntryTest, EveryWayOfNotStartingAnswersFalseOnce) {
         mGame.RunFor(1);
         EXPECT_THAT(std::exchange(mAnswers, {}), ElementsAre(false));
         EXPECT_EQ(core::BCSceneManager::Instance().GetSceneName(), "Scene_Main");
+        EXPECT_EQ(Store().currentTitleData(), nullptr);
     };
     const auto dismissError = [&] {
         AwaitObject("Popup_ErrorMes");
