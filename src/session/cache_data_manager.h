@@ -64,7 +64,7 @@ public:
     std::string noticeGmsCrc;
     bool offerwallRedot = true;
     bool giftCheck = false;  ///< the gifts have changed since the gift box last asked
-    int seqTitle = 0;        ///< 0 in the lobby; see `currentTitleData()`
+    int seqTitle = 0;        ///< the title whose data was read last; 0 once back in the lobby
     int seq_chapter = 0;
     bool all_show_title = false;  ///< titles show before their release
     bool check_stroy_ticket = true;
