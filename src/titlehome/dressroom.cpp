@@ -115,7 +115,7 @@ Task<> Dressroom::Load() {
     if (!mUiRoot) mUiRoot = GetObject().Find("UICanvas");
     if (!mUiRoot)
         co_return Debug::LogFormat("Dressroom : UI 구성이 없습니다. (title - {0})", titleId);
-    const auto title = Store().currentTitleData;
+    const auto title = Store().currentTitleData();
     if (!title) co_return Debug::LogError("Dressroom : no title has been entered");
     mMenuSwitch.SetFromTitle(*title);
 
@@ -205,7 +205,7 @@ void Dressroom::RestoreTitle() {
 
 void Dressroom::ResetTitle() {
     if (mBasicTitleName.empty()) {
-        const auto current = Store().currentTitleData;
+        const auto current = Store().currentTitleData();
         mBasicTitleName = Store().GetLocalizationData(current ? current->localization_name : "");
     }
     mSummary.SetTitle(mSummary.showTitleText() ? mBasicTitleName : " ");

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/basic/pop_reward.h"
+#include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character_graphic.h"
@@ -82,7 +83,7 @@ TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
     for (const int id : Store().titleListDataKeys()) {
         SCOPED_TRACE(id);
         Enter(id);
-        const bool classic = Store().currentTitleData->isOld();
+        const bool classic = Store().currentTitleData()->isOld();
         EXPECT_EQ(Stage().characterCount(), classic ? 3 : 2);
         EXPECT_THAT(Texts("CharacterName"), ElementsAre(classic ? "Seo Harin" : "Wren"));
         EXPECT_FALSE(Stage().background()->IsFree());
@@ -108,6 +109,15 @@ TEST_F(DressroomTest, ADragStepsOnceForEachThresholdAndWraps) {
             EXPECT_EQ(figure->IsActive(), id == drag.character) << drag.moves.front();
         }
     }
+}
+
+TEST_F(DressroomTest, BackInTheLobbyNoTitleIsOpen) {
+    Enter(kLanternHouse);
+    ASSERT_NE(Store().currentTitleData(), nullptr);
+    EXPECT_EQ(Store().currentTitleData()->seq_title, kLanternHouse);
+    Leave();
+    EXPECT_EQ(Store().currentTitleData(), nullptr);
+    EXPECT_EQ(Store().seqTitle, 0);
 }
 
 TEST_F(DressroomTest, AFailedSideStoryRequestStillOpensTheHomeAndTheExitAsks) {

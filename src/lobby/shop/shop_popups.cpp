@@ -5,6 +5,7 @@
 #include "lobby/shop/in_app_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 
@@ -22,7 +23,7 @@ bool CheckOffer(std::int64_t seq_product) {
     const auto product = InAppManager::Instance().GetProductData(seq_product);
     if (!product) return false;
     const CacheDataManager& store = CacheDataManager::Instance();
-    if (product->limit_value > 0 && store.GetShopData(seq_product) >= product->limit_value) {
+    if (product->limit_value > 0 && store.Shop().GetShopData(seq_product) >= product->limit_value) {
         InAppManager::Instance().ResultPopup(TextTranslator::Translate("{Text_mes_11}"));
         return false;
     }
@@ -41,7 +42,7 @@ void BasePopupManager::OpenShopPopup(Enums::ShopTap, CALLBACK callback) {
 
 void BasePopupManager::OpenSubscribePackagePopup(Enums::SubscribeShopType type,
                                                  CallBackManager::CallBackAction closeCallback) {
-    if (CacheDataManager::Instance().GetSubscribePackage(type).empty()) return;
+    if (CacheDataManager::Instance().Shop().GetSubscribePackage(type).empty()) return;
     NotBuilt("PopSubscribePackage");
     Later(std::move(closeCallback));
 }
@@ -53,6 +54,7 @@ void BasePopupManager::OpenPackageOne(std::int64_t seq_product, bool, CALLBACK c
 }
 
 bool BasePopupManager::TitlePackageCheck() const {
+    if (!CacheDataManager::Instance().currentTitleData()) return false;
     const int seqTitle = CacheDataManager::Instance().seqTitle;
     return !InAppManager::Instance().GetProductPackageList(seqTitle, true).empty();
 }

@@ -110,7 +110,7 @@ void PopupProgress::Init() {
     for (const auto& [tid, definition] : store.GetAllProgressData()) AddOrSet(definition);
 
     const auto route = store.GetCurrentChapterRouteData();
-    const auto title = store.currentTitleData;
+    const auto title = store.currentTitleData();
     if (!route || !title) return;
     mStoryStatus->SetValues(0, ui::TextTranslator::Translate("{UI_PROGRESS_SCENARIO_TITLE}"),
                             std::max(route->seqChapter - 1, 0), 0, title->possible_play - 1, true);
