@@ -11,6 +11,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localizer.h"
+#include "lobby/startup/scene_base.h"
 #include "standin/server/local_server.h"
 
 namespace quillmere::app {
@@ -76,18 +77,26 @@ Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<Lo
     settings.LoadFile(options.config);
     for (const std::string& assignment : options.overrides) settings.Override(assignment);
     CheckSettings(settings);
+    mQa = options.qa || settings.GetBool("qa.panel", false);
 
     mWorld.Get<Folders>().SetRoot(options.dataDir / "client");
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>(PackedData() / "assets"));
     DescribeDevice(options);
     UseLocalServer(options, worldOptions.wallClock);
     WirePorts();
+    if (mQa) WireQaPanel();
 }
 
 Game::~Game() = default;
 
 void Game::Start(std::string_view scene) {
     Scenes::Current().LoadNow(std::string(scene));
+    if (mQa) PlaceQaPanel();
+}
+
+void Game::PlaceQaPanel() {
+    const auto base = FindComponent<lobby::SceneBase>();
+    Instantiate("qa/QaAdmin", base ? Ref<Object>(&base->GetObject()) : Ref<Object>());
 }
 
 void Game::UseLocalServer(const Options& options, WallClock clock) {
@@ -100,7 +109,8 @@ void Game::UseLocalServer(const Options& options, WallClock clock) {
                 .contentDir = PackedData() / "content",
                 .bodyKey = settings.GetString("cipher.body_key"),
                 .bodyIv = settings.GetString("cipher.body_iv"),
-                .certificationKey = settings.GetString("service.certification_key", "")};
+                .certificationKey = settings.GetString("service.certification_key", ""),
+                .development = mQa};
             if (clock)
                 local.clock = [clock] { return std::chrono::system_clock::to_time_t(clock()); };
             mServer = std::make_shared<LocalServer>(std::move(local));

@@ -23,6 +23,8 @@ struct LocalServerOptions {
     std::string certificationKey;      ///< When set, account deletion must present it.
     std::string country = "US";        ///< What the time-zone service answers.
     ServerClock clock;                 ///< Empty: the system clock.
+    /// Also serves the developer panel's cheats, which no other server knows.
+    bool development = false;
     /// Told of content that cannot be used and of internal errors, from any
     /// thread. Empty: stderr.
     std::function<void(const std::string&)> warn;
