@@ -57,6 +57,8 @@ void CheckSettings(const Settings& settings) {
     for (const auto& [name, local] : kServiceAddresses) {
         if (!settings.GetString(name, "").empty()) CheckAddress(settings, name);
     }
+    if (!settings.GetString("sdk.sandbox_host", "").empty())
+        CheckAddress(settings, "sdk.sandbox_host");
 }
 
 void DescribeDevice(const Options& options) {
@@ -116,6 +118,10 @@ void Game::UseLocalServer(const Options& options, WallClock clock) {
             mServer = std::make_shared<LocalServer>(std::move(local));
         }
         settings.Set(name, (*mServer.*address)());
+    }
+    // Only the developer tools' sign-in simulator uses it, so it starts no server of its own.
+    if (mServer && settings.GetString("sdk.sandbox_host", "").empty()) {
+        settings.Set("sdk.sandbox_host", mServer->SandboxUrl());
     }
 }
 

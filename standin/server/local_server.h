@@ -45,6 +45,8 @@ public:
     std::string ContentUrl() const;  ///< Ends in "/".
     std::string TimeZoneUrl() const;
     std::string AccountDeleteUrl() const;
+    /// The host of the publisher's sandbox authentication, for the sign-in simulator.
+    std::string SandboxUrl() const;
 
     /// Makes the next `count` requests to `path` fail. `path` is the end of an address
     /// ("usergame/choice", "item_goods_management.json", "common/classic"), a folder ("content/"),
