@@ -23,10 +23,8 @@ float ShaderTime() {
     return static_cast<float>(std::fmod(GetTime().now, 3600));
 }
 
-void ShowBetweenBars(const Surface& picture, const Surface& window) {
-    Painter(window).Clear(Color::Black());
-    picture.CopyTo(window, {(window.width - picture.width) / 2, 0});
-}
+/// Stands for the black that a screen without a background starts from.
+constexpr std::uint64_t kBlackSignature = 0x626c61636b;
 
 template <class T>
 std::vector<T*> Living(const std::vector<Ref<T>>& handles) {
@@ -89,20 +87,47 @@ bool Renderer::NeedsFrame() const {
     return mShowsAnimatedShader || mDrawnChanges != World::ChangeCount();
 }
 
+void Renderer::Invalidate() {
+    mDrawnChanges.reset();
+    mLastFrame.reset();
+    mPresentedSize.reset();
+}
+
 bool Renderer::DrawFrame() {
     if (!NeedsFrame()) return false;
     const auto window = GlContext::WindowSize();
-    if (window == glm::ivec2(Screen::Size())) {
-        DrawScreen(Surface::Window(window->x, window->y));
-    } else {
-        const Surface picture = Surface::Of(ScreenPicture());
-        DrawScreen(picture);
-        if (window) ShowBetweenBars(picture, Surface::Window(window->x, window->y));
-    }
+    const Surface picture = Surface::Of(ScreenPicture());
+    const Damage drawn = DrawScreen(picture);
     // Counted afterwards: meshes rebuilt for this very frame are no reason for another.
     mDrawnChanges = World::ChangeCount();
+    mPresented.clear();
+    if (window) Present(picture, *window);
+    // A camera that draws into a picture of its own draws in every frame.
+    const bool drewTargets = std::ranges::any_of(
+        Cameras(), [](const Camera* camera) { return camera->Target() != nullptr; });
+    if (drawn.IsEmpty() && mPresented.empty() && !drewTargets) return false;
     ++mFramesDrawn;
     return true;
+}
+
+void Renderer::Present(const Surface& picture, glm::ivec2 window) {
+    const Surface screen = Surface::Window(window.x, window.y);
+    const glm::ivec2 corner((window.x - picture.width) / 2, 0);
+    // A window that does not keep its last frame gets all of this one.
+    if (!GlContext::WindowKeepsPixels() || mPresentedSize != window) {
+        if (window != glm::ivec2(picture.width, picture.height))
+            Painter(screen).Clear(Color::Black());
+        picture.CopyTo(screen, corner);
+        mPresented = {screen.Area()};
+        mPresentedSize = window;
+    } else {
+        for (const Rect& area : mUnpresented.Areas()) {
+            picture.CopyArea(screen, area, corner);
+            mPresented.push_back(
+                {area.x + static_cast<float>(corner.x), area.y, area.width, area.height});
+        }
+    }
+    mUnpresented = {};
 }
 
 Bitmap Renderer::ReadScreen() {
@@ -124,11 +149,12 @@ void Renderer::Render(Camera& camera) {
 RenderTarget& Renderer::ScreenPicture() {
     if (!mScreenPicture || mScreenPicture->Size() != Screen::Size()) {
         mScreenPicture = RenderTarget::Create(Screen::Width(), Screen::Height(), "screen");
+        mLastFrame.reset();
     }
     return *mScreenPicture;
 }
 
-void Renderer::DrawScreen(const Surface& surface) {
+Damage Renderer::DrawScreen(const Surface& surface) {
     Device::Current().Budget().BeginFrame();
     mStats = {};
     mShowsAnimatedShader = false;
@@ -158,10 +184,50 @@ void Renderer::DrawScreen(const Surface& surface) {
         }
     }
 
-    Painter painter(surface, ShaderTime());
-    if (!mPasses[first].Hides(surface.Area())) painter.Clear(Color::Black());
-    for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Paint(painter);
+    // Only what differs from the last frame is drawn again.
+    std::vector<Look> frame;
+    const bool clearsBlack = !mPasses[first].Hides(surface.Area());
+    if (clearsBlack) frame.push_back({.area = surface.Area(), .signature = kBlackSignature});
+    const Vec2 size(surface.width, surface.height);
+    for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Survey(frame, size);
+    Damage damage;
+    if (mLastFrame) {
+        damage = Compare(*mLastFrame, frame);
+        damage.Clip(surface.Area());
+    } else {
+        damage.Add(surface.Area());
+    }
+    mShowsAnimatedShader |= std::ranges::any_of(frame, &Look::animated);
+    for (const Rect& area : damage.Areas()) DrawArea(surface, area, first, clearsBlack, frame);
+    for (const Rect& area : damage.Areas()) mUnpresented.Add(area);
+    mLastFrame = std::move(frame);
+    return damage;
+}
+
+void Renderer::DrawArea(const Surface& surface, Rect area, std::size_t firstPass, bool clearsBlack,
+                        const std::vector<Look>& frame) {
+    // A filter over the area reads beyond it, where the picture holds the last frame's finished
+    // pixels rather than what lay behind the filter. So more is drawn, and then put back as it was.
+    const Rect drawn = AreaToDraw(area, frame).Intersection(surface.Area());
+    RenderTarget* kept = nullptr;
+    if (drawn != area) {
+        kept =
+            &Device::Current().ScratchTarget(Device::Scratch::Kept, surface.width, surface.height);
+        surface.CopyArea(Surface::Of(*kept), drawn);
+    }
+    Painter painter(surface, ShaderTime(), drawn);
+    if (clearsBlack) painter.Clear(Color::Black());
+    for (std::size_t i = firstPass; i < mPasses.size(); ++i) mPasses[i].Paint(painter, drawn);
     Finish(painter);
+    if (!kept) return;
+    const Vec2 low = drawn.Min(), high = drawn.Max();
+    const Vec2 inLow = area.Min(), inHigh = area.Max();
+    for (const Rect& strip :
+         {Rect::FromCorners(low, {high.x, inLow.y}), Rect::FromCorners({low.x, inHigh.y}, high),
+          Rect::FromCorners({low.x, inLow.y}, {inLow.x, inHigh.y}),
+          Rect::FromCorners({inHigh.x, inLow.y}, {high.x, inHigh.y})}) {
+        Surface::Of(*kept).CopyArea(surface, strip);
+    }
 }
 
 void Renderer::DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {

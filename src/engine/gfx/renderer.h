@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/damage.h"
 #include "engine/gfx/frame_stats.h"
 
 namespace quillmere::engine {
@@ -26,12 +27,15 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws to the host's window (without one, to a picture of the screen's size) unless that
-    /// would repeat the last frame. True when it drew, so that the host swaps buffers.
+    /// Draws what changed since the last frame on a picture of the screen's size, which keeps the
+    /// frame, and shows that on the host's window, if there is one. True when it drew anything;
+    /// the host then presents `Presented()`, if that holds anything.
     bool DrawFrame();
     bool NeedsFrame() const;
-    /// Makes the next frame draw: the window was uncovered.
-    void Invalidate() { mDrawnChanges.reset(); }
+    /// Makes the next frame draw all of the screen: the window was uncovered.
+    void Invalidate();
+    /// The window's pixels, from the lower left, that the last drawn frame changed.
+    const std::vector<Rect>& Presented() const { return mPresented; }
 
     /// Draws the screen as it is now and gives back its pixels. These two decode at once the
     /// pictures that a frame would wait for.
@@ -57,7 +61,11 @@ public:
 
 private:
     RenderTarget& ScreenPicture();
-    void DrawScreen(const Surface& surface);
+    /// Draws what changed, and gives where.
+    Damage DrawScreen(const Surface& surface);
+    void DrawArea(const Surface& surface, Rect area, std::size_t firstPass, bool clearsBlack,
+                  const std::vector<Look>& frame);
+    void Present(const Surface& picture, glm::ivec2 window);
     void DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables);
     void Finish(Painter& painter);
 
@@ -67,6 +75,12 @@ private:
     std::vector<ViewPass> mPasses;
     std::shared_ptr<RenderTarget> mScreenPicture;
     std::optional<std::uint64_t> mDrawnChanges;
+    /// How the picture was drawn last, or none when all of it is to be drawn.
+    std::optional<std::vector<Look>> mLastFrame;
+    /// What the picture has and the window has not.
+    Damage mUnpresented;
+    std::optional<glm::ivec2> mPresentedSize;
+    std::vector<Rect> mPresented;
     bool mShowsAnimatedShader = false;
     FrameStats mStats;
     std::int64_t mFramesDrawn = 0;

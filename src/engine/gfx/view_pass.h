@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 
 namespace quillmere::engine {
@@ -25,7 +26,11 @@ public:
     /// Whether nothing that was drawn on `area` before this pass can still be seen after it.
     bool Hides(Rect area) const;
 
-    void Paint(Painter& painter) const;
+    /// Describes what `Paint` draws, back to front, for comparing frames. Call it after
+    /// `SettleCover`.
+    void Survey(std::vector<Look>& frame, Vec2 surfaceSize);
+    /// Draws what lies on `area` (whole pixels), or everything.
+    void Paint(Painter& painter, std::optional<Rect> area = std::nullopt) const;
 
 private:
     void Emit(Drawable& drawable);
@@ -43,6 +48,8 @@ private:
     std::optional<std::size_t> mCover;
     /// A quad above the cover may hide still more, once its picture is decoded.
     bool mUnsettled = false;
+    /// Those of the items from the cover on, from the last `Survey`.
+    std::vector<Look> mLooks;
 };
 
 }  // namespace quillmere::engine
