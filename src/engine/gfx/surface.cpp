@@ -65,8 +65,11 @@ void Surface::CopyTo(const Surface& other, glm::ivec2 corner) const {
 
 void Surface::CopyArea(const Surface& other, Rect area, glm::ivec2 offset) const {
     if (area.IsEmpty()) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(false));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Framebuffer(false));
+    // Asked for first: making a framebuffer binds it.
+    const GLuint source = Framebuffer(false);
+    const GLuint destination = other.Framebuffer(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glDisable(GL_SCISSOR_TEST);
     const glm::ivec2 min(area.Min());
     const glm::ivec2 max(area.Max());
