@@ -62,8 +62,12 @@ void ExamineWindowSurface() {
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
     EGLint behaviour = 0;
     if (!eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) eglGetError();
-    sContext.windowKeepsPixels = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
-                                 behaviour == EGL_BUFFER_PRESERVED;
+    // An offscreen window is a pixel buffer, which a swap leaves as it is.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    sContext.windowKeepsPixels =
+        (driver && std::string_view(driver) == "offscreen") ||
+        (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED);
     const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     for (const char* name :
          {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
