@@ -96,18 +96,35 @@ void Renderer::Invalidate() {
 bool Renderer::DrawFrame() {
     if (!NeedsFrame()) return false;
     const auto window = GlContext::WindowSize();
-    const Surface picture = Surface::Of(ScreenPicture());
-    const Damage drawn = DrawScreen(picture);
+    const Surface kept = KeptFrame();
+    const Damage drawn = DrawScreen(kept);
     // Counted afterwards: meshes rebuilt for this very frame are no reason for another.
     mDrawnChanges = World::ChangeCount();
     mPresented.clear();
-    if (window) Present(picture, *window);
+    if (mKeptOnWindow) {
+        mPresented = mUnpresented.Areas();
+        mUnpresented = {};
+    } else if (window) {
+        Present(kept, *window);
+    }
     // A camera that draws into a picture of its own draws in every frame.
     const bool drewTargets = std::ranges::any_of(
         Cameras(), [](const Camera* camera) { return camera->Target() != nullptr; });
     if (drawn.IsEmpty() && mPresented.empty() && !drewTargets) return false;
     ++mFramesDrawn;
     return true;
+}
+
+Surface Renderer::KeptFrame() {
+    const auto window = GlContext::WindowSize();
+    const bool onWindow =
+        window && *window == glm::ivec2(Screen::Size()) && GlContext::WindowKeepsPixels();
+    if (onWindow != mKeptOnWindow) {
+        mKeptOnWindow = onWindow;
+        mLastFrame.reset();
+        mPresentedSize.reset();
+    }
+    return onWindow ? Surface::Window(window->x, window->y) : Surface::Of(ScreenPicture());
 }
 
 void Renderer::Present(const Surface& picture, glm::ivec2 window) {
@@ -134,7 +151,9 @@ Bitmap Renderer::ReadScreen() {
     const DecodeAtOnce atOnce;
     onBeforeRender.Invoke();
     RenderTarget& picture = ScreenPicture();
-    DrawScreen(Surface::Of(picture));
+    const Surface kept = KeptFrame();
+    DrawScreen(kept);
+    if (mKeptOnWindow) kept.CopyTo(Surface::Of(picture), {0, 0});
     return picture.Read();
 }
 
@@ -149,7 +168,6 @@ void Renderer::Render(Camera& camera) {
 RenderTarget& Renderer::ScreenPicture() {
     if (!mScreenPicture || mScreenPicture->Size() != Screen::Size()) {
         mScreenPicture = RenderTarget::Create(Screen::Width(), Screen::Height(), "screen");
-        mLastFrame.reset();
     }
     return *mScreenPicture;
 }
@@ -191,6 +209,7 @@ Damage Renderer::DrawScreen(const Surface& surface) {
     const Vec2 size(surface.width, surface.height);
     for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Survey(frame, size);
     Damage damage;
+    if (std::exchange(mLastFrameSize, size) != size) mLastFrame.reset();
     if (mLastFrame) {
         damage = Compare(*mLastFrame, frame);
         damage.Clip(surface.Area());

@@ -61,6 +61,9 @@ public:
 
 private:
     RenderTarget& ScreenPicture();
+    /// Where the last frame is kept: on the window itself, when it keeps its pixels and is the
+    /// screen's size; otherwise on the screen's picture.
+    Surface KeptFrame();
     /// Draws what changed, and gives where.
     Damage DrawScreen(const Surface& surface);
     void DrawArea(const Surface& surface, Rect area, std::size_t firstPass, bool clearsBlack,
@@ -75,9 +78,11 @@ private:
     std::vector<ViewPass> mPasses;
     std::shared_ptr<RenderTarget> mScreenPicture;
     std::optional<std::uint64_t> mDrawnChanges;
-    /// How the picture was drawn last, or none when all of it is to be drawn.
+    /// How the kept frame was drawn, or none when all of it is to be drawn.
     std::optional<std::vector<Look>> mLastFrame;
-    /// What the picture has and the window has not.
+    Vec2 mLastFrameSize{0};
+    bool mKeptOnWindow = false;
+    /// What the kept frame has and the window does not show yet.
     Damage mUnpresented;
     std::optional<glm::ivec2> mPresentedSize;
     std::vector<Rect> mPresented;
