@@ -20,7 +20,7 @@ class Texture;
 /// working pictures. None of it carries anything over from one draw to the next.
 class Device {
 public:
-    enum class Scratch { Behind, Half, Quarter, QuarterSpare, Kept };
+    enum class Scratch { Behind, Half, Quarter, QuarterSpare };
 
     /// Creates the context on first need.
     static Device& Current();

@@ -228,11 +228,13 @@ void Renderer::DrawArea(const Surface& surface, Rect area, std::size_t firstPass
     // A filter over the area reads beyond it, where the picture holds the last frame's finished
     // pixels rather than what lay behind the filter. So more is drawn, and then put back as it was.
     const Rect drawn = AreaToDraw(area, frame).Intersection(surface.Area());
-    RenderTarget* kept = nullptr;
+    // Only for the frame, so that it holds no room while no filter is drawn again.
+    std::shared_ptr<RenderTarget> kept;
+    const glm::ivec2 corner(drawn.Min());
     if (drawn != area) {
-        kept =
-            &Device::Current().ScratchTarget(Device::Scratch::Kept, surface.width, surface.height);
-        surface.CopyArea(Surface::Of(*kept), drawn);
+        kept = RenderTarget::Create(static_cast<int>(drawn.width), static_cast<int>(drawn.height),
+                                    "kept");
+        surface.CopyArea(Surface::Of(*kept), drawn, -corner);
     }
     Painter painter(surface, ShaderTime(), drawn);
     if (clearsBlack) painter.Clear(Color::Black());
@@ -245,7 +247,8 @@ void Renderer::DrawArea(const Surface& surface, Rect area, std::size_t firstPass
          {Rect::FromCorners(low, {high.x, inLow.y}), Rect::FromCorners({low.x, inHigh.y}, high),
           Rect::FromCorners({low.x, inLow.y}, {inLow.x, inHigh.y}),
           Rect::FromCorners({inHigh.x, inLow.y}, {high.x, inHigh.y})}) {
-        Surface::Of(*kept).CopyArea(surface, strip);
+        Surface::Of(*kept).CopyArea(
+            surface, {strip.x - drawn.x, strip.y - drawn.y, strip.width, strip.height}, corner);
     }
 }
 
