@@ -22,10 +22,14 @@ Rect Around(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+}  // namespace
+
 bool Holds(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
            inner.Max().y <= outer.Max().y;
 }
+
+namespace {
 
 /// The pixels that joining the two would draw in vain.
 double WasteOfJoining(const Rect& a, const Rect& b) {
@@ -125,11 +129,19 @@ double Damage::Pixels() const {
     return pixels;
 }
 
+std::size_t CommonStart(std::span<const Look> before, std::span<const Look> after) {
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && Alike(before[same], after[same]) &&
+           !after[same].animated) {
+        ++same;
+    }
+    return same;
+}
+
 Damage Compare(std::span<const Look> before, std::span<const Look> after) {
     Damage damage;
     // Most frames change a few steps in place: what both begin and end with is passed over.
-    std::size_t same = 0;
-    while (same < before.size() && same < after.size() && Alike(before[same], after[same])) ++same;
+    const std::size_t same = CommonStart(before, after);
     std::size_t sameAtEnd = 0;
     while (sameAtEnd < before.size() - same && sameAtEnd < after.size() - same &&
            Alike(before[before.size() - 1 - sameAtEnd], after[after.size() - 1 - sameAtEnd])) {

@@ -28,6 +28,8 @@ struct Look {
     float reach = 0;
     /// It moves with the clock, so that no two frames show it alike.
     bool animated = false;
+    /// It is a mask, or drawn inside one, so that the stencil holds something while it is drawn.
+    bool masked = false;
 
     bool operator==(const Look&) const = default;
 };
@@ -77,9 +79,16 @@ private:
 /// that filter what lies behind them widen the damage by their reach.
 Damage Compare(std::span<const Look> before, std::span<const Look> after);
 
+/// How many steps both frames begin with that are drawn alike, none that moves with the clock
+/// among them: what they draw is the same in both.
+std::size_t CommonStart(std::span<const Look> before, std::span<const Look> after);
+
 /// Where a frame must be drawn so that every filter of `frame` over `area` reads pixels of that
 /// frame; beyond `area` the picture is then put back as it was.
 Rect AreaToDraw(Rect area, std::span<const Look> frame);
+
+/// Whether `inner` lies wholly within `outer`.
+bool Holds(const Rect& outer, const Rect& inner);
 
 /// Grows `rect` out by `by` on every side.
 Rect Widen(Rect rect, float by);

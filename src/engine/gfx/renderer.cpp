@@ -90,6 +90,7 @@ bool Renderer::NeedsFrame() const {
 void Renderer::Invalidate() {
     mDrawnChanges.reset();
     mLastFrame.reset();
+    mUnderlay.reset();
     mPresentedSize.reset();
 }
 
@@ -210,24 +211,73 @@ Damage Renderer::DrawScreen(const Surface& surface) {
     for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Survey(frame, size);
     Damage damage;
     if (std::exchange(mLastFrameSize, size) != size) mLastFrame.reset();
+    std::size_t unchanged = 0;
     if (mLastFrame) {
         damage = Compare(*mLastFrame, frame);
         damage.Clip(surface.Area());
+        unchanged = CommonStart(*mLastFrame, frame);
     } else {
         damage.Add(surface.Area());
     }
+    if (mUnderlay && mUnderlay->upTo > unchanged) mUnderlay.reset();
     mShowsAnimatedShader |= std::ranges::any_of(frame, &Look::animated);
-    for (const Rect& area : damage.Areas()) DrawArea(surface, area, first, clearsBlack, frame);
+    for (const Rect& area : damage.Areas()) {
+        DrawArea(surface, area, {first, clearsBlack, unchanged}, frame);
+    }
     for (const Rect& area : damage.Areas()) mUnpresented.Add(area);
     mLastFrame = std::move(frame);
+    mLastDamage = damage.Areas();
     return damage;
 }
 
-void Renderer::DrawArea(const Surface& surface, Rect area, std::size_t firstPass, bool clearsBlack,
+void Renderer::Paint(Painter& painter, Rect area, const FrameStart& start, std::size_t from,
+                     std::size_t to) const {
+    if (start.clearsBlack && from == 0) painter.Clear(Color::Black());
+    for (std::size_t i = start.firstPass; i < mPasses.size(); ++i) {
+        mPasses[i].Paint(painter, area, from, to);
+    }
+}
+
+bool Renderer::DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
+                              const std::vector<Look>& frame) {
+    if (mUnderlay && Holds(mUnderlay->area, area)) {
+        const Vec2 corner = mUnderlay->area.Min();
+        Surface::Of(*mUnderlay->picture)
+            .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
+                      glm::ivec2(corner));
+        Painter painter(surface, ShaderTime(), area);
+        Paint(painter, area, start, mUnderlay->upTo, SIZE_MAX);
+        Finish(painter);
+        return true;
+    }
+    // Worth keeping only for an area that changes frame after frame, and only up to a step that
+    // no mask is open around, since the stencil is not kept.
+    if (std::ranges::find(mLastDamage, area) == mLastDamage.end()) return false;
+    std::size_t upTo = std::min(start.unchanged, frame.size());
+    while (upTo > 0 && upTo < frame.size() && frame[upTo].masked) --upTo;
+    constexpr std::size_t kFewestSteps = 2;
+    if (upTo < kFewestSteps) return false;
+    Painter painter(surface, ShaderTime(), area);
+    Paint(painter, area, start, 0, upTo);
+    painter.Flush();
+    if (!mUnderlay || mUnderlay->picture->Size() != area.Size()) {
+        mUnderlay = Underlay{RenderTarget::Create(static_cast<int>(area.width),
+                                                  static_cast<int>(area.height), "underlay")};
+    }
+    surface.CopyArea(Surface::Of(*mUnderlay->picture), area, -glm::ivec2(area.Min()));
+    mUnderlay->area = area;
+    mUnderlay->upTo = upTo;
+    Paint(painter, area, start, upTo, SIZE_MAX);
+    Finish(painter);
+    return true;
+}
+
+void Renderer::DrawArea(const Surface& surface, Rect area, const FrameStart& start,
                         const std::vector<Look>& frame) {
     // A filter over the area reads beyond it, where the picture holds the last frame's finished
     // pixels rather than what lay behind the filter. So more is drawn, and then put back as it was.
     const Rect drawn = AreaToDraw(area, frame).Intersection(surface.Area());
+    if (drawn == area && DrawOnUnderlay(surface, area, start, frame)) return;
     // Only for the frame, so that it holds no room while no filter is drawn again.
     std::shared_ptr<RenderTarget> kept;
     const glm::ivec2 corner(drawn.Min());
@@ -237,8 +287,7 @@ void Renderer::DrawArea(const Surface& surface, Rect area, std::size_t firstPass
         surface.CopyArea(Surface::Of(*kept), drawn, -corner);
     }
     Painter painter(surface, ShaderTime(), drawn);
-    if (clearsBlack) painter.Clear(Color::Black());
-    for (std::size_t i = firstPass; i < mPasses.size(); ++i) mPasses[i].Paint(painter, drawn);
+    Paint(painter, drawn, start, 0, SIZE_MAX);
     Finish(painter);
     if (!kept) return;
     const Vec2 low = drawn.Min(), high = drawn.Max();

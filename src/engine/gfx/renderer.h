@@ -64,10 +64,31 @@ private:
     /// Where the last frame is kept: on the window itself, when it keeps its pixels and is the
     /// screen's size; otherwise on the screen's picture.
     Surface KeptFrame();
+    /// Where the frame's steps begin.
+    struct FrameStart {
+        std::size_t firstPass;
+        /// The first step is black all over.
+        bool clearsBlack;
+        /// So many steps draw as they did in the last frame.
+        std::size_t unchanged;
+    };
+    /// What the steps up to one of them drew on an area that changes frame after frame.
+    struct Underlay {
+        std::shared_ptr<RenderTarget> picture;
+        Rect area;
+        std::size_t upTo = 0;
+    };
+
     /// Draws what changed, and gives where.
     Damage DrawScreen(const Surface& surface);
-    void DrawArea(const Surface& surface, Rect area, std::size_t firstPass, bool clearsBlack,
+    void DrawArea(const Surface& surface, Rect area, const FrameStart& start,
                   const std::vector<Look>& frame);
+    /// Draws the area on what lies under its changes, kept from an earlier frame, or keeps that
+    /// while it draws. False when neither is worth it.
+    bool DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
+                        const std::vector<Look>& frame);
+    void Paint(Painter& painter, Rect area, const FrameStart& start, std::size_t from,
+               std::size_t to) const;
     void Present(const Surface& picture, glm::ivec2 window);
     void DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables);
     void Finish(Painter& painter);
@@ -81,6 +102,8 @@ private:
     /// How the kept frame was drawn, or none when all of it is to be drawn.
     std::optional<std::vector<Look>> mLastFrame;
     Vec2 mLastFrameSize{0};
+    std::vector<Rect> mLastDamage;
+    std::optional<Underlay> mUnderlay;
     bool mKeptOnWindow = false;
     /// What the kept frame has and the window does not show yet.
     Damage mUnpresented;

@@ -179,6 +179,7 @@ bool ViewPass::Hides(Rect area) const {
 
 void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
     mLooks.clear();
+    mFirstLook = frame.size();
     if (mViewport.IsEmpty()) return;
     const Rect view = mViewport.Intersection(Rect::FromCorners(Vec2(0), surfaceSize));
     if (mClearColor && !mCover) {
@@ -222,7 +223,7 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
             signature.Add(mask->uv);
             signature.Add(mask->toWorld);
         }
-        Look look{.area = area};
+        Look look{.area = area, .masked = item.stencil != Stencil{}};
         if (const Material* material = item.material) {
             Sign(signature, *material);
             const Shader& shader = *material->GetShader();
@@ -247,16 +248,23 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
     }
 }
 
-void ViewPass::Paint(Painter& painter, std::optional<Rect> area) const {
+void ViewPass::Paint(Painter& painter, std::optional<Rect> area, std::size_t from,
+                     std::size_t to) const {
     if (mViewport.IsEmpty() || (area && !area->Overlaps(mViewport))) return;
     painter.SetView(mViewport, mWorldToPixels);
-    if (mClearColor && !mCover) painter.Clear(*mClearColor);
+    std::size_t look = mFirstLook;
+    const auto isWanted = [&] {
+        const std::size_t at = look++;
+        return at >= from && at < to;
+    };
+    if (mClearColor && !mCover && isWanted()) painter.Clear(*mClearColor);
     const std::span<const DrawItem> items = std::span(mList.Items()).subspan(mCover.value_or(0));
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!isWanted()) continue;
         if (area && i < mLooks.size() && !mLooks[i].area.Overlaps(*area)) continue;
         painter.Draw(items[i]);
     }
-    if (mPostPass) painter.PassThrough(*mPostPass);
+    if (mPostPass && isWanted()) painter.PassThrough(*mPostPass);
 }
 
 }  // namespace quillmere::engine

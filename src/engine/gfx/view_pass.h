@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,8 +30,10 @@ public:
     /// Describes what `Paint` draws, back to front, for comparing frames. Call it after
     /// `SettleCover`.
     void Survey(std::vector<Look>& frame, Vec2 surfaceSize);
-    /// Draws what lies on `area` (whole pixels), or everything.
-    void Paint(Painter& painter, std::optional<Rect> area = std::nullopt) const;
+    /// Draws what lies on `area` (whole pixels), or everything; of the frame's steps that the last
+    /// `Survey` described, only those from `from` up to `to`.
+    void Paint(Painter& painter, std::optional<Rect> area = std::nullopt, std::size_t from = 0,
+               std::size_t to = SIZE_MAX) const;
 
 private:
     void Emit(Drawable& drawable);
@@ -50,6 +53,8 @@ private:
     bool mUnsettled = false;
     /// Those of the items from the cover on, from the last `Survey`.
     std::vector<Look> mLooks;
+    /// Where in the frame's steps its own begin.
+    std::size_t mFirstLook = 0;
 };
 
 }  // namespace quillmere::engine

@@ -167,6 +167,52 @@ TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldUnderAPostPass) {
     ExpectSameAsDrawingAll("under the pass");
 }
 
+TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldOverWhatItKeptFromEarlierFrames) {
+    const auto stripes = Halves(kRedPixel, kBluePixel);
+    const auto grey = Assets::Find<Material>("Material/UlvoBlurSepiaGray")->Clone();
+    mQuads->Add({0, 0, 400, 400}, {40, 60, 80, 255});
+    DrawItem& low = mQuads->Add({50, 50, 200, 200}, kWhitePixel, stripes.get());
+    mQuads->Add({60, 60, 100, 100}, kWhitePixel).stencil = {Stencil::Op::Push, 0, true};
+    DrawItem& masked = mQuads->Add({40, 40, 100, 100}, {0, 255, 0, 128});
+    masked.stencil = {Stencil::Op::Test, 1};
+    mQuads->Add({60, 60, 100, 100}, kWhitePixel).stencil = {Stencil::Op::Pop, 0};
+    DrawItem& shine = mQuads->Add({30, 30, 200, 200}, {255, 255, 255, 60});
+    mQuads->Add({100, 100, 50, 50}).material = grey.get();
+    DrawItem& top = mQuads->Add({20, 20, 40, 40}, kRedPixel);
+    // Frames drawn one after another, as the game draws them, and only then compared.
+    const auto draw = [](const std::function<void()>& change) {
+        change();
+        World::MarkChanged();
+        RenderScreen();
+    };
+    const auto shineAt = [&](float alpha) { return [&shine, alpha] { shine.alpha = alpha; }; };
+    RenderScreen();
+    // The same area changes frame after frame, over what lies under it.
+    for (const float alpha : {0.9f, 0.6f, 0.3f, 0.7f}) draw(shineAt(alpha));
+    ExpectSameAsDrawingAll("the shine");
+    for (const float alpha : {0.9f, 0.6f, 0.3f}) draw(shineAt(alpha));
+    draw([&] {
+        top.toWorld.origin = {5, 5};
+        shine.alpha = 0.5f;
+    });
+    draw(shineAt(0.4f));
+    ExpectSameAsDrawingAll("the shine and what lies on it");
+    // What lies under it changes: what was kept no longer holds.
+    for (const float alpha : {0.9f, 0.6f, 0.3f}) draw(shineAt(alpha));
+    draw([&] { low.tint = {0, 1, 1, 1}; });
+    draw(shineAt(0.8f));
+    ExpectSameAsDrawingAll("under the shine");
+    for (const float alpha : {0.9f, 0.6f, 0.3f}) draw(shineAt(alpha));
+    draw([&] { masked.tint = {1, 0, 0, 1}; });
+    draw(shineAt(0.2f));
+    ExpectSameAsDrawingAll("in the mask under the shine");
+    // What changes frame after frame is inside a mask, which the kept picture cannot hold.
+    for (const float red : {0.9f, 0.6f, 0.3f, 0.7f}) {
+        draw([&masked, red] { masked.tint = {red, 0, 0, 1}; });
+    }
+    ExpectSameAsDrawingAll("in the mask");
+}
+
 TEST_F(DrawingWhatChanged, DrawsOnlyTheMeshesOverWhatChangedAndNoFrameWhereNothingShows) {
     Renderer& renderer = Renderer::Current();
     DrawItem& hidden = mQuads->Add({380, 380, 10, 10}, kRedPixel);
