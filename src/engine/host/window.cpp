@@ -106,8 +106,11 @@ void Window::Run(World& world) {
     Host::Current().onOpenUrl.Add(*this, [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
     });
-    world.On(Phase::Draw).Add(*this, [this] {
-        if (Renderer::Current().DrawFrame()) SDL_GL_SwapWindow(mWindow);
+    world.On(Phase::Draw).Add(*this, [] {
+        Renderer& renderer = Renderer::Current();
+        if (renderer.DrawFrame() && !renderer.Presented().empty()) {
+            GlContext::SwapWindow(renderer.Presented());
+        }
     });
 
     for (auto last = Clock::now(); !world.IsQuitRequested();) {
