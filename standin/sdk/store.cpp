@@ -59,11 +59,11 @@ void Store::SetAside(const std::string& reason) {
     kept += ".damaged";
     std::error_code failed;
     std::filesystem::rename(mFile, kept, failed);
-    engine::LogWarning(
-        failed ? "The SDK stand-in's accounts are damaged (" + reason +
-                     "), and could not be set aside: " + failed.message()
-               : "The SDK stand-in's accounts are damaged (" + reason + "); they are kept in " +
-                     kept.string() + " and a new store is started");
+    engine::LogWarning(failed ? "The SDK stand-in's accounts are damaged (" + reason +
+                                    "), and could not be set aside: " + failed.message()
+                              : "The SDK stand-in's accounts are damaged (" + reason +
+                                    "); they are kept in " + kept.string() +
+                                    " and a new store is started");
     mUnwritable = static_cast<bool>(failed);
 }
 
