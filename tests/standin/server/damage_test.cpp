@@ -20,3 +20,28 @@ TEST_F(ServerDamage, ADamagedDatabaseIsSetAsideAndTheServerStartsAfresh) {
 
 }  // namespace
 }  // namespace quillmere::standin
+
+namespace quillmere::standin {
+namespace {
+
+class ServerNames : public ServerTest {
+protected:
+    ServerNames() { LogIn(); }
+
+    int Rename(const std::string& first) {
+        return StatusOf("usergame/change_character_name",
+                        {{"seq_title", 1}, {"seq_character", 1}, {"first_name", first}});
+    }
+};
+
+TEST_F(ServerNames, ANameWithControlCharactersIsRefused) {
+    EXPECT_EQ(Rename("Ann {0} 100%"), 1) << "braces and percent signs are only text";
+    for (const std::string& name : {std::string("Ann\nLee"), std::string("Ann\0", 4),
+                                    std::string("Ann\tLee"), std::string("Ann\x7f")}) {
+        EXPECT_EQ(Rename(name), 100);
+    }
+    EXPECT_EQ(Rename(std::string(121, 'a')), 100);
+}
+
+}  // namespace
+}  // namespace quillmere::standin
