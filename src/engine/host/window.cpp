@@ -97,6 +97,10 @@ glm::ivec2 Window::Size() const {
             whole.y};
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Run(World& world) {
     using Clock = std::chrono::steady_clock;
     AudioOutput::Current().OpenDevice();
