@@ -14,9 +14,10 @@ class CommandTest : public ::testing::Test {
 protected:
     using Kind = Enums::eStoryPrefabType;
 
-    CommandTest() {
+    /// The Lantern House unless told otherwise.
+    explicit CommandTest(int title = 1) {
         ReachQuietLobby(mDriver);
-        EnterStory(mDriver, 1);
+        EnterStory(mDriver, title);
         AwaitRowFinished(mDriver);
     }
 
