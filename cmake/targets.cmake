@@ -79,15 +79,22 @@ function(quillmere_compile target)
   target_link_libraries(${target} PRIVATE PkgConfig::libraries)
 endfunction()
 
-# quillmere_tests(floor FOLDERS ... LINK ...): one test program, run by ctest in shards.
+# quillmere_tests(floor FOLDERS ... LINK ...): one test program, run by ctest in one shard for each
+# core of the machine that configures the build.
+cmake_host_system_information(RESULT QUILLMERE_SHARDS QUERY NUMBER_OF_LOGICAL_CORES)
+if(NOT QUILLMERE_SHARDS GREATER 0)
+  set(QUILLMERE_SHARDS 1)
+endif()
+
 function(quillmere_tests floor)
   cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
   quillmere_library(${floor}_cases FOLDERS ${ARG_FOLDERS} FLAGS -DQUILLMERE_TESTS)
   quillmere_program(${floor}_tests MAIN tests/main.cpp FLAGS -DQUILLMERE_TESTS
                     LINK ${floor}_cases ${ARG_LINK} PkgConfig::gmock)
-  foreach(shard RANGE 3)
+  math(EXPR last "${QUILLMERE_SHARDS} - 1")
+  foreach(shard RANGE ${last})
     add_test(NAME ${floor}.${shard} COMMAND ${floor}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${floor}.${shard} PROPERTIES TIMEOUT 1200
-                         ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${QUILLMERE_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

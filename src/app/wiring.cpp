@@ -2,6 +2,7 @@
 
 #include "core/ports/ports.h"
 #include "lobby/title/title_start_manager.h"
+#include "platform/quib/service_analytics.h"
 #include "popups/service_popups.h"
 #include "standin/sdk/sdk.h"
 #include "story/action/action_ports.h"
@@ -21,6 +22,7 @@ void WirePorts() {
     core::InstallPort<core::ActionCharactersPort>(std::make_shared<action::TitleCharacters>());
     core::InstallPort<core::CameraShakePort>(std::make_shared<classic::ServiceShake>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
+    core::InstallPort<core::AnalyticsPort>(std::make_shared<quib::ServiceAnalytics>());
 }
 
 }  // namespace quillmere::app

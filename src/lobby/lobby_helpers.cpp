@@ -1,6 +1,5 @@
 #include "lobby/lobby_helpers.h"
 
-#include "core/scene/toast.h"
 #include "core/scene/ui_layer.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/log.h"
@@ -12,6 +11,7 @@
 #include "popups/base_popup_manager.h"
 #include "records/events/gift_data.h"
 #include "session/cache_data_manager.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::lobby {
 
@@ -85,7 +85,7 @@ void SetFavorite(int seqTitle, bool onOff, CallBackManager::CallBackBool callBac
             const bool isFavorite = answer.value->isFavorite > 0;
             if (callBack) callBack(isFavorite);
             if (!isFavorite) return;
-            core::Toast("{Text_mes_18}");
+            ui::Toast("{Text_mes_18}");
         });
 }
 

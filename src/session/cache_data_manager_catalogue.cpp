@@ -1,8 +1,9 @@
 #include <algorithm>
 
 #include "core/debug.h"
+#include "core/ports/analytics_port.h"
+#include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
-#include "platform/quib/analytics.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {
@@ -10,8 +11,6 @@ namespace quillmere::session {
 using namespace records;
 
 namespace {
-
-using Product = ShopProductData::ProductList;
 
 template <class Record>
 Ptr<Record> OrEmpty(Ptr<Record> record) {
@@ -71,38 +70,8 @@ bool CacheDataManager::CollectionCheck(std::int64_t tid) const {
 void CacheDataManager::SetQuibLog(const std::string& key) const {
     if (!core::Prefs::GetBool(core::Prefs::IS_FIRST_RUN, true)) return;
     Debug::Log("Analytics event: " + key);
-    if (quibInit) quib::Analytics::sendEvent(key);
-}
-
-std::int64_t CacheDataManager::GetShopData(std::int64_t productId) const {
-    const auto purchases = FindBy(shopData, &ShopData::seq_product, productId);
-    return purchases ? purchases->count : 0;
-}
-
-void CacheDataManager::SetShopDataCount(std::int64_t productId) {
-    if (const auto purchases = FindBy(shopData, &ShopData::seq_product, productId))
-        ++purchases->count;
-}
-
-List<Product> CacheDataManager::GetSubscribePackage(Enums::SubscribeShopType type) const {
-    return Filter(shopProductData->product_list, [&](const Product& product) {
-        if (product.tab_id != "SUBSCRIBE" || !product.IsOffered()) return false;
-
-        const bool subscribed = GetShopData(product.seq_product) == product.limit_value;
-        if (type == Enums::SubscribeShopType::Buy) return !subscribed;
-        if (type == Enums::SubscribeShopType::Recieve) {
-            const auto purchases = FindBy(shopData, &ShopData::seq_product, product.seq_product);
-            return subscribed && !(purchases && purchases->IsGotDailyReward());
-        }
-        return true;
-    });
-}
-
-bool CacheDataManager::isPremiumPackage() const {
-    const List<Product> packages = GetSubscribePackage(Enums::SubscribeShopType::ALL);
-    if (packages.empty()) return false;
-    const Product& first = *packages.front();
-    return first.limit_value != 0 && GetShopData(first.seq_product) >= first.limit_value;
+    if (!quibInit) return;
+    if (auto* analytics = core::FindPort<core::AnalyticsPort>()) analytics->SendEvent(key);
 }
 
 }  // namespace quillmere::session

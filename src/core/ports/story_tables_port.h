@@ -10,7 +10,7 @@ struct CharacterServerTable;
 
 namespace quillmere::core {
 
-/// What the records read from the story tables of the title being played.
+/// What the records and the session need of the story tables of the title being played.
 class StoryTablesPort {
 public:
     virtual ~StoryTablesPort() = default;
@@ -30,6 +30,9 @@ public:
     /// The part number of a skin among the character's base hairs or bodies.
     virtual std::optional<int> FindBaseHair(int characterId, const std::string& skin) const = 0;
     virtual std::optional<int> FindBaseBody(int characterId, const std::string& skin) const = 0;
+
+    /// Forgets the character and factor tables of the title last loaded.
+    virtual void ResetTitleTables() = 0;
 };
 
 }  // namespace quillmere::core

@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "lobby/pages/listing.h"
 #include "lobby/pages/pre_poster.h"
+#include "popups/main_popup.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::lobby {
@@ -13,6 +14,18 @@ namespace quillmere::lobby {
 using namespace engine;
 
 QM_COMPONENT(PopTitleDetail);
+QM_POPUP(PopTitleDetail, "Popup_TitleDetail", "lobby/TitleDetail", Panel::Lobby);
+
+}  // namespace quillmere::lobby
+
+void quillmere::popups::MainPopup::OpenTitleDetailPopup(
+    const std::string& GroupName, const records::List<records::TitleListData>& titleList) {
+    const engine::Ref<lobby::PopTitleDetail> detail = Provide<lobby::PopTitleDetail>();
+    detail->TitleDetailSetting(GroupName, titleList);
+    OpenPopup(detail->GetObject());
+}
+
+namespace quillmere::lobby {
 
 void PopTitleDetail::Describe(Schema<PopTitleDetail>& s) {
     QM_FIELD(mAni);

@@ -1,6 +1,5 @@
 #include "lobby/pages/pre_poster.h"
 
-#include "core/scene/toast.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -14,6 +13,7 @@
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
@@ -161,7 +161,7 @@ void PrePoster::OnClick_Favorite() {
     SetFavorite(mSeqTitle, mFavorite->GetOnOff(), Guard([this](bool isFavorite) {
                     FavoriteCheck();
                     if (!isFavorite) return;
-                    core::Toast("{favorite_ment}");
+                    ui::Toast("{favorite_ment}");
                 }));
 }
 

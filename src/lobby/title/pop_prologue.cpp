@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
-#include "core/scene/toast.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -17,9 +16,11 @@
 #include "lobby/lobby_helpers.h"
 #include "lobby/title/pre_prologue.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"
+#include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
@@ -36,6 +37,36 @@ constexpr double kJumpDelay = 0.13;
 }  // namespace
 
 QM_COMPONENT(PopPrologue);
+QM_POPUP(PopPrologue, "Popup_Prologue", "lobby/title/Popup_Prologue", Panel::Full);
+
+}  // namespace quillmere::lobby
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+Ref<lobby::PopPrologue> BasePopupManager::GetPopPrologue() {
+    return Provide<lobby::PopPrologue>();
+}
+
+void BasePopupManager::OpenTitleProloguePopup(int seq_title, bool firstPage, bool recommend) {
+    const Ref<lobby::PopPrologue> prologue = GetPopPrologue();
+    prologue->SetSeqTitle(seq_title, firstPage, recommend);
+    OpenPopup(prologue->GetObject());
+}
+
+void BasePopupManager::CloseTitleProloguePopup() {
+    // Both would hide the loading screen.
+    for (const std::string_view name : {"Popup_Prologue", "Popup_RecommendTitle"}) {
+        const Ref<Object> popup = Made(name);
+        if (popup && popup->IsActiveSelf())
+            popup->GetComponent<core::UILayer>()->CallBackEndLayer();
+    }
+}
+
+}  // namespace quillmere::popups
+
+namespace quillmere::lobby {
 
 void PopPrologue::Describe(Schema<PopPrologue>& s) {
     s.Base<UILayer>();
@@ -157,7 +188,7 @@ void PopPrologue::ToggleFavorite() {
         if (seqTitle == mSeqTitle) mFavorite->UpdateUI(isFavorite);
         mFavoriteCallBack.Invoke();
         if (isFavorite) {
-            core::Toast("{favorite_ment}");
+            ui::Toast("{favorite_ment}");
         }
     };
     SetFavorite(mSeqTitle, mFavorite->GetOnOff(), Guard(onAnswer));

@@ -5,11 +5,11 @@
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
-#include "lobby/title/server_picture.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/base_data.h"
 #include "ui/text/text_ex.h"
+#include "ui/widgets/server_picture.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -27,6 +27,25 @@ constexpr float kMusicFadeSeconds = 1;
 
 QM_COMPONENT(PreRecommendItem);
 QM_COMPONENT(PreTitleRecommend);
+QM_POPUP(PreTitleRecommend, "Popup_RecommendTitle", "lobby/title/Popup_RecommendTitle",
+         Panel::Full);
+
+}  // namespace quillmere::lobby
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+void BasePopupManager::RecommendTitlePopup(CallBackManager::CallBackAction closeCallback) {
+    const Ref<lobby::PreTitleRecommend> recommend = Provide<lobby::PreTitleRecommend>();
+    OpenPopup(recommend->GetObject());
+    core::AudioManager::LocalAudioPlayMusic("sound_bgm_title_suggestion");
+    recommend->Set(std::move(closeCallback));
+}
+
+}  // namespace quillmere::popups
+
+namespace quillmere::lobby {
 
 void PreRecommendItem::Describe(Schema<PreRecommendItem>& s) {
     QM_FIELD(mainImage);
@@ -36,7 +55,7 @@ void PreRecommendItem::Describe(Schema<PreRecommendItem>& s) {
 
 void PreRecommendItem::Set(std::shared_ptr<records::TitleRecommendData> data) {
     recommendData = std::move(data);
-    ShowServerPicture(mainImage, recommendData->image_url, PictureSize::Native);
+    ui::ShowServerPicture(mainImage, recommendData->image_url, ui::PictureSize::Native);
     mainText->SetText(recommendData->hashtag);
 }
 

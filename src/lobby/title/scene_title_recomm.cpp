@@ -4,10 +4,10 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/title/server_picture.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "ui/widgets/server_picture.h"
 
 namespace quillmere::lobby {
 
@@ -26,8 +26,8 @@ void PreSameRecomPoster::Describe(Schema<PreSameRecomPoster>& s) {
 void PreSameRecomPoster::Setting(int seqTitle) {
     SetActive(true);
     mSeq_title = seqTitle;
-    ShowServerPicture(Image_poster, CacheDataManager::Instance().GetTitleData(seqTitle)->thumb,
-                      PictureSize::AsPlaced);
+    ui::ShowServerPicture(Image_poster, CacheDataManager::Instance().GetTitleData(seqTitle)->thumb,
+                          ui::PictureSize::AsPlaced);
 }
 
 void PreSameRecomPoster::OnClick() {
@@ -45,14 +45,14 @@ void SceneTitleRecomm::Describe(Schema<SceneTitleRecomm>& s) {
 
 void SceneTitleRecomm::OnCreate() {
     const auto& store = CacheDataManager::Instance();
-    const auto title = store.currentTitleData;
+    const auto title = store.currentTitleData();
     if (!title) return;
     mSeqTitle = title->seq_title;
     if (const auto recommendation = store.sameRecommendData) {
         ShowTexts(*recommendation, title->total_turn == store.seq_chapter);
         ShowPosters(*recommendation);
     }
-    ShowServerPicture(Image_BG, title->loading_wait_room_url, PictureSize::Native);
+    ui::ShowServerPicture(Image_BG, title->loading_wait_room_url, ui::PictureSize::Native);
 }
 
 void SceneTitleRecomm::ShowTexts(const SameRecommendData& recommendation, bool storyIsOver) {

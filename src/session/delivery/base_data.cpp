@@ -2,12 +2,12 @@
 
 #include "core/ports/ports.h"
 #include "core/ports/saved_games_port.h"
+#include "core/ports/story_tables_port.h"
 #include "core/prefs/prefs.h"
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/format.h"
 #include "session/cache_data_manager.h"
-#include "story/tables/characters/character_table_manager.h"
-#include "story/tables/factors/story_factor_table_manager.h"
+#include "session/event_state.h"
 
 namespace quillmere::session {
 namespace {
@@ -43,14 +43,13 @@ void BaseData::Reset() {
     ResetSavedStories();
 
     auto& store = CacheDataManager::Instance();
-    store.seqTitle = 0;
-    tables::CharacterTableManager::Instance().CharInfoTitleReset();
+    store.LeaveTitle();
     store.userData()->ClearUserTitleItemData();
     store.userData()->UniqueFactorReset();
     store.userData()->ClearTitleProgress();
-    tables::StoryFactorTableManager::Instance().FactorReset();
-    store.ResetConnectionData();
-    store.ResetMissionEventData();
+    if (auto* tables = core::FindPort<core::StoryTablesPort>()) tables->ResetTitleTables();
+    store.Events().ResetConnectionData();
+    store.Events().ResetMissionEventData();
 }
 
 }  // namespace quillmere::session

@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/debug.h"
-#include "core/scene/toast.h"
+#include "core/scene/popup_manager.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
@@ -14,6 +14,7 @@
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::session {
 namespace {
@@ -59,6 +60,7 @@ void PreResDelete::OnClick() {
 }
 
 QM_COMPONENT(PopupResDelete);
+QM_POPUP(PopupResDelete, "Popup_ResDelete", "New/Popup/Popup_ResDelete", Panel::Lobby);
 
 void PopupResDelete::Describe(engine::Schema<PopupResDelete>& s) {
     s.Base<UILayer>();
@@ -118,7 +120,7 @@ bool PopupResDelete::DeleteCheck(int seqTitle, bool check) {
     if (!check) {
         std::erase(mDeleteList, seqTitle);
     } else if (mDeleteList.size() >= kMostSelected) {
-        core::Toast("{Text_mes_71}");
+        ui::Toast("{Text_mes_71}");
         return false;
     } else if (std::ranges::find(mDeleteList, seqTitle) == mDeleteList.end()) {
         mDeleteList.push_back(seqTitle);
@@ -148,7 +150,7 @@ Task<> PopupResDelete::DeleteSelected() {
     co_await engine::Seconds(0.1);
 
     UIControlManager::Instance().ShowIndicator(false);
-    core::Toast("{Text_mes_86}");
+    ui::Toast("{Text_mes_86}");
     Refresh();
 }
 

@@ -42,6 +42,11 @@ public:
         return character ? PartOf(character->BaseBodies(), skin) : std::nullopt;
     }
 
+    void ResetTitleTables() override {
+        CharacterTableManager::Instance().CharInfoTitleReset();
+        StoryFactorTableManager::Instance().FactorReset();
+    }
+
 private:
     static const CharacterTableManager& Characters() { return CharacterTableManager::Instance(); }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lobby/shop/purchase_btn.h"
+#include "popups/purchase_btn.h"
 
 namespace quillmere::classic {
 
 /// A button of a title's intro screen, in a free and a paid look.
-class IntroPurchaseBtn final : public lobby::PurchaseBtn {
+class IntroPurchaseBtn final : public popups::PurchaseBtn {
 public:
     static void Describe(engine::Schema<IntroPurchaseBtn>& s);
 

@@ -1,6 +1,5 @@
 #include "story/classic/popups/offer_popups.h"
 
-#include "core/scene/toast.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -9,6 +8,7 @@
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::classic {
@@ -25,7 +25,7 @@ std::string WatchedToday(int count, int limit) {
 
 void ClaimEnergy() {
     net::NetworkStory::Instance().Video_AD_StoryEnergy([](const net::Result<>& claimed) {
-        if (claimed) core::Toast("{video_ad_reward_text_2}");
+        if (claimed) ui::Toast("{video_ad_reward_text_2}");
     });
 }
 
@@ -58,7 +58,7 @@ void PopupPurchaseEnergy::OnEnable() {
 
 void PopupPurchaseEnergy::ShowAD() {
     if (mCurrentViewCount >= mEnergyAdLimitCount) {
-        core::Toast("{video_ad_reward_text_3}");
+        ui::Toast("{video_ad_reward_text_3}");
         return;
     }
     QuillmereGoogleAdMobManager::Instance().ShowRewardedAD([](bool) { ClaimEnergy(); });

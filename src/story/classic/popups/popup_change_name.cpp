@@ -1,7 +1,6 @@
 #include "story/classic/popups/popup_change_name.h"
 
 #include "core/scene/bc_layer.h"
-#include "core/scene/toast.h"
 #include "core/words/banned_word_helper.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -17,6 +16,7 @@
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 #include "story/tables/row_type.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::classic {
@@ -153,7 +153,7 @@ std::string PopupChangeName::NameToSend(const NamePart& part) const {
 
 void PopupChangeName::PurchaseBtnFunc() {
     if (!mCurrentCharacterTable) {
-        core::Toast("{Story_Popup_ChangeName_Not_Exist_Character_Info}");
+        ui::Toast("{Story_Popup_ChangeName_Not_Exist_Character_Info}");
     } else if (Gems().Get() < needGem) {
         popups::BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::GEM);
     } else if (!mSending) {

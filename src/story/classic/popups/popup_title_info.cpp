@@ -7,7 +7,6 @@
 #include "engine/canvas/slider.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/title/server_picture.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
@@ -15,6 +14,7 @@
 #include "story/classic/scene_story.h"
 #include "story/tables/widgets/popup_factor.h"
 #include "ui/text/text_translator.h"
+#include "ui/widgets/server_picture.h"
 
 namespace quillmere::classic {
 
@@ -85,7 +85,7 @@ void PopupMenu::Initialize() {
 void PopupMenu::ShowPoster() {
     const CacheDataManager& store = CacheDataManager::Instance();
     if (const auto title = store.GetTitleData(store.seqTitle)) {
-        lobby::ShowServerPicture(mPoster, title->thumb, lobby::PictureSize::AsPlaced);
+        ui::ShowServerPicture(mPoster, title->thumb, ui::PictureSize::AsPlaced);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "lobby/shop/purchase_btn.h"
+#include "popups/purchase_btn.h"
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -6,7 +6,7 @@
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
 
-namespace quillmere::lobby {
+namespace quillmere::popups {
 
 using namespace engine;
 
@@ -35,4 +35,4 @@ void PurchaseBtn::SetBtn(Action action, std::string_view btnImgName, std::string
     mPriceTagImg->SetSprite(assets.getSprite(priceTagImgName));
 }
 
-}  // namespace quillmere::lobby
+}  // namespace quillmere::popups

@@ -1,10 +1,10 @@
-#include "lobby/title/server_picture.h"
+#include "ui/widgets/server_picture.h"
 
 #include "engine/canvas/image.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
 
-namespace quillmere::lobby {
+namespace quillmere::ui {
 
 void ShowServerPicture(engine::Ref<engine::RawImage> image, const std::string& url,
                        PictureSize size) {
@@ -19,4 +19,4 @@ void ShowServerPicture(engine::Ref<engine::RawImage> image, const std::string& u
         });
 }
 
-}  // namespace quillmere::lobby
+}  // namespace quillmere::ui

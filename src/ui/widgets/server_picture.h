@@ -8,7 +8,7 @@ namespace quillmere::engine {
 class RawImage;
 }
 
-namespace quillmere::lobby {
+namespace quillmere::ui {
 
 enum class PictureSize { AsPlaced, Native };
 
@@ -17,4 +17,4 @@ enum class PictureSize { AsPlaced, Native };
 void ShowServerPicture(engine::Ref<engine::RawImage> image, const std::string& url,
                        PictureSize size);
 
-}  // namespace quillmere::lobby
+}  // namespace quillmere::ui

@@ -11,7 +11,7 @@ class Image;
 class Text;
 }  // namespace quillmere::engine
 
-namespace quillmere::lobby {
+namespace quillmere::popups {
 
 /// A button with a label and a price tag, dressed in sprites of the loaded bundles.
 class PurchaseBtn : public engine::Component {
@@ -31,4 +31,4 @@ private:
     engine::Ref<engine::Button> mBtn;
 };
 
-}  // namespace quillmere::lobby
+}  // namespace quillmere::popups
