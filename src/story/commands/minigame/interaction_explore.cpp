@@ -186,7 +186,8 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
 
     if (mTimeText) {
         const bool shows = !IsZeroOrUnset(row->Int_1);
-        if (shows) mTimeText->SetText(Format("{0:05.2f}", static_cast<double>(row->Int_1)));
+        // At least two whole digits: "05.00".
+        if (shows) mTimeText->SetText((row->Int_1 >= 0 && row->Int_1 < 10 ? "0" : "") + TimeFigure(row->Int_1));
         Set_Time(shows);
     }
     mLife = row->Int_2;

@@ -11,6 +11,8 @@
 #include "engine/text/text.h"
 #include "net/insist.h"
 #include "net/network_story.h"
+#include "core/scene/ui_layer.h"
+#include "popups/base_popup_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/scene_story.h"
@@ -44,7 +46,9 @@ std::string TimeFigure(double seconds) {
     const auto hundredths = static_cast<long long>(std::llround(std::abs(seconds) * 100));
     std::string whole = std::to_string(hundredths / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
-    return Format("{0}{1}.{2:02}", negative && hundredths > 0 ? "-" : "", whole, hundredths % 100);
+    const long long cents = hundredths % 100;
+    return std::string(negative && hundredths > 0 ? "-" : "") + whole + "." + (cents < 10 ? "0" : "") +
+           std::to_string(cents);
 }
 
 void InteractionObj::Life::Set(bool success) const {
@@ -176,12 +180,23 @@ Task<> InteractionObj::Report(ProgressType outcome) {
         .isPurchase = false,
         .price = 0,
         .choiceItemState = net::ChoiceState::Normal};
-    const auto answer = co_await net::Insist(
-        [&] { return net::NetworkStory::Instance().ChoiceAction(request, false); });
-    if (!answer) co_return GiveUp({});
-    Scene_Story::mCurrentFactorData = equation;
-    mProgressType = ProgressType::End;
-    Scene_Story::mSceneStory->StartStory(answer.value);
+    while (true) {
+        const auto answer = co_await net::Insist(
+            [&] { return net::NetworkStory::Instance().ChoiceAction(request, false); });
+        if (answer) {
+            Scene_Story::mCurrentFactorData = equation;
+            mProgressType = ProgressType::End;
+            Scene_Story::mSceneStory->StartStory(answer.value);
+            co_return;
+        }
+        if (answer.IsAbandoned()) co_return;
+        // The game would stay on screen for ever: the reader may send it again, or go on.
+        const auto question = popups::BasePopupManager::Instance().OpenBasicMesPopup(
+            "{game_unsent}", Enums::ButtonType::two, {}, {}, "{retry}", "{game_go_on}");
+        if (!question || co_await question->Answered() != core::PopupRespond::YES) {
+            co_return GiveUp({});
+        }
+    }
 }
 
 void InteractionObj::GiveUp(std::string_view why) {
