@@ -294,7 +294,8 @@ void InteractionExplore::CountTryWhenTaken(Ref<TextBoxChoice_GaugeType> button) 
     // A locked answer, or one that the server refuses, uses no try.
     const auto line = GetComponentInParent<InteractionLine>();
     if (!line || !button) return;
-    line->StartTask([button]() -> Task<> {
+    mTryWatch.Stop();
+    mTryWatch = line->StartTask([button]() -> Task<> {
         co_await Until([button] { return !button || (*Choice::mServerResponse && button->mIsSelect); });
         if (!button) co_return;
         classic::StoryData::SetInteractionGameFactor(classic::StoryData::InteractionGameFactor() - 1);

@@ -95,6 +95,7 @@ private:
     std::vector<engine::Ref<TextBoxChoice_GaugeType>> mChoices;
     engine::Ref<engine::Object> mChoiceBlock;
     engine::TaskHandle mChoiceCo;
+    engine::TaskHandle mTryWatch;
     engine::Ref<engine::Button> mNarrationBlock;
     engine::Ref<classic::StoryEvent> mNarrationLine;
     engine::Ref<classic::BackgroundPanel> mCurrentBGPanel;

@@ -9,7 +9,6 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "net/insist.h"
 #include "net/network_story.h"
 #include "core/scene/ui_layer.h"
 #include "popups/base_popup_manager.h"
@@ -19,6 +18,7 @@
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
 #include "story/tables/calculator.h"
+#include "ui/text/text_translator.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 
 namespace quillmere::commands {
@@ -181,8 +181,7 @@ Task<> InteractionObj::Report(ProgressType outcome) {
         .price = 0,
         .choiceItemState = net::ChoiceState::Normal};
     while (true) {
-        const auto answer = co_await net::Insist(
-            [&] { return net::NetworkStory::Instance().ChoiceAction(request, false); });
+        const auto answer = co_await net::NetworkStory::Instance().ChoiceAction(request, false);
         if (answer) {
             Scene_Story::mCurrentFactorData = equation;
             mProgressType = ProgressType::End;
@@ -191,8 +190,10 @@ Task<> InteractionObj::Report(ProgressType outcome) {
         }
         if (answer.IsAbandoned()) co_return;
         // The game would stay on screen for ever: the reader may send it again, or go on.
+        using ui::TextTranslator;
         const auto question = popups::BasePopupManager::Instance().OpenBasicMesPopup(
-            "{game_unsent}", Enums::ButtonType::two, {}, {}, "{retry}", "{game_go_on}");
+            TextTranslator::Translate("{game_unsent}"), Enums::ButtonType::two, {}, {},
+            TextTranslator::Translate("{retry}"), TextTranslator::Translate("{game_go_on}"));
         if (!question || co_await question->Answered() != core::PopupRespond::YES) {
             co_return GiveUp({});
         }

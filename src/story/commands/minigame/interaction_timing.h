@@ -28,6 +28,8 @@ public:
     void EndCheck();
 
     int Hits() const { return mCurrentSuccessCount; }
+    /// A run waits for its tap.
+    bool IsAiming() const { return !mIsTouch; }
     int TriesLeft() const { return mCurrentLife; }
     float BarX() const;
     float TargetX() const;
