@@ -193,7 +193,8 @@ TEST_F(ServerMiniGame, AnOutcomeLeadsOnlyWhereTheRowSaysAndBringsItsFactors) {
     const std::string start = Begin()["factor"];
     const auto changed = [&](int index, int by) {
         auto values = SplitFields(start, ",");
-        values.at(std::size_t(index)) = std::to_string(std::stoi(values.at(std::size_t(index))) + by);
+        values.at(std::size_t(index)) =
+            std::to_string(std::stoi(values.at(std::size_t(index))) + by);
         return values[0] + "," + values[1] + "," + values[2];
     };
     EXPECT_EQ(StatusOf("usergame/choice", Outcome("Fail", "1_2")), 3101) << "no fail is set";

@@ -18,7 +18,9 @@ protected:
         row->String_8 = std::move(material);
         return row;
     }
-    float BackgroundScale() const { return Scene().mBackgroundPanel->GetTransform().LocalScale().x; }
+    float BackgroundScale() const {
+        return Scene().mBackgroundPanel->GetTransform().LocalScale().x;
+    }
     float FigureScale() const { return mLine->Figure()->GetTransform().LocalScale().x; }
     std::string MaterialName() const { return mLine->Figure()->material()->Name(); }
 

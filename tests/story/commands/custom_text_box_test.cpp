@@ -41,8 +41,10 @@ TEST_F(CustomTextBoxes, ABoxShowsFiveLinesWhereTheRowPlacesIt) {
     const struct {
         std::string place;
         Vec2 at;
-    } cases[] = {{"0.5,0.5", {0, 0}}, {"0,1", {-0.5f * root.x, 0.5f * root.y}},
-                 {"0.25", {-0.25f * root.x, 0}}, {"x,0.5", {-0.5f * root.x, 0}}};
+    } cases[] = {{"0.5,0.5", {0, 0}},
+                 {"0,1", {-0.5f * root.x, 0.5f * root.y}},
+                 {"0.25", {-0.25f * root.x, 0}},
+                 {"x,0.5", {-0.5f * root.x, 0}}};
     for (const auto& [place, at] : cases) {
         Start(mLine, Box("1[/]2[/]3[/]4[/]5[/]6[/]7", place));
         ASSERT_EQ(mLine->Boxes().size(), 1u);
@@ -80,7 +82,8 @@ TEST_F(CustomTextBoxes, TheMarginsComeFromThePictureAsStoredBoxesHaveThem) {
     // The left and the top from the width, the right and the bottom from the height.
     EXPECT_EQ(half, (Padding{.left = 150, .top = 150, .right = 60, .bottom = 60}));
 
-    box->SetBackground(Picture({300, 120}, {.left = 2.5f, .bottom = 3.5f, .right = 1.4f, .top = 0}));
+    box->SetBackground(
+        Picture({300, 120}, {.left = 2.5f, .bottom = 3.5f, .right = 1.4f, .top = 0}));
     box->FitAspectRatio(false);
     EXPECT_EQ(PaddingOf(box), (Padding{.left = 2, .top = 0, .right = 1, .bottom = 4}));
     EXPECT_EQ(box->GetComponent<AspectRatioFitter>()->Mode(), AspectMode::None);

@@ -3,6 +3,7 @@
 #include "standin/server/local_server.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/inserts/illust_line.h"
+#include "story/commands/inserts/illust_viewer.h"
 #include "tests/story/commands/command_test.h"
 
 namespace quillmere::test {
@@ -16,7 +17,8 @@ protected:
     static constexpr int kFirstSnowSupper = 4;
     Illustrations() : CommandTest(kFirstSnowSupper) {}
 
-    static classic::ScriptRow Illust(std::string name, std::string narration = "-2", int collect = -2) {
+    static classic::ScriptRow Illust(std::string name, std::string narration = "-2",
+                                     int collect = -2) {
         auto row = Row("A012");
         row->String_1 = std::move(name);
         row->String_2 = "Collected.";
@@ -29,7 +31,8 @@ protected:
         list.clear();
         if (obtained.empty()) return;
         list.push_back(std::make_shared<records::UserIllustInfoData::IllustInfo>(
-            records::UserIllustInfoData::IllustInfo{.is_obtain = obtained, .id = "Illust_FirstSnow"}));
+            records::UserIllustInfoData::IllustInfo{.is_obtain = obtained,
+                                                    .id = "Illust_FirstSnow"}));
     }
     int Asked() { return mDriver.Server().RequestCount("usergame/illust_obtain_byname"); }
 
@@ -74,6 +77,17 @@ TEST_F(Illustrations, AMissingIllustrationShowsNothingAndLeavesTapsOn) {
     EXPECT_LE(Start(mLine, Illust("Illust_Nowhere")), 1);
     EXPECT_FALSE(mLine->Current());
     EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+}
+
+TEST_F(Illustrations, TheViewerShowsAnIllustrationUntilItIsClosed) {
+    const Ref<IllustObj> shown = IllustViewer::Open("Illust_FirstSnow");
+    ASSERT_TRUE(shown);
+    mDriver.RunFor(1.5f);
+    EXPECT_TRUE(shown->IsActive());
+    mDriver.Tap({"Popup_IllustViewer//btnClose"});
+    mDriver.RunFor(0.5f);
+    EXPECT_FALSE(shown && shown->IsActive());
+    EXPECT_FALSE(IllustViewer::Open("Illust_Nowhere"));
 }
 
 }  // namespace

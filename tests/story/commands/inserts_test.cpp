@@ -12,7 +12,8 @@ using namespace commands;
 
 class Inserts : public CommandTest {
 protected:
-    static classic::ScriptRow Named(std::string code, std::string name, std::string trigger = "-2") {
+    static classic::ScriptRow Named(std::string code, std::string name,
+                                    std::string trigger = "-2") {
         auto row = Row(std::move(code));
         row->String_1 = std::move(name);
         row->String_2 = std::move(trigger);
@@ -23,7 +24,8 @@ protected:
 TEST_F(Inserts, AMinicutPlaysOnEachRowAndEndsOnlyAfterTheLast) {
     const auto line = CommandOf<MinicutLine>(Kind::MinicutLine);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_GT(Start(line, Named("A016", "Minicut_Bottle")), 20) << "it plays again on row " << row;
+        EXPECT_GT(Start(line, Named("A016", "Minicut_Bottle")), 20)
+            << "it plays again on row " << row;
         const Ref<Minicut> shown = line->Current();
         if (row < 2) {
             End(line, Named("A016", "Minicut_Bottle"));
@@ -75,7 +77,8 @@ TEST_F(Cover, TwoColoursSeparatedByAPercentSignMakeAGradation) {
     EXPECT_TRUE(title.UseGradation());
     const Color paper = *Color::Parse("#FBF6EE");
     const Color sea = *Color::Parse("#9EE3DD");
-    EXPECT_EQ(const_cast<ui::TextEx&>(title).GradationColors(), (std::vector{paper, paper, sea, sea}));
+    EXPECT_EQ(const_cast<ui::TextEx&>(title).GradationColors(),
+              (std::vector{paper, paper, sea, sea}));
     EXPECT_FALSE(subtitle.UseGradation());
     EXPECT_EQ(subtitle.GetColor(), *Color::Parse("#F2C14E"));
     EXPECT_EQ(title.GetText(), "Low Tide Letters");

@@ -23,7 +23,8 @@ protected:
     static constexpr int kFirstSnowSupper = 4;
     TapGame() : CommandTest(kFirstSnowSupper) {}
 
-    static classic::ScriptRow Stove(int seconds = 10, int taps = 5, int drain = -2, int empties = -2) {
+    static classic::ScriptRow Stove(int seconds = 10, int taps = 5, int drain = -2,
+                                    int empties = -2) {
         auto row = Row("M003");
         row->String_1 = "Game_Stove";
         row->String_5 = kScript + "1_6[,]2+5[,]-2[/]" + kScript + "1_7[,]-2[,]-2";
@@ -41,8 +42,8 @@ protected:
     }
     int Sent() { return mDriver.Server().RequestCount("usergame/choice"); }
     void AwaitScript(const std::string& name) {
-        mDriver.WaitUntil([&] { return classic::Scene_Story::mStoryInfo->StoryXmlName == kScript + name; },
-                          name);
+        mDriver.WaitUntil(
+            [&] { return classic::Scene_Story::mStoryInfo->StoryXmlName == kScript + name; }, name);
     }
 
     Ref<InteractionLine> mLine = CommandOf<InteractionLine>(Kind::InteractionTapLine);
@@ -139,10 +140,13 @@ protected:
     }
     /// Waits for the bar to be inside the target, or outside it, and taps.
     void Tap(const Ref<InteractionTiming>& game, bool hit) {
-        mDriver.WaitUntil([&] {
-            const float into = game->BarX() - game->TargetX();
-            return game->IsAiming() && (hit ? into > 20 && into < 100 : into < -20 || into > 140);
-        }, "the bar");
+        mDriver.WaitUntil(
+            [&] {
+                const float into = game->BarX() - game->TargetX();
+                return game->IsAiming() &&
+                       (hit ? into > 20 && into < 100 : into < -20 || into > 140);
+            },
+            "the bar");
         game->TouchAction();
         mDriver.RunFor(0.8f);  // the hit or miss, then the verdict
     }
@@ -200,7 +204,8 @@ protected:
         // The first spot takes the first answer of the script that the reader is in.
         row->String_3 = "Take[,]-2[,]Leave[/]Look[,]Nothing.[,]Leave";
         row->String_4 = kScript + "1_2[,]-2[,]1+10[,]-2[,]-2[,]-2[/]-2";
-        row->String_5 = kScript + "1_12[,]-2[,]" + successCondition + "[/]" + kScript + "1_13[,]-2[,]-2";
+        row->String_5 =
+            kScript + "1_12[,]-2[,]" + successCondition + "[/]" + kScript + "1_13[,]-2[,]-2";
         row->Int_2 = 2;
         return row;
     }

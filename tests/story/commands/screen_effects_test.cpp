@@ -1,6 +1,6 @@
+#include "story/classic/stage/screen_effects.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/camera.h"
-#include "story/classic/stage/screen_effects.h"
 #include "story/commands/effects/screen_effect_lines.h"
 #include "tests/story/commands/command_test.h"
 

@@ -34,8 +34,8 @@ TEST_F(TextLines, ATextEffectIsMadeOnceAndPlacedByItsRow) {
 }
 
 TEST_F(TextLines, ATextEffectThatCannotBeMadeFreesTheRowAtOnce) {
-    for (const auto& [name, place] : {std::pair{"TextFx_Click", "12"}, {"TextFx_Click", "a,b"},
-                                      {"TextFx_Nowhere", "-2"}}) {
+    for (const auto& [name, place] :
+         {std::pair{"TextFx_Click", "12"}, {"TextFx_Click", "a,b"}, {"TextFx_Nowhere", "-2"}}) {
         EXPECT_LE(Start(mLine, TextFxRow(name, place)), 1) << name << " " << place;
         EXPECT_FALSE(mLine->Current());
         End(mLine, Row("A001"));

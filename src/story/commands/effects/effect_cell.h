@@ -16,7 +16,8 @@ namespace quillmere::commands {
 
 /// The items of an effect cell that name effects of one code ("X001"), trimmed. With `upperCase`
 /// they are also upper-cased, so that the names compare without regard to letter case.
-std::vector<std::string> EffectNames(const std::string& cell, std::string_view code, bool upperCase);
+std::vector<std::string> EffectNames(const std::string& cell, std::string_view code,
+                                     bool upperCase);
 
 /// What an effect is given when it is made. The cell's text has no say in it: every effect is
 /// white and runs at its own pace.

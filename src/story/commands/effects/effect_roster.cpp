@@ -34,7 +34,8 @@ Task<> EffectRoster::Start(const std::string& cell, Color color, float speed) {
 std::shared_ptr<EffectNode> EffectRoster::Make(const Ref<Object>& original) const {
     const Ref<Object> made = original->Clone(&mOwner.GetObject());
     const auto animator = made->GetComponent<Animator>();
-    if (animator && mKind.overridesClips) OverrideEffectClips(*animator, {"Birth", "Death", "Idle"});
+    if (animator && mKind.overridesClips)
+        OverrideEffectClips(*animator, {"Birth", "Death", "Idle"});
     made->SetAsLastSibling();
     const Inactive graphics = mKind.hiddenGraphics ? Inactive::Include : Inactive::Skip;
     return std::make_shared<EffectNode>(EffectNode{
@@ -92,8 +93,7 @@ Task<> EffectRoster::Play(std::shared_ptr<EffectNode> effect, Color color, float
     if (callback) callback();
 }
 
-Task<> EffectRoster::Terminate(std::shared_ptr<EffectNode> effect,
-                               std::function<void()> callback) {
+Task<> EffectRoster::Terminate(std::shared_ptr<EffectNode> effect, std::function<void()> callback) {
     if (effect->particleSystem) effect->particleSystem->Stop();
     if (const auto animator = effect->animator) {
         animator->SetSpeed(1);

@@ -51,8 +51,8 @@ public:
     engine::Task<> RetireAll(std::function<void()> callback);
     std::vector<std::string> Names() const;
 
-    static engine::Task<> Play(std::shared_ptr<EffectNode> effect, engine::Color color,
-                               float speed, std::function<void()> callback);
+    static engine::Task<> Play(std::shared_ptr<EffectNode> effect, engine::Color color, float speed,
+                               std::function<void()> callback);
     /// Calls back when its death is over, and destroys it when its last particle has gone.
     static engine::Task<> Terminate(std::shared_ptr<EffectNode> effect,
                                     std::function<void()> callback);

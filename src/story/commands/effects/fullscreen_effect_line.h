@@ -23,8 +23,9 @@ public:
 private:
     engine::Color _color = engine::Color::White();
     float _speed = 1;
-    EffectRoster mEffects{*this, {.code = "X001", .upperCase = true, .overridesClips = true,
-                                  .hiddenGraphics = false}};
+    EffectRoster mEffects{
+        *this,
+        {.code = "X001", .upperCase = true, .overridesClips = true, .hiddenGraphics = false}};
 };
 
 /// Plays the particle effects that a row names with "X003": the full-screen line, with names in
@@ -45,8 +46,9 @@ public:
 private:
     engine::Color _color = engine::Color::White();
     float _speed = 1;
-    EffectRoster mEffects{*this, {.code = "X003", .upperCase = false, .overridesClips = false,
-                                  .hiddenGraphics = true}};
+    EffectRoster mEffects{
+        *this,
+        {.code = "X003", .upperCase = false, .overridesClips = false, .hiddenGraphics = true}};
 };
 
 }  // namespace quillmere::commands

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/scene/world.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "session/delivery/asset_manager.h"
 
 namespace quillmere::commands {
@@ -29,7 +29,8 @@ void OnScreenEffectParent::Init() {
     if (!root) root = &GetObject();
     animator = GetComponent<Animator>();
     if (!origin && root->ChildCount() > 0) {
-        if (const auto first = root->Child(0)->GetComponentInChildren<Animator>(Inactive::Include)) {
+        if (const auto first =
+                root->Child(0)->GetComponentInChildren<Animator>(Inactive::Include)) {
             origin = &first->GetObject();
         }
     }

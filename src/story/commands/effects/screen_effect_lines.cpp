@@ -206,7 +206,8 @@ void ShakeLine::Initialize() {
 
 Ref<Object> ShakeLine::phoneCallBackground() {
     if (!mPhoneCallBackground && RunningScene().mLinePanel) {
-        mPhoneCallBackground = RunningScene().mLinePanel->Find("PhoneCallLine/SideBg/Mask/Background");
+        mPhoneCallBackground =
+            RunningScene().mLinePanel->Find("PhoneCallLine/SideBg/Mask/Background");
     }
     return mPhoneCallBackground;
 }

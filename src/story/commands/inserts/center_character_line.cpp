@@ -123,9 +123,8 @@ Task<> CenterCharacterLine::StartEventCoroutine(ScriptRow row) {
 
 Task<> CenterCharacterLine::EndEventCoroutine(ScriptRow nextRow) {
     const bool showedSomeone = !ShowsNoOne(mCurrentScriptTable->Int_1);
-    const bool leaves =
-        GetObjectType(nextRow->ActionType) != Enums::eStoryObjectType::A010 ||
-        nextRow->Int_1 != mCurrentCharacterIdx;
+    const bool leaves = GetObjectType(nextRow->ActionType) != Enums::eStoryObjectType::A010 ||
+                        nextRow->Int_1 != mCurrentCharacterIdx;
     if (showedSomeone && leaves) {
         zoomBackground(false, nullptr);
         mCharacter->Zoom(1, mScaleAnimationTime, mScaleEaseType);

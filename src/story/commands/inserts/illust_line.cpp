@@ -46,7 +46,8 @@ Ref<IllustObj> IllustLine::GetIllustObj(const std::string& name) {
     }
     const Ref<Object> original = session::AssetManager::Instance().getTemplate(name);
     const Ref<Object> parent = mInstantiateParent ? mInstantiateParent : Ref<Object>(&GetObject());
-    const Ref<IllustObj> made = original ? original->Clone(parent)->GetComponent<IllustObj>() : nullptr;
+    const Ref<IllustObj> made =
+        original ? original->Clone(parent)->GetComponent<IllustObj>() : nullptr;
     if (!made) return nullptr;
     made->GetObject().SetActive(false);
     return mIllustDic[name] = made;

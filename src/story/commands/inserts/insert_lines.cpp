@@ -38,7 +38,8 @@ Task<> UntilStill(Ref<Animator> animator) {
 template <class T>
 Ref<T> MakeInsert(classic::StoryEvent& line, const std::string& name) {
     const Ref<Object> original = session::AssetManager::Instance().getTemplate(name);
-    const Ref<T> made = original ? original->Clone(&line.GetObject())->template GetComponent<T>() : nullptr;
+    const Ref<T> made =
+        original ? original->Clone(&line.GetObject())->template GetComponent<T>() : nullptr;
     if (!made) {
         line.mIsPlaying = false;
         if (const auto taps = classic::TouchPanel::Instance()) taps->SetState(true);
@@ -88,7 +89,8 @@ void MinicutLine::Describe(Schema<MinicutLine>& s) {
 Task<> MinicutLine::StartEventCoroutine(ScriptRow row) {
     if (!mFont) mFont = Font::Named(kMinicutFont);
     if (mCurrentMinicut) mCurrentMinicut->GetObject().SetActive(false);
-    if (const auto kept = mMinicutList.find(row->String_1); kept != mMinicutList.end() && kept->second) {
+    if (const auto kept = mMinicutList.find(row->String_1);
+        kept != mMinicutList.end() && kept->second) {
         mCurrentMinicut = kept->second;
         mCurrentMinicut->GetObject().SetActive(true);
     } else {
@@ -109,9 +111,8 @@ Task<> MinicutLine::EndEventCoroutine(ScriptRow nextRow) {
             if (animator) {
                 animator->SetTrigger("End");
                 co_await NextFrame();
-                co_await Until([animator] {
-                    return !animator || animator->GetState().normalizedTime >= 1;
-                });
+                co_await Until(
+                    [animator] { return !animator || animator->GetState().normalizedTime >= 1; });
             }
             if (shown) shown->GetObject().SetActive(false);
         }
@@ -254,7 +255,8 @@ Task<> PrefabAnimationControllerLine::StartEventCoroutine(ScriptRow row) {
 
 Task<> PrefabAnimationControllerLine::EndEventCoroutine(ScriptRow nextRow) {
     if (!IsRowOf(*nextRow, Code::A021)) {
-        if (const Ref<PrefabAnimationControllerObj> shown = std::exchange(mCurrentPrefab, nullptr)) {
+        if (const Ref<PrefabAnimationControllerObj> shown =
+                std::exchange(mCurrentPrefab, nullptr)) {
             const Ref<Animator> animator = shown->Anim();
             if (animator) {
                 animator->SetTrigger("End");

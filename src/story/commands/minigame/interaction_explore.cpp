@@ -115,8 +115,8 @@ void ExploreLayer::Selected(bool selected) {
             // An invisible copy, half as large again, is easier to hit.
             const Vec2 size = mImg->GetTransform().Size();
             mButtonImg->SetSprite(mImg->GetSprite());
-            mButtonImg->GetTransform().SetSize(
-                {std::max(kLeastHitSide, kHitGrowth * size.x), std::max(kLeastHitSide, kHitGrowth * size.y)});
+            mButtonImg->GetTransform().SetSize({std::max(kLeastHitSide, kHitGrowth * size.x),
+                                                std::max(kLeastHitSide, kHitGrowth * size.y)});
             mButtonImg->GetTransform().SetPivot({0.5f, 0.5f});
             mButtonImg->SetColor(Color::White().WithAlpha(0));
         }
@@ -156,7 +156,8 @@ bool InteractionExplore::IsBoxOpen() const {
     return mChoiceBlock && mChoiceBlock->IsActiveSelf();
 }
 
-Ref<ExploreLayer> InteractionExplore::MakeLayer(const Ref<Object>& original, mExploreLayerType type) {
+Ref<ExploreLayer> InteractionExplore::MakeLayer(const Ref<Object>& original,
+                                                mExploreLayerType type) {
     if (!original || !mCurrentBG) return nullptr;
     const Ref<Object> made = original->Clone(mCurrentBG);
     made->SetActive(true);
@@ -187,14 +188,17 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
     if (mTimeText) {
         const bool shows = !IsZeroOrUnset(row->Int_1);
         // At least two whole digits: "05.00".
-        if (shows) mTimeText->SetText((row->Int_1 >= 0 && row->Int_1 < 10 ? "0" : "") + TimeFigure(row->Int_1));
+        if (shows)
+            mTimeText->SetText((row->Int_1 >= 0 && row->Int_1 < 10 ? "0" : "") +
+                               TimeFigure(row->Int_1));
         Set_Time(shows);
     }
     mLife = row->Int_2;
     Set_Life();
     if (!IsZeroOrUnset(row->Int_2)) {
         const int left = classic::StoryData::InteractionGameFactor();
-        for (std::size_t k = 0; k < m_LifeList.size(); ++k) m_LifeList[k].Set(static_cast<int>(k) < left);
+        for (std::size_t k = 0; k < m_LifeList.size(); ++k)
+            m_LifeList[k].Set(static_cast<int>(k) < left);
     }
 
     mCurrentBGPanel = Ref<classic::BackgroundPanel>(dynamic_cast<classic::BackgroundPanel*>(
@@ -204,7 +208,8 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
                      : nullptr;
 
     if (IsUseData(row->String_8)) {
-        if (const auto spot = MakeLayer(mExploreNarrationLayerPrefab, mExploreLayerType::Narration)) {
+        if (const auto spot =
+                MakeLayer(mExploreNarrationLayerPrefab, mExploreLayerType::Narration)) {
             const std::string text = row->String_8;
             spot->Initialize(tables::kNotSet, tables::kNotSet, {}, [this, text](ExploreLayer&) {
                 if (!mNarrationLine || mNarrationLine->mIsPlaying) return;
@@ -296,9 +301,11 @@ void InteractionExplore::CountTryWhenTaken(Ref<TextBoxChoice_GaugeType> button) 
     if (!line || !button) return;
     mTryWatch.Stop();
     mTryWatch = line->StartTask([button]() -> Task<> {
-        co_await Until([button] { return !button || (*Choice::mServerResponse && button->mIsSelect); });
+        co_await Until(
+            [button] { return !button || (*Choice::mServerResponse && button->mIsSelect); });
         if (!button) co_return;
-        classic::StoryData::SetInteractionGameFactor(classic::StoryData::InteractionGameFactor() - 1);
+        classic::StoryData::SetInteractionGameFactor(classic::StoryData::InteractionGameFactor() -
+                                                     1);
     }());
 }
 
@@ -316,8 +323,9 @@ void InteractionExplore::DragCheck() {
 Task<> InteractionExplore::Drag() {
     const Vec2 screen = Screen::Size();
     const float a = (kReferenceAspect - screen.x / screen.y) * 0.5f;
-    const bool wide = mCurrentBG && mCurrentBGPanel && mCurrentBGPanel->mCurrentBackground &&
-                      tables::BgManager::Instance().IsWide(mCurrentBGPanel->mCurrentBackground->mCurrentBgIdx);
+    const bool wide =
+        mCurrentBG && mCurrentBGPanel && mCurrentBGPanel->mCurrentBackground &&
+        tables::BgManager::Instance().IsWide(mCurrentBGPanel->mCurrentBackground->mCurrentBgIdx);
     const float c = wide ? kWideReach : kNarrowReach;
     Vec2 low, high;
     if (a > 0) {
@@ -337,7 +345,8 @@ Task<> InteractionExplore::Drag() {
                 mCurPos = input.PointerPosition() - mTouchPos;
                 Transform& place = mCurrentBG->GetTransform();
                 const Vec2 moved = place.AnchoredPosition() + mCurPos;
-                place.SetAnchoredPosition({std::clamp(moved.x, low.x, high.x), std::clamp(moved.y, low.y, high.y)});
+                place.SetAnchoredPosition(
+                    {std::clamp(moved.x, low.x, high.x), std::clamp(moved.y, low.y, high.y)});
                 mTouchPos = input.PointerPosition();
             }
         }

@@ -62,7 +62,9 @@ public:
     static void Describe(engine::Schema<InteractionExplore>& s);
 
     engine::Task<> SetGame(classic::ScriptRow row) override;
-    engine::Task<> PlayTimeCheckCoroutine() override { return InteractionObj::PlayTimeCheckCoroutine(); }
+    engine::Task<> PlayTimeCheckCoroutine() override {
+        return InteractionObj::PlayTimeCheckCoroutine();
+    }
     void StartGame() override {}
     engine::Task<> EndEvent() override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/debug.h"
+#include "core/scene/ui_layer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_story.h"
-#include "core/scene/ui_layer.h"
 #include "popups/base_popup_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_toast.h"
@@ -18,8 +18,8 @@
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
 #include "story/tables/calculator.h"
-#include "ui/text/text_translator.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "ui/text/text_translator.h"
 
 namespace quillmere::commands {
 
@@ -47,8 +47,8 @@ std::string TimeFigure(double seconds) {
     std::string whole = std::to_string(hundredths / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
     const long long cents = hundredths % 100;
-    return std::string(negative && hundredths > 0 ? "-" : "") + whole + "." + (cents < 10 ? "0" : "") +
-           std::to_string(cents);
+    return std::string(negative && hundredths > 0 ? "-" : "") + whole + "." +
+           (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
 void InteractionObj::Life::Set(bool success) const {
@@ -173,8 +173,7 @@ Task<> InteractionObj::Report(ProgressType outcome) {
     const net::ChoiceRequest request{
         .action_type = Enums::ActionType::SAVE,
         .script_type = Enums::ChoiceType::NORMAL,
-        .base_choice =
-            Format("{0}_{1}", Scene_Story::mStoryInfo->StoryXmlName, EnumName(outcome)),
+        .base_choice = Format("{0}_{1}", Scene_Story::mStoryInfo->StoryXmlName, EnumName(outcome)),
         .target_choice = mEndXmlFileName,
         .factor = IsUseData(equation) ? factors.ParseEquation(equation) : factors.GetFactorData(),
         .isPurchase = false,
@@ -219,8 +218,8 @@ Task<> InteractionLine::StartEventCoroutine(ScriptRow row) {
     mNotUseAutoPlay = true;
     if (!m_InteractionObj) {
         const Ref<Object> original = session::AssetManager::Instance().getTemplate(row->String_1);
-        m_InteractionObj = original ? original->Clone(&GetObject())->GetComponent<InteractionObj>()
-                                    : nullptr;
+        m_InteractionObj =
+            original ? original->Clone(&GetObject())->GetComponent<InteractionObj>() : nullptr;
     }
     if (!m_InteractionObj) {
         Debug::LogErrorFormat("No mini-game {0} for the row", row->String_1);

@@ -144,7 +144,7 @@ void InteractionTap::SetGuage(float step) {
 }
 
 float InteractionTap::Progress() const {
-    const float done = IsFilled()    ? mGuageMaskImage->FillAmount()
+    const float done = IsFilled()         ? mGuageMaskImage->FillAmount()
                        : mBaseGuage.x > 0 ? mCurGuage.x / mBaseGuage.x
                                           : 0;
     return mDefault ? done : 1 - done;

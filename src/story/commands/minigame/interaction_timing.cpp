@@ -91,10 +91,11 @@ void InteractionTiming::SetTimingPoint() {
     float fraction = mTimingPointPostion;
     if (mTimingPointType == TimingPointType::Random_Position) {
         Random& random = World::Current().GetRandom();
-        fraction = mTimingPointPositions[std::size_t(random.Range(0, int(mTimingPointPositions.size())))];
+        fraction =
+            mTimingPointPositions[std::size_t(random.Range(0, int(mTimingPointPositions.size())))];
     }
-    point.SetAnchoredPosition(
-        {static_cast<float>(mTimingPointSizeX) * 0.5f + fraction * free, point.AnchoredPosition().y});
+    point.SetAnchoredPosition({static_cast<float>(mTimingPointSizeX) * 0.5f + fraction * free,
+                               point.AnchoredPosition().y});
     mTimingPoint->SetActive(true);
     FadeIn(*mTimingPoint, kShowSeconds);
 }
@@ -134,8 +135,7 @@ void InteractionTiming::StartGame() {
     PlaceBar(0);
     mTimingBar->SetActive(true);
     FadeIn(*mTimingBar, kShowSeconds);
-    mGameLogicCo =
-        StartTask(mMoveType == MoveType::PingPong ? RunBackAndForth() : RunOnce());
+    mGameLogicCo = StartTask(mMoveType == MoveType::PingPong ? RunBackAndForth() : RunOnce());
 }
 
 Task<> InteractionTiming::RunOnce() {
@@ -179,7 +179,8 @@ void InteractionTiming::TouchAction() {
     const bool hit = pointX + static_cast<float>(mTimingBarOffset) <= barX &&
                      barX <= pointX + static_cast<float>(mTimingPointSizeX - mTimingBarOffset);
     const int used = mLife - mCurrentLife;
-    if (used >= 0 && used < static_cast<int>(m_LifeList.size())) m_LifeList[std::size_t(used)].Set(hit);
+    if (used >= 0 && used < static_cast<int>(m_LifeList.size()))
+        m_LifeList[std::size_t(used)].Set(hit);
     if (hit) ++mCurrentSuccessCount;
     --mCurrentLife;
     if (mAnimator) mAnimator->SetTrigger(hit ? "Success" : "Fail");

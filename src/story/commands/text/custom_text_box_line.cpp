@@ -114,7 +114,8 @@ void CustomTextBox::FitAspectRatio(bool isOn) {
         _aspectRatioFitter->SetMode(AspectMode::None);
         if (sprite) {
             const SpriteBorder& border = sprite->Border();
-            padding = {.left = RoundHalfEven(border.left), .top = RoundHalfEven(border.top),
+            padding = {.left = RoundHalfEven(border.left),
+                       .top = RoundHalfEven(border.top),
                        .right = RoundHalfEven(border.right),
                        .bottom = RoundHalfEven(border.bottom)};
         }

@@ -98,8 +98,8 @@ Task<> TalkBoxLine::AwaitPhone(const tables::ScriptTable& row) {
     const Code code = GetObjectType(row.ActionType);
     if (code != Code::C002 && code != Code::C005) co_return;
     Scene_Story& scene = **Scene_Story::mSceneStory;
-    const auto phone = scene.NewEvent(code == Code::C002 ? MessengerLine : CallScreenLine,
-                                      scene.mLinePanel);
+    const auto phone =
+        scene.NewEvent(code == Code::C002 ? MessengerLine : CallScreenLine, scene.mLinePanel);
     const auto animator = phone ? phone->GetComponentInChildren<Animator>() : nullptr;
     co_await Until([&] { return !animator || animator->GetState().normalizedTime >= 1; });
 }
@@ -109,8 +109,9 @@ Task<> TalkBoxLine::StartEventCoroutine(ScriptRow row) {
     const auto fields = FieldsOf(row->String_7);
     const auto x = TryParseFloat(Trim(fields[1]));
     const auto y = TryParseFloat(Trim(fields[2]));
-    const Vec2 place = x && y ? Vec2{std::clamp(*x, -kReachX, kReachX), std::clamp(*y, -kReachY, kReachY)}
-                              : Vec2{0, 0};
+    const Vec2 place =
+        x && y ? Vec2{std::clamp(*x, -kReachX, kReachX), std::clamp(*y, -kReachY, kReachY)}
+               : Vec2{0, 0};
     const int style = IntOf(fields[4]);
     const auto box = std::ranges::find_if(mTalkBoxList, [&](const Ref<TalkBox>& candidate) {
         return candidate && static_cast<int>(candidate->mTalkBoxType) == style;
@@ -154,7 +155,8 @@ Task<> TalkBoxLine::EndEventCoroutine(ScriptRow nextRow) {
     if (const Ref<TalkBox> talk = mCurrentTalkbox) {
         const bool closes = talk->mTalkBoxAnimType == TalkBoxAnimationType::Loop ||
                             nextRow->ActionType != mCurrentScriptTable->ActionType ||
-                            next[0] != "1" || IntOf(next[4]) != static_cast<int>(talk->mTalkBoxType);
+                            next[0] != "1" ||
+                            IntOf(next[4]) != static_cast<int>(talk->mTalkBoxType);
         if (closes) {
             const Ref<Animator> animator = talk->mAnim;
             animator->SetTrigger("end");

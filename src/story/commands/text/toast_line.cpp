@@ -1,8 +1,8 @@
 #include "story/commands/text/toast_line.h"
 
 #include "core/audio/audio_manager.h"
-#include "engine/anim/animator.h"
 #include "core/debug.h"
+#include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"

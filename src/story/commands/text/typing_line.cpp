@@ -68,7 +68,8 @@ Ref<TypingLine_TextObj> TypingLine::GetTextObj() {
         }
     }
     if (!line) {
-        line = mTextObjPrefab->Clone(&mTextObjParent->GetObject())->GetOrAddComponent<TypingLine_TextObj>();
+        line = mTextObjPrefab->Clone(&mTextObjParent->GetObject())
+                   ->GetOrAddComponent<TypingLine_TextObj>();
         mTextObj.push_back(line);
     }
     line->ResetValue();
