@@ -247,6 +247,8 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
 }
 
 void InteractionExplore::ClickExploreLayer(ExploreLayer& layer) {
+    // Once the game is decided a spot would send a second choice.
+    if (mProgressType != ProgressType::None) return;
     mChoiceCo.Stop();
     const auto& spots = Spots();
     const auto found = std::ranges::find(spots, Ref<ExploreLayer>(&layer));
