@@ -298,17 +298,14 @@ Task<> InteractionExplore::OpenBox(int index, Ref<ExploreLayer> layer) {
 }
 
 void InteractionExplore::CountTryWhenTaken(Ref<TextBoxChoice_GaugeType> button) {
-    // A locked answer, or one that the server refuses, uses no try.
-    const auto line = GetComponentInParent<InteractionLine>();
-    if (!line || !button) return;
-    mTryWatch.Stop();
-    mTryWatch = line->StartTask([button]() -> Task<> {
-        co_await Until(
-            [button] { return !button || (*Choice::mServerResponse && button->mIsSelect); });
-        if (!button) co_return;
-        classic::StoryData::SetInteractionGameFactor(classic::StoryData::InteractionGameFactor() -
-                                                     1);
-    }());
+    mPendingTry = std::move(button);
+}
+
+// A locked answer, or one that the server refuses, uses no try.
+void InteractionExplore::SettleTry() {
+    if (!mPendingTry || !*Choice::mServerResponse || !mPendingTry->mIsSelect) return;
+    mPendingTry = nullptr;
+    classic::StoryData::SetInteractionGameFactor(classic::StoryData::InteractionGameFactor() - 1);
 }
 
 void InteractionExplore::ShowNarration(std::string text) {

@@ -70,6 +70,8 @@ public:
 
     void DragCheck();
     void ClickExploreLayer(ExploreLayer& layer);
+    /// Counts the try of the answer sent, once the server has taken it.
+    void SettleTry();
 
     const std::vector<engine::Ref<ExploreLayer>>& Spots() const;
     bool IsBoxOpen() const;
@@ -80,6 +82,7 @@ private:
     engine::Task<> Drag();
     /// Lowers the count of tries once the server has taken the answer of that button.
     void CountTryWhenTaken(engine::Ref<TextBoxChoice_GaugeType> button);
+    void OnUpdate() override { SettleTry(); }
     void ShowNarration(std::string text);
     engine::Ref<ExploreLayer> MakeLayer(const engine::Ref<engine::Object>& original,
                                         mExploreLayerType type);
@@ -97,7 +100,7 @@ private:
     std::vector<engine::Ref<TextBoxChoice_GaugeType>> mChoices;
     engine::Ref<engine::Object> mChoiceBlock;
     engine::TaskHandle mChoiceCo;
-    engine::TaskHandle mTryWatch;
+    engine::Ref<TextBoxChoice_GaugeType> mPendingTry;
     engine::Ref<engine::Button> mNarrationBlock;
     engine::Ref<classic::StoryEvent> mNarrationLine;
     engine::Ref<classic::BackgroundPanel> mCurrentBGPanel;

@@ -17,6 +17,7 @@
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
+#include "story/commands/minigame/interaction_explore.h"
 #include "story/tables/calculator.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "ui/text/text_translator.h"
@@ -286,6 +287,10 @@ Task<> InteractionExploreLine::StartEventCoroutine(ScriptRow row) {
 }
 
 Task<> InteractionExploreLine::EndEventCoroutine(ScriptRow nextRow) {
+    // The answer that ends the row may have come in this very frame.
+    if (const auto explore = dynamic_cast<InteractionExplore*>(m_InteractionObj.Get())) {
+        explore->SettleTry();
+    }
     co_await InteractionLine::EndEventCoroutine(nextRow);
     SetTaps(true);
 }
