@@ -1,0 +1,177 @@
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "story/classic/overlays/popup_back_log.h"
+#include "story/classic/overlays/story_popup_manager.h"
+#include "story/classic/story_data.h"
+#include "story/commands/choice/choice_hint.h"
+#include "story/commands/phone/alarm_screen.h"
+#include "story/commands/phone/messenger_line.h"
+#include "story/commands/phone/phone_message.h"
+#include "support/engine/world_test.h"
+#include "support/screens/story.h"
+#include "ui/text/text_ex.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace commands;
+using classic::Scene_Story;
+using Kind = Enums::eStoryPrefabType;
+
+/// Hands rows of its own to the phone, inside the sample chapter.
+class Phone : public ::testing::Test {
+protected:
+    Phone() {
+        ReachQuietLobby(mDriver);
+        EnterStory(mDriver, 1);
+        AwaitRowFinished(mDriver);
+        Scene_Story& scene = **Scene_Story::mSceneStory;
+        mPhone =
+            scene.NewEvent(Kind::MessengerLine, scene.mLinePanel)->GetComponent<MessengerLine>();
+    }
+
+    static classic::ScriptRow Row(std::string code, int kind = 1, std::string sender = "Sion") {
+        auto row = std::make_shared<tables::ScriptTable>();
+        row->ActionType = std::move(code);
+        row->Int_1 = 0;
+        row->Int_2 = kind;
+        row->String_1 = "Kitten news.";
+        row->String_2 = std::move(sender);
+        return row;
+    }
+    void Play(classic::ScriptRow row) {
+        mPhone->StartEvent(std::move(row));
+        Settle();
+    }
+    void End(classic::ScriptRow next) {
+        mPhone->EndEvent(std::move(next));
+        Settle();
+    }
+    void Settle() {
+        mDriver.WaitUntil([&] { return !mPhone->mIsPlaying; }, "the phone", 10);
+    }
+    /// Whether each bubble of the thread shows its sender's name, "-" for a sent one.
+    std::string NamesShown() const {
+        std::string shown;
+        for (const auto& message : mPhone->mMessenger->Messages()) {
+            const auto received = message->GetComponent<ReceiveMessage>();
+            shown += !received ? '-' : received->mNameText->IsActiveSelf() ? 'N' : '.';
+        }
+        return shown;
+    }
+    int ReaderLines(const std::string& text) const {
+        int found = 0;
+        const auto log = (*Scene_Story::mStoryPopupManager)->Popup_BackLog;
+        for (const auto& entry :
+             log->GetComponentsInChildren<classic::BackLogType_A>(Inactive::Include)) {
+            for (const auto& label : entry->GetComponentsInChildren<Text>(Inactive::Include)) {
+                found += label->GetText() == text;
+            }
+        }
+        return found;
+    }
+
+    drive::Driver mDriver;
+    Ref<MessengerLine> mPhone;
+};
+
+TEST_F(Phone, ARunOfBubblesFromOneSenderIsNamedOnce) {
+    for (const auto& row : {Row("C002"), Row("C002"), Row("C002", 0), Row("C002"),
+                            Row("C002", 1, "Doyun"), Row("C002")}) {
+        Play(row);
+        End(Row("C002"));
+    }
+    EXPECT_EQ(NamesShown(), "N.-NNN");
+}
+
+TEST_F(Phone, AClearedThreadHoldsTheNewBubbleAloneWithItsName) {
+    Play(Row("C002"));
+    End(Row("C002"));
+    auto clearing = Row("C002");
+    clearing->Int_4 = 1;
+    Play(clearing);
+    EXPECT_EQ(NamesShown(), "N");
+    EXPECT_EQ(mPhone->mMessenger->mCurrentMessage, mPhone->mMessenger->Messages().back());
+}
+
+TEST_F(Phone, PuttingThePhoneAwayKeepsTheTwentyNewestBubbles) {
+    for (int i = 0; i < 23; ++i) {
+        Play(Row("C002"));
+        End(Row(i == 22 ? "A001" : "C002"));
+    }
+    EXPECT_EQ(mPhone->mMessenger->Messages().size(), 20u);
+    EXPECT_TRUE(mPhone->mOffGo);
+}
+
+TEST_F(Phone, APickedAnswerFillsTheSentBubbleAsTheReadersOwnLine) {
+    auto asking = Row("C002", 0);
+    asking->String_1 = tables::kNotSet;
+    asking->String_3 = "Call her Bell.[/]Call her Chapter Twelve.";
+    asking->String_4 =
+        "UlvoStoryScenario_1_2[,]-2[,]3+5[,]-2[,]-2[,]-2[/"
+        "]UlvoStoryScenario_1_3[,]-2[,]-2[,]-2[,]-2[,]-2";
+    Play(asking);
+    const Ref<PhoneMessage> bubble = mPhone->mMessenger->mCurrentMessage;
+    ASSERT_EQ(bubble->GetPhoneChoiceList().size(), 2u);
+    EXPECT_TRUE(mPhone->mNotUseAutoPlay);
+    const int before = ReaderLines("Call her Bell.");
+    bubble->GetPhoneChoiceList()[0]->mIsSelect = true;
+
+    auto overlay = Row("C002");
+    overlay->String_7 = "0/0/0";
+    End(overlay);
+    EXPECT_EQ(bubble->GetComponentInChildren<ui::TextEx>(Inactive::Include)->GetText(),
+              "Call her Bell.");
+    EXPECT_EQ(ReaderLines("Call her Bell."), before + 1);
+    EXPECT_TRUE(bubble->GetPhoneChoiceList().empty());
+    // The overlay row's own end must not settle the answers a second time.
+    Play(overlay);
+    End(Row("A001"));
+    EXPECT_EQ(ReaderLines("Call her Bell."), before + 1);
+}
+
+TEST_F(Phone, AQuickAnswerLeavesNoHintOnTheBubble) {
+    auto asking = Row("C002", 0);
+    asking->String_3 = "Yes[/]No";
+    asking->String_4 =
+        "UlvoStoryScenario_1_2[,]-2[,]1+10[,]-2[,]-2[,]-2[/"
+        "]UlvoStoryScenario_1_3[,]-2[,]1-5[,]-2[,]-2[,]-2";
+    Play(asking);
+    const Ref<PhoneMessage> bubble = mPhone->mMessenger->mCurrentMessage;
+    ASSERT_TRUE(bubble->GetPhoneChoiceList().at(0)->mUseHint);
+    bubble->GetPhoneChoiceList()[0]->mIsSelect = true;
+    End(Row("C002"));
+    mDriver.RunFor(2);
+    const auto hint = mPhone->GetComponentInChildren<Choice_Hint>(Inactive::Include);
+    EXPECT_FALSE(hint->GetObject().IsActiveSelf());
+    EXPECT_FALSE(hint->GetObject().IsWithin(bubble->GetObject()));
+}
+
+TEST_F(Phone, TheLockScreenCountsNotificationsUpTo99) {
+    const struct {
+        std::string entries, count;
+    } cases[] = {{"1[,]98[,]Sion[,]Awake?", "98"},
+                 {"1[,]1[,]-2[,]-2", "99"},
+                 {"1[,]1[,]-2[,]-2[/]-2", "+99"}};
+    for (const auto& [entries, count] : cases) {
+        auto row = Row("C001");
+        row->String_1 = "7:42";
+        row->String_2 = entries;
+        Play(row);
+        End(Row("C001"));
+        const Ref<AlarmBox> box = mPhone->mAlarmScreen->mAlarmBoxes.at(1);
+        EXPECT_TRUE(box->IsActiveSelf());
+        EXPECT_EQ(box->GetComponentInChildren<Text>()->GetText(), count) << entries;
+    }
+    auto ferry = Row("C001");
+    ferry->String_2 = "0[,]1[,]Ferry[,]On time.";
+    Play(ferry);
+    const Ref<Object> shown = mPhone->mAlarmScreen->mAlarmBoxes.at(0)->GetObject();
+    EXPECT_EQ(shown->SiblingIndex(), shown->Parent()->ChildCount() - 1);
+    End(Row("A001"));
+    EXPECT_EQ(mPhone->mAlarmScreen->mAlarmBoxes.at(1)->mCurrentPushCount, 0);
+}
+
+}  // namespace
+}  // namespace quillmere::test
