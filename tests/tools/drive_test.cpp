@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "support/engine/world_test.h"
 #include "support/screens/program.h"
+#include "tools/drive/screen_reader.h"
 #include "tools/drive/script.h"
 
 namespace quillmere::drive {
@@ -36,6 +37,30 @@ TEST(Driver, ALoggedErrorFailsTheNextStepUnlessItIsAllowed) {
     EXPECT_NO_THROW(driver.Step());
     engine::LogError("a surprise");
     EXPECT_THAT([&] { driver.Step(); }, testing::ThrowsMessage<Failure>(HasSubstr("a surprise")));
+}
+
+TEST(Driver, ATargetIsTheEndOfAPathAndADoubleSlashSkipsLevels) {
+    constexpr std::string_view kPath = "UICanvas/Popup_Basic/Panel/Box/Buttons/btnYes";
+    const std::pair<std::string_view, bool> cases[] = {
+        {"btnYes", true},
+        {"Buttons/btnYes", true},
+        {"tnYes", false},
+        {"Box/btnYes", false},
+        {"Popup_Basic//btnYes", true},
+        {"Popup_Basic/Panel//Buttons/btnYes", true},
+        {"UICanvas//Panel//btnYes", true},
+        {"Buttons//btnYes", true},
+        {"Box//btnNo", false},
+        {"Popup_Basic//btnYes/", false},
+        {"Popup_Reward//btnYes", false},
+        {"Box//Panel/btnYes", false},
+        {"//btnYes", true},
+        {kPath, true},
+        {"Root/UICanvas//btnYes", false},
+    };
+    for (const auto& [target, matches] : cases) {
+        EXPECT_EQ(PathMatches(kPath, target), matches) << target;
+    }
 }
 
 TEST(Driver, ACoveredOrOffScreenButtonCannotBeTapped) {

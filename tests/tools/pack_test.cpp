@@ -54,6 +54,44 @@ TEST_F(Packing, EveryFaultIsNamedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(mOutput));
 }
 
+TEST_F(Packing, AStoryLineThatCannotPlayIsRefusedWithItsFileRowAndReason) {
+    for (const char* name : {"classic.bundle/LeftLine", "classic.bundle/BackgroundPanel",
+                             "action.bundle/System_Return"}) {
+        WriteFile(mSource / "content/common" / (std::string(name) + ".xml"), "<Object/>");
+    }
+    WriteFile(mSource / "content/common/action.bundle/ActionInfo.xml", R"(<Root>
+  <ActionInfo ActionType="MA_7" Prefab="System_Return"/>
+  <ActionInfo ActionType="MA_0" Prefab="Gone_Background"/>
+  <ActionInfo ActionType="MA_4" ActionName="Take_Illust"/>
+</Root>)");
+    WriteFile(mSource / "content/t/story.bundle/Script_1.xml", R"(<Root>
+  <ScriptTable ActionType="A001" String_1="Fine."/>
+  <ScriptTable ActionType="A012"/>
+  <ScriptTable ActionType="E003" String_1="Told." String_7="0/0/0" ETC="ETC_001/ETC_008"/>
+</Root>)");
+    WriteFile(mSource / "content/t/node.bundle/Node_1.xml", R"(<Root>
+  <Script idx="1" mainAction="MA_7"/>
+  <Script idx="2" mainAction="MA_4"/>
+</Root>)");
+
+    const auto run = Pack();
+    EXPECT_EQ(run.status, 1);
+    const std::string refusals[] = {
+        "content/t/story.bundle/Script_1.xml:3: row 2 (A012): its code needs the command "
+        "IllustLine, which has no template",
+        "content/t/story.bundle/Script_1.xml:4: row 3 (E003): its String_7 needs the command "
+        "NarrationLine",
+        "content/t/story.bundle/Script_1.xml:4: row 3 (E003): its ETC entry ETC_008 needs the "
+        "command ShakeLine",
+        "content/common/action.bundle/ActionInfo.xml:3: row 2 (MA_0): its Prefab Gone_Background "
+        "names no template",
+        "content/t/node.bundle/Node_1.xml:3: row 2 (MA_4): the key MA_4 is reserved",
+    };
+    for (const std::string& refusal : refusals) EXPECT_THAT(run.output, HasSubstr(refusal));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("row 1 (")));
+    EXPECT_FALSE(fs::exists(mOutput));
+}
+
 TEST_F(Packing, OnlyWhatChangedIsWrittenAgainAndGetsANewVersion) {
     for (const char* path :
          {"t/art.bundle/a.txt", "t/xml_1.bundle/a.txt", "data.json", "old.json"}) {

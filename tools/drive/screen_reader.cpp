@@ -1,5 +1,8 @@
 #include "tools/drive/screen_reader.h"
 
+#include <algorithm>
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/canvas.h"
@@ -44,11 +47,21 @@ bool IsReadable(const Text& label) {
     return label.IsEnabled() && label.Alpha() > kFaint && IsVisible(label.GetObject());
 }
 
+std::vector<std::string_view> Levels(std::string_view path) {
+    std::vector<std::string_view> levels;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('/', start);
+        levels.push_back(path.substr(start, end - start));
+        if (end == path.npos) return levels;
+        start = end + 1;
+    }
+}
+
 void CollectVisible(const Object& parent, std::string_view name, std::vector<Ref<Object>>& found) {
     for (const auto& child : parent.RawChildren()) {
         if (!child->IsActive()) continue;
-        if (name.ends_with(child->Name()) &&
-            ("/" + child->Path()).ends_with("/" + std::string(name)) && IsVisible(*child)) {
+        if (name.ends_with(child->Name()) && PathMatches(child->Path(), name) &&
+            IsVisible(*child)) {
             found.emplace_back(*child);
         }
         CollectVisible(*child, name, found);
@@ -90,6 +103,34 @@ void Describe(const Object& object, int depth, std::string& lines) {
 }
 
 }  // namespace
+
+bool PathMatches(std::string_view path, std::string_view target) {
+    // The runs of levels between the gaps, each matched as far right as it can be, which leaves
+    // the most room for those before it. The last run ends the path.
+    std::vector<std::vector<std::string_view>> runs(1);
+    for (const std::string_view level : Levels(target)) {
+        if (level.empty()) {
+            if (!runs.back().empty()) runs.emplace_back();
+        } else {
+            runs.back().push_back(level);
+        }
+    }
+    if (runs.back().empty()) return false;
+    const std::vector<std::string_view> levels = Levels(path);
+    std::ptrdiff_t end = std::ssize(levels);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const auto size = std::ssize(*run);
+        std::ptrdiff_t start = end - size;
+        const bool last = run == runs.rbegin();
+        while (start >= 0 && !std::ranges::equal(*run, std::span(levels).subspan(start, size))) {
+            if (last) return false;
+            --start;
+        }
+        if (start < 0) return false;
+        end = start;
+    }
+    return true;
+}
 
 bool IsVisible(const Object& object) {
     if (!object.IsActive() || Opacity(object) <= kFaint) return false;

@@ -14,7 +14,10 @@ namespace quillmere::drive {
 /// Active, not faded out and at least partly on the screen.
 bool IsVisible(const engine::Object& object);
 
-/// The visible objects with that name, or whose path ends in it.
+/// Whether an object's path ends in the target. In a target, `//` stands for any number of levels,
+/// none included: `Popup_Basic//btnYes`.
+bool PathMatches(std::string_view path, std::string_view target);
+/// The visible objects with that name, or whose path matches it.
 std::vector<engine::Ref<engine::Object>> VisibleObjects(std::string_view name);
 /// The objects of the visible labels that contain the text, those that equal it first. "{keys}" are
 /// translated; markup and line breaks are ignored.

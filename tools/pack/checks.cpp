@@ -11,6 +11,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
+#include "tools/pack/story_checks.h"
 
 namespace quillmere::pack {
 namespace {
@@ -108,6 +109,7 @@ void CheckPackage(const Package& package, Faults& faults) {
         assets.Mount(*(bundles[path] = SourceOf(files)));
     for (const auto& [path, files] : package.bundles)
         CheckFiles(files, *bundles[path], keys, faults);
+    CheckStories(package, faults);
 }
 
 }  // namespace quillmere::pack

@@ -89,6 +89,10 @@ engine::Task<> Action::EndAction(Script nextScript) {
     co_await engine::NextFrame();
 }
 
+engine::Task<> Action::Restore(const Data_Game&, const Script&) {
+    co_return;
+}
+
 void Action::SkipStartAction(const Script& currentScript) {
     if (const auto music = currentScript.FindParamType("SA_11")) {
         GameAdmin::Instance().mGameData.Bgm = Split(music->param, SplitType::Comma).at(0);

@@ -13,6 +13,8 @@ class CanvasGroup;
 
 namespace quillmere::action {
 
+struct Data_Game;
+
 /// Carries out the lines of one key of the action list. It is made once, when the scene starts.
 /// The base does what every line may ask for: music, sounds, screen effects and vibration.
 ///
@@ -31,6 +33,10 @@ public:
     /// Records a line that a skip passes over, without showing it.
     virtual void SkipStartAction(const Script& currentScript);
     virtual void SkipEndAction(const Script& nextScript) {}
+    /// Shows again what the play state says this action had on stage, when a chapter resumes or a
+    /// skip ends. `startScript` is the line that plays next. Every action is asked, in the order in
+    /// which they were set up; one with nothing on stage to bring back keeps this default.
+    virtual engine::Task<> Restore(const Data_Game& saved, const Script& startScript);
 
     const ActionInfo& Info() const { return mActionInfo; }
     bool IsPlaying() const { return mIsPlaying; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/singleton.h"
 #include "story/action/action.h"
@@ -100,6 +101,8 @@ private:
     engine::Ref<engine::Object> mTouch;
 
     std::map<std::string, engine::Ref<Action>, std::less<>> mActions;
+    /// Each action once, in the order in which it was set up.
+    std::vector<engine::Ref<Action>> mSetUpOrder;
     /// The `ActionName` of each reserved key.
     std::map<std::string, std::string, std::less<>> mReserved;
     engine::TaskHandle mRunScript;

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
@@ -9,12 +10,10 @@
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/action/data_game_storage.h"
-#include "story/action/dialog/dialog.h"
 #include "story/action/flow/node_controller.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
 #include "story/action/stage/background_controller.h"
-#include "story/action/stage/camera_game.h"
 #include "story/tables/managers/bg_manager.h"
 #include "story/tables/xml_parser.h"
 #include "ui/text/text_translator.h"
@@ -32,11 +31,6 @@ constexpr int kNoFade = static_cast<int>(BackgroundFadeType::NONE);
 void SetTimeScales(float scale) {
     engine::World::Current().SetTimeScale(scale);
     engine::SetTweenTimeScale(scale);
-}
-
-bool CutsToCharacter(const Script& line) {
-    const auto fields = GameUtility::Split(GameUtility::ValueOf(line, "SA_22"), SplitType::Comma);
-    return engine::TryParseInt(fields.at(0)) == static_cast<int>(CameraType::CharacterCut);
 }
 
 }  // namespace
@@ -85,7 +79,10 @@ bool GameAdmin::SetActionList(std::string_view text) {
             continue;
         }
         engine::Ref<Action>& action = byTemplate[row->Prefab];
-        if (!action) action = CreateAction(*row);
+        if (!action) {
+            action = CreateAction(*row);
+            if (action) mSetUpOrder.push_back(action);
+        }
         if (action) mActions[row->ActionType] = action;
     }
     return !rows.empty();
@@ -112,11 +109,9 @@ Task<> GameAdmin::LoadGameData() {
         mGameData = std::move(*stored);
         co_return;
     }
-    const engine::Future<> told;
-    popups::BasePopupManager::Instance().OpenErrorMesPopup(
-        ui::TextTranslator::Translate("{ERROR_GAME_SAVE}"),
-        [told](core::PopupRespond, const std::any&) { told.Set(true); });
-    co_await told;
+    co_await popups::BasePopupManager::Instance()
+        .OpenErrorMesPopup(ui::TextTranslator::Translate("{ERROR_GAME_SAVE}"))
+        ->Answered();
 }
 
 Task<> GameAdmin::OpenChapter() {
@@ -156,32 +151,17 @@ Task<> GameAdmin::SetStage(int savedLine) {
     }
 }
 
+/// The music belongs to no action; the rest is each action's own, brought back in the order in
+/// which they were set up, so the background is in place before anybody stands on it.
 Task<> GameAdmin::LoadSaveAction(Script startScript) {
-    const Data_Game& saved = mGameData;
-    if (saved.BackgroundIdx != 0) {
-        co_await GetAction<Background_Controller>(kBackground)
-            ->ChangeBackground(saved.BackgroundIdx, kNoFade, saved.BackgroundCameraType);
+    if (mGameData.Bgm != Data_Game::kNoMusic) {
+        core::AudioManager::AudioPlayMusic(mGameData.Bgm, 0, kRestoredMusicFadeIn);
     }
-
-    Camera_Game& camera = Camera_Game::Instance();
-    co_await camera.SpaceCameraWorking(CameraType::SpaceCut, 0, saved.SpacePosition, 0);
-    if (saved.CameraType == CameraType::CharacterCut && !CutsToCharacter(startScript)) {
-        co_await camera.CharacterCameraWorking(CameraType::CharacterCut, 0, saved.CharacterPosition,
-                                               0);
+    for (const auto& action : mSetUpOrder) {
+        if (action) co_await action->Restore(mGameData, startScript);
     }
-    if (saved.Bgm != Data_Game::kNoMusic) {
-        core::AudioManager::AudioPlayMusic(saved.Bgm, 0, kRestoredMusicFadeIn);
-    }
-
-    if (startScript.mainAction == "MA_1") {
-        const auto dialog = GetAction<Dialog>("MA_1");
-        co_await dialog->SetCharacter(saved.BoxInCharacter.Values());
-        if (!saved.DialogTextBoxInfo.empty())
-            co_await dialog->SetDialogBox(saved.DialogTextBoxInfo);
-    } else if (startScript.mainAction == "MA_4" && !saved.IllustInfo.empty()) {
-        engine::NotBuilt("Take_Illust");
-    } else if (startScript.mainAction == "MA_10" && !saved.MinicutInfo.empty()) {
-        engine::NotBuilt("Take_Minicut");
+    if (const auto reserved = mReserved.find(startScript.mainAction); reserved != mReserved.end()) {
+        engine::NotBuilt(reserved->second);
     }
 }
 

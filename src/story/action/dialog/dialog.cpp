@@ -271,6 +271,19 @@ void Dialog::SkipCast(const Script& line) {
     for (const std::string& entry : EntriesOf(line, kExpression)) state.EditFaceInfoToSA3(entry);
 }
 
+Task<> Dialog::Restore(const Data_Game& saved, const Script& startScript) {
+    const std::string cameraOn = ValueOf(startScript, kCameraOn);
+    const bool cutsToCharacter = engine::TryParseInt(Split(cameraOn, SplitType::Comma).at(0)) ==
+                                 static_cast<int>(CameraType::CharacterCut);
+    if (saved.CameraType == CameraType::CharacterCut && !cutsToCharacter) {
+        co_await Camera_Game::Instance().CharacterCameraWorking(CameraType::CharacterCut, 0,
+                                                                saved.CharacterPosition, 0);
+    }
+    if (startScript.mainAction != Info().ActionType) co_return;
+    co_await SetCharacter(saved.BoxInCharacter.Values());
+    if (!saved.DialogTextBoxInfo.empty()) co_await SetDialogBox(saved.DialogTextBoxInfo);
+}
+
 void Dialog::SkipEndAction(const Script&) {
     GameUtility::DebugMsg("대화창 삭제");
     GameUtility::DebugMsg("캐릭터 전체 퇴장");

@@ -32,6 +32,9 @@ public:
     engine::Task<> EndAction(Script nextScript) override;
     void SkipStartAction(const Script& currentScript) override;
     void SkipEndAction(const Script& nextScript) override;
+    /// The camera on a character, unless the next line cuts to one itself; and, when the next line
+    /// is a dialogue line, the cast and the open box.
+    engine::Task<> Restore(const Data_Game& saved, const Script& startScript) override;
 
     /// Opens or continues a text box, from the value of an "SA_0".
     engine::Task<> SetDialogBox(std::string dialogInfo);

@@ -104,6 +104,15 @@ void Background_Controller::SkipStartAction(const Script& currentScript) {
     }
 }
 
+Task<> Background_Controller::Restore(const Data_Game& saved, const Script&) {
+    if (saved.BackgroundIdx != 0) {
+        co_await ChangeBackground(saved.BackgroundIdx, static_cast<int>(BackgroundFadeType::NONE),
+                                  saved.BackgroundCameraType);
+    }
+    co_await Camera_Game::Instance().SpaceCameraWorking(CameraType::SpaceCut, 0,
+                                                        saved.SpacePosition, 0);
+}
+
 /// A cut to one side belongs to the background that it was made on.
 Task<> Background_Controller::CentreCamera() {
     if (CurrentCameraType != CameraType::SpaceCut) co_return;

@@ -29,6 +29,8 @@ public:
 
     engine::Task<> StartAction(Script currentScript) override;
     void SkipStartAction(const Script& currentScript) override;
+    /// The saved background, and the camera's place on it.
+    engine::Task<> Restore(const Data_Game& saved, const Script& startScript) override;
 
     engine::Task<> ChangeBackground(int bgIdx, int fadeType, int cameraEffectType);
     /// The text is "group[,]effect". The first asks the screen, the second the play state.
