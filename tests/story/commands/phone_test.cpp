@@ -1,3 +1,4 @@
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "story/classic/overlays/popup_back_log.h"
@@ -5,6 +6,7 @@
 #include "story/classic/story_data.h"
 #include "story/commands/choice/choice_hint.h"
 #include "story/commands/phone/alarm_screen.h"
+#include "story/commands/phone/call_screen_line.h"
 #include "story/commands/phone/messenger_line.h"
 #include "story/commands/phone/phone_message.h"
 #include "support/engine/world_test.h"
@@ -29,6 +31,7 @@ protected:
         Scene_Story& scene = **Scene_Story::mSceneStory;
         mPhone =
             scene.NewEvent(Kind::MessengerLine, scene.mLinePanel)->GetComponent<MessengerLine>();
+        mEvent = mPhone;
     }
 
     static classic::ScriptRow Row(std::string code, int kind = 1, std::string sender = "Sion") {
@@ -41,15 +44,15 @@ protected:
         return row;
     }
     void Play(classic::ScriptRow row) {
-        mPhone->StartEvent(std::move(row));
+        mEvent->StartEvent(std::move(row));
         Settle();
     }
     void End(classic::ScriptRow next) {
-        mPhone->EndEvent(std::move(next));
+        mEvent->EndEvent(std::move(next));
         Settle();
     }
     void Settle() {
-        mDriver.WaitUntil([&] { return !mPhone->mIsPlaying; }, "the phone", 10);
+        mDriver.WaitUntil([&] { return !mEvent->mIsPlaying; }, "the command", 20);
     }
     /// Whether each bubble of the thread shows its sender's name, "-" for a sent one.
     std::string NamesShown() const {
@@ -74,6 +77,7 @@ protected:
 
     drive::Driver mDriver;
     Ref<MessengerLine> mPhone;
+    Ref<classic::StoryEvent> mEvent;
 };
 
 TEST_F(Phone, ARunOfBubblesFromOneSenderIsNamedOnce) {
@@ -171,6 +175,79 @@ TEST_F(Phone, TheLockScreenCountsNotificationsUpTo99) {
     EXPECT_EQ(shown->SiblingIndex(), shown->Parent()->ChildCount() - 1);
     End(Row("A001"));
     EXPECT_EQ(mPhone->mAlarmScreen->mAlarmBoxes.at(1)->mCurrentPushCount, 0);
+}
+
+/// Hands rows of its own to the call screen, inside the sample chapter.
+class Call : public Phone {
+protected:
+    Call() {
+        Scene_Story& scene = **Scene_Story::mSceneStory;
+        mCall =
+            scene.NewEvent(Kind::CallScreenLine, scene.mLinePanel)->GetComponent<CallScreenLine>();
+        mEvent = mCall;
+    }
+    static classic::ScriptRow Talk(int side, int restartsTimer = 0) {
+        auto row = Row("C007");
+        row->Int_1 = 2;
+        row->Int_3 = 2;
+        row->Int_2 = side;
+        row->Int_4 = restartsTimer;
+        return row;
+    }
+
+    Ref<CallScreenLine> mCall;
+};
+
+TEST_F(Call, TheTimerCountsFromTheCommandUntilARowRestartsIt) {
+    mDriver.RunFor(5);
+    Play(Talk(0));
+    EXPECT_GE(mCall->mElapsedSeconds, 5);
+    End(Talk(1));
+    Play(Talk(1, 1));
+    EXPECT_LT(mCall->mElapsedSeconds, 2);
+    mDriver.RunFor(3);
+    EXPECT_EQ(mCall->mTimeText->GetText(), "00:03");
+    End(Row("A001"));
+    EXPECT_EQ(mCall->mTimeText->GetText(), "00:00");
+    EXPECT_EQ(mCall->mCallScreenState, CallScreenLine::CallScreenState::None);
+    EXPECT_TRUE(mCall->mOffGo);
+}
+
+TEST_F(Call, AnIncomingCallDeclinesOnlyWhereItHasASecondScript) {
+    const struct {
+        std::string targets;
+        bool declines;
+    } cases[] = {{"UlvoStoryScenario_1_2", false},
+                 {"UlvoStoryScenario_1_2[/]UlvoStoryScenario_1_3", true}};
+    for (const auto& [targets, declines] : cases) {
+        auto ringing = Row("C005");
+        ringing->Int_1 = 2;
+        ringing->String_4 = targets;
+        Play(ringing);
+        EXPECT_TRUE(mCall->mNotUseAutoPlay);
+        EXPECT_EQ(mCall->mCallNo->IsInteractable(), declines) << targets;
+        (declines ? mCall->mCallNo : mCall->mCallYes)->Press();
+        mDriver.WaitUntil(
+            [&] {
+                return Scene_Story::mStoryInfo->StoryXmlName ==
+                       (declines ? "UlvoStoryScenario_1_3" : "UlvoStoryScenario_1_2");
+            },
+            "the jump");
+        EXPECT_FALSE(mCall->mCallYes->IsInteractable());
+        Settle();
+    }
+}
+
+TEST_F(Call, AnOutgoingCallGoesOnByItself) {
+    auto calling = Row("C004");
+    calling->Int_1 = 2;
+    mCall->StartEvent(calling);
+    mDriver.RunFor(2);
+    EXPECT_TRUE(mCall->mIsPlaying);
+    EXPECT_TRUE(mCall->mCallText->GetText().starts_with("Outgoing Call"));
+    Settle();
+    EXPECT_TRUE(*Scene_Story::mAutoClick);
+    EXPECT_EQ(mCall->mCallScreenState, CallScreenLine::CallScreenState::Calling);
 }
 
 }  // namespace
