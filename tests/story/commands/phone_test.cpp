@@ -5,6 +5,7 @@
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/story_data.h"
 #include "story/commands/choice/choice_hint.h"
+#include "story/commands/phone/alarm_line.h"
 #include "story/commands/phone/alarm_screen.h"
 #include "story/commands/phone/call_screen_line.h"
 #include "story/commands/phone/messenger_line.h"
@@ -248,6 +249,25 @@ TEST_F(Call, AnOutgoingCallGoesOnByItself) {
     Settle();
     EXPECT_TRUE(*Scene_Story::mAutoClick);
     EXPECT_EQ(mCall->mCallScreenState, CallScreenLine::CallScreenState::Calling);
+}
+
+TEST_F(Phone, AnAlarmTakesItsAnimationFromItsIconAndKeepsTheLastIconWithoutOne) {
+    Scene_Story& scene = **Scene_Story::mSceneStory;
+    const auto alarm = scene.NewEvent(Kind::AlarmLine, scene.mLinePanel)->GetComponent<AlarmLine>();
+    mEvent = alarm;
+    const struct {
+        int icon;
+        std::string letter;
+    } cases[] = {{0, "A"}, {2, "C"}, {-2, "C"}, {3, "C"}};
+    for (const auto& [icon, letter] : cases) {
+        auto row = Row("C006");
+        row->Int_1 = icon;
+        Play(row);
+        EXPECT_EQ(alarm->mCurrentAnimType, letter) << icon;
+        End(Row("A001"));
+        EXPECT_EQ(alarm->mCurrentAnimType, "B");
+        EXPECT_TRUE(alarm->mOffGo);
+    }
 }
 
 }  // namespace
