@@ -5,10 +5,12 @@
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/story_data.h"
 #include "story/commands/choice/choice_hint.h"
+#include "story/commands/dialogue/speaker_character.h"
 #include "story/commands/phone/alarm_line.h"
 #include "story/commands/phone/alarm_screen.h"
 #include "story/commands/phone/call_screen_line.h"
 #include "story/commands/phone/messenger_line.h"
+#include "story/commands/phone/phone_call_line.h"
 #include "story/commands/phone/phone_message.h"
 #include "support/engine/world_test.h"
 #include "support/screens/story.h"
@@ -268,6 +270,36 @@ TEST_F(Phone, AnAlarmTakesItsAnimationFromItsIconAndKeepsTheLastIconWithoutOne) 
         EXPECT_EQ(alarm->mCurrentAnimType, "B");
         EXPECT_TRUE(alarm->mOffGo);
     }
+}
+
+TEST_F(Phone, ASplitCallOpensOnceAndEmptiesBothHalvesWhenItCloses) {
+    Scene_Story& scene = **Scene_Story::mSceneStory;
+    const auto call =
+        scene.NewEvent(Kind::PhoneCallLine, scene.mLinePanel)->GetComponent<PhoneCallLine>();
+    mEvent = call;
+    const auto Speaks = [](int side) {
+        auto row = Row("C009");
+        row->Int_1 = 1;
+        row->Int_2 = 3;
+        row->Int_3 = side;
+        row->String_3 = "3";
+        row->String_6 = tables::kNotSet;
+        return row;
+    };
+    const auto first = Speaks(1);
+    Play(first);
+    EXPECT_TRUE(call->mSetObject);
+    EXPECT_EQ(first->String_6, "1/1");
+    EXPECT_EQ(call->mLeftCharacter->id(), 1);
+    EXPECT_EQ(call->mRightCharacter->id(), 3);
+    End(Speaks(0));
+    Play(Speaks(0));
+    EXPECT_TRUE(call->mSetObject);
+    End(Row("A001"));
+    EXPECT_FALSE(call->mSetObject);
+    EXPECT_TRUE(call->mOffGo);
+    EXPECT_EQ(call->mLeftCharacter->id(), classic::CharacterBase::kNoCharacter);
+    EXPECT_EQ(call->mRightCharacter->id(), classic::CharacterBase::kNoCharacter);
 }
 
 }  // namespace
