@@ -6,12 +6,14 @@
 #include "story/classic/story_data.h"
 #include "story/commands/choice/choice_hint.h"
 #include "story/commands/dialogue/speaker_character.h"
+#include "story/commands/firstperson/first_person_conversation_line.h"
 #include "story/commands/phone/alarm_line.h"
 #include "story/commands/phone/alarm_screen.h"
 #include "story/commands/phone/call_screen_line.h"
 #include "story/commands/phone/messenger_line.h"
 #include "story/commands/phone/phone_call_line.h"
 #include "story/commands/phone/phone_message.h"
+#include "story/tables/characters/character_table.h"
 #include "support/engine/world_test.h"
 #include "support/screens/story.h"
 #include "ui/text/text_ex.h"
@@ -300,6 +302,85 @@ TEST_F(Phone, ASplitCallOpensOnceAndEmptiesBothHalvesWhenItCloses) {
     EXPECT_TRUE(call->mOffGo);
     EXPECT_EQ(call->mLeftCharacter->id(), classic::CharacterBase::kNoCharacter);
     EXPECT_EQ(call->mRightCharacter->id(), classic::CharacterBase::kNoCharacter);
+}
+
+/// Hands rows of its own to the first-person conversation, inside the sample chapter.
+class FirstPerson : public Phone {
+protected:
+    FirstPerson() {
+        Scene_Story& scene = **Scene_Story::mSceneStory;
+        mLine = scene.NewEvent(Kind::FirstPersonConversationLine, scene.mLinePanel)
+                    ->GetComponent<FirstPersonConversationLine>();
+        mEvent = mLine;
+    }
+    static classic::ScriptRow Says(std::string stage, std::string talker, int box = 0) {
+        auto row = Row("A017");
+        row->String_2 = tables::kNotSet;
+        row->String_5 = std::move(stage);
+        row->String_6 = std::move(talker);
+        row->Int_1 = box;
+        row->Int_6 = 0;
+        return row;
+    }
+    /// The characters on the stage, by slot, 0 for an empty one.
+    std::string Stage() const {
+        std::string shown;
+        for (const auto& slot : mLine->mCharacters) {
+            shown += slot->IsFree() ? "0" : std::to_string(slot->mCurrentCharacterTable->idx);
+        }
+        return shown;
+    }
+
+    Ref<FirstPersonConversationLine> mLine;
+};
+
+TEST_F(FirstPerson, CharactersComeStayAndGoAsTheRowsNameThem) {
+    Play(Says("2[,]0[,]-2[,]-200,0[,]1[/]3[,]1[,]-2[,]200,0[,]1", "3[/]-2"));
+    EXPECT_EQ(Stage(), "230");
+    EXPECT_TRUE(mLine->isTextBoxActive());
+    End(Says("3[,]2[,]-2[,]0,0[,]1", "3[/]-2"));
+    mDriver.RunFor(1);
+    EXPECT_EQ(Stage(), "030");
+    Play(Says("3[,]2[,]-2[,]0,0[,]1", "3[/]-2"));
+    EXPECT_EQ(mLine->mCharacters[1]->mCurrentPosistion, FpcCharacter::Position::Center);
+    End(Row("A001"));
+    EXPECT_EQ(Stage(), "000");
+    EXPECT_FALSE(mLine->isTextBoxActive());
+}
+
+TEST_F(FirstPerson, AnEntranceOffTheStageDoesNotHoldTheRowNorKeepItsPlace) {
+    Play(Says("1[,]3[,]-2[,]0,0[,]1[/]3[,]4[,]-2[,]0,0[,]1[/]2[,]5[,]-2[,]0,0[,]1", "1[/]-2"));
+    EXPECT_EQ(Stage(), "132");
+    End(Row("A001"));
+    // Off the stage is off the strip too: the places are free for the next conversation.
+    EXPECT_EQ(Stage(), "000");
+    Play(Says("2[,]2[,]-2[,]0,0[,]1", "2[/]-2"));
+    EXPECT_EQ(Stage(), "200");
+}
+
+TEST_F(FirstPerson, APortraitRowWithoutItsCharacterGoesOn) {
+    mDriver.AllowError("has no character");
+    const struct {
+        std::string talker;
+        bool shows;
+    } cases[] = {{"77[/]-2", true}, {"x[/]-2", false}};
+    for (const auto& [talker, shows] : cases) {
+        auto row = Says("-2", talker, 1);
+        row->String_2 = "Stranger";
+        Play(row);
+        EXPECT_EQ(mLine->isTextBoxActive(), shows) << talker;
+        End(Row("A001"));
+    }
+}
+
+TEST_F(FirstPerson, AContinuedLineKeepsItsBoxAndIsLoggedWithoutAName) {
+    const std::string stage = "2[,]0[,]-2[,]-200,0[,]1";
+    Play(Says(stage, "2[/]-2", 1));
+    auto more = Says(stage, "2[/]-2", 1);
+    more->String_1 = "Still the usual tea.";
+    End(more);
+    Play(more);
+    EXPECT_EQ(ReaderLines("Still the usual tea."), 1);
 }
 
 }  // namespace
