@@ -243,7 +243,8 @@ Json EndChapter(Call& call) {
         return exits && exits->endsChapter;
     };
     FollowSilentJumps(story, endsChapter, progress);
-    Require(progress.InChapter() && endsChapter(progress.trail.back().script),
+    Require((progress.InChapter() && endsChapter(progress.trail.back().script)) ||
+                call.service.development,
             Status::ConditionNotMet);
 
     const int ended = progress.chapter;
