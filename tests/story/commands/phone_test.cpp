@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "story/classic/overlays/popup_back_log.h"
 #include "story/classic/overlays/story_popup_manager.h"
@@ -102,6 +103,20 @@ TEST_F(Phone, AClearedThreadHoldsTheNewBubbleAloneWithItsName) {
     Play(clearing);
     EXPECT_EQ(NamesShown(), "N");
     EXPECT_EQ(mPhone->mMessenger->mCurrentMessage, mPhone->mMessenger->Messages().back());
+}
+
+TEST_F(Phone, ABubbleFromAnUnknownSenderOrOfAnUnknownKindStillArrives) {
+    mDriver.AllowError("there is no character 77");
+    mDriver.AllowError("has no bubble of kind 5");
+    auto stranger = Row("C002");
+    stranger->Int_1 = 77;
+    Play(stranger);
+    End(Row("C002"));
+    auto odd = Row("C002", 5);
+    Play(odd);
+    EXPECT_EQ(NamesShown(), "N-");
+    const Ref<Object> face = mPhone->mMessenger->Messages().front()->GetObject().FindDeep("Face");
+    EXPECT_EQ(face->GetComponent<Image>()->GetSprite()->Name(), "phone_talk_c0");
 }
 
 TEST_F(Phone, PuttingThePhoneAwayKeepsTheTwentyNewestBubbles) {

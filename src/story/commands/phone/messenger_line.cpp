@@ -88,6 +88,8 @@ Task<> Messenger::StartEventCoroutine(ScriptRow row) {
     const Ref<Object> model = Assets::FindTemplate(kind);
     if (!model) {
         LogError(Format("MessengerLine : there is no template {0}", kind));
+        // Without a bubble the thread cannot take the tap that reads on.
+        classic::TouchPanel::Instance()->SetState(true);
         co_return;
     }
     const Ref<PhoneMessage> message = model->Clone(mMessengerParent)->GetComponent<PhoneMessage>();
