@@ -89,6 +89,9 @@ void ReadClassicRow(Row& row, ScriptExits& exits) {
         exits.jumps.insert(targets.begin(), targets.end());
     } else if (command == "G002") {
         exits.endsChapter = true;
+    } else if (command == "C005") {
+        const auto targets = SplitFields(row["string_4"], "[/]");
+        exits.silentJumps.insert(targets.begin(), targets.end());
     } else {
         for (const auto& [name, cell] : row) {
             ReadAnswers(cell, exits);
@@ -147,6 +150,34 @@ void StoryMap::AddTable(const std::string& assetName, const std::string& xml) {
             }
         }
     }
+}
+
+std::vector<std::string> StoryMap::SilentPath(
+    const std::string& from, const std::function<bool(const std::string&)>& wanted) const {
+    // Breadth first, so that the shortest way counts; each script is entered once.
+    std::map<std::string, std::string> cameFrom{{LowerCase(from), ""}};
+    std::vector<std::string> queue{from};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const ScriptExits* exits = FindScript(queue[next]);
+        if (!exits) {
+            continue;
+        }
+        for (const std::string& target : exits->silentJumps) {
+            if (!cameFrom.emplace(LowerCase(target), queue[next]).second || !FindScript(target)) {
+                continue;
+            }
+            if (wanted(target)) {
+                std::vector<std::string> path{target};
+                for (std::string at = queue[next]; LowerCase(at) != LowerCase(from);
+                     at = cameFrom.at(LowerCase(at))) {
+                    path.insert(path.begin(), at);
+                }
+                return path;
+            }
+            queue.push_back(target);
+        }
+    }
+    return {};
 }
 
 const ScriptExits* StoryMap::FindScript(const std::string& name) const {

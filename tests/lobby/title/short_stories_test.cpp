@@ -15,6 +15,8 @@ struct Short {
     std::string name;
     int id;
     std::string scene;
+    /// A short of more than one chapter goes home after its first.
+    bool hasMoreChapters = false;
 };
 
 void PrintTo(const Short& story, std::ostream* out) {
@@ -22,7 +24,7 @@ void PrintTo(const Short& story, std::ostream* out) {
 }
 
 const Short kShorts[] = {
-    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story"},
+    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story", true},
     {"FirstSnowSupper", 4, "Scene_Story"},   {"ClockworkWaltz", 6, "Scene_Game"},
     {"CloudWhaleCrossing", 7, "Scene_Game"}, {"DeadLetterOffice", 8, "Scene_Game"},
 };
@@ -116,6 +118,7 @@ TEST_P(ShortStory, IsReadFromItsPosterToItsEndAndLeadsToItsHome) {
     EXPECT_EQ(session::CacheDataManager::Instance().seqTitle, story.id);
     ReadToTheEnd();
     if (story.scene == "Scene_Game") LeaveTheActionEndScreen();
+    if (story.hasMoreChapters) return AwaitScene(mGame, "Scene_DressRoom");
 
     AwaitScene(mGame, "Scene_TitleRecomm");
     EXPECT_TRUE(Shows({"Posters/Poster"}));

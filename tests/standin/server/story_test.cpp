@@ -58,6 +58,47 @@ TEST_F(ServerStory, FactorsAndTargetsComeFromTheScripts) {
     EXPECT_EQ(View()["choice"], kScript + "1_3");
 }
 
+/// The first script ends in a ringing call, which the client answers or declines without a word.
+class ServerCall : public ServerStory {
+protected:
+    ServerCall() {
+        AddBundle(
+            "titles/inn/xml_inn_story_en",
+            {{"UlvoStoryScenario_1_1.xml",
+              Row("C005", "UlvoStoryScenario_1_5[/]UlvoStoryScenario_1_6")},
+             {"UlvoStoryScenario_1_5.xml",
+              Row("C007", "UlvoStoryScenario_1_3[,]-2[,]1+6[,]-2[,]-2[,]-2")},
+             {"UlvoStoryScenario_1_6.xml",
+              R"(<Root><ScriptTable ActionType="G001" String_1="UlvoStoryScenario_1_3"/></Root>)"},
+             {"UlvoStoryScenario_1_3.xml", R"(<Root><ScriptTable ActionType="G002"/></Root>)"},
+             {"UlvoStoryScenario_1_7.xml", R"(<Root><ScriptTable ActionType="G002"/></Root>)"}});
+        Start();
+        LogIn();
+        Begin();
+    }
+    static std::string Row(const char* code, const char* cell) {
+        return std::string(R"(<Root><ScriptTable ActionType=")") + code + R"(" String_4=")" + cell +
+               R"("/></Root>)";
+    }
+};
+
+TEST_F(ServerCall, AnAnswerInTheAnsweredCallShowsThatItWasAnswered) {
+    EXPECT_EQ(Ask("usergame/choice", Choice(kScript + "1_5_0", kScript + "1_3"))["factor"],
+              "6,0,4");
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1);
+}
+
+TEST_F(ServerCall, AJumpFromTheDeclinedCallShowsThatItWasDeclined) {
+    Ask("usergame/choice", Choice(kScript + "1_6", kScript + "1_3", "BRIDGE"));
+    EXPECT_EQ(View()["choice"], kScript + "1_3");
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1);
+}
+
+TEST_F(ServerCall, NoOtherScriptIsReachedUnannounced) {
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_7_0", kScript + "1_3")), 3101);
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1007);
+}
+
 TEST_F(ServerStory, APaidChoiceWhoseAnswerIsLostIsChargedOnce) {
     Begin();
     mServer->SetGems(11);
