@@ -1,0 +1,88 @@
+#include "engine/text/text.h"
+#include "session/cache_data_manager.h"
+#include "standin/server/local_server.h"
+#include "story/classic/scene_story.h"
+#include "story/classic/touch_panel.h"
+#include "story/commands/choice/choice.h"
+#include "story/commands/choice/choice_line_parts.h"
+#include "support/screens/story.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace commands;
+using classic::Scene_Story;
+using Kind = Enums::eStoryPrefabType;
+
+TEST(PictureSize, ABigPictureShrinksToTheSquareAndASmallOneKeepsItsSize) {
+    const struct {
+        Vec2 size, shown;
+    } cases[] = {{{400, 100}, {200, 50}},
+                 {{100, 300}, {200.f / 3, 200}},
+                 {{150, 150}, {150, 150}},
+                 {{300, 300}, {200, 200}}};
+    for (const auto& [size, shown] : cases) {
+        EXPECT_NEAR(FittedSize(size, 200).x, shown.x, 0.01f);
+        EXPECT_NEAR(FittedSize(size, 200).y, shown.y, 0.01f);
+    }
+}
+
+/// Plays rows of its own with one command of the sample chapter's story scene.
+class ChoiceLines : public ::testing::Test {
+protected:
+    ChoiceLines() {
+        ReachQuietLobby(mDriver);
+        EnterStory(mDriver, 1);
+        AwaitRowFinished(mDriver);
+    }
+
+    Ref<classic::StoryEvent> Command(Kind kind) {
+        return Scene_Story::mSceneStory->NewEvent(kind, Scene_Story::mSceneStory->mLinePanel);
+    }
+    static classic::ScriptRow Row(std::string code) {
+        auto row = std::make_shared<tables::ScriptTable>();
+        row->ActionType = std::move(code);
+        return row;
+    }
+    void Start(const Ref<classic::StoryEvent>& command, classic::ScriptRow row) {
+        command->StartEvent(std::move(row));
+        Settle(command);
+    }
+    void Settle(const Ref<classic::StoryEvent>& command) {
+        mDriver.WaitUntil([&] { return !command->mIsPlaying; }, "the command", 10);
+    }
+    std::vector<Ref<Choice>> Buttons(const Ref<classic::StoryEvent>& command) const {
+        return command->GetComponentsInChildren<Choice>(Inactive::Include);
+    }
+    int ChoicesSent() { return mDriver.Server().RequestCount("usergame/choice"); }
+
+    drive::Driver mDriver;
+};
+
+constexpr char kToScriptTwo[] = "UlvoStoryScenario_1_2[,]-2[,]1+10[,]-2[,]-2[,]-2";
+
+TEST_F(ChoiceLines, PicturesAreTakenOnlyOnceAllHaveComeInAndThenOnce) {
+    const auto line = Command(Kind::ImageChoiceLine);
+    auto row = Row("A005");
+    row->String_3 = "item_lantern[/]item_key[/]no_such_picture";
+    row->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo + "[/]" + kToScriptTwo;
+    line->StartEvent(row);
+    mDriver.RunFor(0.1f);
+    const int before = ChoicesSent();
+    Buttons(line).at(0)->OnClick();
+    Settle(line);
+    mDriver.RunFor(1);
+    EXPECT_EQ(ChoicesSent(), before);
+    EXPECT_FALSE(classic::TouchPanel::Instance()->isOn());
+    EXPECT_TRUE(Says("{ImageChoice_DefaultTitle}"));
+
+    Buttons(line).at(1)->OnClick();
+    Buttons(line).at(0)->OnClick();
+    mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_2"); },
+                      "the answer");
+    EXPECT_EQ(ChoicesSent(), before + 1);
+}
+
+}  // namespace
+}  // namespace quillmere::test
