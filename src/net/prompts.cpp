@@ -6,42 +6,45 @@
 namespace quillmere::net::prompts {
 
 using core::PopupPort;
+using engine::Future;
 using engine::Task;
 using ui::TextTranslator;
 
-Task<Respond> Ask(std::function<void(PopupPort&, PopupPort::Callback)> open) {
-    const auto answer = std::make_shared<std::optional<Respond>>();
-    open(core::Port<PopupPort>(), [answer](int respond) { *answer = Respond{respond}; });
-    // A popup that is opened anew for another text lets go of its callback without an answer.
-    co_await engine::Until([&] { return answer->has_value() || answer.use_count() == 1; });
-    co_return answer->value_or(Respond::Close);
-}
+namespace {
+
+constexpr int kClosed = static_cast<int>(Respond::Close);
+
+}  // namespace
 
 Task<> Message(std::string text) {
-    co_await Ask([&](PopupPort& popups, PopupPort::Callback callback) {
-        popups.OpenBasicMesPopup(TextTranslator::Translate(text), Enums::ButtonType::one, callback);
-    });
+    const Future<int> answer;
+    core::Port<PopupPort>().OpenBasicMesPopup(TextTranslator::Translate(text),
+                                              Enums::ButtonType::one, answer.Setter());
+    co_await answer.Or(kClosed);
 }
 
 Task<> Error(std::string text) {
-    co_await Ask([&](PopupPort& popups, PopupPort::Callback callback) {
-        popups.OpenErrorMesPopup(TextTranslator::Translate(text), callback);
-    });
+    const Future<int> answer;
+    core::Port<PopupPort>().OpenErrorMesPopup(TextTranslator::Translate(text), answer.Setter());
+    co_await answer.Or(kClosed);
 }
 
 Task<> GemShortage() {
-    const Respond respond = co_await Ask([](PopupPort& popups, PopupPort::Callback callback) {
-        popups.OpenBasicMesPopupWithGems(0, Enums::ButtonType::two, callback);
-    });
-    if (respond == Respond::Yes) core::Port<PopupPort>().OpenShopPopup(Enums::ShopTap::PACKAGE);
+    const Future<int> answer;
+    core::Port<PopupPort>().OpenBasicMesPopupWithGems(0, Enums::ButtonType::two, answer.Setter());
+    if (Respond{co_await answer.Or(kClosed)} == Respond::Yes) {
+        core::Port<PopupPort>().OpenShopPopup(Enums::ShopTap::PACKAGE);
+    }
 }
 
 Task<> GemShortageMessage() {
-    const Respond respond = co_await Ask([](PopupPort& popups, PopupPort::Callback callback) {
-        popups.OpenBasicMesPopup(TextTranslator::Translate("{UI_DRESSROOM_POPUP_LACK_INFO}"),
-                                 Enums::ButtonType::two, callback);
-    });
-    if (respond == Respond::Yes) core::Port<PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);
+    const Future<int> answer;
+    core::Port<PopupPort>().OpenBasicMesPopup(
+        TextTranslator::Translate("{UI_DRESSROOM_POPUP_LACK_INFO}"), Enums::ButtonType::two,
+        answer.Setter());
+    if (Respond{co_await answer.Or(kClosed)} == Respond::Yes) {
+        core::Port<PopupPort>().OpenShopPopup(Enums::ShopTap::GEM);
+    }
 }
 
 }  // namespace quillmere::net::prompts

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/ports/popup_port.h"
 #include "engine/scene/task.h"
 
 /// The popups that requests open, as things to await. Texts may hold text keys.
+///
+/// A service awaits a popup through its port by giving it a `Future<int>`'s setter as the
+/// callback. A popup that closes without an answer lets go of the callback uncalled, which breaks
+/// the future, so `co_await answer.Or(0)` gives 0, closed.
 namespace quillmere::net::prompts {
 
 enum class Respond { Close = 0, Yes = 1, No = 2 };
-
-/// Has `open` show a popup, and waits for its answer.
-engine::Task<Respond> Ask(std::function<void(core::PopupPort&, core::PopupPort::Callback)> open);
 
 engine::Task<> Message(std::string text);
 engine::Task<> Error(std::string text);

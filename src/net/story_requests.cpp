@@ -1,5 +1,6 @@
 #include "net/story_requests.h"
 
+#include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
 #include "net/prompts.h"
 #include "session/cache_data_manager.h"
@@ -58,10 +59,9 @@ bool CouldUseDressTicket(const ChoiceRequest& choice) {
 
 engine::Task<> OfferDressTicket(std::string dressName, int price, std::function<void(bool)> send,
                                 std::function<void()> cancel) {
-    const prompts::Respond respond =
-        co_await prompts::Ask([&](core::PopupPort& popups, core::PopupPort::Callback callback) {
-            popups.OpenDressBuyPopup(dressName, price, callback);
-        });
+    const engine::Future<int> answer;
+    core::Port<core::PopupPort>().OpenDressBuyPopup(dressName, price, answer.Setter());
+    const prompts::Respond respond{co_await answer.Or(static_cast<int>(prompts::Respond::Close))};
     if (respond == prompts::Respond::Close) {
         cancel();
     } else {

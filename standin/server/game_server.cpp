@@ -13,15 +13,10 @@ GameServer::GameServer(const LocalServerOptions& options)
                .store = PlayerStore(options.dataDir / "players.sqlite"),
                .dataFiles = {},
                .baseUrl = {},
-               .contentUrl = {}} {
+               .contentUrl = {}},
+      mEndpoints(Feature::Registered()) {
     for (const Language language : kLanguages) {
         mService.dataFiles.try_emplace(language, mService.catalogue, language, options.dataDir);
-    }
-    for (const auto list : {AccountEndpoints, LobbyEndpoints, TitleEndpoints, StoryEndpoints,
-                            CharacterEndpoints, EventEndpoints}) {
-        for (const Endpoint& endpoint : list()) {
-            mEndpoints.emplace(endpoint.path, endpoint);
-        }
     }
 }
 

@@ -53,7 +53,7 @@ protected:
 
     void EnterTitle(int title) {
         Store().seqTitle = title;
-        Store().currentTitleData = Store().GetTitleData(title);
+        Store().OpenTitle(Store().GetTitleData(title));
         ASSERT_TRUE(Await(Network().UserPlayInfoData(title, true)));
         ASSERT_TRUE(Await(Network().ScenarioSubData(title)));
     }
@@ -67,7 +67,7 @@ protected:
             "items":[{"key":"Dive","name":"Dive","gems":12}],
             "chapters":[{"title":"One","summary":""},{"title":"Two","summary":""}]})";
         AddFile("service.json",
-                R"({"minimum_version":"1.0","chapter_video_gems":2,"chapter_gems":10,
+                R"({"minimum_version":"1.0","video":{"chapter_gems":2},"chapter_gems":10,
             "rental_hours":1,"goods":[{"id":1,"kind":"gem","start":20,"max":999}]})");
         AddFile("lobby.json", R"({"tabs":[]})");
         AddFile("titles/inn/title.json", R"({"id":1,"engine":"classic",)" + common);
@@ -160,8 +160,8 @@ TEST_F(NetMainRoad, AClassicPaidChoiceWhoseAnswerIsLostIsChargedOnce) {
     EXPECT_TRUE(Await(Story().Chapter_End(Enums::ChapterEndType::CHAPTER_END, "")));
     EnterTitle(1);
     EXPECT_TRUE(User().HasObtainCostumeSetKey("Dive"));
-    EXPECT_TRUE(Store().currentTitleData->GetChapterEnd(1));
-    EXPECT_EQ(Store().currentTitleData->playMaxChapter, 2);
+    EXPECT_TRUE(Store().currentTitleData()->GetChapterEnd(1));
+    EXPECT_EQ(Store().currentTitleData()->playMaxChapter, 2);
 
     EXPECT_TRUE(User().GetUserChapterInfo(1));
     EnterTitle(2);

@@ -30,6 +30,7 @@ void UILayer::StartLayer() {
 
 void UILayer::EndLayer() {
     BCLayer::EndLayer();
+    DropAnswer();
     Dismiss();
 }
 
@@ -37,6 +38,7 @@ void UILayer::CallBackEndLayer(PopupRespond respond) {
     BCLayer::EndLayer();
     const auto callback = std::exchange(mCallBack, nullptr);
     const std::any data = mCallBackData;
+    if (const auto answer = std::exchange(mAnswer, nullptr)) answer(respond);
     if (callback) Contain([&] { callback(respond, data); });
     // The callback may have opened this very popup again, with the next message.
     if (isActivated) return;
@@ -51,9 +53,32 @@ void UILayer::Dismiss() {
     SetActive(false);
 }
 
+void UILayer::CallBackReset() {
+    mCallBack = nullptr;
+    DropAnswer();
+}
+
 void UILayer::SetBaseData(PopupManager::CALLBACK callBack, std::any data) {
     mCallBack = std::move(callBack);
     mCallBackData = std::move(data);
+    mAnswered = {};
+    mAnswer = mAnswered.Setter();
+}
+
+Task<PopupRespond> UILayer::Answered() const {
+    // Not a member coroutine: the popup may be destroyed while the answer is awaited.
+    return mAnswered.Or(PopupRespond::CLOSE);
+}
+
+Future<PopupRespond> UILayer::Unanswered() {
+    const Future<PopupRespond> never;
+    static_cast<void>(never.Setter());
+    return never;
+}
+
+void UILayer::OnDestroy() {
+    DropAnswer();
+    BCLayer::OnDestroy();
 }
 
 void UILayer::PopupBG() {
@@ -78,6 +103,7 @@ void UILayer_Anim::Describe(Schema<UILayer_Anim>& s) {
 
 void UILayer_Anim::EndLayer() {
     LeaveScene();
+    DropAnswer();
     if (IsActive() && mAnim && mAnim->HasClip(mEndAnimationName)) {
         StartTask(PlayEnd());
     } else {

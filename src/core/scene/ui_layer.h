@@ -1,10 +1,12 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 
 #include "core/scene/bc_layer.h"
 #include "core/scene/popup_manager.h"
+#include "engine/scene/task.h"
 
 namespace quillmere::engine {
 class Animation;
@@ -26,8 +28,13 @@ public:
     void OnClickBtClose() { CallBackEndLayer(PopupRespond::CLOSE); }
     /// Answers and closes. The callback runs after the popup has left its scene.
     void CallBackEndLayer(PopupRespond respond = PopupRespond::CLOSE);
-    void CallBackReset() { mCallBack = nullptr; }
+    /// Drops the callback uncalled; an await of this opening gets CLOSE.
+    void CallBackReset();
+    /// Begins an opening, which ends the one before it without an answer.
     void SetBaseData(PopupManager::CALLBACK callBack = {}, std::any data = {});
+    /// This opening's answer, or CLOSE once it ends without one: by the back key, a reset, the
+    /// next opening or the popup's destruction. Only an answer calls the callback.
+    engine::Task<PopupRespond> Answered() const;
     const std::any& GetData() const { return mCallBackData; }
     /// Sets its own dimmer by what lies below it.
     void PopupBG();
@@ -36,11 +43,20 @@ public:
     bool mDestroy = false;
 
 protected:
+    void OnDestroy() override;
+    /// Ends this opening without an answer.
+    void DropAnswer() { mAnswer = nullptr; }
+
     PopupManager::CALLBACK mCallBack;
     std::any mCallBackData;
 
 private:
     void Dismiss();
+
+    engine::Future<PopupRespond> mAnswered = Unanswered();
+    std::function<void(PopupRespond)> mAnswer;
+
+    static engine::Future<PopupRespond> Unanswered();
 };
 
 /// A popup that plays a clip before it hides.

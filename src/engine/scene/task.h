@@ -109,6 +109,12 @@ private:
     promise_type* mFrame;
 };
 
+/// Thrown by awaiting a `Future` that nothing can answer any more.
+class BrokenFuture : public NoneError {
+public:
+    using NoneError::NoneError;
+};
+
 /// Something to `co_await` inside a task; see the functions below.
 struct [[nodiscard]] Wait {
     enum class Kind { NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until, Join };
@@ -207,24 +213,54 @@ TaskHandle Spawn(const Tracked& owner, TaskBody body);
 
 /// A result that a callback delivers and a task awaits or polls:
 /// `Future<bool> done; Request(done.Setter()); const bool ok = co_await done;`
+///
+/// Once every callable that `Setter` made is gone without having been called, the future is
+/// broken: nothing can answer it any more. Awaiting a broken future throws `BrokenFuture`, which
+/// ends the awaiting task; `co_await done.Or(fallback)` gives the fallback instead. A future whose
+/// `Set` is called directly, with no setter made, never breaks.
 template <class T = bool>
 class Future {
 public:
-    void Set(T value) const { *mValue = std::move(value); }
+    void Set(T value) const { mState->value = std::move(value); }
+    /// Also answers through copies of it; the last copy dropped unanswered breaks the future.
     auto Setter() const {
-        return [self = *this](T value) { self.Set(std::move(value)); };
+        auto hold = mState->setters.lock();
+        if (!hold) {
+            hold = std::make_shared<SetterHold>(mState);
+            mState->setters = hold;
+        }
+        return [self = *this, hold = std::move(hold)](T value) { self.Set(std::move(value)); };
     }
-    bool IsReady() const { return mValue->has_value(); }
-    const T& Get() const { return mValue->value(); }
+    bool IsReady() const { return mState->value.has_value(); }
+    bool IsBroken() const { return mState->broken && !IsReady(); }
+    const T& Get() const { return mState->value.value(); }
     Task<T> operator co_await() const { return Await(*this); }
+    /// The value, or `fallback` once the future is broken.
+    Task<T> Or(T fallback) const { return AwaitOr(*this, std::move(fallback)); }
 
 private:
+    struct State {
+        std::optional<T> value;
+        bool broken = false;
+        std::weak_ptr<void> setters;
+    };
+    struct SetterHold {
+        explicit SetterHold(std::shared_ptr<State> state) : state(std::move(state)) {}
+        ~SetterHold() { state->broken = true; }
+        std::shared_ptr<State> state;
+    };
+
     static Task<T> Await(Future future) {
-        co_await Until([&] { return future.IsReady(); });
+        co_await Until([&] { return future.IsReady() || future.mState->broken; });
+        if (!future.IsReady()) throw BrokenFuture("every setter of an awaited future was dropped");
         co_return future.Get();
     }
+    static Task<T> AwaitOr(Future future, T fallback) {
+        co_await Until([&] { return future.IsReady() || future.mState->broken; });
+        co_return future.IsReady() ? future.Get() : std::move(fallback);
+    }
 
-    std::shared_ptr<std::optional<T>> mValue = std::make_shared<std::optional<T>>();
+    std::shared_ptr<State> mState = std::make_shared<State>();
 };
 
 }  // namespace quillmere::engine

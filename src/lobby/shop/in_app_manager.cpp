@@ -4,12 +4,14 @@
 #include <map>
 
 #include "core/ports/ports.h"
+#include "core/scene/ui_layer.h"
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
 #include "net/prompts.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
@@ -28,7 +30,7 @@ using Item = InAppManager::Item;
 using Product = InAppManager::Product;
 
 const records::ShopProductData& Catalogue() {
-    return *CacheDataManager::Instance().shopProductData;
+    return *CacheDataManager::Instance().Shop().shopProductData;
 }
 
 template <class Record>
@@ -67,7 +69,7 @@ bool IsPackageOnSale(const Product& product, int titleId) {
 }
 
 std::int64_t BoughtCount(std::int64_t productId) {
-    return CacheDataManager::Instance().GetShopData(productId);
+    return CacheDataManager::Instance().Shop().GetShopData(productId);
 }
 
 std::int64_t Quantity(const Product& product, std::string_view rewardType) {
@@ -78,10 +80,10 @@ std::int64_t Quantity(const Product& product, std::string_view rewardType) {
 }
 
 Task<bool> Confirm(std::string text) {
-    const auto respond = co_await net::prompts::Ask([&](core::PopupPort& popups, auto callback) {
-        popups.OpenBasicMesPopup(text, Enums::ButtonType::two, callback);
-    });
-    co_return respond == net::prompts::Respond::Yes;
+    const auto respond = co_await popups::BasePopupManager::Instance()
+                             .OpenBasicMesPopup(text, Enums::ButtonType::two)
+                             ->Answered();
+    co_return respond == core::PopupRespond::YES;
 }
 
 }  // namespace

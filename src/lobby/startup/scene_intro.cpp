@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/prefs/prefs.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
@@ -14,7 +15,6 @@
 #include "net/network_manager.h"
 #include "net/prompts.h"
 #include "platform/quib_manager.h"
-#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
@@ -88,10 +88,9 @@ void SceneIntro::ShowRandomPicture() {
 
 Task<bool> SceneIntro::PassAgeGate() {
     if (Prefs::GetBool(Prefs::AGE_CHECK)) co_return true;
-    const auto respond = co_await popups::Ask([](auto callback) {
-        BasePopupManager::Instance().OpenAgeNoticePopup(TextTranslator::Translate("{Text_mes_66}"),
-                                                        callback);
-    });
+    const auto respond = co_await BasePopupManager::Instance()
+                             .OpenAgeNoticePopup(TextTranslator::Translate("{Text_mes_66}"), {})
+                             ->Answered();
     if (respond != core::PopupRespond::YES) co_return false;
 
     mYouth_check_yn = true;

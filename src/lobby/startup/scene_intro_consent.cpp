@@ -1,11 +1,11 @@
 // The intro's closing steps: the service-transfer consent, the developer's terms, the lobby.
 #include "core/prefs/prefs.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "engine/host/host.h"
 #include "lobby/startup/scene_intro.h"
 #include "net/insist.h"
 #include "net/network_manager.h"
-#include "popups/ask.h"
 #include "popups/base_popup_manager.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
@@ -35,9 +35,7 @@ Task<bool> SendConsent() {
 }
 
 Task<> ShowConsentResult(std::string message) {
-    co_await popups::Ask([&](auto callback) {
-        BasePopupManager::Instance().OpenMigrationResultPopup(message, callback);
-    });
+    co_await BasePopupManager::Instance().OpenMigrationResultPopup(message, {})->Answered();
 }
 
 }  // namespace
@@ -57,8 +55,8 @@ Task<> SceneIntro::MigrationPop() {
 }
 
 Task<bool> SceneIntro::MigrationPopup() {
-    const PopupRespond respond = co_await popups::Ask(
-        [](auto callback) { BasePopupManager::Instance().OpenMigrationPopup(callback); });
+    const PopupRespond respond =
+        co_await BasePopupManager::Instance().OpenMigrationPopup({})->Answered();
 
     CacheDataManager& store = CacheDataManager::Instance();
     std::string message;
@@ -82,8 +80,8 @@ Task<bool> SceneIntro::MigrationPopup() {
 
 Task<> SceneIntro::UlvoTermsPopup() {
     while (LastVersionPlayed() != kNoVersion && !Prefs::GetBool(Prefs::ULVO_TERMS)) {
-        const PopupRespond respond = co_await popups::Ask(
-            [](auto callback) { BasePopupManager::Instance().OpenUlvoTerms(callback); });
+        const PopupRespond respond =
+            co_await BasePopupManager::Instance().OpenUlvoTerms({})->Answered();
         // Closing the terms is not agreeing to them, so they come back.
         if (respond == PopupRespond::YES) Prefs::SetBool(Prefs::ULVO_TERMS, true);
         co_await Seconds(kPauseAfterPopup);

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "net/network_manager.h"
@@ -108,11 +109,9 @@ Task<> GameAdmin::LoadGameData() {
         mGameData = std::move(*stored);
         co_return;
     }
-    const engine::Future<> told;
-    popups::BasePopupManager::Instance().OpenErrorMesPopup(
-        ui::TextTranslator::Translate("{ERROR_GAME_SAVE}"),
-        [told](core::PopupRespond, const std::any&) { told.Set(true); });
-    co_await told;
+    co_await popups::BasePopupManager::Instance()
+        .OpenErrorMesPopup(ui::TextTranslator::Translate("{ERROR_GAME_SAVE}"))
+        ->Answered();
 }
 
 Task<> GameAdmin::OpenChapter() {

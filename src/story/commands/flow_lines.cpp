@@ -5,7 +5,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_story.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
-#include "popups/base_popup_manager.h"
+#include "popups/basic/retry_or_leave.h"
 #include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
@@ -24,18 +24,13 @@ using session::CacheDataManager;
 
 namespace {
 
-/// Asks after a failed request. True to send it again; otherwise the story is being left. Only
-/// the button leaves, since a reader who is tapping along easily hits beside the box.
+/// Asks after a failed request. True to send it again; otherwise the story is being left.
 Task<bool> OfferRetry() {
     using ui::TextTranslator;
-    const auto answer = std::make_shared<std::optional<core::PopupRespond>>();
-    popups::BasePopupManager::Instance().OpenBasicMesPopup(
-        TextTranslator::Translate("{story_progress_failed}"), Enums::ButtonType::two,
-        [answer](core::PopupRespond respond, const std::any&) { *answer = respond; }, {},
-        TextTranslator::Translate("{retry}"), TextTranslator::Translate("{story_leave}"));
-    // Opened anew for another text, the box lets go of its callback without an answer.
-    co_await Until([&] { return answer->has_value() || answer.use_count() == 1; });
-    if (*answer != core::PopupRespond::NO) co_return true;
+    if (co_await popups::RetryOrLeave(TextTranslator::Translate("{story_progress_failed}"),
+                                      TextTranslator::Translate("{story_leave}"))) {
+        co_return true;
+    }
     Scene_Story::mSceneStory->Leave();
     co_return false;
 }
@@ -62,8 +57,8 @@ bool IsLastChapter(const CacheDataManager& store) {
 }
 
 bool HasRecommendation(const CacheDataManager& store) {
-    return store.currentTitleData->possible_play == store.seq_chapter && store.sameRecommendData &&
-           !store.sameRecommendData->seq_title_list.empty();
+    return store.currentTitleData()->possible_play == store.seq_chapter &&
+           store.sameRecommendData && !store.sameRecommendData->seq_title_list.empty();
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ Task<> EndLine::End(ScriptRow row) {
     Scene_Story::ResetCurrentStoryInfo();
 
     const auto leave = Guard([this, row, endType] { StoryEnd(*row, endType); });
-    if (CacheDataManager::Instance().currentTitleData->allinone_title) {
+    if (CacheDataManager::Instance().currentTitleData()->allinone_title) {
         platform::QuillmereGoogleAdMobManager::Instance().ShowInterstitialAd(leave);
     } else {
         leave();

@@ -87,23 +87,22 @@ Json Acknowledge(Call&) {
     return Json::object();
 }
 
-}  // namespace
+using enum Endpoint::Access;
 
-std::vector<Endpoint> AccountEndpoints() {
-    using enum Endpoint::Access;
-    return {
-        {"auth/check_version", CheckVersion, Anyone},
-        {"game/check_resource_version", CheckResourceVersion, Anyone},
-        {"auth/login", LogIn, Anyone},
-        {"auth/servertime", Acknowledge, Anyone},
-        // A failure report quotes a request body, so it is not written anywhere.
-        {"game/exception", Acknowledge, Anyone},
-        {"auth/check_session", Acknowledge},
-        {"auth/maintain", Acknowledge},
-        {"auth/migration_check", RecordConsent},
-        {"auth/link", LinkProviders},
-        {"auth/player_delete", DeletePlayer},
-    };
-}
+const Feature kAccounts({
+    {"auth/check_version", CheckVersion, Anyone},
+    {"game/check_resource_version", CheckResourceVersion, Anyone},
+    {"auth/login", LogIn, Anyone},
+    {"auth/servertime", Acknowledge, Anyone},
+    // A failure report quotes a request body, so it is not written anywhere.
+    {"game/exception", Acknowledge, Anyone},
+    {"auth/check_session", Acknowledge},
+    {"auth/maintain", Acknowledge},
+    {"auth/migration_check", RecordConsent},
+    {"auth/link", LinkProviders},
+    {"auth/player_delete", DeletePlayer},
+});
+
+}  // namespace
 
 }  // namespace quillmere::standin

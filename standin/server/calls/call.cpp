@@ -3,6 +3,38 @@
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
+namespace {
+
+struct Registry {
+    std::vector<Endpoint> served;
+    std::vector<Endpoint> standIns;
+};
+
+// Built on first use: features register while the program's statics are being made.
+Registry& Paths() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+Feature::Feature(std::vector<Endpoint> endpoints, Kind kind) {
+    auto& list = kind == Kind::Serves ? Paths().served : Paths().standIns;
+    list.insert(list.end(), endpoints.begin(), endpoints.end());
+}
+
+std::map<std::string_view, Endpoint> Feature::Registered() {
+    std::map<std::string_view, Endpoint> paths;
+    for (const Endpoint& endpoint : Paths().served) {
+        if (!paths.emplace(endpoint.path, endpoint).second) {
+            throw std::logic_error(std::string("two features serve ") + std::string(endpoint.path));
+        }
+    }
+    for (const Endpoint& endpoint : Paths().standIns) {
+        paths.emplace(endpoint.path, endpoint);
+    }
+    return paths;
+}
 
 Call::Call(Service& shared, const Json& parameters, std::int64_t time, std::optional<Player> player)
     : service(shared), now(time), mParameters(parameters), mPlayer(std::move(player)) {}
@@ -80,6 +112,9 @@ Progress Call::PeekProgress(const Title& title) {
 void Call::Finish(Json& datas) {
     for (const auto& [title, progress] : mProgress) {
         service.store.SaveProgress(GetPlayer(), title, progress);
+    }
+    for (const auto& [name, document] : mDocuments) {
+        service.store.SaveDocument(GetPlayer(), name, document->Stored());
     }
     if (mWallet && !mWallet->Changes().empty()) {
         datas["total_reward_info"] = {{"goods_list", mWallet->Changes()}};

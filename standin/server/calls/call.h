@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "standin/server/content/data_files.h"
 #include "standin/server/state/wallet.h"
@@ -47,6 +50,16 @@ public:
     Progress& ProgressIn(const Title& title);
     /// A copy that is not stored.
     Progress PeekProgress(const Title& title);
+    /// The player's document of this name, to be changed in place; `Finish` stores it. One that
+    /// was never stored starts as `T{}`. `T` converts to and from JSON, and a member added later
+    /// should read as its default from older documents.
+    template <class T>
+    T& State(const std::string& name);
+    /// The section of service.json of this name, as `T`; an absent section reads as `{}`.
+    template <class T>
+    T Settings(std::string_view section) const {
+        return service.catalogue.Section(section).get<T>();
+    }
 
     /// Stores what the handler changed and puts the wallet's changes into its result.
     void Finish(Json& datas);
@@ -57,11 +70,40 @@ public:
     Json envelope = Json::object();
 
 private:
+    struct Document {
+        virtual ~Document() = default;
+        virtual nlohmann::json Stored() const = 0;
+        virtual const std::type_info& Type() const = 0;
+    };
+    template <class T>
+    struct DocumentOf final : Document {
+        nlohmann::json Stored() const override { return value; }
+        const std::type_info& Type() const override { return typeid(T); }
+        T value;
+    };
+
     const Json& mParameters;
     std::optional<Player> mPlayer;
     std::optional<Wallet> mWallet;
     std::map<int, Progress> mProgress;
+    std::map<std::string, std::unique_ptr<Document>> mDocuments;
 };
+
+template <class T>
+T& Call::State(const std::string& name) {
+    auto found = mDocuments.find(name);
+    if (found == mDocuments.end()) {
+        auto document = std::make_unique<DocumentOf<T>>();
+        if (const auto stored = service.store.LoadDocument(GetPlayer(), name)) {
+            document->value = stored->template get<T>();
+        }
+        found = mDocuments.emplace(name, std::move(document)).first;
+    }
+    if (found->second->Type() != typeid(T)) {
+        throw std::logic_error("the document " + name + " is read as two different types");
+    }
+    return static_cast<DocumentOf<T>&>(*found->second).value;
+}
 
 /// A path of the game server. Its handler gives the answer's "datas" or throws a `Refusal`.
 struct Endpoint {
@@ -72,11 +114,25 @@ struct Endpoint {
     Access access = Access::Session;
 };
 
-std::vector<Endpoint> AccountEndpoints();
-std::vector<Endpoint> LobbyEndpoints();
-std::vector<Endpoint> TitleEndpoints();
-std::vector<Endpoint> StoryEndpoints();
-std::vector<Endpoint> CharacterEndpoints();
-std::vector<Endpoint> EventEndpoints();
+/// The paths of one feature of the server. Each feature registers its own, at namespace scope in
+/// its calls/NAME_calls.cpp:
+///
+///     const Feature kVideos({{"video/video", WatchWaitVideo}, ...});
+///
+/// No two features may serve one path; the server refuses to start when they do.
+class Feature {
+public:
+    enum class Kind {
+        Serves,
+        /// What the client gets while no feature serves the path: an empty list or a refusal.
+        /// A feature that serves the path replaces it.
+        StandsIn,
+    };
+
+    explicit Feature(std::vector<Endpoint> endpoints, Kind kind = Kind::Serves);
+
+    /// Every registered path. Throws when two features serve one.
+    static std::map<std::string_view, Endpoint> Registered();
+};
 
 }  // namespace quillmere::standin

@@ -74,14 +74,12 @@ Json ChangeBaseDress(Call& call) {
     return Json::object();
 }
 
-}  // namespace
+const Feature kCharacters({
+    {"usergame/character", ViewOrEditCast},
+    {"usergame/change_character_name", ChangeName},
+    {"usergame/change_character_base_dress", ChangeBaseDress},
+});
 
-std::vector<Endpoint> CharacterEndpoints() {
-    return {
-        {"usergame/character", ViewOrEditCast},
-        {"usergame/change_character_name", ChangeName},
-        {"usergame/change_character_base_dress", ChangeBaseDress},
-    };
-}
+}  // namespace
 
 }  // namespace quillmere::standin

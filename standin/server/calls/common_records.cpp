@@ -51,12 +51,21 @@ Json StandingRecord(const Title& title, const Progress& progress, std::int64_t n
             {"user_chapter_info_list", std::move(chapters)}};
 }
 
-Json PositionRecord(const Title& title, const Progress& progress) {
+int RequestedChapter(Call& call, const Title& title) {
+    const int number = call.Number("seq_chapter");
+    // No title has side stories.
+    Require(call.OptionalText("story_type").value_or("MAIN") == "MAIN" && number >= 1 &&
+                number <= title.PublishedChapters(call.now),
+            Status::NoSuchChapter);
+    return number;
+}
+
+Json PositionRecord(Call& call, const Title& title, const Progress& progress) {
     return {{"hint_yn", YesNo(title.features.contains("hints"))},
             {"root_index", RouteInChapter(title, progress)},
             {"seq_chapter", progress.chapter},
             {"favorite_date", progress.favouriteSince},
-            {"receive_video_reward_chapter", progress.videoRewardChapter},
+            {"receive_video_reward_chapter", VideoRewardChapter(call, title)},
             {"collection_item_list", Json::array()}};
 }
 

@@ -14,12 +14,19 @@ std::string FactorList(const Progress& progress);
 int RouteInChapter(const Title& title, const Progress& progress);
 /// An entry of "title_info_list".
 Json StandingRecord(const Title& title, const Progress& progress, std::int64_t now);
+/// "seq_chapter", which must be a published chapter of the main story.
+int RequestedChapter(Call& call, const Title& title);
 /// "user_title_info_new".
-Json PositionRecord(const Title& title, const Progress& progress);
+Json PositionRecord(Call& call, const Title& title, const Progress& progress);
 /// A character in the form that the title's engine reads.
 Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
                        const CastMember& member);
 Json CastRecords(Call& call, const Title& title, const Progress& progress);
+
+/// From the videos' feature: the last chapter whose end video has paid the player in this title.
+int VideoRewardChapter(Call& call, const Title& title);
+/// The gems that a chapter's end video brings.
+int ChapterVideoGems(const Call& call);
 
 /// Charges for the item unless the player owns it, and describes it in `datas`.
 void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);

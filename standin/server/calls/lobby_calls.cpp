@@ -36,7 +36,7 @@ Json CommonResources(Call& call) {
             bundles.push_back(catalogue.Content().BundleRecord(url));
         }
     }
-    return {{"VIDEO_CHAPTER_END_REWARD", std::to_string(catalogue.Rules().chapterVideoGems)},
+    return {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
             {"AUTO_POPUP_OPTION", "0"},
             {"list", std::move(bundles)}};
 }
@@ -54,14 +54,15 @@ Json SetFavourite(Call& call) {
         {"seq_title", title.id}, {"is_favorite", progress.favouriteSince}, {"list", Json::array()}};
 }
 
-}  // namespace
+const Feature kLobbys({
+    {"usergame/info", Wealth},
+    {"usergame/title_info", TitleStandings},
+    {"game/lobby_frame", LobbyFrame},
+    {"game/common_resource", CommonResources},
+    {"event/notice", Notices},
+    {"usergame/favorite", SetFavourite},
+});
 
-std::vector<Endpoint> LobbyEndpoints() {
-    return {
-        {"usergame/info", Wealth},        {"usergame/title_info", TitleStandings},
-        {"game/lobby_frame", LobbyFrame}, {"game/common_resource", CommonResources},
-        {"event/notice", Notices},        {"usergame/favorite", SetFavourite},
-    };
-}
+}  // namespace
 
 }  // namespace quillmere::standin

@@ -10,16 +10,6 @@ namespace {
 
 constexpr std::size_t kRecommendedTitles = 4;
 constexpr std::int64_t kSecondsPerHour = 3600;
-constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
-
-int RequestedChapter(Call& call, const Title& title) {
-    const int number = call.Number("seq_chapter");
-    // No title has side stories.
-    Require(call.OptionalText("story_type").value_or("MAIN") == "MAIN" && number >= 1 &&
-                number <= title.PublishedChapters(call.now),
-            Status::NoSuchChapter);
-    return number;
-}
 
 /// The player's state, provided that the request is about the chapter they are reading.
 Progress& RunningChapter(Call& call, const Title& title) {
@@ -248,51 +238,15 @@ Json EndChapter(Call& call) {
     return datas;
 }
 
-Json RewardChapterVideo(Call& call) {
-    const Title& title = call.RequestedTitle();
-    const int number = RequestedChapter(call, title);
-    Progress& progress = call.ProgressIn(title);
-    Require(progress.HasFinished(number), Status::ConditionNotMet);
-    Require(number > progress.videoRewardChapter, Status::AlreadyRewarded);
-    progress.videoRewardChapter = number;
-    call.GetWallet().Add(kGem, call.service.catalogue.Rules().chapterVideoGems);
-    return {{"user_title_info_new", PositionRecord(title, progress)}};
-}
-
-/// The story's reward video brings the next story ticket nearer.
-Json RewardWaitVideo(Call& call) {
-    const ServiceRules& rules = call.service.catalogue.Rules();
-    Progress& progress = call.ProgressIn(call.RequestedTitle());
-    Require(call.Text("type") == "USE", Status::BadParameter);
-    const std::int64_t today = call.now / kSecondsPerDay;
-    if (std::exchange(progress.waitVideoDay, today) != today) {
-        progress.waitVideos = 0;
-    }
-    Require(progress.waitVideos < rules.waitVideosPerDay, Status::NoMoreVideos);
-    ++progress.waitVideos;
-    call.GetWallet().ShortenWait(kStoryTicket, rules.waitVideoSeconds);
-
-    const int left = rules.waitVideosPerDay - progress.waitVideos;
-    return {{"remain_view", left},
-            {"remain_cool_time", 0},
-            {"waiting_remain_sec", call.GetWallet().SecondsToNextCharge(kStoryTicket)},
-            {"today_count", progress.waitVideos},
-            {"able_start_date", left > 0 ? call.now : (today + 1) * kSecondsPerDay}};
-}
+const Feature kStories({
+    {"usergame/rental_and_possession", RentChapter},
+    {"usergame/chapter_start", StartChapter},
+    {"usergame/choice", Choose<Payment::Refused>},
+    {"usergame/pay_choice", Choose<Payment::Agreed>},
+    {"usergame/change_user_root", ChangeRoute},
+    {"usergame/chapter_end", EndChapter},
+});
 
 }  // namespace
-
-std::vector<Endpoint> StoryEndpoints() {
-    return {
-        {"usergame/rental_and_possession", RentChapter},
-        {"usergame/chapter_start", StartChapter},
-        {"usergame/choice", Choose<Payment::Refused>},
-        {"usergame/pay_choice", Choose<Payment::Agreed>},
-        {"usergame/change_user_root", ChangeRoute},
-        {"usergame/chapter_end", EndChapter},
-        {"video/video", RewardWaitVideo},
-        {"video/video_gift_chapter_clear", RewardChapterVideo},
-    };
-}
 
 }  // namespace quillmere::standin

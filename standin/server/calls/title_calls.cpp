@@ -50,7 +50,7 @@ Json PlayInfo(Call& call) {
     for (const auto& [id, date] : progress.endings) {
         endings.push_back(id);
     }
-    return {{"user_title_info_new", PositionRecord(title, progress)},
+    return {{"user_title_info_new", PositionRecord(call, title, progress)},
             {"user_chapter_list_new", ChapterRecords(progress)},
             {"current_chapter_info", CurrentChapterRecord(title, progress)},
             {"illust_list", std::move(illustrations)},
@@ -122,18 +122,16 @@ Json PayForItem(Call& call) {
     return datas;
 }
 
-}  // namespace
+const Feature kTitles({
+    {"usergame/playinfo", PlayInfo},
+    {"usergame/side_chapter_info", SideStoriesAndEndings},
+    {"usergame/get_ending_list", SideStoriesAndEndings},
+    {"usergame/illust_obtain_byname", ObtainIllustration},
+    {"usergame/illust", IllustrationBundle},
+    {"usergame/pay_item", PayForItem},
+    {"usergame/pay_base_dress", PayForItem},
+});
 
-std::vector<Endpoint> TitleEndpoints() {
-    return {
-        {"usergame/playinfo", PlayInfo},
-        {"usergame/side_chapter_info", SideStoriesAndEndings},
-        {"usergame/get_ending_list", SideStoriesAndEndings},
-        {"usergame/illust_obtain_byname", ObtainIllustration},
-        {"usergame/illust", IllustrationBundle},
-        {"usergame/pay_item", PayForItem},
-        {"usergame/pay_base_dress", PayForItem},
-    };
-}
+}  // namespace
 
 }  // namespace quillmere::standin

@@ -17,11 +17,8 @@ ServiceRules ParseRules(const Json& json) {
     ServiceRules rules{.minimumVersion = json.value("minimum_version", "0"),
                        .serviceTransfer = json.value("service_transfer", false),
                        .goods = {},
-                       .chapterVideoGems = json.value("chapter_video_gems", 0),
                        .chapterGems = json.value("chapter_gems", 0),
                        .rentalHours = json.value("rental_hours", 0),
-                       .waitVideosPerDay = json.value("wait_videos_per_day", 0),
-                       .waitVideoSeconds = json.value("wait_video_seconds", 0),
                        .texts = json.value("texts", std::map<std::string, Wording>{})};
     for (const Json& goods : json.at("goods")) {
         rules.goods.push_back({goods.at("id"), goods.at("kind"), goods.value("start", 0),
@@ -36,7 +33,8 @@ ServiceRules ParseRules(const Json& json) {
 Catalogue::Catalogue(PackedContent content, Warn warn)
     : mContent(std::move(content)),
       mWarn(std::move(warn)),
-      mRules(ParseRules(ReadJson("service.json"))),
+      mService(ReadJson("service.json")),
+      mRules(ParseRules(mService)),
       mLobby(ReadJson("lobby.json")) {
     for (const auto& [path, file] : mContent.Files()) {
         const auto segments = SplitFields(path, "/");
@@ -87,6 +85,12 @@ Title Catalogue::ReadTitle(const std::string& folder) const {
         throw std::runtime_error(fmt::format("its id belongs to {}", other->folder));
     }
     return title;
+}
+
+const Json& Catalogue::Section(std::string_view name) const {
+    static const Json kNone = Json::object();
+    const auto found = mService.find(name);
+    return found == mService.end() ? kNone : *found;
 }
 
 const Title* Catalogue::FindTitle(int id) const {

@@ -21,17 +21,13 @@ struct GoodsRule {
     int rechargeTo = 0;
 };
 
-/// service.json.
+/// What service.json says of the whole service. A feature of the server reads its own section.
 struct ServiceRules {
     std::string minimumVersion;
     bool serviceTransfer = false;
     std::vector<GoodsRule> goods;
-    int chapterVideoGems = 0;
     int chapterGems = 0;
     int rentalHours = 0;
-    /// The videos that shorten the wait for a story ticket: how many in a title, and by how much.
-    int waitVideosPerDay = 0;
-    int waitVideoSeconds = 0;
     std::map<std::string, Wording> texts;
 };
 
@@ -43,6 +39,8 @@ public:
 
     const PackedContent& Content() const { return mContent; }
     const ServiceRules& Rules() const { return mRules; }
+    /// A member of service.json; an empty object when it is absent.
+    const Json& Section(std::string_view name) const;
     const Json& Lobby() const { return mLobby; }
     /// By ascending id.
     const std::vector<Title>& Titles() const { return mTitles; }
@@ -63,6 +61,7 @@ private:
 
     PackedContent mContent;
     Warn mWarn;
+    Json mService;
     ServiceRules mRules;
     Json mLobby;
     std::vector<Title> mTitles;

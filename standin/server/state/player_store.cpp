@@ -1,5 +1,7 @@
 #include "standin/server/state/player_store.h"
 
+#include <fmt/format.h>
+
 #include "standin/server/crypto.h"
 
 namespace quillmere::standin {
@@ -32,6 +34,11 @@ constexpr const char* kSchema = R"(
         title INTEGER NOT NULL,
         state TEXT NOT NULL,
         PRIMARY KEY (player, title));
+    CREATE TABLE IF NOT EXISTS documents (
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        state TEXT NOT NULL,
+        PRIMARY KEY (player, name));
     CREATE TABLE IF NOT EXISTS answers (
         id INTEGER PRIMARY KEY,
         player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
@@ -41,6 +48,22 @@ constexpr const char* kSchema = R"(
         UNIQUE (player, seq, path));
     COMMIT;
 )";
+
+// What brings a database of an earlier version up to date, each step in its own transaction;
+// "PRAGMA user_version" counts the steps taken.
+constexpr const char* kMigrations[] = {
+    // The video counts of each title move out of its progress into the "videos" document.
+    R"(
+    INSERT OR REPLACE INTO documents (player, name, state)
+        SELECT player, 'videos', json_object('titles', json_group_array(json_array(title,
+            json_object('rewardChapter', IFNULL(json_extract(state, '$.videoRewardChapter'), 0),
+                        'waited', IFNULL(json_extract(state, '$.waitVideos'), 0),
+                        'waitDay', IFNULL(json_extract(state, '$.waitVideoDay'), 0)))))
+        FROM progress GROUP BY player;
+    UPDATE progress
+        SET state = json_remove(state, '$.videoRewardChapter', '$.waitVideos', '$.waitVideoDay');
+    )",
+};
 
 std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
     if (rows.empty()) {
@@ -55,6 +78,13 @@ std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
 
 PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
     mDatabase.RunScript(kSchema);
+    const auto version = mDatabase.Run("PRAGMA user_version").front().Number(0);
+    for (auto step = version; step < std::ssize(kMigrations); ++step) {
+        Database::Transaction transaction(mDatabase);
+        mDatabase.RunScript(kMigrations[step]);
+        mDatabase.RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
+        transaction.Commit();
+    }
 }
 
 Player PlayerStore::LogIn(const std::string& account, const std::string& token,
@@ -125,6 +155,21 @@ std::optional<Progress> PlayerStore::LoadProgress(const Player& player, int titl
 void PlayerStore::SaveProgress(const Player& player, int title, const Progress& progress) {
     mDatabase.Run("REPLACE INTO progress VALUES (?, ?, ?)",
                   {player.id, title, nlohmann::json(progress).dump()});
+}
+
+std::optional<nlohmann::json> PlayerStore::LoadDocument(const Player& player,
+                                                        const std::string& name) {
+    const auto rows = mDatabase.Run("SELECT state FROM documents WHERE player = ? AND name = ?",
+                                    {player.id, name});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(rows.front().Text(0));
+}
+
+void PlayerStore::SaveDocument(const Player& player, const std::string& name,
+                               const nlohmann::json& state) {
+    mDatabase.Run("REPLACE INTO documents VALUES (?, ?, ?)", {player.id, name, state.dump()});
 }
 
 std::optional<Json> PlayerStore::FindAnswer(const Player& player, std::int64_t seq,

@@ -44,6 +44,10 @@ public:
     std::optional<Progress> LoadProgress(const Player& player, int title);
     void SaveProgress(const Player& player, int title, const Progress& progress);
 
+    /// A feature's own state of the player, as it was stored under that name.
+    std::optional<nlohmann::json> LoadDocument(const Player& player, const std::string& name);
+    void SaveDocument(const Player& player, const std::string& name, const nlohmann::json& state);
+
     /// The answers to the session's latest requests, kept for when one is sent again.
     std::optional<Json> FindAnswer(const Player& player, std::int64_t seq, const std::string& path);
     void RememberAnswer(const Player& player, std::int64_t seq, const std::string& path,

@@ -45,10 +45,6 @@ struct Progress {
     int route = 0;
     int furthestChapter = 0;
     int playCount = 0;
-    int videoRewardChapter = 0;
-    /// The videos watched on `waitVideoDay` (days since 1970, UTC) to shorten the ticket's wait.
-    int waitVideos = 0;
-    std::int64_t waitVideoDay = 0;
     std::int64_t lastPlayed = 0;
     std::int64_t chapterStarted = 0;
     std::int64_t favouriteSince = 0;
@@ -71,8 +67,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterRecord, endCount, route, 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterRecord, renamed, lastName, firstName,
                                                 nickname, baseDress, dress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, chapter, route, furthestChapter,
-                                                playCount, videoRewardChapter, waitVideos,
-                                                waitVideoDay, lastPlayed, chapterStarted,
+                                                playCount, lastPlayed, chapterStarted,
                                                 favouriteSince, factors, trail, chapters,
                                                 characters, items, illustrations, endings,
                                                 replayFactors)

@@ -1,3 +1,7 @@
+#include <functional>
+#include <optional>
+#include <tuple>
+
 #include "core/scene/bc_scene.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/scene/ui_layer.h"
@@ -140,6 +144,35 @@ TEST_F(SceneStack, AButtonAnswersOnceAndTheBackKeyDoesNot) {
     EXPECT_EQ(answers, std::vector{PopupRespond::YES});
     EXPECT_FALSE(lower->IsActive());
     EXPECT_FALSE(Ui().PopupBgCheck());
+}
+
+TEST_F(SceneStack, AnAwaitedOpeningEndsWithItsAnswerOrElseWithClose) {
+    Do(ACTION_PUSH, "A");
+    const auto reopen = [](UILayer& popup) {
+        FindComponent<PopupManager>()->OpenPopup(&popup.GetObject());
+    };
+    const std::tuple<std::string, std::function<void(UILayer&)>, PopupRespond> endings[] = {
+        {"button", [](UILayer& popup) { popup.OnClickBtNo(); }, PopupRespond::NO},
+        {"back key", [this](UILayer&) { PressBack(); }, PopupRespond::CLOSE},
+        {"reset", [](UILayer& popup) { popup.CallBackReset(); }, PopupRespond::CLOSE},
+        {"reopening", reopen, PopupRespond::CLOSE},
+        {"destruction", [](UILayer& popup) { popup.GetObject().Destroy(); }, PopupRespond::CLOSE},
+    };
+    for (const auto& [ending, end, expected] : endings) {
+        bool called = false;
+        const Ref<UILayer> popup = Open("", [&](PopupRespond, const std::any&) { called = true; });
+        std::optional<PopupRespond> answer;
+        Spawn([&answer, popup]() -> Task<> { answer = co_await popup->Answered(); });
+        Step(2);
+        EXPECT_FALSE(answer) << ending;
+
+        end(*popup);
+        RunFor(0.5f);
+        EXPECT_EQ(answer, expected) << ending;
+        EXPECT_EQ(called, ending == "button") << ending;
+        if (popup && popup->IsActive()) popup->CallBackEndLayer();
+        Step();
+    }
 }
 
 TEST_F(SceneStack, PopupsOfOneGroupWaitForEachOther) {

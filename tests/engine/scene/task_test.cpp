@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "support/engine/world_test.h"
 
 #include "engine/scene/component.h"
@@ -139,6 +142,38 @@ TEST_F(Tasks, ScaledTimeFollowsTheScaleAndALongStepLosesNothing) {
     EXPECT_TRUE(real);
     RunFor(0.1f);
     EXPECT_FALSE(real);
+}
+
+TEST_F(Tasks, AFutureBreaksOnceEverySetterIsDroppedUnanswered) {
+    const Future<int> future;
+    std::function<void(int)> first = future.Setter();
+    std::function<void(int)> second = future.Setter();
+    std::optional<int> fallback;
+    const TaskHandle strict = Spawn([&]() -> Task<> { mTrace = std::to_string(co_await future); });
+    Spawn([&]() -> Task<> { fallback = co_await future.Or(-1); });
+    first = nullptr;
+    Step(2);
+    EXPECT_TRUE(strict);
+    EXPECT_FALSE(future.IsBroken());
+
+    second = nullptr;
+    Step(2);
+    EXPECT_TRUE(future.IsBroken());
+    EXPECT_TRUE(strict.HasFailed() && TookError("every setter of an awaited future was dropped"));
+    EXPECT_EQ(mTrace, "");
+    EXPECT_EQ(fallback, -1);
+
+    // An answer stands after its setter goes, and a future that is set directly never breaks.
+    const Future<int> answered;
+    answered.Setter()(5);
+    const Future<int> direct;
+    std::optional<int> late;
+    Spawn([&]() -> Task<> { late = co_await answered.Or(-1) + co_await direct; });
+    Step(2);
+    EXPECT_FALSE(late);
+    direct.Set(2);
+    Step();
+    EXPECT_EQ(late, 7);
 }
 
 TEST_F(Tasks, APredicateMayStopItsOwnTask) {

@@ -9,8 +9,8 @@ namespace quillmere::standin {
 namespace {
 
 constexpr const char* kService = R"({
-  "minimum_version": "1.9", "chapter_video_gems": 2, "chapter_gems": 10, "rental_hours": 1,
-  "wait_videos_per_day": 2, "wait_video_seconds": 400,
+  "minimum_version": "1.9", "chapter_gems": 10, "rental_hours": 1,
+  "video": {"chapter_gems": 2, "wait_videos_per_day": 2, "wait_video_seconds": 400},
   "goods": [{"id": 1, "kind": "gem", "start": 20, "max": 999},
             {"id": 3, "kind": "story_ticket", "start": 1, "max": 9,
              "recharge_seconds": 600, "recharge_to": 2}]})";
@@ -61,6 +61,7 @@ std::string Node(const std::string& type, const std::string& value) {
 ServerTest::ServerTest() {
     std::string folder = std::filesystem::temp_directory_path() / "quillmere-server-XXXXXX";
     mRoot = mkdtemp(folder.data());
+    mService = Json::parse(kService);
     AddFile("service.json", kService);
     AddFile("lobby.json", kLobby);
     AddFile("titles/inn/title.json", kInn);
@@ -90,6 +91,11 @@ ServerTest::~ServerTest() {
 void ServerTest::AddFile(const std::string& path, const std::string& bytes) {
     ReplaceFile(mRoot / "content" / path, bytes);
     mManifest[path] = {{"size", bytes.size()}, {"crc32", CrcText(bytes)}, {"version", 1}};
+}
+
+void ServerTest::SetServiceSection(const std::string& name, const Json& section) {
+    mService[name] = section;
+    AddFile("service.json", mService.dump());
 }
 
 void ServerTest::AddBundle(const std::string& url,

@@ -23,6 +23,8 @@ protected:
     ~ServerTest() override;
 
     void AddFile(const std::string& path, const std::string& bytes);
+    /// Sets a member of service.json; before `Start`.
+    void SetServiceSection(const std::string& name, const Json& section);
     void AddBundle(const std::string& url, const std::map<std::string, std::string>& files);
     /// Starts or restarts the server.
     void Start();
@@ -39,6 +41,7 @@ protected:
 
     std::filesystem::path mRoot;
     Json mManifest = Json::object();
+    Json mService;
     std::atomic<std::int64_t> mNow = 1'700'000'000;
     std::vector<std::string> mWarnings;
     std::optional<LocalServer> mServer;

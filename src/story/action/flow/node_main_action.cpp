@@ -9,7 +9,7 @@
 #include "net/network_manager.h"
 #include "net/network_story.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
-#include "popups/base_popup_manager.h"
+#include "popups/basic/retry_or_leave.h"
 #include "session/cache_data_manager.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/flow/node_controller.h"
@@ -36,7 +36,7 @@ void ShowChapterEnd(ChapterEndType type) {
     const bool isMainStory = !GameAdmin::IsSideStory();
     Reward_ChapterEnd::Instance().ChapterEnd(isMainStory && type > ChapterEndType::CHAPTER_END);
 
-    const auto& title = session::CacheDataManager::Instance().currentTitleData;
+    const auto& title = session::CacheDataManager::Instance().currentTitleData();
     if (isMainStory && title && !title->allinone_title) {
         platform::QuillmereGoogleAdMobManager::Instance().ShowInterstitialAd();
     }
@@ -162,13 +162,9 @@ Task<bool> Node_MainAction::SendBridge(std::string target) {
 }
 
 Task<bool> Node_MainAction::OfferRetry(std::string message) {
-    const engine::Future<core::PopupRespond> answer;
     mBackKeyLock->SetActive(true);
-    popups::BasePopupManager::Instance().OpenBasicMesPopup(
-        message, Enums::ButtonType::two,
-        [answer](core::PopupRespond respond, const std::any&) { answer.Set(respond); }, {},
-        TextTranslator::Translate("{retry}"), TextTranslator::Translate("{game_leave}"));
-    const bool leaves = co_await answer == core::PopupRespond::NO;
+    const bool leaves =
+        !co_await popups::RetryOrLeave(message, TextTranslator::Translate("{game_leave}"));
     mBackKeyLock->SetActive(false);
 
     if (leaves) GameAdmin::Instance().LeaveChapter();

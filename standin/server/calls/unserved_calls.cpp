@@ -1,5 +1,6 @@
-// The shop, the closet and the live events. Nothing is on offer: every list is empty, and every
-// attempt to buy or claim something is refused.
+// The answers of the paths that no feature serves yet: the shop, the closet, the live events and
+// the gift videos. Nothing is on offer: every list is empty, and every attempt to buy or claim
+// something is refused. A feature that serves one of these paths replaces its answer here.
 
 #include "standin/server/calls/call.h"
 
@@ -41,13 +42,12 @@ Json GemHistory(Call& call) {
             {"list", Json::array()}};
 }
 
-}  // namespace
+constexpr auto kNoItem = Refuse<Status::NoSuchItem>;
+constexpr auto kNoVideo = Refuse<Status::NoMoreVideos>;
+constexpr auto kNoMission = Refuse<Status::NoSuchMission>;
 
-std::vector<Endpoint> EventEndpoints() {
-    constexpr auto kNoItem = Refuse<Status::NoSuchItem>;
-    constexpr auto kNoVideo = Refuse<Status::NoMoreVideos>;
-    constexpr auto kNoMission = Refuse<Status::NoSuchMission>;
-    return {
+const Feature kNothingOnOffer(
+    {
         {"game/shop", [](Call&) { return EmptyLists({"user_product_purchase_list"}); }},
         {"game/roulette", [](Call&) { return EmptyLists({"list"}); }},
         {"usergame/giftlist", [](Call&) { return EmptyLists({"list_receivable", "list_passed"}); }},
@@ -82,7 +82,9 @@ std::vector<Endpoint> EventEndpoints() {
         {"video/video_gift_daily", kNoVideo},
         {"video/video_gift_daily_get_reward", kNoVideo},
         {"video/video_gift_daily_view", kNoVideo},
-    };
-}
+    },
+    Feature::Kind::StandsIn);
+
+}  // namespace
 
 }  // namespace quillmere::standin
