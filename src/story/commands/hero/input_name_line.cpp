@@ -137,6 +137,8 @@ Task<> InputNameLine::Send(net::CharacterEdit edit) {
     mSending = false;
     if (stored.IsAbandoned()) co_return;
     if (!stored) co_return ui::Toast("{InputName_NotStored}");
+    // The name is taken: the box waits only for its end.
+    if (mCurrentType) mCurrentType->SetOpen(false);
     mNotUseAutoPlay = false;
     classic::Scene_Story::mSceneStory->Click(false);
 }
