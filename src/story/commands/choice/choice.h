@@ -42,6 +42,8 @@ public:
 
     static void Describe(engine::Schema<Choice>& s);
 
+    ChoiceClickType clickType() const { return mChoiceClickType; }
+
     /// Clears and hides the button.
     virtual void Initialize();
     /// Shows it as answer number `idx`. `isObtain` is "1" for a core choice, else "0".
