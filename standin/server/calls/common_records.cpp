@@ -115,8 +115,7 @@ Json CastRecords(Call& call, const Title& title, const Progress& progress) {
 void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress,
              Json& datas) {
     if (item.isDress || item.isLook) {
-        BuyDress(call, title, item.key, item.gems,
-                 item.isDress && call.OptionalText("use_ticket_yn") == "Y");
+        BuyDress(call, title, item.key, item.gems, call.OptionalText("use_ticket_yn") == "Y");
     } else if (progress.items.insert(item.key).second) {
         call.GetWallet().Spend(kGem, item.gems);
     }
