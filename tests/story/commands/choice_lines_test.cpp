@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
@@ -5,6 +7,7 @@
 #include "story/classic/touch_panel.h"
 #include "story/commands/choice/choice.h"
 #include "story/commands/choice/choice_line_parts.h"
+#include "story/commands/choice/input_text_line.h"
 #include "support/screens/story.h"
 
 namespace quillmere::test {
@@ -82,6 +85,59 @@ TEST_F(ChoiceLines, PicturesAreTakenOnlyOnceAllHaveComeInAndThenOnce) {
     mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_2"); },
                       "the answer");
     EXPECT_EQ(ChoicesSent(), before + 1);
+}
+
+TEST_F(ChoiceLines, ATypedAnswerIsRightOnlyAsWrittenAndIsSentOnce) {
+    const auto line = Command(Kind::InputTextLine);
+    auto row = Row("A009");
+    row->String_1 = "Its name?";
+    row->String_2 = "Answer";
+    row->String_3 = "cat[/]Cat";
+    row->String_4 = std::string(kToScriptTwo) + "[/]UlvoStoryScenario_1_3[,]-2[,]-2[,]-2[,]-2";
+    Start(line, row);
+    const auto field = line->GetComponentInChildren<InputField>();
+    const auto ok = [&] { line->GetComponent<InputTextLine>()->BoxIn(); };
+
+    const int before = ChoicesSent();
+    field->SetText("   ");
+    ok();
+    mDriver.RunFor(1);
+    EXPECT_EQ(ChoicesSent(), before) << "a blank answer is no answer";
+
+    field->SetText("CAT");
+    ok();
+    ok();
+    mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_3"); },
+                      "the wrong way");
+    EXPECT_EQ(ChoicesSent(), before + 1);
+}
+
+TEST_F(ChoiceLines, ADecisivePanelThatCannotShowTheRowGivesTheStoryBack) {
+    mDriver.AllowError("has no layout for 4 answers");
+    const auto panel = Scene_Story::mSceneStory->NewEvent(Kind::DecisiveChoicePanel,
+                                                          Scene_Story::mSceneStory->mLinePanel);
+    auto row = Row("A013");
+    row->Int_1 = 2;
+    row->String_3 = "A[/]B[/]C[/]D";
+    row->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo + "[/]" + kToScriptTwo +
+                    "[/]" + kToScriptTwo;
+    Start(panel, row);
+    EXPECT_FALSE(panel->mNotUseAutoPlay);
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+
+    row->String_3 = "A[/]B";
+    Start(panel, row);
+    EXPECT_TRUE(panel->mNotUseAutoPlay);
+    const auto buttons = panel->GetComponentsInChildren<Choice>();
+    ASSERT_EQ(buttons.size(), 2U) << "only the layout for two answers shows";
+    buttons[1]->OnClick();
+    mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_2"); },
+                      "the answer");
+    const auto animator = panel->GetComponentInChildren<Animator>();
+    panel->EndEvent(Row("A001"));
+    EXPECT_EQ(animator->GetInteger("selectedIndex"), 2);
+    Settle(panel);
+    EXPECT_TRUE(Buttons(panel).empty()) << "the panel is made anew for each row";
 }
 
 }  // namespace

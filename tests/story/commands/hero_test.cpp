@@ -1,8 +1,11 @@
 #include "core/words/banned_word_file.h"
 #include "engine/text/input_field.h"
+#include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/scene_story.h"
+#include "story/classic/touch_panel.h"
+#include "story/commands/hero/character_customize.h"
 #include "story/commands/hero/input_text_box.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "support/screens/story.h"
@@ -110,6 +113,91 @@ TEST_F(HeroName, ANameThatCannotBeStoredSaysSoAndMayBeSentAgain) {
     Press();
     mDriver.WaitUntil([&] { return !mLine->mNotUseAutoPlay; }, "the stored name");
     EXPECT_EQ(HeroFirstName(), "Bora");
+}
+
+/// Offers the hero's hair in the sample chapter's story scene: chestnut, an option whose index is
+/// no number, ink behind a lock that stays shut, and honey for 10 gems.
+class HeroLook : public ::testing::Test {
+protected:
+    HeroLook() {
+        ReachQuietLobby(mDriver);
+        EnterStory(mDriver, 1);
+        AwaitRowFinished(mDriver);
+        mLine = Scene_Story::mSceneStory->NewEvent(Kind::CharacterCustomizeLine,
+                                                   Scene_Story::mSceneStory->mLinePanel);
+    }
+
+    static classic::ScriptRow Row(std::string code, int partsType = 0) {
+        auto row = std::make_shared<tables::ScriptTable>();
+        row->ActionType = std::move(code);
+        row->Int_1 = 1;
+        row->Int_2 = partsType;
+        row->String_3 = "Chestnut[/]Broken[/]Ink[/]Honey";
+        row->String_4 =
+            "-2[,]0[,]-2[,]-2[,]-2[,]-2[/]-2[,]x[,]-2[,]-2[,]-2[,]-2[/]"
+            "-2[,]1[,]-2[,][val1] > 900[%]Not yet[,]-2[,]-2[/]"
+            "-2[,]2[,]-2[,]-2[,]Look_Harin_Honey[,]-2";
+        return row;
+    }
+    void Settle() {
+        mDriver.WaitUntil([&] { return !mLine->mIsPlaying; }, "the look", 20);
+    }
+    std::string Shown() const {
+        return mLine->GetComponentInChildren<CharacterCustomizeChoice>()
+            ->GetComponentInChildren<Text>()
+            ->GetText();
+    }
+    void Browse(bool back) { mLine->GetComponent<CharacterCustomize>()->Next(back); }
+    void PressOk() { mLine->GetComponentInChildren<CharacterCustomizeChoice>()->OnClick(); }
+    std::string BaseDress() const {
+        return tables::CharacterTableManager::Instance().GetCharacterServerTable(1)->Base_dress;
+    }
+
+    drive::Driver mDriver;
+    Ref<classic::StoryEvent> mLine;
+};
+
+TEST_F(HeroLook, OptionsWithoutAnIndexAreLeftOutAndTheOthersGoRound) {
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002"));
+    Settle();
+    std::vector<std::string> shown{Shown()};
+    for (int step = 0; step < 3; ++step) {
+        Browse(false);
+        shown.push_back(Shown());
+    }
+    Browse(true);
+    shown.push_back(Shown());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Chestnut", "Ink", "Honey", "Chestnut", "Honey"}));
+}
+
+TEST_F(HeroLook, ALockedOptionCannotBeTakenAndTheTakenOneIsKept) {
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002"));
+    Settle();
+    Browse(false);
+    PressOk();
+    mDriver.RunFor(2);
+    EXPECT_TRUE(mLine->mNotUseAutoPlay) << "the locked ink is not taken";
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/pay_base_dress"), 0);
+
+    Browse(false);
+    Browse(false);
+    PressOk();
+    mDriver.RunFor(2);
+    mLine->EndEvent(Row("A001"));
+    Settle();
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_base_dress"), 1);
+    EXPECT_EQ(BaseDress().substr(0, 2), "0,") << "chestnut, although honey was looked at";
+}
+
+TEST_F(HeroLook, ACharacterWithoutLooksOfTheKindGivesTheStoryBack) {
+    mDriver.AllowError("파츠 불러오기 실패");
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002", 1));
+    Settle();
+    EXPECT_FALSE(mLine->mNotUseAutoPlay);
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
 }
 
 }  // namespace
