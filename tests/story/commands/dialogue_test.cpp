@@ -138,6 +138,18 @@ TEST_F(Dialogue, ALockedAnswerIsDeafAndAnOpenOneIsSentOnce) {
     EXPECT_EQ(ChoicesSent(), before + 1);
 }
 
+TEST_F(Dialogue, AnAnswerStillComingInTakesNoTap) {
+    mSpeaker->StartEvent(Row("A003", "Yes[/]No", kTwoAnswers));
+    const auto first = mSpeaker->GetComponentsInChildren<Choice>(Inactive::Include).at(0);
+    mDriver.WaitUntil([&] { return first->IsComingIn(); }, "the first answer");
+    const int before = ChoicesSent();
+    first->OnClick();
+    Settle();
+    mDriver.RunFor(1);
+    EXPECT_EQ(ChoicesSent(), before);
+    EXPECT_FALSE(Button(0)->IsComingIn() || Button(1)->IsComingIn()) << "both are in once ready";
+}
+
 TEST_F(Dialogue, ButtonsAreAwaitedAndClosedExactlyWhenTheRowShowedSome) {
     Start(Row("A003"));
     mSpeaker->EndEvent(Row("A002"));

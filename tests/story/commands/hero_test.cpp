@@ -103,6 +103,24 @@ TEST_F(HeroName, ABannedOrUnfinishedNameIsRefusedAndTheBoxWaits) {
     EXPECT_EQ(HeroFirstName(), "하린");
 }
 
+TEST(HeroNameRow, AnUnknownKindOfNameGivesTheStoryBack) {
+    drive::Driver driver;
+    driver.AllowError("asks for input type 7");
+    ReachQuietLobby(driver);
+    EnterStory(driver, 1);
+    AwaitRowFinished(driver);
+    const auto line = Scene_Story::mSceneStory->NewEvent(Kind::InputNameLine,
+                                                         Scene_Story::mSceneStory->mLinePanel);
+    auto row = std::make_shared<tables::ScriptTable>();
+    row->ActionType = "F003";
+    row->Int_1 = 1;
+    row->Int_2 = 7;
+    line->StartEvent(row);
+    driver.WaitUntil([&] { return !line->mIsPlaying; }, "the row", 20);
+    EXPECT_FALSE(line->mNotUseAutoPlay);
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+}
+
 TEST_F(HeroName, ANameThatCannotBeStoredSaysSoAndMayBeSentAgain) {
     mDriver.Server().AddFault("usergame/character", "status:1007");
     Type("Moon", "Bora");
