@@ -1,9 +1,12 @@
+#include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
+#include "story/classic/overlays/popup_back_log.h"
 #include "story/classic/scene_story.h"
+#include "story/classic/stage/character.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/choice/choice.h"
 #include "story/commands/choice/choice_line_parts.h"
@@ -138,6 +141,54 @@ TEST_F(ChoiceLines, ADecisivePanelThatCannotShowTheRowGivesTheStoryBack) {
     EXPECT_EQ(animator->GetInteger("selectedIndex"), 2);
     Settle(panel);
     EXPECT_TRUE(Buttons(panel).empty()) << "the panel is made anew for each row";
+}
+
+TEST_F(ChoiceLines, APictureShownAloneStaysUpForTheQuestionAboutIt) {
+    const auto line = Command(Kind::BigImageChoiceLine);
+    auto shown = Row("A011");
+    shown->String_5 = "item_compass";
+    Start(line, shown);
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn()) << "a picture alone is tapped past";
+
+    auto asked = Row("A006");
+    asked->String_5 = "item_compass";
+    asked->String_3 = "Keep it[/]Let it go";
+    asked->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo;
+    line->EndEvent(asked);
+    Settle(line);
+    const auto circle = line->GetComponent<Animation>();
+    line->StartEvent(asked);
+    mDriver.RunFor(0.1f);
+    EXPECT_FALSE(circle->IsPlaying("BigImageChoiceCircle_Start"));
+    Settle(line);
+    EXPECT_TRUE(Says("Keep it"));
+    EXPECT_FALSE(classic::TouchPanel::Instance()->isOn());
+}
+
+TEST_F(ChoiceLines, ACostumeOnSaleIsWornByItsCharacterAndThePickIsLogged) {
+    const auto line = Command(Kind::CostumeSaleLine);
+    auto row = Row("A007");
+    row->Int_1 = 1;
+    row->String_3 = "Wear it[/]Not today";
+    row->String_4 =
+        "UlvoStoryScenario_1_2[,]-2[,]-2[,]-2[,]-2[,]-2[/]"
+        "UlvoStoryScenario_1_2[,]-2[,]-2[,]-2[,]Dress_Harin_Festival[,]-2";
+    Start(line, row);
+    const auto figure = line->GetComponentInChildren<classic::Character>();
+    ASSERT_TRUE(figure);
+    EXPECT_NE(figure->GetCurrentPartInfo().find(",1,"), std::string::npos)
+        << "the festival body, from the only cell with an item key";
+    EXPECT_EQ(line->GetObject().Find("Answers")->GetTransform().AnchoredPosition(), Vec2(0, -500));
+
+    Buttons(line).at(1)->OnClick();
+    mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_2"); },
+                      "the answer");
+    mDriver.RunFor(2);
+    const auto log = FindComponent<classic::PopupBackLog>(Inactive::Include);
+    const int logged = log->LogCount();
+    line->EndEvent(Row("A001"));
+    Settle(line);
+    EXPECT_EQ(log->LogCount(), logged + 1) << "the pick is written to the back-log";
 }
 
 }  // namespace
