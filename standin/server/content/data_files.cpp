@@ -54,7 +54,20 @@ Json TextRecord(const std::pair<const std::string, Wording>& text) {
 Json DressRecord(const Dress& dress) {
     return {{"tid", dress.id},     {"seq_character", dress.character},
             {"dress", dress.skin}, {"slot_index", dress.slot},
-            {"skin", dress.skin},  {"price", 0}};
+            {"skin", dress.skin},  {"price", dress.gems}};
+}
+
+/// The closet's entry that sells a dress: one of its own, whose tid is the dress's id.
+Json DressRoomRecord(const Title& title, const Dress& dress) {
+    return {{"tid", dress.id},
+            {"show_type", 1},
+            {"title_id", title.id},
+            {"char_filter_id", dress.character},
+            {"table_type", 1},
+            {"id", dress.id},
+            {"thumbnail_resource", dress.skin},
+            {"acquisition_type", 2},
+            {"sale", dress.sale}};
 }
 
 /// Each story factor is shown through a unique factor, whose id is unique across titles.
@@ -130,7 +143,7 @@ std::string WithTitleName(std::string text, const std::string& name) {
 Json ItemRecord(const SaleItem& item, Language language) {
     return {{"id", item.key},
             {"name", item.name.In(language)},
-            {"type", item.isDress ? "DRESS" : "CHOICE"},
+            {"type", item.isDress || item.isLook ? "DRESS" : "CHOICE"},
             {"price_type", "GEM"},
             {"price", item.gems}};
 }
@@ -171,6 +184,19 @@ Json DataFiles::PublishInLanguage(const std::string& stem, const Json& content) 
     return Publish(stem + SuffixOf(mLanguage) + ".json", content);
 }
 
+namespace {
+
+/// The dresses that the closet sells.
+Json DressRoomRecords(const Title& title) {
+    Json list = Json::array();
+    for (const Dress& dress : title.dresses) {
+        if (dress.gems > 0) list.push_back(DressRoomRecord(title, dress));
+    }
+    return list;
+}
+
+}  // namespace
+
 DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
     const auto publish = [&](std::string_view kind, const Json& content) {
         return PublishInLanguage(fmt::format("{}_{}", kind, title.id), content);
@@ -187,6 +213,7 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
             .bundleList = publish("chapter_resource", {{"chapter_resource_list", bundles}}),
             .homeData = Json::array({
                 publish("DRESS_ITEM", Records(title.dresses, DressRecord)),
+                publish("DRESS_ROOM", DressRoomRecords(title)),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
             })};

@@ -63,12 +63,19 @@ FactorRule ParseFactor(const Json& json) {
 }
 
 Dress ParseDress(const Json& json) {
-    return {json.at("id"), json.at("character"), json.at("slot"), json.at("skin")};
+    Dress dress{json.at("id"),   json.at("character"),  json.at("slot"),
+                json.at("skin"), json.value("gems", 0), json.value("sale", 0)};
+    Check(dress.gems >= 0 && dress.sale >= 0 && dress.sale <= 100,
+          "a dress needs a price of 0 or more and a sale from 0 to 100");
+    return dress;
 }
 
 SaleItem ParseItem(const Json& json) {
-    SaleItem item{json.at("key"), json.at("name"), json.at("gems"),
-                  json.value("kind", "choice") == "dress"};
+    const std::string kind = json.value("kind", "choice");
+    Check(kind == "choice" || kind == "dress" || kind == "look",
+          "an item is a choice, a dress or a look");
+    SaleItem item{json.at("key"), json.at("name"), json.at("gems"), kind == "dress",
+                  kind == "look"};
     Check(item.gems >= 0, "a price cannot be negative");
     return item;
 }

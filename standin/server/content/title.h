@@ -39,6 +39,10 @@ struct Dress {
     int character = 0;
     int slot = 0;
     std::string skin;
+    /// Its price in the closet; 0 for one that is obtained elsewhere.
+    int gems = 0;
+    /// Percent off.
+    int sale = 0;
 };
 
 /// A paid choice or a costume.
@@ -47,6 +51,8 @@ struct SaleItem {
     Wording name;
     int gems = 0;
     bool isDress = false;
+    /// A part of a character's own look, such as a hairstyle, bought apart from the costumes.
+    bool isLook = false;
 };
 
 struct Ending {
