@@ -28,6 +28,12 @@ int VideoRewardChapter(Call& call, const Title& title);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
+/// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
+Json DailyVideoInfo(Call& call);
+Json SubscriptionList(Call& call);
+/// The daily video mission's "AD_MISSION_…" constants, as decimal texts.
+Json VideoMissionConstants(const Call& call);
+
 /// Charges for the item unless the player owns it, and describes it in `datas`.
 void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
 /// Puts the costume of that key on its character; other keys change nothing.

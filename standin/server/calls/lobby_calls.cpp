@@ -10,9 +10,9 @@ Json Wealth(Call& call) {
              {{"present", 0},
               {"access_event_message", ""},
               {"user_sns_event_list", Json::array()},
-              {"user_month_sub_list", Json::array()},
+              {"user_month_sub_list", SubscriptionList(call)},
               {"user_buff_list", Json::array()},
-              {"user_daily_video_info", {{"today_count", 0}}}}},
+              {"user_daily_video_info", DailyVideoInfo(call)}}},
             {"user_goods_list", call.GetWallet().GoodsList()}};
 }
 
@@ -36,9 +36,11 @@ Json CommonResources(Call& call) {
             bundles.push_back(catalogue.Content().BundleRecord(url));
         }
     }
-    return {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
-            {"AUTO_POPUP_OPTION", "0"},
-            {"list", std::move(bundles)}};
+    Json datas = {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
+                  {"AUTO_POPUP_OPTION", "0"},
+                  {"list", std::move(bundles)}};
+    datas.update(VideoMissionConstants(call));
+    return datas;
 }
 
 Json Notices(Call& call) {
