@@ -58,16 +58,6 @@ void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::OpenPackageDetail(std::int64_t, CALLBACK callback) {
-    NotBuilt("PopPackageDetail");
-    AnswerClose(std::move(callback));
-}
-
-void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBack) {
-    NotBuilt("PopPreminumPackage");
-    if (callBack) Later([callBack] { callBack(false); });
-}
-
 void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {
     NotBuilt("PopDressBuy");
     AnswerClose(std::move(callback));

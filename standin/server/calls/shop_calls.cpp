@@ -370,7 +370,7 @@ Json SubscriptionList(Call& call) {
         list.push_back({{"seq_product", id},
                         {"start_date", bought.endDate - days * kSecondsPerDay},
                         {"end_date", bought.endDate},
-                        {"is_auto_play", "N"}});
+                        {"is_auto_play", false}});
     }
     return list;
 }
