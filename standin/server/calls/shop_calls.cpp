@@ -324,14 +324,14 @@ const Feature kShop({
 
 void RecordGemHistory(Call& call, const Json& changes) {
     const auto& goods = call.service.catalogue.Rules().goods;
-    int gems = 0;
+    std::vector<int> moves;
     for (const Json& change : changes) {
         const auto rule = std::ranges::find(goods, change.value("tid", 0), &GoodsRule::id);
         if (rule != goods.end() && (rule->kind == kGem || rule->kind == "free_gem")) {
-            gems += change.value("count", 0);
+            if (const int count = change.value("count", 0); count != 0) moves.push_back(count);
         }
     }
-    if (gems == 0) return;
+    if (moves.empty()) return;
     const ShopSettings settings = Settings(call);
     const auto kind = settings.historyKinds.find(std::string(call.path));
     int title = 0;
@@ -340,11 +340,14 @@ void RecordGemHistory(Call& call, const Json& changes) {
     } catch (const Refusal&) {
         // Most of what moves gems concerns no title.
     }
-    PurchasesOf(call).history.push_back(
-        {.gems = gems,
-         .at = call.now,
-         .kind = kind == settings.historyKinds.end() ? 0 : kind->second,
-         .title = title});
+    // What one request spent and what it gave are two entries, as a purchase's gems are.
+    for (const int gems : moves) {
+        PurchasesOf(call).history.push_back(
+            {.gems = gems,
+             .at = call.now,
+             .kind = kind == settings.historyKinds.end() ? 0 : kind->second,
+             .title = title});
+    }
 }
 
 Json DailyVideoInfo(Call& call) {
