@@ -299,6 +299,16 @@ Json DataFiles::TitleRecord(const Title& title) {
     for (const auto& [feature, flag] : kFeatureFlags) {
         record[flag] = YesNo(title.features.contains(feature));
     }
+    // A title that the shop has packages for offers them when the player enters it.
+    const Json& products = mCatalogue.Section("shop").value("products", Json::array());
+    const bool hasPackages = std::ranges::any_of(products, [&](const Json& product) {
+        return product.value("seq_title", 0) == title.id && product.value("tab_id", "") == "PACKAGE";
+    });
+    Json popups = Json::array();
+    for (int number = 1; hasPackages && number <= title.ChapterCount(); ++number) {
+        popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
+    }
+    record["TITLE_POPUP_INFO"] = std::move(popups);
     return record;
 }
 
