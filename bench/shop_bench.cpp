@@ -4,8 +4,8 @@
 #include "bench/measure.h"
 #include "engine/base/format.h"
 #include "engine/canvas/scroll_view.h"
-#include "lobby/shop/gem_history.h"
 #include "lobby/shell/scene_main.h"
+#include "lobby/shop/gem_history.h"
 #include "popups/main_popup.h"
 #include "tests/support/screens/story.h"
 

@@ -302,7 +302,8 @@ Json DataFiles::TitleRecord(const Title& title) {
     // A title that the shop has packages for offers them when the player enters it.
     const Json& products = mCatalogue.Section("shop").value("products", Json::array());
     const bool hasPackages = std::ranges::any_of(products, [&](const Json& product) {
-        return product.value("seq_title", 0) == title.id && product.value("tab_id", "") == "PACKAGE";
+        return product.value("seq_title", 0) == title.id &&
+               product.value("tab_id", "") == "PACKAGE";
     });
     Json popups = Json::array();
     for (int number = 1; hasPackages && number <= title.ChapterCount(); ++number) {
