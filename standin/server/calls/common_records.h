@@ -25,6 +25,8 @@ Json CastRecords(Call& call, const Title& title, const Progress& progress);
 
 /// From the videos' feature: the last chapter whose end video has paid the player in this title.
 int VideoRewardChapter(Call& call, const Title& title);
+/// How many of the story's videos count each day in a title.
+int WaitVideosPerDay(const Call& call);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
