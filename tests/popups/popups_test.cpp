@@ -316,6 +316,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     Store().localizationData["shop_b"] = "Moonlit pass";
     fillers.insert({
         {"Popup_Shop", [] {}},
+        {"Popup_GemHistory", [] {}},
         {"Popup_PackageOne", [] { Popups().OpenPackageOne(201, true); }},
         {"Popup_PackageDetail", [] { Popups().OpenPackageDetail(201); }},
         {"Popup_PremiumPackage", [] { Popups().OpenPreminumPackage({}); }},
