@@ -8,14 +8,6 @@ namespace quillmere::popups {
 
 using namespace engine;
 
-void BasePopupManager::OpenPurchasePopup(std::string_view, std::shared_ptr<Sprite>,
-                                         std::string_view, Enums::PayType, int, int,
-                                         Enums::ButtonType, CALLBACK callback, std::any,
-                                         std::string_view, std::string_view) {
-    NotBuilt("PopPurchase");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenOptionPopup() {
     NotBuilt("PopupOption");
 }

@@ -4,7 +4,9 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/screen.h"
+#include "engine/gfx/sprite.h"
 #include "engine/host/host.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
@@ -317,6 +319,12 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     fillers.insert({
         {"Popup_Shop", [] {}},
         {"Popup_GemHistory", [] {}},
+        {"Popup_Purchase",
+         [] {
+             Popups().OpenPurchasePopup("Bundle of 10 tickets",
+                                        Assets::Find<Sprite>("shop/ticket_pack_l"), "Buy it now?",
+                                        Enums::PayType::GEM, 350, 500, ButtonType::two);
+         }},
         {"Popup_PackageOne", [] { Popups().OpenPackageOne(201, true); }},
         {"Popup_PackageDetail", [] { Popups().OpenPackageDetail(201); }},
         {"Popup_PremiumPackage", [] { Popups().OpenPreminumPackage({}); }},
