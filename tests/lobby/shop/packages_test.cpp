@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/bc_scene_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@
 #include "lobby/shop/gem_history.h"
 #include "lobby/shop/pre_package.h"
 #include "lobby/shop/pre_shop.h"
+#include "popups/base_popup_manager.h"
 #include "session/shop_state.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
@@ -34,6 +36,13 @@ protected:
         Scenes::Current().LoadNow("Scene_Base");
         ui::TextContainer::instance()->LoadBuiltIn("system");
         Store().SetServerTimestamp(kNow);
+    }
+
+    /// A screen for the popups to open over.
+    void PushStage() {
+        AddAsset("scenes/Stage.xml", R"(<Object include="kit/screen"><BCScene/></Object>)");
+        core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Stage");
+        RunFor(2);
     }
 };
 
@@ -138,6 +147,53 @@ TEST_F(ShopViews, AClaimOrPurchaseReportedByTheViewDoesNotCountAsAnotherPurchase
     view->Callback(true);
     EXPECT_EQ(Store().Shop().GetShopData(5), 1);
     EXPECT_THAT(mAnswers, testing::ElementsAre(true));
+}
+
+TEST_F(ShopViews, RowsLeftFromALongerPackageAreHidden) {
+    PushStage();
+    auto& items = Store().Shop().shopProductData->product_item_list;
+    const auto product = Product("PACKAGE", 1);
+    for (const int gems : {100, 200, 300}) {
+        items.push_back(std::make_shared<records::ShopProductData::ProductItemList>(
+            records::ShopProductData::ProductItemList{
+                .seq_product = 5, .item_category = "GOOD", .item_id = "1", .item_qny = gems}));
+    }
+    auto& popups = popups::BasePopupManager::Instance();
+    popups.OpenPackageDetail(5);
+    RunFor(0.5f);
+    const auto rows = [] {
+        int shown = 0;
+        for (const auto& row : FindObject("Popup_PackageDetail")
+                                   ->Find("Panel/Box/Page/Panel/List/Content")
+                                   ->Children()) {
+            shown += row->IsActive() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(rows(), 3);
+    popups.CloseAllPopup();
+
+    // Another package of one item, whose items the cache has not met yet.
+    auto other = std::make_shared<ShopProduct>(*product);
+    other->seq_product = 6;
+    Store().Shop().shopProductData->product_list.push_back(other);
+    items.push_back(std::make_shared<records::ShopProductData::ProductItemList>(
+        records::ShopProductData::ProductItemList{
+            .seq_product = 6, .item_category = "GOOD", .item_id = "1", .item_qny = 50}));
+    popups.OpenPackageDetail(6);
+    RunFor(0.5f);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(ShopViews, ThePremiumPopupOffersNothingWithoutASubscriptionOnSale) {
+    PushStage();
+    Product("PACKAGE", 1);
+    popups::BasePopupManager::Instance().OpenPreminumPackage({});
+    RunFor(0.5f);
+    const auto popup = FindObject("Popup_PremiumPackage");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnBuy")->IsActive());
+    EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnReward")->IsActive());
 }
 
 using SubscriptionCountdown = ShopTexts;
