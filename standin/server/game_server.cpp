@@ -81,6 +81,7 @@ Json GameServer::Handle(const Endpoint& endpoint, const Json& request,
     try {
         auto changes = mService.store.Begin();
         Call call(mService, request, mClock(), std::move(player));
+        call.path = endpoint.path;
         Json datas = endpoint.handle(call);
         call.Finish(datas);
         changes.Commit();

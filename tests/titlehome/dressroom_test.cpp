@@ -66,6 +66,11 @@ protected:
         mGame.RunFor(1.5f);
     }
     void Leave() {
+        // A title that the shop has packages for offers them over its home.
+        if (Shows({"Popup_TitlePackage"})) {
+            mGame.Back();
+            mGame.RunFor(0.5f);
+        }
         mGame.Back();
         mGame.Tap(test::kQuestionYes);
         test::AwaitScene(mGame, "Scene_Main");

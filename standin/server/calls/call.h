@@ -68,6 +68,8 @@ public:
 
     Service& service;
     const std::int64_t now;
+    /// The path being answered; empty for a change made outside a request.
+    std::string_view path;
     /// Members for the top level of the answer, beside "status" and "datas".
     Json envelope = Json::object();
 
@@ -106,6 +108,9 @@ T& Call::State(const std::string& name) {
     }
     return static_cast<DocumentOf<T>&>(*found->second).value;
 }
+
+/// Adds what the request did to the player's gems to their gem history (the shop's feature).
+void RecordGemHistory(Call& call, const Json& changes);
 
 /// A path of the game server. Its handler gives the answer's "datas" or throws a `Refusal`.
 struct Endpoint {

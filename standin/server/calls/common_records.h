@@ -25,8 +25,16 @@ Json CastRecords(Call& call, const Title& title, const Progress& progress);
 
 /// From the videos' feature: the last chapter whose end video has paid the player in this title.
 int VideoRewardChapter(Call& call, const Title& title);
+/// How many of the story's videos count each day in a title.
+int WaitVideosPerDay(const Call& call);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
+
+/// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
+Json DailyVideoInfo(Call& call);
+Json SubscriptionList(Call& call);
+/// The daily video mission's "AD_MISSION_…" constants, as decimal texts.
+Json VideoMissionConstants(const Call& call);
 
 /// Charges for the item unless the player owns it, and describes it in `datas`. Costumes and looks
 /// are kept in the "dress" document, the other items in the title's progress.

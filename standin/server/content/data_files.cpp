@@ -132,6 +132,49 @@ Json ChapterFile(const Title& title, const Json& bundles, Language language) {
             {"ingame_item_list", Json::array()}};
 }
 
+/// The shop's catalogue, from the "shop" section of service.json, whose products list what
+/// each gives under "items" (goods by their id, counts as "item_qny").
+Json ShopCatalogue(const Catalogue& catalogue, Language language) {
+    const Json& shop = catalogue.Section("shop");
+    Json products = Json::array();
+    Json items = Json::array();
+    for (Json product : shop.value("products", Json::array())) {
+        const auto id = product.value("seq_product", std::int64_t{0});
+        // A package's pictures are downloaded; a pack's icon is one of the game's own.
+        if (product.value("tab_id", "") != "GEM") {
+            for (const char* picture : {"banner_img", "detail_img"}) {
+                const std::string name = product.value(picture, "");
+                if (!name.empty()) {
+                    product[picture] = catalogue.Content().Picture("shop/" + name, language);
+                }
+            }
+        }
+        for (const Json& item : product.value("items", Json::array())) {
+            const int goods = item.value("goods", 0);
+            items.push_back({{"seq_product", id},
+                             {"reward_type", item.value("reward_type", "NORMAL")},
+                             {"item_category", goods == 1 ? "GOOD" : "GOODS"},
+                             {"item_id", std::to_string(goods)},
+                             {"item_qny", item.value("item_qny", 0)},
+                             {"seq_title", 0},
+                             {"item_info_id", item.value("item_info_id", 0)}});
+        }
+        product.erase("items");
+        products.push_back(std::move(product));
+    }
+    return {{"product_list", std::move(products)},
+            {"product_item_list", std::move(items)},
+            {"product_package_tab_list", Json::array()}};
+}
+
+Json GemHistoryKinds(const Json& shop) {
+    return Records(shop.value("history", Json::array()), [](const Json& kind) {
+        return Json{{"action_id", kind.value("action_id", 0)},
+                    {"platform_action_name", kind.value("name", "")},
+                    {"action", 0}};
+    });
+}
+
 std::string WithTitleName(std::string text, const std::string& name) {
     constexpr std::string_view kToken = "{title}";
     const auto at = text.find(kToken);
@@ -168,6 +211,10 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         Publish("total_image.json", {{"image_list", ImageRecords(catalogue.Content())}}),
         Publish("localization_platform.json", Records(mTexts, TextRecord)),
         Publish("item_goods_management.json", Records(catalogue.Rules().goods, GoodsRecord)),
+        Publish("shop_product.json", ShopCatalogue(catalogue, language)),
+        Publish("logdef_info.json", GemHistoryKinds(catalogue.Section("shop"))),
+        Publish("total_item_info.json",
+                catalogue.Section("shop").value("item_infos", Json::array())),
     });
 }
 
@@ -279,6 +326,17 @@ Json DataFiles::TitleRecord(const Title& title) {
     for (const auto& [feature, flag] : kFeatureFlags) {
         record[flag] = YesNo(title.features.contains(feature));
     }
+    // A title that the shop has packages for offers them when the player enters it.
+    const Json& products = mCatalogue.Section("shop").value("products", Json::array());
+    const bool hasPackages = std::ranges::any_of(products, [&](const Json& product) {
+        return product.value("seq_title", 0) == title.id &&
+               product.value("tab_id", "") == "PACKAGE";
+    });
+    Json popups = Json::array();
+    for (int number = 1; hasPackages && number <= title.ChapterCount(); ++number) {
+        popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
+    }
+    record["TITLE_POPUP_INFO"] = std::move(popups);
     return record;
 }
 
