@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/text.h"
 
 namespace quillmere::standin {
 namespace {
@@ -57,7 +58,7 @@ Json PlayInfo(Call& call) {
             {"obtain_item_info", progress.items},
             {title.classic ? "character_list" : "new_title_character_list",
              CastRecords(call, title, progress)},
-            {"new_title_item_list", Json::array()},
+            {"new_title_item_list", OwnedDressRecords(call, title)},
             {"user_unique_factor_list", Json::array()},
             {"user_total_side_chapter_info", Json::array()},
             {"ending_list", std::move(endings)},
@@ -110,8 +111,23 @@ Json IllustrationBundle(Call& call) {
     throw Refusal(Status::NoSuchResource);
 }
 
+/// "Dress_5_0", the look that character 5 starts with: asking for it takes off what is worn.
+const CastMember* BaseLookOwner(const Title& title, const std::string& key) {
+    const auto fields = SplitFields(key, "_");
+    if (!title.classic || fields.size() != 3 || fields[0] != "Dress" || fields[2] != "0") {
+        return nullptr;
+    }
+    const auto character = ParseNumber(fields[1]);
+    return character ? title.FindCastMember(static_cast<int>(*character)) : nullptr;
+}
+
 Json PayForItem(Call& call) {
     const Title& title = call.RequestedTitle();
+    if (const CastMember* member = BaseLookOwner(title, call.Text("id"))) {
+        Require(call.OptionalText("action_type") == "EDIT", Status::BadParameter);
+        call.ProgressIn(title).characters[member->id].dress.clear();
+        return Json::object();
+    }
     const SaleItem* item = title.FindItem(call.Text("id"));
     Require(item != nullptr, Status::NoSuchItem);
     Json datas = Json::object();
