@@ -60,12 +60,11 @@ void ClosetTabItem::Describe(Schema<ClosetTabItem>& s) {
 }
 
 void ClosetTabItem::ShowPictures(const std::string& off, const std::string& on) {
-    // A title may draw its own tabs; the others share the built-in ones.
+    // The tabs are shared by every title, unless a title draws its own.
     const auto find = [](const std::string& name) {
-        auto sprite = AssetManager::Instance().getObject<Sprite>(name);
-        return sprite ? sprite
-                      : Assets::Current().BuiltIn().Load<Sprite>(
-                            "title0/image_title0_ui/ui/Dressroom/" + name);
+        auto sprite =
+            Assets::Current().BuiltIn().Load<Sprite>("title0/image_title0_ui/ui/Dressroom/" + name);
+        return sprite ? sprite : AssetManager::Instance().getObject<Sprite>(name);
     };
     if (mOff) mOff->SetSprite(find(off));
     if (mOn) mOn->SetSprite(find(on));
