@@ -19,6 +19,7 @@
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
@@ -38,7 +39,7 @@ constexpr int kObtainedElsewhere = 1;
 constexpr int kSoldInCloset = 2;
 
 bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     return title && title->isOld();
 }
 
@@ -361,7 +362,7 @@ void ClosetContainer::DespawnPages() {
 
 void ClosetContainer::resetContainers(int id) {
     DespawnPages();
-    const auto* found = CacheDataManager::Instance().GetCharacterDressRoomData(id);
+    const auto* found = CacheDataManager::Instance().Closet().GetCharacterDressRoomData(id);
     if (!found) return;
     std::vector<std::shared_ptr<DressRoomData>> entries;
     for (const auto& [tid, entry] : *found) entries.push_back(entry);
@@ -396,7 +397,8 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     const int number = mTabContainer->Add();
     mCategoryToTabIndexMap[categoryId] = number;
     const auto tab = mTabContainer->GetTab<ClosetTabItem>(number - 1);
-    if (const auto category = CacheDataManager::Instance().GetDressCategoryData(categoryId);
+    if (const auto category =
+            CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
         category && tab) {
         tab->ShowPictures(category->button_off, category->button_on);
     }

@@ -32,7 +32,7 @@ using tables::CharacterTableManager;
 namespace {
 
 bool IsClassicTitle() {
-    const auto& title = Store().currentTitleData;
+    const auto& title = Store().currentTitleData();
     return title && title->isOld();
 }
 
