@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/debug.h"
 #include "core/scene/bc_layer.h"
+#include "engine/anim/tween.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
@@ -302,8 +303,22 @@ void Dressroom::ClearEndLayerCondition() {
 
 // ---- Opening and closing the closet
 
+namespace {
+
+/// With the closet open the figure stands smaller, above it, so that what it tries on shows.
+void FrameFigures(const Scene& stage, bool closetOpen) {
+    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/Figures");
+    if (!figures) return;
+    constexpr float kSeconds = 0.3F;
+    TweenScale(*figures, closetOpen ? 0.46F : 1.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenAnchoredY(*figures, closetOpen ? 610.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+}
+
+}  // namespace
+
 void Dressroom::OpenCloset() {
     if (const auto layer = mCloset.layer()) layer->GetObject().SetActive(true);
+    if (mScene) FrameFigures(*mScene, true);
     ShowSideview("Closet");
     ShowMenu("None");
 }
@@ -311,6 +326,7 @@ void Dressroom::OpenCloset() {
 void Dressroom::CloseCloset() {
     RemoveAllPrevewDresses();
     if (const auto layer = mCloset.layer()) layer->GetObject().SetActive(false);
+    if (mScene) FrameFigures(*mScene, false);
     ShowSideview("Common");
     ShowMenu("Common");
 }
