@@ -13,8 +13,9 @@ GameServer::GameServer(const LocalServerOptions& options)
                .store = PlayerStore(options.dataDir / "players.sqlite"),
                .dataFiles = {},
                .baseUrl = {},
-               .contentUrl = {}},
-      mEndpoints(Feature::Registered()) {
+               .contentUrl = {},
+               .development = options.development},
+      mEndpoints(Feature::Registered(options.development)) {
     for (const Language language : kLanguages) {
         mService.dataFiles.try_emplace(language, mService.catalogue, language, options.dataDir);
     }

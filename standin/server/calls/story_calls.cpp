@@ -221,7 +221,7 @@ Json EndChapter(Call& call) {
     const Title& title = call.RequestedTitle();
     Progress& progress = RunningChapter(call, title);
     const ScriptExits* exits = call.Story(title).FindScript(progress.trail.back().script);
-    Require(exits && exits->endsChapter, Status::ConditionNotMet);
+    Require((exits && exits->endsChapter) || call.service.development, Status::ConditionNotMet);
 
     const int ended = progress.chapter;
     ++progress.chapters[ended].endCount;
