@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
 #include "session/delivery/asset_manager.h"
+#include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "titlehome/progress/popup_progress.h"
 #include "ui/text/wording.h"
@@ -35,6 +36,7 @@ void ShowIcon(const Ref<Image>& image, std::shared_ptr<Sprite> icon) {
 QM_COMPONENT(DressRoomPopupManager);
 QM_COMPONENT(PopTicketLack);
 QM_COMPONENT(DressTicketScript);
+QM_COMPONENT(SmallBanner);
 
 // ---- The holder
 
@@ -149,6 +151,34 @@ void DressTicketScript::TicketUI(int count, TicketType type) {
 
 void DressTicketScript::OnClick() {
     if (const auto animation = GetComponent<Animation>()) animation->Play("DressTicketTipAni");
+}
+
+// ---- Small banners
+
+void SmallBanner::Describe(Schema<SmallBanner>& s) {
+    QM_FIELD(mContent);
+    QM_FIELD(mBtnPromotion);
+}
+
+void SmallBanner::OnStart() {
+    if (mBtnPromotion) mBtnPromotion->SetActive(false);
+    const auto title = Store().currentTitleData();
+    const std::vector<std::string> paths =
+        title ? title->small_banner_url_list : std::vector<std::string>();
+    if (paths.empty() || !popups::BasePopupManager::Instance().TitlePackageCheck()) return;
+    if (mBtnPromotion) mBtnPromotion->SetActive(true);
+    if (!mContent) return;
+    for (int i = 0; i < mContent->ChildCount(); ++i) {
+        const Ref<Object> slot = mContent->Child(i);
+        slot->SetActive(i < std::ssize(paths));
+        if (i >= std::ssize(paths)) continue;
+        const auto image = slot->GetComponent<RawImage>();
+        session::FileDownManager::Instance().GetImageLoad(
+            paths[i], Store().GetImageCrcData(paths[i]),
+            Guard([image](std::shared_ptr<Texture> texture) {
+                if (image) image->SetTexture(std::move(texture));
+            }));
+    }
 }
 
 }  // namespace quillmere::titlehome

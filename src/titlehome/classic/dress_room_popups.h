@@ -75,4 +75,16 @@ private:
     engine::CompositeDisposables _inventoryDisposableTicket;
 };
 
+/// The current title's small promotion banners, and the button that opens its package.
+class SmallBanner final : public engine::Component {
+public:
+    static void Describe(engine::Schema<SmallBanner>& s);
+
+private:
+    void OnStart() override;
+
+    engine::Ref<engine::Object> mContent;
+    engine::Ref<engine::Object> mBtnPromotion;
+};
+
 }  // namespace quillmere::titlehome
