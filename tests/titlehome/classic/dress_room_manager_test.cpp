@@ -101,6 +101,21 @@ protected:
     }()};
 };
 
+TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
+    mGame.AddFault("usergame/info", "status:1101");
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    mGame.WaitUntil(
+        [&] {
+            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
+                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
+        },
+        "the home");
+    EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
+}
+
 TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
     DressRoomManager& home = Enter(kClockworkWaltz);
     CharacterSnap& strip = *FindComponent<CharacterSnap>();

@@ -147,5 +147,53 @@ TEST_F(DressroomClosetTest, TakingEverythingOffGoesBackToTheBaseLook) {
     EXPECT_FALSE(WearsSkirt());
 }
 
+/// Each way that a request can fail, on the way to putting the skirt on.
+class DressroomClosetFaults : public DressroomClosetTest,
+                              public testing::WithParamInterface<const char*> {};
+
+TEST_P(DressroomClosetFaults, WhatIsShownIsWhatTheServerStores) {
+    Enter();
+    mGame.AddFault("usergame/dress_equip", GetParam());
+    Home().OnPutDress(Entry(kSkirt));
+    Home().PutDressesWithCurrentRoomData(true, {});
+    // A lost connection is sent again, and then offered to the player, who sends it again too.
+    for (int step = 0; step < 40; ++step) {
+        if (Shows(test::kQuestionYes)) mGame.Tap(test::kQuestionYes);
+        if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+        mGame.RunFor(0.5f);
+    }
+    if (!test::IsOnScene("Scene_DressRoom")) {
+        // An answer that means nothing loses the session: the game signs in again.
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+        Enter();
+        EXPECT_EQ(WearsSkirt(), StoredSkirtSlot() == kSkirt);
+        return;
+    }
+    // Closing the closet takes the preview off: what is left is the figure as the client knows it.
+    Home().CloseCloset();
+    mGame.RunFor(1);
+    const bool worn = StoredSkirtSlot() == kSkirt;
+    EXPECT_EQ(WearsSkirt(), worn);
+
+    mGame.Back();
+    mGame.Tap(test::kQuestionYes);
+    test::AwaitScene(mGame, "Scene_Main");
+    mGame.RunFor(2);
+    Enter();
+    EXPECT_EQ(StoredSkirtSlot() == kSkirt, worn) << "the server keeps what the client showed";
+    EXPECT_EQ(WearsSkirt(), worn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closet, DressroomClosetFaults,
+                         testing::Values("drop", "timeout", "http500", "garbage", "status:1101",
+                                         "lose-answer"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ':');
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace quillmere::titlehome
