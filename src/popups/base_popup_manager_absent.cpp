@@ -68,11 +68,6 @@ void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBac
     if (callBack) Later([callBack] { callBack(false); });
 }
 
-void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {
-    NotBuilt("PopDressBuy");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenStoreReviewPopup(DateTime, CALLBACK callback) {
     NotBuilt("PopupStoreReview");
     AnswerClose(std::move(callback));

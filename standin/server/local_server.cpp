@@ -386,6 +386,13 @@ void LocalServer::SetGems(int gems) {
     });
 }
 
+void LocalServer::SetDressTickets(int tickets) {
+    mImpl->Game().AsLatestPlayer([&](Call& call) {
+        Wallet& wallet = call.GetWallet();
+        wallet.Add(kDressTicket, std::max(tickets, 0) - wallet.Count(kDressTicket));
+    });
+}
+
 void LocalServer::SetChapter(int titleId, int chapter, bool finishedBefore) {
     mImpl->Game().AsLatestPlayer([&](Call& call) {
         const Title* title = call.service.catalogue.FindTitle(titleId);

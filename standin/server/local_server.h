@@ -64,6 +64,8 @@ public:
     // nobody has.
     int Gems() const;
     void SetGems(int gems);
+    /// The dress tickets that are good in every title.
+    void SetDressTickets(int tickets);
     /// Puts the player before a chapter. A chapter that was finished before can
     /// be skipped.
     void SetChapter(int titleId, int chapter, bool finishedBefore);

@@ -285,6 +285,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_GuideToShop", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
         {"Popup_Reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},
         {"Popup_ChoiceHint", [] { Popups().OpenChoiceHint(true, {}); }},
+        {"Popup_DressBuy", [] { Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {}); }},
         {"Popup_ResetReturn", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
         {"Popup_MigrationResult", [] { Popups().OpenMigrationResultPopup("Moved.", {}); }},
         {"Popup_Notice",

@@ -17,6 +17,7 @@
 #include "net/network_manager.h"
 #include "net/network_story.h"
 #include "popups/base_popup_manager.h"
+#include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
 #include "session/closet_state.h"
@@ -28,6 +29,7 @@
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "titlehome/classic/dress_room_manager.h"
+#include "titlehome/classic/dress_room_popups.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
@@ -454,14 +456,22 @@ void ClosetManager::OnPutDress(bool on) {
                          Vec2(0), 1);
 }
 
-void ClosetManager::OnClick_Purchase(bool) {
-    if (!mPreCloset) return;
-    NotBuilt("PopupPurchaseDress");
+void ClosetManager::OnClick_Purchase(bool ticket) {
+    const auto entry = mPreCloset ? mPreCloset->GetDressData() : nullptr;
+    if (!entry || !mDressRoomManager) return;
+    const auto popup = mDressRoomManager->GetPopupManager()->purchaseDress();
+    popup->Init(entry, ticket);
+    popup->SetOnPutDress([this](bool on, const Effects& effects) { PurchaseSuccess(on, effects); });
+    popup->GetObject().SetActive(true);
 }
 
 void ClosetManager::OnClick_AllinoneFree() {
-    if (!mPreCloset) return;
-    NotBuilt("PopupPurchaseDress");
+    const auto entry = mPreCloset ? mPreCloset->GetDressData() : nullptr;
+    if (!entry || !mDressRoomManager) return;
+    const auto popup = mDressRoomManager->GetPopupManager()->purchaseDress();
+    popup->Init(entry, false);
+    popup->PurchaseWithCurrentRoomData(true);
+    popup->SetOnPutDress([this](bool on, const Effects& effects) { PurchaseSuccess(on, effects); });
 }
 
 void ClosetManager::OnClick_Promotion() {

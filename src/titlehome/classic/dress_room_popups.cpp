@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/dress/popup_purchase_dress.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
@@ -63,8 +64,12 @@ void DressRoomPopupManager::SetPopupTicketLack(bool shown) {
     if (mPopupTicketLack) mPopupTicketLack->SetActive(shown);
 }
 
-void DressRoomPopupManager::SetPopupPurchaseDress(bool) {
-    NotBuilt("PopupPurchaseDress");
+Ref<popups::PopupPurchaseDress> DressRoomPopupManager::purchaseDress() {
+    return mPopups.Provide<popups::PopupPurchaseDress>(&GetObject());
+}
+
+void DressRoomPopupManager::SetPopupPurchaseDress(bool shown) {
+    purchaseDress()->GetObject().SetActive(shown);
 }
 
 void DressRoomPopupManager::SetPopupResetScenario(bool) {

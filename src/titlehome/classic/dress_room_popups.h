@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/scene/popup_manager.h"
 #include "core/scene/ui_layer.h"
 #include "engine/base/composite_disposables.h"
 #include "engine/scene/component.h"
@@ -10,6 +11,10 @@ namespace quillmere::engine {
 class Image;
 class Text;
 }  // namespace quillmere::engine
+
+namespace quillmere::popups {
+class PopupPurchaseDress;
+}
 
 namespace quillmere::titlehome {
 
@@ -26,6 +31,8 @@ public:
     bool popupTicketLack() const;
     void SetPopupTicketLack(bool shown);
     void SetPopupPurchaseDress(bool shown);
+    /// The costume purchase popup, made over the classic home on first use.
+    engine::Ref<popups::PopupPurchaseDress> purchaseDress();
     void SetPopupResetScenario(bool shown);
     void SetPopupSpecialStory(bool shown);
     void SetPopupSpecialStorySuggestion(bool shown);
@@ -35,6 +42,7 @@ public:
 private:
     engine::Ref<PopupProgress> mPopupProgress;
     engine::Ref<engine::Object> mPopupTicketLack;
+    core::PopupSlots mPopups;
 };
 
 /// Says that the player has no story ticket, and leads to the shop.

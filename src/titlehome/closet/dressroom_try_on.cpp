@@ -11,6 +11,7 @@
 #include "net/network_manager.h"
 #include "net/network_story.h"
 #include "popups/base_popup_manager.h"
+#include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/character.h"
@@ -294,7 +295,15 @@ Task<> Dressroom::TakeEverythingOff() {
 // ---- Buying
 
 void Dressroom::OpenPurchaseDress() {
-    NotBuilt("PopupPurchaseDress");
+    const auto entry = mCloset.recentDressRoomData();
+    if (!entry) return;
+    const auto popup = Provide<popups::PopupPurchaseDress>();
+    popup->Init(entry, false);
+    // Once bought, the entry is put on at once.
+    popup->SetOnPutDress([this](bool on, const Closet::Effects& effects) {
+        PutDressesWithCurrentRoomData(on, effects);
+    });
+    popup->GetObject().SetActive(true);
 }
 
 void Dressroom::ClearEndLayerCondition() {

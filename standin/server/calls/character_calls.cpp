@@ -43,7 +43,8 @@ Json ChangeName(Call& call) {
              CharacterRecordOf(call, title, progress, member)}};
 }
 
-void ChangeCostume(Call& call, const Title& title, const CastMember& member, Progress& progress) {
+void ChangeCostume(Call& call, const Title& title, const CastMember& member,
+                   const Progress& progress) {
     const auto key = call.OptionalText("current_dress");
     if (!key) {
         return;
@@ -51,8 +52,9 @@ void ChangeCostume(Call& call, const Title& title, const CastMember& member, Pro
     const Costume* costume = call.Story(title).FindCostume(*key);
     Require(costume && costume->character == member.id, Status::NoSuchItem);
     const SaleItem* item = title.FindItem(*key);
-    Require(!item || item->gems == 0 || progress.items.contains(*key), Status::NotPurchased);
-    progress.characters[member.id].dress = *key;
+    Require(!item || item->gems == 0 || OwnsItem(call, title, progress, *item),
+            Status::NotPurchased);
+    WearIfCostume(call, title, *key);
 }
 
 Json ViewOrEditCast(Call& call) {

@@ -23,7 +23,7 @@ const DressSet& RequestedSet(Call& call, const Title& title) {
 }
 
 void TakeOff(TitleDresses& dresses, const Dress& dress) {
-    auto& slots = dresses.worn[dress.character];
+    auto& slots = dresses.slots[dress.character];
     if (const auto worn = slots.find(dress.slot); worn != slots.end() && worn->second == dress.id) {
         slots.erase(worn);
     }
@@ -51,7 +51,7 @@ Json EquipDress(Call& call) {
     if (type == "TAKE_ON" || type == "TAKE_OFF") {
         const Dress& dress = OwnedDress(title, dresses, call.Number("equip_item_tid"));
         if (type == "TAKE_ON") {
-            dresses.worn[dress.character][dress.slot] = dress.id;
+            dresses.slots[dress.character][dress.slot] = dress.id;
         } else {
             TakeOff(dresses, dress);
         }
@@ -65,7 +65,7 @@ Json EquipDress(Call& call) {
         }
         for (const Dress* dress : pieces) {
             if (type == "TAKE_ON_SET") {
-                dresses.worn[dress->character][dress->slot] = dress->id;
+                dresses.slots[dress->character][dress->slot] = dress->id;
             } else {
                 TakeOff(dresses, *dress);
             }
@@ -74,7 +74,7 @@ Json EquipDress(Call& call) {
     } else if (type == "TAKE_ALL_OFF") {
         const int character = call.Number("seq_character");
         Require(title.FindCastMember(character) != nullptr, Status::BadParameter);
-        dresses.worn.erase(character);
+        dresses.slots.erase(character);
         changed.insert(character);
     } else {
         throw Refusal(Status::BadParameter);

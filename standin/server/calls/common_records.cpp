@@ -87,7 +87,10 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
     if (title.classic) {
         const Costume* usual = call.Story(title).DefaultCostume(member.id);
         record["base_dress"] = OrElse(own.baseDress, usual ? usual->parts : kUnset);
-        record["current_dress"] = OrElse(own.dress, usual ? usual->key : kUnset);
+        const auto& worn = DressesIn(call, title).worn;
+        const auto wearing = worn.find(member.id);
+        record["current_dress"] =
+            wearing != worn.end() ? wearing->second : (usual ? usual->key : kUnset);
         record["is_hero"] = member.hero;
     } else {
         record["seq_user"] = call.GetPlayer().id;
@@ -126,13 +129,12 @@ Json OwnedDressRecords(Call& call, const Title& title) {
     return list;
 }
 
-void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas) {
-    if (progress.items.insert(item.key).second) {
-        if (item.isDress && call.OptionalText("use_ticket_yn") == "Y") {
-            call.GetWallet().Spend(kDressTicket, 1);
-        } else {
-            call.GetWallet().Spend(kGem, item.gems);
-        }
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress,
+             Json& datas) {
+    if (item.isDress || item.isLook) {
+        BuyDress(call, title, item.key, item.gems, call.OptionalText("use_ticket_yn") == "Y");
+    } else if (progress.items.insert(item.key).second) {
+        call.GetWallet().Spend(kGem, item.gems);
     }
     Json record = ItemRecord(item, call.PlayerLanguage());
     record["is_obtain"] = true;
@@ -140,9 +142,21 @@ void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas) 
     datas["list"] = Json::array({std::move(record)});
 }
 
-void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress) {
-    if (const Costume* costume = story.FindCostume(key); costume && key != kUnset) {
-        progress.characters[costume->character].dress = key;
+bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item) {
+    return item.isDress || item.isLook ? DressesIn(call, title).owned.contains(item.key)
+                                       : progress.items.contains(item.key);
+}
+
+std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress) {
+    std::set<std::string> owned = progress.items;
+    const std::set<std::string>& dresses = DressesIn(call, title).owned;
+    owned.insert(dresses.begin(), dresses.end());
+    return owned;
+}
+
+void WearIfCostume(Call& call, const Title& title, const std::string& key) {
+    if (const Costume* costume = call.Story(title).FindCostume(key); costume && key != kUnset) {
+        DressesIn(call, title).worn[costume->character] = key;
     }
 }
 

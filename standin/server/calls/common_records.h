@@ -32,9 +32,13 @@ int VideoRewardChapter(Call& call, const Title& title);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
-/// Charges for the item unless the player owns it, and describes it in `datas`.
-void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
+/// Charges for the item unless the player owns it, and describes it in `datas`. Costumes and looks
+/// are kept in the "dress" document, the other items in the title's progress.
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas);
+bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item);
+/// The keys of every item that the player owns in the title.
+std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress);
 /// Puts the costume of that key on its character; other keys change nothing.
-void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress);
+void WearIfCostume(Call& call, const Title& title, const std::string& key);
 
 }  // namespace quillmere::standin

@@ -2,40 +2,47 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "standin/server/calls/call.h"
 
 namespace quillmere::standin {
 
-/// A player's costumes in one title with skeleton figures.
+/// A player's costumes in one title. A classic title's costumes and looks go by their item key
+/// ("Dress_Sion_Festival"), those of the action engine by their dress id ("10122").
 struct TitleDresses {
-    /// Pieces bought; those that cost nothing are everyone's and not listed.
-    std::set<std::int64_t> owned;
-    /// By character, then by slot: the piece worn. An empty slot shows the character's base look.
-    std::map<int, std::map<int, std::int64_t>> worn;
+    std::set<std::string> owned;
+    /// What each character wears now; a character without an entry wears its usual costume.
+    std::map<int, std::string> worn;
+    /// In a title of the action engine: by character, then by slot, the dress id worn. An empty
+    /// slot shows the character's base look.
+    std::map<int, std::map<int, std::int64_t>> slots;
 };
 
-/// The player's "dress" document: costume ownership and what is worn, by title id. Classic
-/// titles keep both in the title's progress, as their story sells and puts on looks too.
-struct DressState {
+/// The player's "dress" document: the costumes that they own and what is put on, by title.
+struct Dresses {
     std::map<int, TitleDresses> titles;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TitleDresses, owned, worn)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DressState, titles)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TitleDresses, owned, worn, slots)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Dresses, titles)
 
-inline TitleDresses& DressesIn(Call& call, const Title& title) {
-    return call.State<DressState>("dress").titles[title.id];
-}
+/// The player's costumes in the title, to be changed in place.
+TitleDresses& DressesIn(Call& call, const Title& title);
 
+/// Charges for a costume or a look that the player does not own yet, with one dress ticket when
+/// `ticket`, else with `gems`, and makes it theirs. False when they owned it already.
+bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket);
+
+/// A dress of the action engine that costs nothing is everyone's.
 inline bool Owns(const TitleDresses& dresses, const Dress& dress) {
-    return dress.price == 0 || dresses.owned.contains(dress.id);
+    return dress.gems == 0 || dresses.owned.contains(std::to_string(dress.id));
 }
 
-/// The piece worn in a slot, or -1.
+/// The dress worn in a slot, or -1.
 inline std::int64_t WornIn(const TitleDresses& dresses, int character, int slot) {
-    const auto slots = dresses.worn.find(character);
-    if (slots == dresses.worn.end()) {
+    const auto slots = dresses.slots.find(character);
+    if (slots == dresses.slots.end()) {
         return -1;
     }
     const auto piece = slots->second.find(slot);

@@ -138,11 +138,11 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
     } else {
         const StoryAnswer& answer = FindAnswer(*exits, target, position);
         if (const SaleItem* item = title.FindItem(answer.itemKey)) {
-            Require(payment == Payment::Agreed || progress.items.contains(item->key),
+            Require(payment == Payment::Agreed || OwnsItem(call, title, progress, *item),
                     Status::NotPurchased);
-            BuyItem(call, *item, progress, datas);
+            BuyItem(call, title, *item, progress, datas);
         }
-        WearIfCostume(story, answer.itemKey, progress);
+        WearIfCostume(call, title, answer.itemKey);
         ApplyFactorChanges(title, answer, progress);
     }
     Require(story.FindScript(target) != nullptr, Status::NoSuchResource);

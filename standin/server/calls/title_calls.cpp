@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "standin/server/calls/common_records.h"
-#include "standin/server/text.h"
 
 namespace quillmere::standin {
 namespace {
@@ -55,7 +54,7 @@ Json PlayInfo(Call& call) {
             {"user_chapter_list_new", ChapterRecords(progress)},
             {"current_chapter_info", CurrentChapterRecord(title, progress)},
             {"illust_list", std::move(illustrations)},
-            {"obtain_item_info", progress.items},
+            {"obtain_item_info", OwnedItems(call, title, progress)},
             {title.classic ? "character_list" : "new_title_character_list",
              CastRecords(call, title, progress)},
             {"new_title_item_list", OwnedDressRecords(call, title)},
@@ -111,41 +110,12 @@ Json IllustrationBundle(Call& call) {
     throw Refusal(Status::NoSuchResource);
 }
 
-/// "Dress_5_0", the look that character 5 starts with: asking for it takes off what is worn.
-const CastMember* BaseLookOwner(const Title& title, const std::string& key) {
-    const auto fields = SplitFields(key, "_");
-    if (!title.classic || fields.size() != 3 || fields[0] != "Dress" || fields[2] != "0") {
-        return nullptr;
-    }
-    const auto character = ParseNumber(fields[1]);
-    return character ? title.FindCastMember(static_cast<int>(*character)) : nullptr;
-}
-
-Json PayForItem(Call& call) {
-    const Title& title = call.RequestedTitle();
-    if (const CastMember* member = BaseLookOwner(title, call.Text("id"))) {
-        Require(call.OptionalText("action_type") == "EDIT", Status::BadParameter);
-        call.ProgressIn(title).characters[member->id].dress.clear();
-        return Json::object();
-    }
-    const SaleItem* item = title.FindItem(call.Text("id"));
-    Require(item != nullptr, Status::NoSuchItem);
-    Json datas = Json::object();
-    if (call.OptionalText("action_type") != "VIEW") {
-        BuyItem(call, *item, call.ProgressIn(title), datas);
-        WearIfCostume(call.Story(title), item->key, call.ProgressIn(title));
-    }
-    return datas;
-}
-
 const Feature kTitles({
     {"usergame/playinfo", PlayInfo},
     {"usergame/side_chapter_info", SideStoriesAndEndings},
     {"usergame/get_ending_list", SideStoriesAndEndings},
     {"usergame/illust_obtain_byname", ObtainIllustration},
     {"usergame/illust", IllustrationBundle},
-    {"usergame/pay_item", PayForItem},
-    {"usergame/pay_base_dress", PayForItem},
 });
 
 }  // namespace

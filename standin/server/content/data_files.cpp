@@ -86,28 +86,31 @@ Json ClosetEntryRecord(const Title& title, const ClosetEntry& entry, Language la
     const auto category =
         std::ranges::find(title.closet.categories, entry.category, &ClosetCategory::id);
     const std::string foundIn = entry.foundIn.In(language);
-    return {{"tid", entry.id},
-            {"show_type", 1},
-            {"title_id", title.id},
-            {"char_filter_id", entry.character},
-            {"category",
-             {{"tid", category->id},
-              {"category_order", category->order},
-              {"button_on", category->buttonOn},
-              {"button_off", category->buttonOff}}},
-            {"dress_order", entry.order},
-            {"table_type", entry.isSet ? 2 : 1},
-            {"id", entry.target},
-            {"thumbnail_resource", entry.thumbnail},
-            // 1: found in the story, and told where; 2: sold in the closet.
-            {"acquisition_type", foundIn.empty() ? 2 : 1},
-            {"tag", entry.tag},
-            {"sale", entry.sale},
-            {"time_show_type", 1},
-            {"farminginfo", foundIn},
-            {"tip", entry.tip.In(language)},
-            {"promotion", "-1"},
-            {"purchase_condition", Json::array()}};
+    Json record = {{"tid", entry.id},
+                   {"show_type", 1},
+                   {"title_id", title.id},
+                   {"char_filter_id", entry.character},
+                   {"dress_order", entry.order},
+                   {"table_type", entry.isSet ? 2 : 1},
+                   {"id", entry.target},
+                   {"thumbnail_resource", entry.thumbnail},
+                   // 1: found in the story, and told where; 2: sold in the closet.
+                   {"acquisition_type", foundIn.empty() ? 2 : 1},
+                   {"tag", entry.tag},
+                   {"sale", entry.sale},
+                   {"time_show_type", 1},
+                   {"farminginfo", foundIn},
+                   {"tip", entry.tip.In(language)},
+                   {"promotion", "-1"},
+                   {"purchase_condition", Json::array()}};
+    // A closet that content does not arrange has no tabs.
+    if (category != title.closet.categories.end()) {
+        record["category"] = {{"tid", category->id},
+                              {"category_order", category->order},
+                              {"button_on", category->buttonOn},
+                              {"button_off", category->buttonOff}};
+    }
+    return record;
 }
 
 Json UniqueFactorRecord(const Title& title, const FactorRule& factor, Language language) {
@@ -178,13 +181,13 @@ std::string WithTitleName(std::string text, const std::string& name) {
 int DressPrice(const Title& title, const Dress& dress) {
     // A classic title sells a look as an item of its own, and that item's price holds.
     const SaleItem* item = title.classic ? title.FindItem(dress.skin) : nullptr;
-    return item ? item->gems : dress.price;
+    return item ? item->gems : dress.gems;
 }
 
 Json ItemRecord(const SaleItem& item, Language language) {
     return {{"id", item.key},
             {"name", item.name.In(language)},
-            {"type", item.isDress ? "DRESS" : "CHOICE"},
+            {"type", item.isDress || item.isLook ? "DRESS" : "CHOICE"},
             {"price_type", "GEM"},
             {"price", item.gems}};
 }

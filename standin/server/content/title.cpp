@@ -73,10 +73,12 @@ Dress ParseDress(const Json& json) {
                 json.at("character"),
                 json.at("slot"),
                 json.at("skin"),
+                json.value("gems", 0),
+                json.value("sale", 0),
                 json.value("name", Wording{}),
-                json.value("price", 0),
                 ParseList(json, "effects", ParseDressEffect)};
-    Check(dress.price >= 0, "a price cannot be negative");
+    Check(dress.gems >= 0 && dress.sale >= 0 && dress.sale <= 100,
+          "a dress needs a price of 0 or more and a sale from 0 to 100");
     return dress;
 }
 
@@ -103,9 +105,20 @@ ClosetEntry ParseClosetEntry(const Json& json) {
             .foundIn = json.value("found_in", Wording{})};
 }
 
-Closet ParseCloset(const Json& json) {
+/// Without a section of its own, the closet sells each dress that has a price, by its id.
+Closet ParseCloset(const Json& json, const std::vector<Dress>& dresses) {
     if (!json.contains("closet")) {
-        return {};
+        Closet closet;
+        for (const Dress& dress : dresses) {
+            if (dress.gems > 0) {
+                closet.entries.push_back({.id = dress.id,
+                                          .character = dress.character,
+                                          .target = dress.id,
+                                          .thumbnail = dress.skin,
+                                          .sale = dress.sale});
+            }
+        }
+        return closet;
     }
     const Json& closet = json.at("closet");
     return {ParseList(closet, "categories", ParseClosetCategory),
@@ -121,7 +134,9 @@ void CheckCloset(const Title& title) {
         Check(known, fmt::format("closet entry {} names no piece or set", entry.id));
         Check(title.FindCastMember(entry.character) != nullptr,
               fmt::format("closet entry {} names no character", entry.id));
-        Check(std::ranges::count(title.closet.categories, entry.category, &ClosetCategory::id) > 0,
+        Check(title.closet.categories.empty() ||
+                  std::ranges::count(title.closet.categories, entry.category, &ClosetCategory::id) >
+                      0,
               fmt::format("closet entry {} names no tab", entry.id));
     }
     for (const DressSet& set : title.closet.sets) {
@@ -133,8 +148,11 @@ void CheckCloset(const Title& title) {
 }
 
 SaleItem ParseItem(const Json& json) {
-    SaleItem item{json.at("key"), json.at("name"), json.at("gems"),
-                  json.value("kind", "choice") == "dress"};
+    const std::string kind = json.value("kind", "choice");
+    Check(kind == "choice" || kind == "dress" || kind == "look",
+          "an item is a choice, a dress or a look");
+    SaleItem item{json.at("key"), json.at("name"), json.at("gems"), kind == "dress",
+                  kind == "look"};
     Check(item.gems >= 0, "a price cannot be negative");
     return item;
 }
@@ -181,7 +199,7 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .cast = ParseList(json, "cast", ParseCastMember),
                 .factors = ParseList(json, "factors", ParseFactor),
                 .dresses = ParseList(json, "dresses", ParseDress),
-                .closet = ParseCloset(json),
+                .closet = {},
                 .items = ParseList(json, "items", ParseItem),
                 .chapters = {},
                 .illustrations = json.value("illustrations", Names{}),
@@ -191,6 +209,7 @@ Title Title::Parse(std::string folderName, const Json& json) {
     }
     Check(title.id >= 1, "the id must be positive");
     Check(!title.chapters.empty(), "a title needs a chapter");
+    title.closet = ParseCloset(json, title.dresses);
     CheckCloset(title);
     return title;
 }

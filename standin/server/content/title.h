@@ -47,9 +47,11 @@ struct Dress {
     int character = 0;
     int slot = 0;
     std::string skin;
+    /// Its price in the closet; 0 for one that everyone has, or that is obtained elsewhere.
+    int gems = 0;
+    /// Percent off.
+    int sale = 0;
     Wording name;
-    /// Gems; 0 for a piece that every player has.
-    int price = 0;
     std::vector<DressEffect> effects;
 };
 
@@ -96,6 +98,8 @@ struct SaleItem {
     Wording name;
     int gems = 0;
     bool isDress = false;
+    /// A part of a character's own look, such as a hairstyle, bought apart from the costumes.
+    bool isLook = false;
 };
 
 struct Ending {

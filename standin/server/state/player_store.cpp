@@ -63,6 +63,22 @@ constexpr const char* kMigrations[] = {
     UPDATE progress
         SET state = json_remove(state, '$.videoRewardChapter', '$.waitVideos', '$.waitVideoDay');
     )",
+    // The costumes owned and worn in each title move into the "dress" document. A costume's key
+    // names it a dress, as the story's own rule for dress tickets has it.
+    R"(
+    INSERT OR REPLACE INTO documents (player, name, state)
+        SELECT player, 'dress', json_object('titles', json_group_array(json_array(title,
+            json_object(
+                'owned', json((SELECT json_group_array(item.value)
+                               FROM json_each(progress.state, '$.items') AS item
+                               WHERE item.value LIKE '%Dress%')),
+                'worn', json((SELECT json_group_array(json_array(
+                                  json_extract(member.value, '$[0]'),
+                                  json_extract(member.value, '$[1].dress')))
+                              FROM json_each(progress.state, '$.characters') AS member
+                              WHERE IFNULL(json_extract(member.value, '$[1].dress'), '') != ''))))))
+        FROM progress GROUP BY player;
+    )",
 };
 
 std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "server_fixture.h"
 
 namespace quillmere::standin {
@@ -6,7 +9,24 @@ namespace {
 // Sky (3): Wren (101) has a free top (11); the set 50 holds a sold top (12) and skirt (13).
 class ServerCloset : public ServerTest {
 protected:
-    ServerCloset() { LogIn(); }
+    ServerCloset() {
+        std::ifstream file(mRoot / "content/titles/sky/title.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        Json sky = Json::parse(text.str());
+        sky["dresses"] = Json::parse(R"([
+            {"id": 11, "character": 101, "slot": 2, "skin": "top_1"},
+            {"id": 12, "character": 101, "slot": 2, "skin": "top_2", "gems": 30},
+            {"id": 13, "character": 101, "slot": 3, "skin": "bottom_2", "gems": 20}])");
+        sky["closet"] = Json::parse(R"({
+            "categories": [{"id": 1, "on": "tab_on_1", "off": "tab_off_1"}],
+            "sets": [{"id": 50, "name": "Gala", "items": [12, 13]}],
+            "entries": [{"id": 1, "character": 101, "category": 1, "item": 11, "thumbnail": "t"},
+                        {"id": 2, "character": 101, "category": 1, "set": 50, "thumbnail": "t",
+                         "sale": 10}]})");
+        AddFile("titles/sky/title.json", sky.dump());
+        LogIn();
+    }
 
     int Equip(const std::string& type, std::int64_t item, std::int64_t set = -1,
               int character = -1) {
@@ -70,6 +90,23 @@ TEST_F(ServerCloset, OnlyTheFreePiecesAreOwnedAtFirst) {
         owned.insert(item["dress_tid"].get<std::int64_t>());
     }
     EXPECT_EQ(owned, std::set<std::int64_t>{11});
+}
+
+TEST_F(ServerCloset, ASetIsSoldWholeAtItsSaleAndNeverForATicket) {
+    const auto buy = [](std::int64_t tid, bool ticket) {
+        return Json{
+            {"seq_title", 3}, {"buy_dress_room_tid", tid}, {"use_ticket_yn", ticket ? "Y" : "N"}};
+    };
+    mServer->SetGems(100);
+    EXPECT_EQ(Post("usergame/dress_buy", buy(2, true))["status"], 100);
+    const Json bought = Ask("usergame/dress_buy", buy(2, false));
+    EXPECT_EQ(bought["new_item_list"].size(), 2U);
+    EXPECT_EQ(mServer->Gems(), 100 - (30 + 20) * 90 / 100);
+    EXPECT_EQ(Equip("TAKE_ON_SET", -1, 50), 1);
+    EXPECT_EQ(WornTop(), 12);
+    EXPECT_TRUE(Ask("usergame/dress_buy", buy(2, false))["new_item_list"].empty())
+        << "owned, so nothing is charged again";
+    EXPECT_EQ(mServer->Gems(), 55);
 }
 
 TEST_F(ServerCloset, AClassicCharacterGoesBackToItsFirstLook) {

@@ -37,14 +37,6 @@ constexpr const char* kSky = R"({
   "id": 3, "engine": "action", "released": "2020-01-01", "name": "Sky", "tagline": "t",
   "summary": "s", "cast": [{"id": 101, "first_name": "Wren"}],
   "factors": [{"index": 1, "name": "Nerve", "max": 100}],
-  "dresses": [{"id": 11, "character": 101, "slot": 2, "skin": "top_1"},
-              {"id": 12, "character": 101, "slot": 2, "skin": "top_2", "price": 30},
-              {"id": 13, "character": 101, "slot": 3, "skin": "bottom_2", "price": 20,
-               "effects": [{"factor": 1, "type": 2, "value": 3}]}],
-  "closet": {"categories": [{"id": 1, "on": "tab_on_1", "off": "tab_off_1"}],
-             "sets": [{"id": 50, "name": "Gala", "items": [12, 13]}],
-             "entries": [{"id": 1, "character": 101, "category": 1, "item": 11, "thumbnail": "top_1"},
-                         {"id": 2, "character": 101, "category": 1, "set": 50, "thumbnail": "top_2"}]},
   "items": [{"key": "Dive", "name": "Dive", "gems": 5}],
   "chapters": [{"title": "One", "summary": ""}]})";
 

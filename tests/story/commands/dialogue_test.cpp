@@ -138,6 +138,18 @@ TEST_F(Dialogue, ALockedAnswerIsDeafAndAnOpenOneIsSentOnce) {
     EXPECT_EQ(ChoicesSent(), before + 1);
 }
 
+TEST_F(Dialogue, AnAnswerStillComingInTakesNoTap) {
+    mSpeaker->StartEvent(Row("A003", "Yes[/]No", kTwoAnswers));
+    const auto first = mSpeaker->GetComponentsInChildren<Choice>(Inactive::Include).at(0);
+    mDriver.WaitUntil([&] { return first->IsComingIn(); }, "the first answer");
+    const int before = ChoicesSent();
+    first->OnClick();
+    Settle();
+    mDriver.RunFor(1);
+    EXPECT_EQ(ChoicesSent(), before);
+    EXPECT_FALSE(Button(0)->IsComingIn() || Button(1)->IsComingIn()) << "both are in once ready";
+}
+
 TEST_F(Dialogue, ButtonsAreAwaitedAndClosedExactlyWhenTheRowShowedSome) {
     Start(Row("A003"));
     mSpeaker->EndEvent(Row("A002"));
@@ -158,12 +170,13 @@ TEST_F(Dialogue, DecliningTheDressTicketOfferLeavesTheButtonsLive) {
     CacheDataManager::Instance().inventory.dressAll_Ticket.Set(1);
     Start(Row("A003", "Wear it",
               "UlvoStoryScenario_1_2[,]-2[,]1+10[,]-2[,]Dress_Harin_Festival[,]Lovely"));
+    const int before = mDriver.Server().RequestCount("usergame/pay_choice");
     for (int attempt = 0; attempt < 2; ++attempt) {
         mDriver.Tap({"Choice1"});
+        mDriver.Tap({"Popup_DressBuy//btnClose"});
         mDriver.RunFor(1);
     }
-    const auto isOffer = [](const std::string& line) { return line.starts_with("PopDressBuy"); };
-    EXPECT_EQ(std::ranges::count_if(mDriver.Log(), isOffer), 2);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/pay_choice"), before);
     EXPECT_FALSE(*Choice::mServerResponse || Button(0)->mIsSelect);
     EXPECT_EQ(*Scene_Story::mCurrentFactorData, "-2");
 }

@@ -173,7 +173,8 @@ void Choice::Unlock(int idx, const ChoiceCommand& command, const std::string& is
 
 void Choice::OnClick() {
     // A copy, since the answer may rebuild this very button.
-    if (const auto click = mBtnClickEvent; click && *Scene_Story::mIsReady && !*sSender) click();
+    const auto click = mBtnClickEvent;
+    if (click && *Scene_Story::mIsReady && !*sSender && !IsComingIn()) click();
 }
 
 void Choice::Answer(const ChoiceCommand& command, net::ChoiceRequest request) {

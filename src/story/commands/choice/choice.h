@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ namespace quillmere::commands {
 
 class ChoiceTimer;
 
+/// Waits until every button has fully come in.
+template <class Buttons>
+engine::Task<> AwaitShown(const Buttons& buttons) {
+    co_await engine::Until([&buttons] {
+        return std::ranges::none_of(buttons, [](const auto& b) { return b && b->IsComingIn(); });
+    });
+}
+
 /// A choice cell, "target[,]…[,]factors[,]lock[,]item[,]toast". A field that it lacks is unset.
 struct ChoiceCommand {
     explicit ChoiceCommand(std::string_view cell);
@@ -32,6 +41,8 @@ public:
     QM_NESTED_ENUM(ChoiceClickType, LONG_TAP = 0, BUTTON = 1);
 
     static void Describe(engine::Schema<Choice>& s);
+
+    ChoiceClickType clickType() const { return mChoiceClickType; }
 
     /// Clears and hides the button.
     virtual void Initialize();
@@ -49,6 +60,9 @@ public:
     virtual void StartAnimation() { SetActive(true); }
     virtual void EndAnimation();
     virtual void InsertImage() {}
+    /// Still coming in. Such a button takes no tap, so that a reader tapping through the lines
+    /// never picks an answer that was not yet there to read.
+    virtual bool IsComingIn() const { return false; }
 
     // A long-tap button. Its gauges take no time to fill, so it answers on the press.
     virtual void ResetGuage();
