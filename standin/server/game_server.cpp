@@ -10,7 +10,7 @@ GameServer::GameServer(const LocalServerOptions& options)
     : mClock(options.clock),
       mWarn(options.warn),
       mService{.catalogue = Catalogue(PackedContent(options.contentDir, options.bodyKey), mWarn),
-               .store = PlayerStore(options.dataDir / "players.sqlite"),
+               .store = PlayerStore::OpenOrSetAside(options.dataDir / "players.sqlite", mWarn),
                .dataFiles = {},
                .baseUrl = {},
                .contentUrl = {},

@@ -15,6 +15,8 @@ struct Short {
     std::string name;
     int id;
     std::string scene;
+    /// A short of more than one chapter goes home after its first.
+    bool hasMoreChapters = false;
 };
 
 void PrintTo(const Short& story, std::ostream* out) {
@@ -22,7 +24,7 @@ void PrintTo(const Short& story, std::ostream* out) {
 }
 
 const Short kShorts[] = {
-    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story"},
+    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story", true},
     {"FirstSnowSupper", 4, "Scene_Story"},   {"ClockworkWaltz", 6, "Scene_Game"},
     {"CloudWhaleCrossing", 7, "Scene_Game"}, {"DeadLetterOffice", 8, "Scene_Game"},
 };
@@ -72,13 +74,24 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second.
+    /// The English reader takes the first answer and the Korean one the second. In a search, both
+    /// take the first spot's first button.
     void ReadToTheEnd() {
         const drive::Target answer{mGame.GetOptions().language == "ko" ? "Choice2" : "Choice1"};
+        const drive::Target spot{"Glint/Hit"};
+        const drive::Target spotAnswer{"Box/Buttons/Choice1"};
         const auto ended = [&] { return mGame.Server().RequestCount("usergame/chapter_end") > 0; };
         while (true) {
-            mGame.ReadUntil([&] { return ended() || Shows(answer); }, "a choice or the end");
+            mGame.ReadUntil([&] { return ended() || Shows(answer) || Shows(spot); },
+                            "a choice, a search or the end");
             if (ended()) return;
+            if (Shows(spot)) {
+                mGame.Tap(spot);
+                mGame.RunFor(1);
+                if (Shows(spotAnswer)) mGame.Tap(spotAnswer);
+                mGame.ReadUntil([&] { return ended() || !Shows(spot); }, "the search to end");
+                continue;
+            }
             mGame.RunFor(1);
             mGame.Tap(answer);
             mGame.ReadUntil([&] { return !Shows(answer); }, "the story to go on");
@@ -105,6 +118,7 @@ TEST_P(ShortStory, IsReadFromItsPosterToItsEndAndLeadsToItsHome) {
     EXPECT_EQ(session::CacheDataManager::Instance().seqTitle, story.id);
     ReadToTheEnd();
     if (story.scene == "Scene_Game") LeaveTheActionEndScreen();
+    if (story.hasMoreChapters) return AwaitScene(mGame, "Scene_DressRoom");
 
     AwaitScene(mGame, "Scene_TitleRecomm");
     EXPECT_TRUE(Shows({"Posters/Poster"}));

@@ -1,5 +1,7 @@
 #include "story/commands/choice/choice.h"
 
+#include "engine/canvas/canvas_group.h"
+
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
@@ -169,6 +171,14 @@ void Choice::Unlock(int idx, const ChoiceCommand& command, const std::string& is
         .price = price,
         .choiceItemState = mChoiceItemState};
     mBtnClickEvent = [=, this] { Answer(command, request); };
+}
+
+void Choice::OnLateUpdate() {
+    // Out of the pointer's reach too, so that a press waits for the button rather than being lost.
+    const bool coming = IsComingIn();
+    if (!coming && !mReach) return;
+    if (!mReach) mReach = GetObject().AddComponent<engine::CanvasGroup>();
+    mReach->SetBlocksRaycasts(!coming);
 }
 
 void Choice::OnClick() {

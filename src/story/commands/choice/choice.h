@@ -15,6 +15,10 @@ namespace quillmere::records {
 struct StoryInfo;
 }
 
+namespace quillmere::engine {
+class CanvasGroup;
+}
+
 namespace quillmere::commands {
 
 class ChoiceTimer;
@@ -83,6 +87,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     /// Empty while the button is locked.
     std::function<void()> mBtnClickEvent;
@@ -104,6 +109,8 @@ private:
     static inline engine::WorldLocal<engine::Ref<Choice>> sSender;
 
     ChoiceClickType mChoiceClickType = ChoiceClickType::BUTTON;
+    /// Keeps the button out of the pointer's reach while it comes in.
+    engine::Ref<engine::CanvasGroup> mReach;
     engine::Ref<PriceBox> mPriceBox;
     bool mSendServerInSideChapter = false;
     engine::Ref<engine::Object> mHintParent;

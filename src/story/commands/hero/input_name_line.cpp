@@ -140,7 +140,10 @@ Task<> InputNameLine::Send(net::CharacterEdit edit) {
     // The name is taken: the box waits only for its end.
     if (mCurrentType) mCurrentType->SetOpen(false);
     mNotUseAutoPlay = false;
-    classic::Scene_Story::mSceneStory->Click(false);
+    // Should the story not be ready to go on, the reader's next tap takes it on.
+    if (!classic::Scene_Story::mSceneStory->Click(false)) {
+        classic::TouchPanel::Instance()->SetState(true);
+    }
 }
 
 Task<> InputNameLine::FadeCharacter(float alpha) {
