@@ -18,6 +18,8 @@ struct Service {
     std::map<Language, DataFiles> dataFiles;
     std::string baseUrl;
     std::string contentUrl;
+    /// Started for development: the developer panel may end a chapter wherever the reader is.
+    bool development = false;
 };
 
 /// One request being answered: its parameters, its player and the state it changes.
@@ -127,12 +129,16 @@ public:
         /// What the client gets while no feature serves the path: an empty list or a refusal.
         /// A feature that serves the path replaces it.
         StandsIn,
+        /// Served only by a server started for development (the developer panel's cheats); any
+        /// other server does not know these paths.
+        Development,
     };
 
     explicit Feature(std::vector<Endpoint> endpoints, Kind kind = Kind::Serves);
 
-    /// Every registered path. Throws when two features serve one.
-    static std::map<std::string_view, Endpoint> Registered();
+    /// Every registered path, with those for development only if asked. Throws when two
+    /// features serve one.
+    static std::map<std::string_view, Endpoint> Registered(bool development = false);
 };
 
 }  // namespace quillmere::standin

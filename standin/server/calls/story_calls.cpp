@@ -95,11 +95,25 @@ std::string ReturnToSource(const std::string& baseChoice, Progress& progress) {
     throw Refusal(Status::NoSuchChoice);
 }
 
-/// Several answers may lead to one script; the button's number tells them apart.
+/// Several answers may lead to one script; the button's number tells them apart. A mini-game
+/// names its outcome instead, which must be one that the row leads to that script.
 const StoryAnswer& FindAnswer(const ScriptExits& exits, const std::string& target,
-                              std::optional<int> position) {
+                              const std::string& chosen) {
+    const auto position = ParseNumber(chosen);
+    const bool namesOutcome = chosen == "Success" || chosen == "Fail" || chosen == "TimeOver";
+    if (!position && namesOutcome) {
+        for (const StoryAnswer& answer : exits.answers) {
+            if (answer.outcome == chosen && answer.target == target) {
+                return answer;
+            }
+        }
+        throw Refusal(Status::NoSuchChoice);
+    }
     const StoryAnswer* found = nullptr;
     for (const StoryAnswer& answer : exits.answers) {
+        if (!answer.outcome.empty()) {
+            continue;
+        }
         if (answer.target == target && answer.position == position) {
             return answer;
         }
@@ -129,14 +143,14 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
                   Json& datas) {
     const StoryMap& story = call.Story(title);
     const std::string target = call.Text("choice");
-    const auto position = ParseNumber(ReturnToSource(call.Text("base_choice"), progress));
+    const std::string chosen = ReturnToSource(call.Text("base_choice"), progress);
     const ScriptExits* exits = story.FindScript(progress.trail.back().script);
     Require(exits != nullptr, Status::NoSuchResource);
 
     if (call.Text("script_type") == "BRIDGE") {
         Require(exits->jumps.contains(target), Status::NoSuchChoice);
     } else {
-        const StoryAnswer& answer = FindAnswer(*exits, target, position);
+        const StoryAnswer& answer = FindAnswer(*exits, target, chosen);
         if (const SaleItem* item = title.FindItem(answer.itemKey)) {
             Require(payment == Payment::Agreed || OwnsItem(call, title, progress, *item),
                     Status::NotPurchased);
@@ -221,7 +235,7 @@ Json EndChapter(Call& call) {
     const Title& title = call.RequestedTitle();
     Progress& progress = RunningChapter(call, title);
     const ScriptExits* exits = call.Story(title).FindScript(progress.trail.back().script);
-    Require(exits && exits->endsChapter, Status::ConditionNotMet);
+    Require((exits && exits->endsChapter) || call.service.development, Status::ConditionNotMet);
 
     const int ended = progress.chapter;
     ++progress.chapters[ended].endCount;

@@ -60,8 +60,30 @@ void ReadAnswers(const std::string& cell, ScriptExits& exits) {
     }
 }
 
+/// A mini-game's outcomes, in this order: each "-2" or a script, a factor change and a condition.
+void ReadOutcomes(const std::string& cell, ScriptExits& exits) {
+    static const std::string kOutcomes[] = {"Success", "Fail", "TimeOver"};
+    const auto entries = SplitFields(cell, "[/]");
+    for (std::size_t i = 0; i < entries.size() && i < std::size(kOutcomes); ++i) {
+        const auto fields = SplitFields(entries[i], "[,]");
+        if (fields.empty() || fields[0] == "-2" || fields[0].empty()) {
+            continue;
+        }
+        exits.answers.push_back({static_cast<int>(i), fields[0],
+                                 ReadFactorChanges(fields.size() > 1 ? fields[1] : ""), "",
+                                 kOutcomes[i]});
+    }
+}
+
+bool IsMiniGame(const std::string& command) {
+    return command == "M001" || command == "M002" || command == "M003";
+}
+
 void ReadClassicRow(Row& row, ScriptExits& exits) {
     const std::string command = row["actiontype"];
+    if (IsMiniGame(command)) {
+        ReadOutcomes(row["string_5"], exits);
+    }
     if (command == "G001") {
         const auto targets = SplitFields(row["string_1"], "/");
         exits.jumps.insert(targets.begin(), targets.end());

@@ -13,6 +13,8 @@ struct StoryAnswer {
     std::string target;
     std::map<int, int> factorChanges;
     std::string itemKey;
+    /// For the end of a mini-game, the outcome that leads here: "Success", "Fail" or "TimeOver".
+    std::string outcome;
 };
 
 /// The ways out of one script.

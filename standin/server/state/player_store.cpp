@@ -103,6 +103,25 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
     }
 }
 
+PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
+                                        const std::function<void(const std::string&)>& warn) {
+    try {
+        return PlayerStore(file);
+    } catch (const DatabaseDamaged& damage) {
+        // Kept, with its journal, so that the players in it may still be recovered by hand.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path from = file, to = file;
+            from += suffix;
+            to += std::string(suffix) + ".damaged";
+            std::error_code missing;
+            std::filesystem::rename(from, to, missing);
+        }
+        warn(fmt::format("{} ({}); it is kept as {}.damaged and a new database is started",
+                         damage.what(), file.string(), file.string()));
+        return PlayerStore(file);
+    }
+}
+
 Player PlayerStore::LogIn(const std::string& account, const std::string& token,
                           const std::string& sessionId) {
     mDatabase.Run(

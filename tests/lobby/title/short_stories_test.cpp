@@ -72,13 +72,24 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second.
+    /// The English reader takes the first answer and the Korean one the second. In a search, both
+    /// take the first spot's first button.
     void ReadToTheEnd() {
         const drive::Target answer{mGame.GetOptions().language == "ko" ? "Choice2" : "Choice1"};
+        const drive::Target spot{"Glint/Hit"};
+        const drive::Target spotAnswer{"Box/Buttons/Choice1"};
         const auto ended = [&] { return mGame.Server().RequestCount("usergame/chapter_end") > 0; };
         while (true) {
-            mGame.ReadUntil([&] { return ended() || Shows(answer); }, "a choice or the end");
+            mGame.ReadUntil([&] { return ended() || Shows(answer) || Shows(spot); },
+                            "a choice, a search or the end");
             if (ended()) return;
+            if (Shows(spot)) {
+                mGame.Tap(spot);
+                mGame.RunFor(1);
+                if (Shows(spotAnswer)) mGame.Tap(spotAnswer);
+                mGame.ReadUntil([&] { return ended() || !Shows(spot); }, "the search to end");
+                continue;
+            }
             mGame.RunFor(1);
             mGame.Tap(answer);
             mGame.ReadUntil([&] { return !Shows(answer); }, "the story to go on");

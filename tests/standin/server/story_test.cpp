@@ -1,4 +1,5 @@
 #include "server_fixture.h"
+#include "standin/server/text.h"
 
 namespace quillmere::standin {
 namespace {
@@ -168,6 +169,41 @@ TEST_F(ServerStory, NamesAreKeptAndOnlyOwnedCostumesCanBeWorn) {
     const Json hero = PlayInfo()["character_list"][0];
     EXPECT_EQ(hero["last_name"], "O'Hara");
     EXPECT_EQ(hero["first_name"], "Ann");
+}
+
+/// The inn's first script is a mini-game whose outcomes lead to the second and the third.
+class ServerMiniGame : public ServerStory {
+protected:
+    ServerMiniGame() {
+        constexpr const char* kGame =
+            R"(<Root><ScriptTable ActionType="M003" String_5="UlvoStoryScenario_1_2[,]1+5[,]-2[/])"
+            R"(-2[/]UlvoStoryScenario_1_3[,]1+3[,]-2"/></Root>)";
+        constexpr const char* kEnd = R"(<Root><ScriptTable ActionType="G002"/></Root>)";
+        AddBundle("titles/inn/xml_inn_story_en", {{"UlvoStoryScenario_1_1.xml", kGame},
+                                                  {"UlvoStoryScenario_1_2.xml", kEnd},
+                                                  {"UlvoStoryScenario_1_3.xml", kEnd}});
+        LogIn();
+    }
+    Json Outcome(const std::string& outcome, const std::string& target) {
+        return Choice(kScript + "1_1_" + outcome, kScript + target);
+    }
+};
+
+TEST_F(ServerMiniGame, AnOutcomeLeadsOnlyWhereTheRowSaysAndBringsItsFactors) {
+    const std::string start = Begin()["factor"];
+    const auto changed = [&](int index, int by) {
+        auto values = SplitFields(start, ",");
+        values.at(std::size_t(index)) =
+            std::to_string(std::stoi(values.at(std::size_t(index))) + by);
+        return values[0] + "," + values[1] + "," + values[2];
+    };
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("Fail", "1_2")), 3101) << "no fail is set";
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("Success", "1_3")), 3101);
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("0", "1_2")), 3101) << "an outcome is no answer";
+    EXPECT_EQ(Ask("usergame/choice", Outcome("TimeOver", "1_3"))["factor"], changed(0, 3));
+    // Sent again after a lost answer: the first script's factors count once.
+    EXPECT_EQ(Ask("usergame/choice", Outcome("Success", "1_2"))["factor"], changed(0, 5));
+    EXPECT_EQ(View()["choice"], kScript + "1_2");
 }
 
 }  // namespace
