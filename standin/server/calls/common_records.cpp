@@ -1,8 +1,8 @@
 #include "standin/server/calls/common_records.h"
 
-#include "standin/server/calls/dress_state.h"
-
 #include <fmt/format.h>
+
+#include "standin/server/calls/dress_state.h"
 
 namespace quillmere::standin {
 namespace {
@@ -97,8 +97,9 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
         record["seq_title"] = title.id;
         record["localization_name"] = member.firstName.In(call.PlayerLanguage());
         // An empty slot shows the character's base dress.
+        const TitleDresses& dresses = DressesIn(call, title);
         for (int slot = 1; slot <= kDressSlots; ++slot) {
-            record[fmt::format("slot_{}", slot)] = -1;
+            record[fmt::format("slot_{}", slot)] = WornIn(dresses, member.id, slot);
         }
     }
     return record;
@@ -108,6 +109,22 @@ Json CastRecords(Call& call, const Title& title, const Progress& progress) {
     Json list = Json::array();
     for (const CastMember& member : title.cast) {
         list.push_back(CharacterRecordOf(call, title, progress, member));
+    }
+    return list;
+}
+
+Json OwnedDressRecords(Call& call, const Title& title) {
+    Json list = Json::array();
+    if (title.classic) {
+        return list;
+    }
+    const TitleDresses& dresses = DressesIn(call, title);
+    for (const Dress& dress : title.dresses) {
+        if (Owns(dresses, dress)) {
+            list.push_back({{"seq_title", title.id},
+                            {"dress_tid", dress.id},
+                            {"equip_character_idx", dress.character}});
+        }
     }
     return list;
 }

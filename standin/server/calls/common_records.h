@@ -23,6 +23,10 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
                        const CastMember& member);
 Json CastRecords(Call& call, const Title& title, const Progress& progress);
 
+/// "new_title_item_list": the costume pieces that the player has in a title with skeleton
+/// figures, those that cost nothing included.
+Json OwnedDressRecords(Call& call, const Title& title);
+
 /// From the videos' feature: the last chapter whose end video has paid the player in this title.
 int VideoRewardChapter(Call& call, const Title& title);
 /// How many of the story's videos count each day in a title.

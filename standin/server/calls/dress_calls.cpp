@@ -6,6 +6,7 @@
 
 #include "standin/server/calls/common_records.h"
 #include "standin/server/calls/dress_state.h"
+#include "standin/server/text.h"
 
 namespace quillmere::standin {
 
@@ -33,9 +34,24 @@ const SaleItem& RequestedItem(Call& call, const Title& title) {
     return *item;
 }
 
+/// "Dress_5_0", the look that character 5 starts with: asking for it takes off what is worn.
+const CastMember* BaseLookOwner(const Title& title, const std::string& key) {
+    const auto fields = SplitFields(key, "_");
+    if (!title.classic || fields.size() != 3 || fields[0] != "Dress" || fields[2] != "0") {
+        return nullptr;
+    }
+    const auto character = ParseNumber(fields[1]);
+    return character ? title.FindCastMember(static_cast<int>(*character)) : nullptr;
+}
+
 /// A classic costume from the closet, or another story item, which is then put on.
 Json PayForItem(Call& call) {
     const Title& title = call.RequestedTitle();
+    if (const CastMember* member = BaseLookOwner(title, call.Text("id"))) {
+        Require(call.OptionalText("action_type") == "EDIT", Status::BadParameter);
+        DressesIn(call, title).worn.erase(member->id);
+        return Json::object();
+    }
     const SaleItem& item = RequestedItem(call, title);
     Json datas = Json::object();
     if (call.OptionalText("action_type") != "VIEW") {
@@ -55,19 +71,43 @@ Json PayForLook(Call& call) {
     return datas;
 }
 
-/// A closet entry of a title of the action engine; its tid is the dress's id.
+/// A closet entry of a title of the action engine: one dress, or a set of them. Only the pieces
+/// that the player does not own yet are charged, at the entry's sale; a dress ticket buys one
+/// dress, never a set.
 Json BuyFromCloset(Call& call) {
     const Title& title = call.RequestedTitle();
-    const std::int64_t tid = call.Number("buy_dress_room_tid");
-    const auto dress = std::ranges::find(title.dresses, tid, &Dress::id);
-    Require(dress != title.dresses.end() && dress->gems > 0, Status::NoSuchItem);
-    const int price = dress->gems * (100 - dress->sale) / 100;
-    const bool bought = BuyDress(call, title, std::to_string(dress->id), price,
-                                 call.OptionalText("use_ticket_yn") == "Y");
+    const ClosetEntry* entry = title.FindClosetEntry(call.Number("buy_dress_room_tid"));
+    Require(entry != nullptr, Status::NoSuchItem);
+    std::vector<std::int64_t> ids = {entry->target};
+    if (entry->isSet) {
+        ids = title.FindDressSet(entry->target)->items;
+    }
+    TitleDresses& dresses = DressesIn(call, title);
+    std::vector<const Dress*> wanted;
+    int total = 0;
+    for (const std::int64_t id : ids) {
+        const Dress* dress = title.FindDress(id);
+        if (dress && !Owns(dresses, *dress)) {
+            wanted.push_back(dress);
+            total += dress->gems;
+        }
+    }
+    const bool ticket = call.OptionalText("use_ticket_yn") == "Y";
+    Require(!(ticket && entry->isSet), Status::BadParameter);
     Json items = Json::array();
-    if (bought) {
-        items.push_back(
-            {{"seq_title", title.id}, {"dress_tid", dress->id}, {"equip_character_idx", -1}});
+    if (wanted.empty()) {
+        return {{"new_item_list", std::move(items)}};
+    }
+    if (ticket) {
+        call.GetWallet().Spend(kDressTicket, 1);
+    } else {
+        call.GetWallet().Spend(kGem, total * (100 - entry->sale) / 100);
+    }
+    for (const Dress* dress : wanted) {
+        dresses.owned.insert(std::to_string(dress->id));
+        items.push_back({{"seq_title", title.id},
+                         {"dress_tid", dress->id},
+                         {"equip_character_idx", dress->character}});
     }
     return {{"new_item_list", std::move(items)}};
 }

@@ -57,7 +57,7 @@ Json PlayInfo(Call& call) {
             {"obtain_item_info", OwnedItems(call, title, progress)},
             {title.classic ? "character_list" : "new_title_character_list",
              CastRecords(call, title, progress)},
-            {"new_title_item_list", Json::array()},
+            {"new_title_item_list", OwnedDressRecords(call, title)},
             {"user_unique_factor_list", Json::array()},
             {"user_total_side_chapter_info", Json::array()},
             {"ending_list", std::move(endings)},

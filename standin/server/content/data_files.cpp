@@ -51,28 +51,66 @@ Json TextRecord(const std::pair<const std::string, Wording>& text) {
         {"localization_id", text.first}, {"kr", text.second.korean}, {"eng", text.second.english}};
 }
 
-Json DressRecord(const Dress& dress) {
-    return {{"tid", dress.id},     {"seq_character", dress.character},
-            {"dress", dress.skin}, {"slot_index", dress.slot},
-            {"skin", dress.skin},  {"price", dress.gems}};
-}
-
-/// The closet's entry that sells a dress: one of its own, whose tid is the dress's id.
-Json DressRoomRecord(const Title& title, const Dress& dress) {
-    return {{"tid", dress.id},
-            {"show_type", 1},
-            {"title_id", title.id},
-            {"char_filter_id", dress.character},
-            {"table_type", 1},
-            {"id", dress.id},
-            {"thumbnail_resource", dress.skin},
-            {"acquisition_type", 2},
-            {"sale", dress.sale}};
-}
-
 /// Each story factor is shown through a unique factor, whose id is unique across titles.
+int UniqueFactorId(const Title& title, int factorIndex) {
+    return title.id * 1000 + factorIndex;
+}
+
 int UniqueFactorId(const Title& title, const FactorRule& factor) {
-    return title.id * 1000 + factor.index;
+    return UniqueFactorId(title, factor.index);
+}
+
+Json DressRecord(const Title& title, const Dress& dress, Language language) {
+    Json effects = Json::array();
+    for (const DressEffect& effect : dress.effects) {
+        effects.push_back({{"tid", effects.size() + 1},
+                           {"seq_factor", UniqueFactorId(title, effect.factor)},
+                           {"effect_type", effect.type},
+                           {"effect_value", effect.value}});
+    }
+    const std::string name = dress.name.In(language);
+    return {{"tid", dress.id},
+            {"seq_character", dress.character},
+            {"dress", name.empty() ? dress.skin : name},
+            {"slot_index", dress.slot},
+            {"skin", dress.skin},
+            {"price", DressPrice(title, dress)},
+            {"effect_group", std::move(effects)}};
+}
+
+Json DressSetRecord(const DressSet& set, Language language) {
+    return {{"set_group", set.id}, {"set", set.name.In(language)}, {"dress_data", set.items}};
+}
+
+Json ClosetEntryRecord(const Title& title, const ClosetEntry& entry, Language language) {
+    const auto category =
+        std::ranges::find(title.closet.categories, entry.category, &ClosetCategory::id);
+    const std::string foundIn = entry.foundIn.In(language);
+    Json record = {{"tid", entry.id},
+                   {"show_type", 1},
+                   {"title_id", title.id},
+                   {"char_filter_id", entry.character},
+                   {"dress_order", entry.order},
+                   {"table_type", entry.isSet ? 2 : 1},
+                   {"id", entry.target},
+                   {"thumbnail_resource", entry.thumbnail},
+                   // 1: found in the story, and told where; 2: sold in the closet.
+                   {"acquisition_type", foundIn.empty() ? 2 : 1},
+                   {"tag", entry.tag},
+                   {"sale", entry.sale},
+                   {"time_show_type", 1},
+                   {"farminginfo", foundIn},
+                   {"tip", entry.tip.In(language)},
+                   {"promotion", "-1"},
+                   {"purchase_condition", Json::array()}};
+    // A closet that content does not arrange has no tabs.
+    if (category != title.closet.categories.end()) {
+        record["category"] = {{"tid", category->id},
+                              {"category_order", category->order},
+                              {"button_on", category->buttonOn},
+                              {"button_off", category->buttonOff}};
+    }
+    return record;
 }
 
 Json UniqueFactorRecord(const Title& title, const FactorRule& factor, Language language) {
@@ -183,6 +221,12 @@ std::string WithTitleName(std::string text, const std::string& name) {
 
 }  // namespace
 
+int DressPrice(const Title& title, const Dress& dress) {
+    // A classic title sells a look as an item of its own, and that item's price holds.
+    const SaleItem* item = title.classic ? title.FindItem(dress.skin) : nullptr;
+    return item ? item->gems : dress.gems;
+}
+
 Json ItemRecord(const SaleItem& item, Language language) {
     return {{"id", item.key},
             {"name", item.name.In(language)},
@@ -231,19 +275,6 @@ Json DataFiles::PublishInLanguage(const std::string& stem, const Json& content) 
     return Publish(stem + SuffixOf(mLanguage) + ".json", content);
 }
 
-namespace {
-
-/// The dresses that the closet sells.
-Json DressRoomRecords(const Title& title) {
-    Json list = Json::array();
-    for (const Dress& dress : title.dresses) {
-        if (dress.gems > 0) list.push_back(DressRoomRecord(title, dress));
-    }
-    return list;
-}
-
-}  // namespace
-
 DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
     const auto publish = [&](std::string_view kind, const Json& content) {
         return PublishInLanguage(fmt::format("{}_{}", kind, title.id), content);
@@ -259,8 +290,18 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
     return {.chapters = publish("title_chapter_info", ChapterFile(title, bundles, mLanguage)),
             .bundleList = publish("chapter_resource", {{"chapter_resource_list", bundles}}),
             .homeData = Json::array({
-                publish("DRESS_ITEM", Records(title.dresses, DressRecord)),
-                publish("DRESS_ROOM", DressRoomRecords(title)),
+                publish("DRESS_ITEM", Records(title.dresses,
+                                              [&](const Dress& dress) {
+                                                  return DressRecord(title, dress, mLanguage);
+                                              })),
+                publish("DRESS_SET", Records(title.closet.sets,
+                                             [&](const DressSet& set) {
+                                                 return DressSetRecord(set, mLanguage);
+                                             })),
+                publish("DRESS_ROOM", Records(title.closet.entries,
+                                              [&](const ClosetEntry& entry) {
+                                                  return ClosetEntryRecord(title, entry, mLanguage);
+                                              })),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
             })};

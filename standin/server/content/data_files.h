@@ -45,6 +45,9 @@ private:
     std::map<int, TitleFiles> mTitleFiles;
 };
 
+/// What a costume piece costs in gems; 0 for one that every player has.
+int DressPrice(const Title& title, const Dress& dress);
+
 /// A sale item as the title's file and the answer to a purchase describe it.
 Json ItemRecord(const SaleItem& item, Language language);
 

@@ -68,19 +68,25 @@ protected:
 
 constexpr char kToScriptTwo[] = "UlvoStoryScenario_1_2[,]-2[,]1+10[,]-2[,]-2[,]-2";
 
-TEST_F(ChoiceLines, PicturesAreTakenOnlyOnceAllHaveComeInAndThenOnce) {
+TEST_F(ChoiceLines, PicturesAreOfferedOnceAllHaveComeInAndTakenOnce) {
     const auto line = Command(Kind::ImageChoiceLine);
     auto row = Row("A005");
     row->String_3 = "item_lantern[/]item_key[/]no_such_picture";
     row->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo + "[/]" + kToScriptTwo;
     line->StartEvent(row);
-    mDriver.RunFor(0.1f);
-    const int before = ChoicesSent();
-    Buttons(line).at(0)->OnClick();
-    Settle(line);
-    mDriver.RunFor(1);
-    EXPECT_EQ(ChoicesSent(), before);
+    const auto buttons = Buttons(line);
+    bool busyWhileComingIn = true;
+    mDriver.WaitUntil(
+        [&] {
+            const bool comingIn =
+                std::ranges::any_of(buttons, [](const auto& b) { return b->IsComingIn(); });
+            busyWhileComingIn &= !comingIn || line->mIsPlaying;
+            return !line->mIsPlaying;
+        },
+        "the pictures");
+    EXPECT_TRUE(busyWhileComingIn) << "the row is not ready while a picture comes in";
     EXPECT_FALSE(classic::TouchPanel::Instance()->isOn());
+    const int before = ChoicesSent();
     EXPECT_TRUE(Says("{ImageChoice_DefaultTitle}"));
 
     Buttons(line).at(1)->OnClick();

@@ -138,16 +138,20 @@ TEST_F(Dialogue, ALockedAnswerIsDeafAndAnOpenOneIsSentOnce) {
     EXPECT_EQ(ChoicesSent(), before + 1);
 }
 
-TEST_F(Dialogue, AnAnswerStillComingInTakesNoTap) {
+TEST_F(Dialogue, TheRowIsReadyOnlyOnceEveryAnswerHasComeIn) {
     mSpeaker->StartEvent(Row("A003", "Yes[/]No", kTwoAnswers));
-    const auto first = mSpeaker->GetComponentsInChildren<Choice>(Inactive::Include).at(0);
-    mDriver.WaitUntil([&] { return first->IsComingIn(); }, "the first answer");
-    const int before = ChoicesSent();
-    first->OnClick();
-    Settle();
-    mDriver.RunFor(1);
-    EXPECT_EQ(ChoicesSent(), before);
-    EXPECT_FALSE(Button(0)->IsComingIn() || Button(1)->IsComingIn()) << "both are in once ready";
+    const auto buttons = mSpeaker->GetComponentsInChildren<Choice>(Inactive::Include);
+    bool busyWhileComingIn = true;
+    mDriver.WaitUntil(
+        [&] {
+            const bool comingIn =
+                std::ranges::any_of(buttons, [](const auto& b) { return b->IsComingIn(); });
+            busyWhileComingIn &= !comingIn || mSpeaker->mIsPlaying;
+            return !mSpeaker->mIsPlaying;
+        },
+        "the speaker");
+    EXPECT_TRUE(busyWhileComingIn);
+    EXPECT_TRUE(std::ranges::none_of(buttons, [](const auto& b) { return b->IsComingIn(); }));
 }
 
 TEST_F(Dialogue, ButtonsAreAwaitedAndClosedExactlyWhenTheRowShowedSome) {

@@ -184,7 +184,7 @@ void Choice::OnLateUpdate() {
 void Choice::OnClick() {
     // A copy, since the answer may rebuild this very button.
     const auto click = mBtnClickEvent;
-    if (click && *Scene_Story::mIsReady && !*sSender && !IsComingIn()) click();
+    if (click && *Scene_Story::mIsReady && !*sSender) click();
 }
 
 void Choice::Answer(const ChoiceCommand& command, net::ChoiceRequest request) {

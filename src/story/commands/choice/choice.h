@@ -64,8 +64,8 @@ public:
     virtual void StartAnimation() { SetActive(true); }
     virtual void EndAnimation();
     virtual void InsertImage() {}
-    /// Still coming in. Such a button takes no tap, so that a reader tapping through the lines
-    /// never picks an answer that was not yet there to read.
+    /// Still coming in. A command holds its row unready until its buttons are in, so that a
+    /// reader tapping through the lines never picks an answer that was not yet there to read.
     virtual bool IsComingIn() const { return false; }
 
     // A long-tap button. Its gauges take no time to fill, so it answers on the press.
