@@ -48,11 +48,6 @@ void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction 
     Later(std::move(closeCallback));
 }
 
-void BasePopupManager::OpenAttentVideoPopup(std::string_view, CALLBACK callback) {
-    NotBuilt("PopAttendVideo");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
     NotBuilt("Popup_RouletteVideo");
     AnswerClose(std::move(callback));

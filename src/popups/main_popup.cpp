@@ -33,16 +33,6 @@ void MainPopup::OpenResDeletePopup() {
 
 // ---- Popups that this client lacks. Whoever builds one moves its entry beside it.
 
-void MainPopup::OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData>, bool,
-                                CALLBACK callback) {
-    NotBuilt("PopAttend");
-    if (!callback) return;
-    StartAsync([callback = std::move(callback)]() -> Task<> {
-        co_await NextFrame();
-        callback(PopupRespond::CLOSE, {});
-    });
-}
-
 void MainPopup::OpenRoulettePopup() {
     NotBuilt("PopRoulette");
 }

@@ -10,6 +10,7 @@
 #include "popups/base_popup_manager.h"
 #include "popups/basic/message_boxes.h"
 #include "popups/basic/pop_reward.h"
+#include "popups/events/boards.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "popups/notices/notice_popup.h"
@@ -277,6 +278,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     Store().localizationData["ui_transferofservice_notice_usa"] =
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
+    Store().localizationData["ui_attendance_reward_default"] = "50";
     const std::map<std::string_view, std::function<void()>> fillers = {
         {"Popup_Basic",
          [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
@@ -287,6 +289,9 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_ChoiceHint", [] { Popups().OpenChoiceHint(true, {}); }},
         {"Popup_ResetReturn", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
         {"Popup_MigrationResult", [] { Popups().OpenMigrationResultPopup("Moved.", {}); }},
+        {"Popup_Attend",
+         [] { FindComponent<MainPopup>()->OpenAttendPopup(test::MonthBoard(9), false, {}); }},
+        {"Popup_AttendVideo", [] { Popups().OpenAttentVideoPopup("30"); }},
         {"Popup_Notice",
          [this] {
              FindComponent<MainPopup>()->OpenNoticePopup();

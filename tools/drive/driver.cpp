@@ -62,7 +62,9 @@ void Driver::Restart() {
     const auto server = mGame ? mGame->Server() : nullptr;
     if (mGame) mGame->GetWorld().NotifyQuit();
     mGame.reset();
-    const auto clock = [this] { return kFirstDay + mFrames.load() * 16'666'667ns; };
+    const auto clock = [this] {
+        return kFirstDay + mFrames.load() * 16'666'667ns + std::chrono::seconds(mClockShiftSeconds);
+    };
     mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
     if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);
 }
