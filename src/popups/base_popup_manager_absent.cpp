@@ -25,16 +25,6 @@ void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::OpenGiftPopup(CALLBACK callback) {
-    NotBuilt("PopGiftBox");
-    AnswerClose(std::move(callback));
-}
-
-void BasePopupManager::OpenGiftIdenPopup(const records::GiftData&, CALLBACK callback) {
-    NotBuilt("PopGiftBoxIden");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::MissionEventPopup(Ref<Object>) {
     NotBuilt("Popup_Mission");
 }

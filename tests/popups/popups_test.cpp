@@ -5,8 +5,10 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/host.h"
+#include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "net/server_url.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/message_boxes.h"
 #include "popups/basic/pop_reward.h"
@@ -18,6 +20,7 @@
 #include "session/delivery/data_manager.h"
 #include "support/engine/pixels.h"
 #include "support/engine/pointer.h"
+#include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
 
@@ -192,7 +195,7 @@ TEST_F(PopupsTest, AnAmbiguousOrMisplacedPopupIsRefused) {
 }
 
 TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
-    Popups().OpenGiftPopup(Record());
+    Popups().OpenGiftCheckPopup(Record());
     EXPECT_THAT(mAnswers, IsEmpty());
     Step(2);
     EXPECT_THAT(mAnswers, ElementsAre(CLOSE));
@@ -279,6 +282,19 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
     Store().localizationData["ui_attendance_reward_default"] = "50";
+    test::ScriptedServer server;
+    server.Answer("usergame/giftlist", test::GiftListJson(1'700'000'000));
+    // Only the gift box asks the server for what it shows.
+    const auto fromServer = [&](const std::function<void()>& open) {
+        Constants::ServerUrl::SERVER_BASE_URL = server.Url();
+        open();
+        for (int i = 0; i < 100; ++i) {
+            mWorld->Get<Http>().WaitForTransfers(std::chrono::milliseconds(10));
+            RunFor(0.02f);
+        }
+        Constants::ServerUrl::SERVER_BASE_URL = std::string();
+        Store().SetServerTimestamp(kNow);  // which its answer set
+    };
     const std::map<std::string_view, std::function<void()>> fillers = {
         {"Popup_Basic",
          [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
@@ -292,6 +308,13 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_Attend",
          [] { FindComponent<MainPopup>()->OpenAttendPopup(test::MonthBoard(9), false, {}); }},
         {"Popup_AttendVideo", [] { Popups().OpenAttentVideoPopup("30"); }},
+        {"Popup_Gift", [&] { fromServer([] { Popups().OpenGiftPopup(); }); }},
+        {"Popup_GiftIden",
+         [] {
+             const auto gift =
+                 records::FromText<records::GiftData>(test::GiftJson(1, "Welcome", 50, 0));
+             Popups().OpenGiftIdenPopup(gift);
+         }},
         {"Popup_Notice",
          [this] {
              FindComponent<MainPopup>()->OpenNoticePopup();

@@ -28,6 +28,9 @@ int VideoRewardChapter(Call& call, const Title& title);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
+/// From the gift box's feature: how many gifts wait to be received.
+int ReceivableGifts(Call& call);
+
 /// Charges for the item unless the player owns it, and describes it in `datas`.
 void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
 /// Puts the costume of that key on its character; other keys change nothing.

@@ -7,7 +7,7 @@ namespace {
 
 Json Wealth(Call& call) {
     return {{"user_info",
-             {{"present", 0},
+             {{"present", ReceivableGifts(call)},
               {"access_event_message", ""},
               {"user_sns_event_list", Json::array()},
               {"user_month_sub_list", Json::array()},

@@ -32,3 +32,24 @@ inline std::shared_ptr<records::AttendanceGroupData> MonthBoard(int rewardDay) {
 }
 
 }  // namespace quillmere::test
+
+namespace quillmere::test {
+
+/// A gift of `gems` gems that ends at `endDate`, as the server sends it.
+inline std::string GiftJson(int seq, const std::string& message, int gems, std::int64_t endDate) {
+    return R"({"seq_user_gift":)" + std::to_string(seq) + R"(,"gift_type":"GOOD","message":")" +
+           message + R"(","contents":"","end_date":)" + std::to_string(endDate) +
+           R"(,"gift_item_key":"0","content_main_type":0,"gift_item":[{"item_category":"GOOD",)"
+           R"("item_id":"1","item_qny":)" +
+           std::to_string(gems) + "}]}";
+}
+
+/// The "datas" of a gift list: three gifts to receive and one that has expired, at `now`.
+inline std::string GiftListJson(std::int64_t now) {
+    return R"({"list_receivable":[)" + GiftJson(1, "Welcome to Quillmere", 50, now + 3 * 86'400) +
+           "," + GiftJson(2, "Lantern festival gift", 20, now + 5 * 3'600 + 1'200) + "," +
+           GiftJson(3, "For tonight only", 10, now + 40 * 60 + 30) + R"(],"list_passed":[)" +
+           GiftJson(4, "Spring reading week", 15, now - 3'600) + "]}";
+}
+
+}  // namespace quillmere::test
