@@ -16,10 +16,6 @@ void BasePopupManager::OpenPurchasePopup(std::string_view, std::shared_ptr<Sprit
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::OpenOptionPopup() {
-    NotBuilt("PopupOption");
-}
-
 void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
     NotBuilt("Popup_GiftCheck");
     AnswerClose(std::move(callback));
