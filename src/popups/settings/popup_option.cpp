@@ -220,9 +220,14 @@ void PopupOption::OnRemotePush(bool success, const quib::RemotePush& answer, int
     } else {
         PushManager::Instance().SetRoulettePushCancle();
     }
-    if (!success) return;
-
-    remotePush = answer;
+    if (!success) {
+        // The platform kept what it had: so does the popup's copy, and its switches show that.
+        remotePush = mConsentBefore;
+        mPushSettings.at(kNotice)->ValueChange(false, remotePush.isAgreeNotice);
+        mPushSettings.at(kNightNotice)->ValueChange(false, remotePush.isAgreeNight);
+        return;
+    }
+    remotePush = mConsentBefore = answer;
     mPushSettings.at(kNotice)->ValueChange(false, remotePush.isAgreeNotice);
     mPushSettings.at(kNightNotice)->ValueChange(false, remotePush.isAgreeNight);
     if (toastKind == kNoToast || (toastKind == kNight && !mNightPushCheck)) return;
@@ -247,6 +252,7 @@ void PopupOption::SetRoulettePushSetting() {
 }
 
 void PopupOption::SetPushSetting() {
+    mConsentBefore = remotePush;
     const bool wasOn = remotePush.isAgreeNotice;
     remotePush.isAgreeNotice = !wasOn;
     if (wasOn) remotePush.isAgreeNight = false;
@@ -263,6 +269,7 @@ void PopupOption::SetNightPushSetting() {
         mPushSettings.at(kNightNotice)->ValueChange(false, false);
         return;
     }
+    mConsentBefore = remotePush;
     remotePush.isAgreeNight = !remotePush.isAgreeNight;
     QUIBManager::shared().setRemotePush(
         remotePush, Guard([this](bool success, const std::string&, const quib::RemotePush& answer) {

@@ -108,6 +108,8 @@ private:
     ProviderType mProviderType = ProviderType::GUEST;
     bool mLogOutBtn = false;
     quib::RemotePush remotePush;
+    /// The consent that the platform last confirmed.
+    quib::RemotePush mConsentBefore;
 };
 
 }  // namespace quillmere::popups
