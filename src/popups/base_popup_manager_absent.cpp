@@ -34,11 +34,6 @@ void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction 
     Later(std::move(closeCallback));
 }
 
-void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
-    NotBuilt("Popup_RouletteVideo");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenPackageDetail(std::int64_t, CALLBACK callback) {
     NotBuilt("PopPackageDetail");
     AnswerClose(std::move(callback));

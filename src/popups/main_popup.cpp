@@ -33,10 +33,6 @@ void MainPopup::OpenResDeletePopup() {
 
 // ---- Popups that this client lacks. Whoever builds one moves its entry beside it.
 
-void MainPopup::OpenRoulettePopup() {
-    NotBuilt("PopRoulette");
-}
-
 void MainPopup::OpenGemHistoryPopup() {
     NotBuilt("Popup_GemHistory");
 }

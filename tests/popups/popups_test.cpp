@@ -284,7 +284,8 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     Store().localizationData["ui_attendance_reward_default"] = "50";
     test::ScriptedServer server;
     server.Answer("usergame/giftlist", test::GiftListJson(1'700'000'000));
-    // Only the gift box asks the server for what it shows.
+    server.Answer("game/roulette", test::RouletteJson({5, 10, 15, 30, 5, 50, 20, 100}));
+    // Only the gift box and the roulette ask the server for what they show.
     const auto fromServer = [&](const std::function<void()>& open) {
         Constants::ServerUrl::SERVER_BASE_URL = server.Url();
         open();
@@ -309,6 +310,8 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
          [] { FindComponent<MainPopup>()->OpenAttendPopup(test::MonthBoard(9), false, {}); }},
         {"Popup_AttendVideo", [] { Popups().OpenAttentVideoPopup("30"); }},
         {"Popup_Gift", [&] { fromServer([] { Popups().OpenGiftPopup(); }); }},
+        {"Popup_Roulette",
+         [&] { fromServer([] { FindComponent<MainPopup>()->OpenRoulettePopup(); }); }},
         {"Popup_GiftIden",
          [] {
              const auto gift =

@@ -52,4 +52,15 @@ inline std::string GiftListJson(std::int64_t now) {
            GiftJson(4, "Spring reading week", 15, now - 3'600) + "]}";
 }
 
+/// The "datas" of the roulette's wheel, one slot of gems for each value.
+inline std::string RouletteJson(const std::vector<int>& values) {
+    std::string list;
+    for (int i = 0; i < std::ssize(values); ++i) {
+        list += (i ? "," : "") + std::string(R"({"reward_index":)") + std::to_string(i) +
+                R"(,"reward_type":"GEM","reward_desc":"roulette_gems","reward_value":)" +
+                std::to_string(values[i]) + "}";
+    }
+    return R"({"list":[)" + list + "]}";
+}
+
 }  // namespace quillmere::test
