@@ -49,9 +49,4 @@ void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callbac
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::OpenStoreReviewPopup(DateTime, CALLBACK callback) {
-    NotBuilt("PopupStoreReview");
-    AnswerClose(std::move(callback));
-}
-
 }  // namespace quillmere::popups

@@ -312,6 +312,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_Gift", [&] { fromServer([] { Popups().OpenGiftPopup(); }); }},
         {"Popup_Roulette",
          [&] { fromServer([] { FindComponent<MainPopup>()->OpenRoulettePopup(); }); }},
+        {"Popup_StoreReview", [] { Popups().OpenStoreReviewPopup(DateTime(1)); }},
         {"Popup_GiftIden",
          [] {
              const auto gift =
