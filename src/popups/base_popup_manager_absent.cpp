@@ -29,11 +29,6 @@ void BasePopupManager::OpenOfferwallPopup(Ref<Object>, CALLBACK) {
     MissionEventPopup();
 }
 
-void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction closeCallback) {
-    NotBuilt("PopConnectionEvent");
-    Later(std::move(closeCallback));
-}
-
 void BasePopupManager::OpenPackageDetail(std::int64_t, CALLBACK callback) {
     NotBuilt("PopPackageDetail");
     AnswerClose(std::move(callback));
