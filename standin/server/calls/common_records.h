@@ -28,6 +28,9 @@ int VideoRewardChapter(Call& call, const Title& title);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
+/// From the sales' feature: "event_info_list" of the title information, from the "sales" section.
+Json SaleRecords(const Call& call);
+
 /// From the gift box's feature: how many gifts wait to be received.
 int ReceivableGifts(Call& call);
 

@@ -21,7 +21,7 @@ Json TitleStandings(Call& call) {
     for (const Title& title : call.service.catalogue.Titles()) {
         list.push_back(StandingRecord(title, call.PeekProgress(title), call.now));
     }
-    return {{"title_info_list", std::move(list)}, {"event_info_list", Json::array()}};
+    return {{"title_info_list", std::move(list)}, {"event_info_list", SaleRecords(call)}};
 }
 
 Json LobbyFrame(Call& call) {
