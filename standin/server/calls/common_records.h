@@ -31,6 +31,9 @@ int ChapterVideoGems(const Call& call);
 /// From the sales' feature: "event_info_list" of the title information, from the "sales" section.
 Json SaleRecords(const Call& call);
 
+/// From the social events' feature: the events that have paid the player.
+Json SnsClaimed(Call& call);
+
 /// From the gift box's feature: how many gifts wait to be received.
 int ReceivableGifts(Call& call);
 

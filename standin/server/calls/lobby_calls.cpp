@@ -9,7 +9,7 @@ Json Wealth(Call& call) {
     return {{"user_info",
              {{"present", ReceivableGifts(call)},
               {"access_event_message", ""},
-              {"user_sns_event_list", Json::array()},
+              {"user_sns_event_list", SnsClaimed(call)},
               {"user_month_sub_list", Json::array()},
               {"user_buff_list", Json::array()},
               {"user_daily_video_info", {{"today_count", 0}}}}},
