@@ -31,20 +31,4 @@ void MainPopup::OpenResDeletePopup() {
     OpenPopup(Provide<session::PopupResDelete>()->GetObject());
 }
 
-// ---- Popups that this client lacks. Whoever builds one moves its entry beside it.
-
-void MainPopup::OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData>, bool,
-                                CALLBACK callback) {
-    NotBuilt("PopAttend");
-    if (!callback) return;
-    StartAsync([callback = std::move(callback)]() -> Task<> {
-        co_await NextFrame();
-        callback(PopupRespond::CLOSE, {});
-    });
-}
-
-void MainPopup::OpenRoulettePopup() {
-    NotBuilt("PopRoulette");
-}
-
 }  // namespace quillmere::popups

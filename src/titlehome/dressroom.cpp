@@ -13,6 +13,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/events/store_review.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
@@ -183,7 +184,7 @@ Task<> Dressroom::Load() {
 
     openTitlePopup();
     if (mOnLoaded) mOnLoaded();
-    NotBuilt("PopupStoreReview");
+    popups::PopupStoreReview::Open();
     SummonCheck();
 }
 

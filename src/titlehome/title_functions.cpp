@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/lobby_helpers.h"
 #include "popups/base_popup_manager.h"
+#include "popups/push/push_manager.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::titlehome {
@@ -32,6 +33,8 @@ void TitleFunctions::OnCreate() {
     const auto title = session::CacheDataManager::Instance().currentTitleData();
     mToggleNotification->SetActive(title && title->publish_day != "comp");
     mToggleFavorite->SetIsOnWithoutNotify(lobby::GetFavorite(CurrentTitleId()));
+    mToggleNotification->SetIsOnWithoutNotify(
+        popups::PushManager::Instance().GetStoryPush(CurrentTitleId()));
 }
 
 void TitleFunctions::OnToggleFavorite(bool isOn) {
@@ -42,9 +45,14 @@ void TitleFunctions::OnToggleFavorite(bool isOn) {
                        }));
 }
 
-void TitleFunctions::OnToggleNotification(bool) {
-    engine::NotBuilt("PushManager");
+void TitleFunctions::OnToggleNotification(bool isOn) {
+    auto& push = popups::PushManager::Instance();
+    if (!isOn) return push.SetPushCancle(CurrentTitleId());
+    // The bell rings only once the notification is really scheduled.
     mToggleNotification->SetIsOnWithoutNotify(false);
+    push.SetStoryPush(CurrentTitleId(),
+                      Guard([this](bool on) { mToggleNotification->SetIsOnWithoutNotify(on); }),
+                      true);
 }
 
 void TitleFunctions::OnShare() {

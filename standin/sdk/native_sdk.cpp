@@ -37,6 +37,20 @@ NativeSdk::NativeSdk(Sdk& sdk)
     engine::World& world = engine::World::Current();
     mSettings["AppId"] = world.Get<engine::Settings>().GetString("app.package_id", "");
     world.On(engine::Phase::Input).Add(*this, [this] { Deliver(); });
+    world.On(engine::Phase::Update).Add(*this, [this] { ShowDuePushes(); });
+}
+
+void NativeSdk::ShowDuePushes() {
+    const auto now = engine::World::Current().WallTime();
+    for (auto push = mLocalPushes.begin(); push != mLocalPushes.end();) {
+        if (push->second.due > now) {
+            ++push;
+            continue;
+        }
+        PushBanner::Show(push->second.title, push->second.message);
+        mSdk.localPushes.erase(push->first);
+        push = mLocalPushes.erase(push);
+    }
 }
 
 std::optional<std::string> NativeSdk::CallStatic(std::string_view className,
@@ -146,17 +160,24 @@ std::optional<Json> NativeSdk::ServePush(const Call& call) {
     } else if (method == "registerLocalPush") {
         Json push = call["localPush"];
         const int id = push.value("noticeID", 0);
-        mSdk.localPushes[id] = push.value("after", std::int64_t{0});
+        const auto after = push.value("after", std::int64_t{0});
+        mSdk.localPushes[id] = after;
+        mLocalPushes[id] = {engine::World::Current().WallTime() + std::chrono::seconds(after),
+                            push.value("title", ""), push.value("msg", "")};
         push.erase("noticeID");
         push["noticeId"] = id;
         call.Answer(kSuccess, {{"localPush", push}});
     } else if (method == "unregisterLocalPush") {
         mSdk.localPushes.erase(call.Request().value("noticeID", 0));
+        mLocalPushes.erase(call.Request().value("noticeID", 0));
     } else if (method == "unregisterLocalPushes") {
-        for (const Json& id : call["noticeIDs"])
+        for (const Json& id : call["noticeIDs"]) {
             mSdk.localPushes.erase(std::stoi(id.get<std::string>()));
+            mLocalPushes.erase(std::stoi(id.get<std::string>()));
+        }
     } else if (method == "unregisterAllLocalPushes") {
         mSdk.localPushes.clear();
+        mLocalPushes.clear();
     } else {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <atomic>
 #include <map>
 
@@ -27,6 +29,8 @@ private:
 
     Json Serve(const Call& call);
     void Deliver();
+    /// Shows the notifications that have come due, as the phone would over the game.
+    void ShowDuePushes();
 
     // Each gives the synchronous answer, or none for an operation that it does not serve.
     std::optional<Json> Route(const Call& call);
@@ -43,6 +47,13 @@ private:
     /// By the name that follows "get" and "set".
     Json mSettings;
     Json mForegroundPush = Json::object();
+    struct LocalPush {
+        std::chrono::system_clock::time_point due;
+        std::string title;
+        std::string message;
+    };
+    /// Registered again under the same id, a notification replaces the one before.
+    std::map<int, LocalPush> mLocalPushes;
     std::atomic<int> mAdSessions = 0;
 };
 

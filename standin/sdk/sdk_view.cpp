@@ -11,6 +11,27 @@ namespace quillmere::standin {
 
 QM_COMPONENT(SdkView);
 QM_COMPONENT(VideoView);
+QM_COMPONENT(PushBanner);
+
+void PushBanner::Describe(engine::Schema<PushBanner>& s) {
+    QM_FIELD(mTitle);
+    QM_FIELD(mMessage);
+    QM_FIELD(mSeconds);
+}
+
+void PushBanner::Show(const std::string& title, const std::string& message) {
+    engine::Contain([&] {
+        const auto banner = engine::Instantiate("standin/PushBanner")->GetComponent<PushBanner>();
+        banner->mTitle->SetText(title);
+        banner->mMessage->SetText(message);
+        banner->StartAsync(banner->Stay());
+    });
+}
+
+engine::Task<> PushBanner::Stay() {
+    co_await engine::RealSeconds(mSeconds);
+    GetObject().Destroy();
+}
 
 void SdkView::Describe(engine::Schema<SdkView>& s) {
     QM_FIELD(mTitle);

@@ -54,4 +54,20 @@ private:
     engine::Ref<engine::Object> mEarned;
 };
 
+/// A notification that has come due: a small banner at the top of the window, which leaves by
+/// itself. It takes no taps, so the game goes on below it.
+class PushBanner final : public engine::Component {
+public:
+    static void Describe(engine::Schema<PushBanner>& s);
+
+    static void Show(const std::string& title, const std::string& message);
+
+private:
+    engine::Task<> Stay();
+
+    engine::Ref<engine::Text> mTitle;
+    engine::Ref<engine::Text> mMessage;
+    float mSeconds = 4;
+};
+
 }  // namespace quillmere::standin

@@ -6,12 +6,15 @@
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/host/host.h"
+#include "engine/io/http.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "net/server_url.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/message_boxes.h"
 #include "popups/basic/pop_reward.h"
+#include "popups/events/boards.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "popups/notices/notice_popup.h"
@@ -20,6 +23,7 @@
 #include "session/shop_state.h"
 #include "support/engine/pixels.h"
 #include "support/engine/pointer.h"
+#include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
 
@@ -194,7 +198,7 @@ TEST_F(PopupsTest, AnAmbiguousOrMisplacedPopupIsRefused) {
 }
 
 TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
-    Popups().OpenGiftPopup(Record());
+    Popups().OpenGiftCheckPopup(Record());
     EXPECT_THAT(mAnswers, IsEmpty());
     Step(2);
     EXPECT_THAT(mAnswers, ElementsAre(CLOSE));
@@ -280,6 +284,21 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     Store().localizationData["ui_transferofservice_notice_usa"] =
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
+    Store().localizationData["ui_attendance_reward_default"] = "50";
+    test::ScriptedServer server;
+    server.Answer("usergame/giftlist", test::GiftListJson(1'700'000'000));
+    server.Answer("game/roulette", test::RouletteJson({5, 10, 15, 30, 5, 50, 20, 100}));
+    // Only the gift box and the roulette ask the server for what they show.
+    const auto fromServer = [&](const std::function<void()>& open) {
+        Constants::ServerUrl::SERVER_BASE_URL = server.Url();
+        open();
+        for (int i = 0; i < 100; ++i) {
+            mWorld->Get<Http>().WaitForTransfers(std::chrono::milliseconds(10));
+            RunFor(0.02f);
+        }
+        Constants::ServerUrl::SERVER_BASE_URL = std::string();
+        Store().SetServerTimestamp(kNow);  // which its answer set
+    };
     std::map<std::string_view, std::function<void()>> fillers = {
         {"Popup_Basic",
          [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
@@ -291,6 +310,19 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_DressBuy", [] { Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {}); }},
         {"Popup_ResetReturn", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
         {"Popup_MigrationResult", [] { Popups().OpenMigrationResultPopup("Moved.", {}); }},
+        {"Popup_Attend",
+         [] { FindComponent<MainPopup>()->OpenAttendPopup(test::MonthBoard(9), false, {}); }},
+        {"Popup_AttendVideo", [] { Popups().OpenAttentVideoPopup("30"); }},
+        {"Popup_Gift", [&] { fromServer([] { Popups().OpenGiftPopup(); }); }},
+        {"Popup_Roulette",
+         [&] { fromServer([] { FindComponent<MainPopup>()->OpenRoulettePopup(); }); }},
+        {"Popup_StoreReview", [] { Popups().OpenStoreReviewPopup(DateTime(1)); }},
+        {"Popup_GiftIden",
+         [] {
+             const auto gift =
+                 records::FromText<records::GiftData>(test::GiftJson(1, "Welcome", 50, 0));
+             Popups().OpenGiftIdenPopup(gift);
+         }},
         {"Popup_Notice",
          [this] {
              FindComponent<MainPopup>()->OpenNoticePopup();

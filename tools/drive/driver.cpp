@@ -64,7 +64,7 @@ void Driver::Restart() {
     mGame.reset();
     const auto clock = [this] {
         return kFirstDay + mSkippedDays.load() * std::chrono::days(1) +
-               mFrames.load() * 16'666'667ns;
+               mFrames.load() * 16'666'667ns + std::chrono::seconds(mClockShiftSeconds);
     };
     mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
     if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);

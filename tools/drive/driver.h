@@ -47,6 +47,8 @@ public:
     ~Driver();
 
     /// Quits and starts again with the same data folder. The server goes on running.
+    /// Moves the clock of the game and its server on, as if that much time had passed.
+    void MoveClock(std::chrono::seconds seconds) { mClockShiftSeconds += seconds.count(); }
     void Restart();
 
     void Step();
@@ -99,6 +101,8 @@ private:
     /// Read by the server's threads, as their clock.
     std::atomic<std::int64_t> mFrames = 0;
     std::atomic<int> mSkippedDays = 0;
+    /// Added to the clock of the game and its server: a journey may move on to another day.
+    std::atomic<std::int64_t> mClockShiftSeconds = 0;
     /// Those that the server is holding, as a "timeout" fault told it to.
     std::vector<std::weak_ptr<engine::HttpTransfer>> mStalledTransfers;
     std::unique_ptr<app::Game> mGame;

@@ -61,6 +61,13 @@ void TapIfAsked(Driver& driver, const Target& target, const std::function<bool()
     driver.WaitUntil(done, "the scene");
 }
 
+/// For what only some runs show, such as a popup that the Korean service opens by itself.
+void TapIfShown(Driver& driver, const Target& target, float seconds) {
+    const auto shows = Shows(target);
+    for (float waited = 0; waited < seconds && !shows(); waited += 0.1f) driver.RunFor(0.1f);
+    if (shows()) driver.Tap(target);
+}
+
 void ShowTemplate(const std::string& name) {
     if (!ui::TextContainer::instance()) Object::Create("Texts")->AddComponent<ui::TextContainer>();
     ui::TextContainer::instance()->LoadBuiltIn("system");
@@ -93,6 +100,7 @@ const struct Command {
     {"tap *", [](D d, A a) { d.Tap(a.AsTarget(0)); }},
     {"tap * if asked before scene *",
      [](D d, A a) { TapIfAsked(d, a.AsTarget(0), IsIn(a.Text(1))); }},
+    {"tap * if shown within #", [](D d, A a) { TapIfShown(d, a.AsTarget(0), a.Number(1)); }},
     {"drag # # # #", [](D d, A a) { d.Drag(a.Point(0), a.Point(2)); }},
     {"drag # # # # #", [](D d, A a) { d.Drag(a.Point(0), a.Point(2), a.Number(4)); }},
     {"type *", [](D d, A a) { d.Type(a.Text(0)); }},
@@ -116,6 +124,8 @@ const struct Command {
     {"fault * *", [](D d, A a) { d.AddFault(a.Text(0), a.Text(1)); }},
     {"fault * * #", [](D d, A a) { d.AddFault(a.Text(0), a.Text(1), a.Whole(2)); }},
     {"monkey #", [](D d, A a) { fmt::print("{}\n", Monkey(d).Play(a.Whole(0)).Summary()); }},
+    {"later # hours",
+     [](D d, A a) { d.MoveClock(std::chrono::seconds(std::lround(a.Number(0) * 3600))); }},
     {"restart", [](D d, A) { d.Restart(); }},
     {"show *", [](D, A a) { ShowTemplate(a.Text(0)); }},
     {"shot *", [](D d, A a) { d.SaveScreenshot(ShotFolder() / ShotName(d, a.Text(0))); }},

@@ -184,12 +184,13 @@ void SceneMain::AttendCheck(bool pop) {
     using Answer = net::Result<records::Ptr<records::AttendanceGroupData>>;
     NetworkManager::Instance().AttendanceData(Guard([this, pop](const Answer& answer) {
         if (!answer) return;
-        const auto attendance = answer.value->userAttendance_info;
-        if (attendance && attendance->reward_day >= 0) ShowAttendance(*attendance, pop);
+        const auto& attendance = answer.value->userAttendance_info;
+        if (attendance && attendance->reward_day >= 0) ShowAttendance(answer.value, pop);
     }));
 }
 
-void SceneMain::ShowAttendance(const records::AteendanceUserInfo& attendance, bool pop) {
+void SceneMain::ShowAttendance(records::Ptr<records::AttendanceGroupData> board, bool pop) {
+    const records::AteendanceUserInfo& attendance = *board->userAttendance_info;
     const bool rewarded =
         attendance.attend_date != DateTime::MinValue() &&
         UGUIUtil::CountryFromDateTime(attendance.attend_date).Date() >= Store().serverTime().Date();
@@ -198,7 +199,7 @@ void SceneMain::ShowAttendance(const records::AteendanceUserInfo& attendance, bo
     SetEventRedot(kAttendance, !rewarded);
     if (!pop && (rewarded || !opensByItself)) return;
 
-    mMainPopup->OpenAttendPopup(nullptr, rewarded,
+    mMainPopup->OpenAttendPopup(std::move(board), rewarded,
                                 Guard([this](PopupRespond respond, const std::any&) {
                                     if (respond == PopupRespond::YES)
                                         SetEventRedot(kAttendance, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace quillmere::popups {
 class MainPopup;
 }
 namespace quillmere::records {
-struct AteendanceUserInfo;
+struct AttendanceGroupData;
 }
 
 namespace quillmere::lobby {
@@ -39,7 +40,7 @@ public:
     engine::Task<> NoticePopupCheck(float delay);
     /// With `pop` the attendance popup opens even when today's reward is taken.
     void AttendCheck(bool pop);
-    void ShowAttendance(const records::AteendanceUserInfo& attendance, bool pop);
+    void ShowAttendance(std::shared_ptr<records::AttendanceGroupData> board, bool pop);
     void RedotShopTap();
 
     engine::Ref<popups::MainPopup> mMainPopup;

@@ -17,6 +17,7 @@
 #include "lobby/title/pre_prologue.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/push/push_manager.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"
@@ -177,7 +178,7 @@ void PopPrologue::OnClick(Ref<Object> button) {
     if (button->Name() == "btn_favorit") {
         ToggleFavorite();
     } else if (button->Name() == "btn_push") {
-        NotBuilt("PushManager");
+        TogglePush();
     } else if (button->Name() == "btn_share") {
         AppShare(mSeqTitle);
     }
@@ -196,8 +197,17 @@ void PopPrologue::ToggleFavorite() {
 
 void PopPrologue::PushCheck() {
     mPush->GetObject().Parent()->SetActive(mTitle->wait_chapter_info != nullptr);
-    // This client schedules no notifications, so none is ever on.
-    mPush->UpdateUI(false);
+    mPush->UpdateUI(popups::PushManager::Instance().GetStoryPush(mSeqTitle));
+}
+
+void PopPrologue::TogglePush() {
+    auto& push = popups::PushManager::Instance();
+    if (push.GetStoryPush(mSeqTitle)) {
+        push.SetPushCancle(mSeqTitle);
+        mPush->UpdateUI(false);
+        return;
+    }
+    push.SetStoryPush(mSeqTitle, Guard([this](bool on) { mPush->UpdateUI(on); }), true);
 }
 
 int PopPrologue::LastPage() const {

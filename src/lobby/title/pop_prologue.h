@@ -51,6 +51,8 @@ private:
     void OfferStart(bool offered);
     void ToggleFavorite();
     void PushCheck();
+    /// The notification of the title's next chapter, on or off.
+    void TogglePush();
 
     int LastPage() const;
     engine::Ref<PrePrologue> Page(int page) const;

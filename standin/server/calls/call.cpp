@@ -47,6 +47,11 @@ std::map<std::string_view, Endpoint> Feature::Registered(bool development) {
 Call::Call(Service& shared, const Json& parameters, std::int64_t time, std::optional<Player> player)
     : service(shared), now(time), mParameters(parameters), mPlayer(std::move(player)) {}
 
+bool Call::Has(const char* key) const {
+    const auto found = mParameters.find(key);
+    return found != mParameters.end() && !found->is_null();
+}
+
 int Call::Number(const char* key) const {
     const auto found = mParameters.find(key);
     Require(found != mParameters.end(), Status::BadParameter);

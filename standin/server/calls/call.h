@@ -31,6 +31,8 @@ public:
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
+    /// Whether the request carries the key, with a value that is not null.
+    bool Has(const char* key) const;
     /// Also accepts the number's decimal text.
     int Number(const char* key) const;
     bool Flag(const char* key) const;

@@ -34,6 +34,15 @@ int WaitVideosPerDay(const Call& call);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
+/// From the sales' feature: "event_info_list" of the title information, from the "sales" section.
+Json SaleRecords(const Call& call);
+
+/// From the social events' feature: the events that have paid the player.
+Json SnsClaimed(Call& call);
+
+/// From the gift box's feature: how many gifts wait to be received.
+int ReceivableGifts(Call& call);
+
 /// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
 Json DailyVideoInfo(Call& call);
 Json SubscriptionList(Call& call);

@@ -7,9 +7,9 @@ namespace {
 
 Json Wealth(Call& call) {
     return {{"user_info",
-             {{"present", 0},
+             {{"present", ReceivableGifts(call)},
               {"access_event_message", ""},
-              {"user_sns_event_list", Json::array()},
+              {"user_sns_event_list", SnsClaimed(call)},
               {"user_month_sub_list", SubscriptionList(call)},
               {"user_buff_list", Json::array()},
               {"user_daily_video_info", DailyVideoInfo(call)}}},
@@ -21,7 +21,7 @@ Json TitleStandings(Call& call) {
     for (const Title& title : call.service.catalogue.Titles()) {
         list.push_back(StandingRecord(title, call.PeekProgress(title), call.now));
     }
-    return {{"title_info_list", std::move(list)}, {"event_info_list", Json::array()}};
+    return {{"title_info_list", std::move(list)}, {"event_info_list", SaleRecords(call)}};
 }
 
 Json LobbyFrame(Call& call) {

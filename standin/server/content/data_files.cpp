@@ -36,6 +36,34 @@ Json GoodsRecord(const GoodsRule& goods) {
             {"charge_time", goods.rechargeSeconds}};
 }
 
+/// The social events of the "sns" section of service.json, as the client reads them. Their texts
+/// are ids of the service's texts.
+Json SnsEventRecords(const Json& section) {
+    Json list = Json::array();
+    for (const Json& event : section.value("events", Json::array())) {
+        const std::string name = event.value("name", "");
+        list.push_back({{"tid", event.value("tid", 0)},
+                        {"sns_event_contents", event.value("contents", 2)},
+                        {"seq_title", event.value("title", 0)},
+                        {"sns_type", event.value("network", 0)},
+                        {"event_type", event.value("action", 0)},
+                        {"contents_tid", 0},
+                        {"reward_id", 0},
+                        {"display_order", event.value("order", 0)},
+                        {"view_yn", "Y"},
+                        {"aos_link", event.value("link", "")},
+                        {"ios_link", event.value("link", "")},
+                        {"platform_discription", name},
+                        {"illust_resource", ""},
+                        {"hashtag_group", Json::array()},
+                        {"image", ""},
+                        {"platform_tip", event.value("tip", "")},
+                        {"platform_event_name", name},
+                        {"platform_reward_discription", event.value("reward", "")}});
+    }
+    return list;
+}
+
 Json ImageRecords(const PackedContent& content) {
     Json list = Json::array();
     for (const auto& [path, file] : content.Files()) {
@@ -259,6 +287,7 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         Publish("logdef_info.json", GemHistoryKinds(catalogue.Section("shop"))),
         Publish("total_item_info.json",
                 catalogue.Section("shop").value("item_infos", Json::array())),
+        Publish("sns_event_info.json", SnsEventRecords(catalogue.Section("sns"))),
     });
 }
 

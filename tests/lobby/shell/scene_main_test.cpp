@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "core/scene/ui_layer.h"
 #include "engine/scene/assets.h"
 #include "lobby/lobby_helpers.h"
 #include "popups/notices/notice_manager.h"
@@ -90,15 +91,20 @@ TEST_F(LobbyStartTest, AttendanceOpensByItselfOnlyWhenDueAndWanted) {
     const auto lobby = SceneMain::Find();
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        records::AteendanceUserInfo attendance;
+        auto board = std::make_shared<records::AttendanceGroupData>();
+        board->userAttendance_info = std::make_shared<records::AteendanceUserInfo>();
         if (each.daysAgo) {
-            attendance.attend_date =
+            board->userAttendance_info->attend_date =
                 records::FromUnixSeconds(Store().serverTimestamp() - *each.daysAgo * 86'400);
         }
         Prefs::SetBool(Prefs::AUTO_POP_PUSH, each.automatic);
-        const std::size_t logged = mGame.Log().size();
-        lobby->ShowAttendance(attendance, each.asked);
-        EXPECT_EQ(mGame.Log().size() > logged, each.opens) << "the absent popup is logged";
+        lobby->ShowAttendance(board, each.asked);
+        mGame.RunFor(0.1f);
+        EXPECT_EQ(Shows({"Popup_Attend"}), each.opens);
+        if (const Ref<Object> shown = FindObject("Popup_Attend"); shown && shown->IsActive()) {
+            shown->GetComponent<core::UILayer>()->OnClickBtClose();
+            mGame.RunFor(0.5f);
+        }
         EXPECT_EQ(lobby->GetObject().FindDeep("btn_Attend")->Find("Dot")->IsActiveSelf(), each.dot);
     }
 }

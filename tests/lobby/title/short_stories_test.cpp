@@ -109,9 +109,7 @@ protected:
 
 TEST_P(ShortStory, IsReadFromItsPosterToItsEndAndLeadsToItsHome) {
     const Short& story = std::get<Short>(GetParam());
-    core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
-    AgreeUntilLobby(mGame);
-    mGame.RunFor(2);
+    ReachQuietLobby(mGame);
 
     TapPosterOf(story.id);
     Start(story.scene);

@@ -2,6 +2,7 @@
 
 #include "core/prefs/prefs.h"
 #include "core/scene/bc_scene_manager.h"
+#include "core/scene/ui_layer.h"
 #include "popups/base_popup_manager.h"
 #include "tools/drive/driver.h"
 
@@ -65,6 +66,11 @@ inline void ReachQuietLobby(drive::Driver& driver) {
     AgreeUntilLobby(driver);
     driver.RunFor(3);
     popups::BasePopupManager::Instance().CloseAllPopup();
+    // The lobby's own popup of the start: the Korean service opens the day's attendance by itself.
+    if (const auto board = engine::FindObject("Popup_Attend"); board && board->IsActive()) {
+        board->GetComponent<core::UILayer>()->OnClickBtClose();
+        driver.RunFor(0.5f);
+    }
 }
 
 /// Waits until `arrived`, and agrees to a title's download if that is asked on the way.

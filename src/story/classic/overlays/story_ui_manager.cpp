@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/events/store_review.h"
 #include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
@@ -120,7 +121,7 @@ Task<> StoryUIManager::ShowPurchaseBar() {
 }
 
 void StoryUIManager::ActivateNextChapterPage() {
-    NotBuilt("PopupStoreReview");
+    popups::PopupStoreReview::Open();
 }
 
 void StoryUIManager::OpenGemShop() {

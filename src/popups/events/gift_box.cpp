@@ -1,0 +1,352 @@
+#include "popups/events/gift_box.h"
+
+#include "core/scene/ui_control_manager.h"
+#include "core/util/ugui_util.h"
+#include "engine/anim/animation.h"
+#include "engine/base/format.h"
+#include "engine/base/numbers.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "records/commerce/shop_data.h"
+#include "records/commerce/wealth_data.h"
+#include "records/events/gift_data.h"
+#include "session/shop_state.h"
+#include "session/store.h"
+#include "ui/text/korean.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+using core::UIControlManager;
+using session::Store;
+using ui::TextTranslator;
+
+QM_COMPONENT(PreGift);
+QM_COMPONENT(PopGiftBox);
+QM_COMPONENT(PreGiftIden);
+QM_COMPONENT(PopGiftBoxIden);
+QM_POPUP(PopGiftBox, "Popup_Gift", "popups/Gift", Panel::Safe);
+QM_POPUP(PopGiftBoxIden, "Popup_GiftIden", "popups/GiftIden", Panel::Safe);
+
+namespace {
+
+constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kHour = 3'600;
+
+bool IsProduct(const records::GiftData& gift) {
+    return gift.gift_type == "PACKAGE" || gift.gift_type == "MONTH_SUB" ||
+           gift.gift_type == "PRODUCT";
+}
+
+/// The localised name of a product of the catalogue; empty for one that it lacks, so that a gift
+/// of an unknown product still shows its row.
+std::string ProductName(std::int64_t seqProduct) {
+    const auto& catalogue = Store().Shop().shopProductData;
+    if (!catalogue) return {};
+    for (const auto& product : catalogue->product_list) {
+        if (product && product->seq_product == seqProduct)
+            return Store().GetLocalizationData(product->product_name);
+    }
+    return {};
+}
+
+std::int64_t ProductKey(const std::string& key) {
+    if (key.find('/') != key.npos) return 0;
+    return TryParseLong(key).value_or(0);
+}
+
+struct RewardText {
+    std::string name, text, image;
+};
+
+/// The name, text and picture of a row of the item table; all empty for one that it lacks.
+RewardText GetRewardText(std::int64_t itemInfoId) {
+    const auto item = Store().GetTotalItemInfData(itemInfoId);
+    if (!item) return {};
+    RewardText reward{.text = Store().GetLocalizationData(item->localization_item_info),
+                      .image = item->post_icon_image};
+    if (item->seq_title != 0) {
+        if (const auto title = Store().GetTitleData(item->seq_title))
+            reward.name = Store().GetLocalizationData(title->localization_name);
+    }
+    return reward;
+}
+
+}  // namespace
+
+GiftListText GetGiftListText(const records::GiftData& gift) {
+    if (IsProduct(gift)) return {ProductName(ProductKey(gift.gift_item_key)), ""};
+    GiftListText text;
+    text.title = gift.localization_platform_message
+                     ? UGUIUtil::TextLine(
+                           Store().GetLocalizationData(*gift.localization_platform_message), 18)
+                     : UGUIUtil::TextLine(gift.message, 13);
+    text.subText =
+        gift.content_main_type == 3 ? ProductName(ProductKey(gift.gift_item_key)) : gift.contents;
+    return text;
+}
+
+std::string GetGiftType(const records::GiftData& gift) {
+    if (IsProduct(gift)) return "PACKAGE";
+    if (gift.gift_item.empty() || !gift.gift_item.front()) {
+        UIControlManager::Instance().ShowToast(TextTranslator::Translate("{no_reward_item}"));
+        return {};
+    }
+    return gift.gift_item.front()->item_category;
+}
+
+std::string GiftTimeLeft(std::int64_t seconds) {
+    if (seconds <= 0) return TextTranslator::Translate("{Text_mes_52}");
+    if (seconds >= kDay) return ui::Phrase("{Text_mes_49}", seconds / kDay);
+    if (seconds >= kHour) return ui::Phrase("{Text_mes_50}", seconds / kHour);
+    return ui::Phrase("{Text_mes_51}", seconds / 60);
+}
+
+void BasePopupManager::OpenGiftPopup(CALLBACK callback) {
+    OpenPopup(Provide<PopGiftBox>()->GetObject(), std::move(callback));
+}
+
+void BasePopupManager::OpenGiftIdenPopup(const records::GiftData& giftData, CALLBACK callback) {
+    const Ref<PopGiftBoxIden> detail = Provide<PopGiftBoxIden>();
+    detail->PopGiftIdenSetting(giftData);
+    OpenPopup(detail->GetObject(), std::move(callback));
+}
+
+// ---- A row
+
+void PreGift::Describe(Schema<PreGift>& s) {
+    QM_FIELD(btn_Receive);
+    QM_FIELD(btn_Delete);
+    QM_FIELD(Image_icon);
+    QM_FIELD(Text_title);
+    QM_FIELD(Text_ex);
+    QM_FIELD(Text_date);
+    QM_FIELD(mAni);
+}
+
+void PreGift::OnEnable() {
+    if (mAni) mAni->Play("PrefabAni");
+}
+
+void PreGift::GiftDataSetting(const records::GiftData& gift) {
+    if (btn_Receive) btn_Receive->SetActive(false);
+    if (btn_Delete) btn_Delete->SetActive(false);
+    if (gift.spIcon) Image_icon->SetSprite(gift.spIcon);
+    const bool hasSubText = !gift.contents.empty();
+    Text_title->SetText(hasSubText ? UGUIUtil::TextLine(gift.message, Store().isGlobal() ? 18 : 12)
+                                   : gift.message);
+    Text_ex->SetText(gift.contents);
+    Text_ex->GetObject().SetActive(hasSubText);
+    if (!Text_date) return;
+
+    const std::int64_t left = gift.endDate - static_cast<std::int64_t>(Store().serverTimestamp());
+    const bool open = left > 0;
+    if (btn_Receive) btn_Receive->SetActive(open);
+    if (btn_Delete) btn_Delete->SetActive(!open);
+    Text_date->SetText(GiftTimeLeft(left));
+}
+
+// ---- The mailbox
+
+void PopGiftBox::Describe(Schema<PopGiftBox>& s) {
+    QM_FIELD(mContent);
+    s.Field("PreGift", &PopGiftBox::mRow);
+    QM_FIELD(Text_GiftNum);
+    QM_FIELD(Text_Null);
+    QM_METHOD(OnClick);
+}
+
+void PopGiftBox::OnEnable() {
+    HideRows();
+    GiftDataCheck();
+}
+
+void PopGiftBox::OnDisable() {
+    mBuild.Stop();
+    UIControlManager::Instance().ShowIndicator(false);
+}
+
+void PopGiftBox::HideRows() {
+    for (int i = 0; i < mContent->ChildCount(); ++i) mContent->Child(i)->SetActive(false);
+}
+
+void PopGiftBox::GiftDataCheck() {
+    using Answer = net::Result<records::Ptr<records::GiftListData>>;
+    net::NetworkManager::Instance().GiftListData(Guard([this](const Answer& answer) {
+        if (!answer || !answer.value) return;
+        mGiftListData = answer.value;
+        // The top bar's red dot counts the gifts that wait, which this list has just told.
+        Store().inventory.present.Set(static_cast<int>(mGiftListData->list_receivable.size()));
+        HideRows();
+        // A reload while rows are still being added replaces that build, which would go on
+        // filling rows from the list before.
+        mBuild.Stop();
+        mBuild = StartTask(GiftListSetting(mGiftListData));
+    }));
+}
+
+Task<> PopGiftBox::GiftListSetting(std::shared_ptr<records::GiftListData> list) {
+    mGiftReceivableNum = static_cast<int>(list->list_receivable.size());
+    mGiftPassedNum = static_cast<int>(list->list_passed.size());
+    records::List<records::GiftData> rows;
+    const auto prepare = [&rows](const records::List<records::GiftData>& gifts, bool receivable) {
+        for (const auto& gift : gifts) {
+            if (!gift) continue;
+            const std::string type = GetGiftType(*gift);
+            const std::string itemId = gift->gift_item.empty() || !gift->gift_item.front()
+                                           ? ""
+                                           : gift->gift_item.front()->item_id;
+            auto [title, subText] = GetGiftListText(*gift);
+            gift->message = std::move(title);
+            gift->contents = std::move(subText);
+            gift->receivable = receivable;
+            gift->spIcon = UIControlManager::Instance().GetGiftReward(type, itemId);
+            rows.push_back(gift);
+        }
+    };
+    prepare(list->list_receivable, true);
+    prepare(list->list_passed, false);
+
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        const auto& gift = rows[i];
+        const Ref<Object> row =
+            i < mContent->ChildCount() ? mContent->Child(i) : mRow->Clone(mContent);
+        row->SetActive(true);
+        row->GetComponent<PreGift>()->GiftDataSetting(*gift);
+        const Ref<Object> buttons = row->Child(0);
+        const int seq = gift->seqUserGift;
+        const std::string title = gift->message;
+        if (const auto receive = buttons->Find("btn_receive")) {
+            receive->GetComponent<Button>()->onClick.RemoveAllListeners();
+            receive->GetComponent<Button>()->onClick.Add(*this,
+                                                         [this, seq] { OnClick_Reward(seq); });
+        }
+        if (const auto remove = buttons->Find("btn_delete")) {
+            remove->GetComponent<Button>()->onClick.RemoveAllListeners();
+            remove->GetComponent<Button>()->onClick.Add(
+                *this, [this, seq, title] { OnClick_Delete(seq, title); });
+        }
+        co_await EndOfFrame();
+    }
+    Text_GiftNum->SetText(fmt::format("<color=#f77bfa>{0}</color>", rows.size()));
+    Text_Null->SetActive(rows.empty());
+}
+
+void PopGiftBox::OnClick(Ref<Object> button) {
+    const std::string& name = button->Name();
+    if (name == "btn_receive_all") {
+        if (mGiftReceivableNum > 0)
+            GiftReceive(Enums::GiftReceiveType::ALL, -1,
+                        TextTranslator::Translate("{Text_mes_22}"));
+    } else if (name.find("btn_delete_all") != name.npos) {
+        if (mGiftPassedNum > 0) {
+            GiftDelete(-1, TextTranslator::Translate("{Text_mes_23}"));
+        } else {
+            UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_24}"));
+        }
+    }
+}
+
+void PopGiftBox::OnClick_Reward(int seqUserGift) {
+    GiftReceive(Enums::GiftReceiveType::SINGLE, seqUserGift, "");
+}
+
+void PopGiftBox::OnClick_Delete(int seqUserGift, const std::string& title) {
+    GiftDelete(seqUserGift, ui::Phrase("{Text_mes_25}", title));
+}
+
+void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::string toast) {
+    net::NetworkManager::Instance().GiftReceiveData(
+        type, seqUserGift,
+        Guard([this, type, seqUserGift, toast = std::move(toast)](const net::Result<>& answer) {
+            if (!answer) return;
+            if (type == Enums::GiftReceiveType::ALL) {
+                UIControlManager::Instance().ShowToast(toast);
+            } else if (mGiftListData) {
+                const auto& kept = mGiftListData->list_receivable;
+                const auto gift = std::ranges::find_if(kept, [&](const auto& each) {
+                    return each && each->seqUserGift == seqUserGift;
+                });
+                if (gift != kept.end() && !(*gift)->gift_item.empty())
+                    BasePopupManager::Instance().OpenGiftIdenPopup(**gift);
+            }
+            GiftDataCheck();
+        }));
+}
+
+void PopGiftBox::GiftDelete(int seqUserGift, std::string toast) {
+    net::NetworkManager::Instance().GiftDeleteData(
+        seqUserGift, Guard([this, toast = std::move(toast)](const net::Result<>& answer) {
+            if (!answer) return;
+            UIControlManager::Instance().ShowToast(toast);
+            GiftDataCheck();
+        }));
+}
+
+// ---- What a gift held
+
+void PreGiftIden::Describe(Schema<PreGiftIden>& s) {
+    QM_FIELD(Image_icon);
+    QM_FIELD(Text_title);
+    QM_FIELD(Text_ex);
+}
+
+void PreGiftIden::GiftItemSetting(std::string_view name, std::string_view mes,
+                                  std::shared_ptr<Sprite> icon) {
+    Text_title->GetObject().SetActive(!name.empty());
+    Text_ex->GetObject().SetActive(!mes.empty());
+    Text_title->SetText(name);
+    Text_ex->SetText(mes);
+    if (icon) Image_icon->SetSprite(std::move(icon));
+}
+
+void PreGiftIden::OnDisable() {
+    // Every row starts hidden at the next opening, which shows only the rows it fills.
+    GetObject().SetActive(false);
+}
+
+void PopGiftBoxIden::Describe(Schema<PopGiftBoxIden>& s) {
+    QM_FIELD(Text_ment);
+    QM_FIELD(mContent);
+    s.Field("PreGiftIden", &PopGiftBoxIden::mRow);
+    QM_FIELD(mScroll);
+}
+
+void PopGiftBoxIden::PopGiftIdenSetting(const records::GiftData& gift) {
+    const std::string name = gift.localization_platform_message
+                                 ? Store().GetLocalizationData(*gift.localization_platform_message)
+                                 : gift.message;
+    Text_ment->SetText(ui::Korean::ReplaceJosa(ui::Phrase("{Text_gift_reward_ment}", name)));
+    for (int i = 0; i < std::ssize(gift.gift_item); ++i) {
+        const auto& item = gift.gift_item[i];
+        if (!item) continue;
+        const Ref<Object> row =
+            i < mContent->ChildCount() ? mContent->Child(i) : mRow->Clone(mContent);
+        row->SetActive(true);
+        const auto view = row->GetComponent<PreGiftIden>();
+        if (item->item_category == "GOOD") {
+            view->GiftItemSetting(
+                "", ui::Phrase("{Text_mes_26}", item->item_qny),
+                UIControlManager::Instance().GetGiftReward("GOOD", item->item_id));
+            continue;
+        }
+        const RewardText reward = GetRewardText(item->item_info_id);
+        const std::string text =
+            item->item_category == "GOODS" && reward.text.find('{') != reward.text.npos
+                ? Format(reward.text, item->item_qny)
+                : reward.text;
+        view->GiftItemSetting(reward.name, text,
+                              UIControlManager::Instance().GetGiftRewardAsset(reward.image));
+    }
+    mScroll->SetVerticalNormalizedPosition(1);
+}
+
+}  // namespace quillmere::popups

@@ -1,0 +1,185 @@
+#include "popups/events/roulette.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/constants.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/anim/animation.h"
+#include "engine/base/format.h"
+#include "engine/host/host.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "net/network_manager.h"
+#include "platform/ads/quillmere_google_ad_mob_manager.h"
+#include "popups/base_popup_manager.h"
+#include "popups/main_popup.h"
+#include "popups/push/push_manager.h"
+#include "records/commerce/wealth_data.h"
+#include "records/events/gift_data.h"
+#include "session/store.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::popups {
+
+using namespace engine;
+using core::PopupRespond;
+using session::Store;
+using ui::TextTranslator;
+
+QM_COMPONENT(PopRoulette);
+QM_POPUP(PopRoulette, "Popup_Roulette", "popups/Roulette", Panel::Lobby);
+
+/// The question before a spin, which a video pays for.
+class PopRouletteVideo final : public Component {
+public:
+    static void Describe(Schema<PopRouletteVideo>&) {}
+};
+QM_COMPONENT(PopRouletteVideo);
+QM_POPUP(PopRouletteVideo, "Popup_RouletteVideo", "popups/RouletteVideo", Panel::Safe);
+
+std::string RouletteCountdown(double seconds) {
+    const auto whole = static_cast<std::int64_t>(std::max(seconds, 0.0));
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void MainPopup::OpenRoulettePopup() {
+    OpenPopup(Provide<PopRoulette>()->GetObject());
+}
+
+void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
+    OpenPopup(Provide<PopRouletteVideo>()->GetObject(), std::move(callback));
+}
+
+void PopRoulette::Describe(Schema<PopRoulette>& s) {
+    QM_FIELD(Text_Tip);
+    QM_FIELD(Text_Reward);
+    QM_FIELD(mRoulette);
+    QM_FIELD(mAni);
+    QM_FIELD(Text_Ticket);
+    QM_FIELD(Title_Particle);
+    QM_FIELD(mBtnProbability);
+    QM_METHOD(OnClick_Start);
+    QM_METHOD(OnClick_Probability);
+}
+
+void PopRoulette::OnCreate() {
+    const auto goods = Store().GetItemGoods(0, Enums::GoodsType::roulette);
+    mHours = goods ? goods->charge_time / 3600 : 0;
+    Text_Tip->SetText(ui::Phrase("{Text_mes_38}", mHours));
+    mRouletteTime = Store().inventory.roulette();
+    RouletteTimeText();
+    mTicketCount = Store().inventory.roulett_Ticket.Get();
+    Text_Ticket->SetText(std::to_string(mTicketCount));
+    net::NetworkManager::Instance().RouletteData(
+        Guard([this](const net::Result<records::Ptr<records::RouletteGroupData>>& answer) {
+            if (answer && answer.value) RouletteDataCallBack(*answer.value);
+        }));
+    for (const auto& particle : Title_Particle) particle->SetActive(!Store().isGlobal());
+    mBtnProbability->SetActive(!Store().isGlobal());
+}
+
+void PopRoulette::OnEnable() {
+    mRewardLock = false;
+    mSpinning = false;
+    mRoulette->GetTransform().SetRotation(0);
+    mTicketSubscription = Store().inventory.SubscribeTicket(*this, {.roulette = [this](int count) {
+        mTicketCount = count;
+        Text_Ticket->SetText(std::to_string(count));
+        RouletteStartCheck();
+    }});
+    mTimerSubscription = Store().timer.Subscribe(*this, [this](double) {
+        mRouletteTime = Store().inventory.roulette();
+        RouletteTimeText();
+    });
+}
+
+void PopRoulette::OnDisable() {
+    mTicketSubscription.Dispose();
+    mTimerSubscription.Dispose();
+    core::AudioManager::LocalSoundStop();
+}
+
+void PopRoulette::RouletteDataCallBack(const records::RouletteGroupData& wheel) {
+    RouletteStartCheck();
+    for (int i = 0; i < std::ssize(wheel.list) && i < std::ssize(Text_Reward); ++i) {
+        if (wheel.list[i]) Text_Reward[i]->SetText(std::to_string(wheel.list[i]->rewardValue));
+    }
+}
+
+void PopRoulette::RouletteStartCheck() {
+    mRouletteTime = Store().inventory.roulette();
+    mRouletteStart = mRouletteTime <= 0 || mTicketCount > 0;
+}
+
+void PopRoulette::RouletteTimeText() {
+    if (mRouletteTime > 0) {
+        Text_Tip->SetText(ui::Phrase("{Text_mes_39_2}", RouletteCountdown(mRouletteTime)));
+        return;
+    }
+    // At zero the period shows again, whether or not a ticket is held.
+    RouletteStartCheck();
+    Text_Tip->SetText(ui::Phrase("{Text_mes_38}", mHours));
+}
+
+void PopRoulette::OnClick_Start() {
+    if ((mAni && mAni->IsPlaying()) || mRewardLock || mSpinning) return;
+    RouletteStartCheck();
+    if (!mRouletteStart) {
+        core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_39_1}"));
+        return;
+    }
+    BasePopupManager::Instance().OpenRouletteVideoPopup(
+        Guard([this](PopupRespond respond, const std::any&) {
+            if (respond == PopupRespond::YES) ShowAD();
+        }));
+}
+
+void PopRoulette::ShowAD() {
+    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(Guard([this](bool earned) {
+        if (earned) RouletteVideoCallBack();
+    }));
+}
+
+void PopRoulette::RouletteVideoCallBack() {
+    if (mSpinning) return;
+    mSpinning = true;
+    net::NetworkManager::Instance().RouletteObtain(
+        Guard([this](const net::Result<records::Ptr<records::RouletteData>>& answer) {
+            mSpinning = false;
+            if (answer && answer.value) OnPrize(*answer.value);
+        }));
+}
+
+void PopRoulette::OnPrize(const records::RouletteData& prize) {
+    mRewardLock = true;
+    RouletteStartCheck();
+    const std::string clip = Format("Roulette_Ani_{0}", prize.rewardIndex);
+    // A slot that the wheel does not have is told, and the wheel is free again: the prize itself
+    // has reached the wallet all the same.
+    if (prize.rewardIndex < 0 || prize.rewardIndex >= std::ssize(Text_Reward) ||
+        !mAni->HasClip(clip)) {
+        core::UIControlManager::Instance().ShowToast("Reward Index Error");
+        mRewardLock = false;
+        return;
+    }
+    core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::roulette);
+    mAni->Play(clip);
+    PushManager::Instance().SetRoulettePush();
+    StartTask(RewardRoulette(prize));
+}
+
+Task<> PopRoulette::RewardRoulette(records::RouletteData prize) {
+    while (mAni->IsPlaying()) co_await Seconds(1);
+    BasePopupManager::Instance().OpenRewardPopup(
+        TextTranslator::Translate("{Text_mes_40}"),
+        Format("{0} {1}", prize.rewardValue, Store().GetLocalizationData(prize.rewardDesc)),
+        prize.rewardType, [](PopupRespond, const std::any&) {});
+    co_await Seconds(0.5);
+    mRewardLock = false;
+}
+
+void PopRoulette::OnClick_Probability() {
+    Host::Current().OpenUrl(core::Constants::PROBABILITY_URL());
+}
+
+}  // namespace quillmere::popups

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/bound_event.h"
+#include "engine/scene/component.h"
+#include "records/record.h"
+
+namespace quillmere::engine {
+class Text;
+}
+namespace quillmere::records {
+struct SnsEventData;
+}
+
+namespace quillmere::popups {
+
+/// Whether the event has paid the player already.
+bool IsSnsEventClaimed(const records::SnsEventData& event);
+/// Opens the event's link, which must be a web page: nothing else is handed to the system.
+bool OpenSnsLink(std::string_view link);
+/// The name of the event's network, which its button's object name holds.
+std::string_view SnsTypeName(const records::SnsEventData& event);
+
+/// The button of one social event: it opens the event's page and asks for its reward.
+class SnsEvent_ExcuteBtn final : public engine::Component {
+public:
+    static void Describe(engine::Schema<SnsEvent_ExcuteBtn>& s);
+
+    void SetData(std::shared_ptr<records::SnsEventData> data);
+    void ExcuteSnsEvent();
+
+    engine::BoundEvent<> mEndEvent;
+
+private:
+    void EndOfClaim();
+
+    engine::Ref<engine::Text> mEventName;
+    engine::Ref<engine::Text> mEventReward;
+    engine::Ref<engine::Text> TextGem;
+    engine::Ref<engine::Object> mComp;
+    std::shared_ptr<records::SnsEventData> mSnsEventData;
+    bool rewardComp = false;
+    /// A claim is on its way.
+    bool mSending = false;
+};
+
+/// The social events of one kind of content: a title's, the open illustration's, or the general.
+class SnsEvent_Event final : public engine::Component {
+public:
+    static void Describe(engine::Schema<SnsEvent_Event>& s);
+
+    void SetEvent();
+
+private:
+    void OnEnable() override { SetEvent(); }
+    records::List<records::SnsEventData> AvailableSnsEvent();
+
+    std::vector<engine::Ref<SnsEvent_ExcuteBtn>> mSnsEventBtns;
+    engine::Ref<engine::Text> mTipText;
+    engine::Ref<engine::Object> mTipTextBox;
+    int mSnsEventContents = 2;
+};
+
+/// The general social events, listed whether or not they have paid.
+class SnsEvent_Title final : public engine::Component {
+public:
+    static void Describe(engine::Schema<SnsEvent_Title>& s);
+
+    void SetEvent();
+
+private:
+    void OnCreate() override { SetEvent(); }
+
+    std::vector<engine::Ref<SnsEvent_ExcuteBtn>> mSnsEventBtns;
+};
+
+}  // namespace quillmere::popups

@@ -1,0 +1,80 @@
+#include "popups/events/attendance.h"
+
+#include "engine/text/text.h"
+#include "popups/events/boards.h"
+#include "popups/events/event_popups_test.h"
+#include "popups/main_popup.h"
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+
+class AttendanceTest : public test::EventPopupsTest {
+protected:
+    Ref<PopAttend> Open(int rewardDay, bool taken) {
+        FindComponent<MainPopup>()->OpenAttendPopup(test::MonthBoard(rewardDay), taken, {});
+        RunFor(0.4f);
+        return FindComponent<PopAttend>();
+    }
+    void TapDay(int day) {
+        RunFor(0.4f);
+        test::Tap(FindObject("Day" + std::to_string(day))->Find("BG"));
+    }
+    static std::vector<Ref<AttendItem>> Days() { return FindComponents<AttendItem>(); }
+};
+
+TEST(AttendanceAmount, ABuffAddsItsShareOfTheDaysGems) {
+    const auto day = test::AttendanceBoard({10, 5}, 0)->attendance_info;
+    records::AteendanceInfo both = *day[0];
+    both.attendance_item_info.push_back(day[1]->attendance_item_info[0]);
+    const struct {
+        bool on;
+        int percent, shown;
+    } cases[] = {{false, 100, 15}, {true, 100, 30}, {true, 50, 22}, {true, 150, 37}, {true, 0, 15}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(AttendanceAmount(both, each.on, each.percent), each.shown)
+            << each.on << " " << each.percent;
+    }
+}
+
+TEST_F(AttendanceTest, OnlyTodaysCellTakesATapAndEarlierDaysAreStamped) {
+    Open(2, false);
+    const auto days = Days();
+    ASSERT_EQ(days.size(), 28U);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(days[i]->IsChecked(), i < 2) << i;
+        EXPECT_EQ(days[i]->IsClaimable(), i == 2) << i;
+    }
+    EXPECT_EQ(FindComponent<PopAttend>()->GetRewardCount(6), "30 gems");
+}
+
+TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {
+    // The lobby keeps its board: yesterday's stamps and claim must not hold over to today.
+    Open(0, false);
+    TapDay(1);
+    Tap("btnPlain");
+    Pump(3);
+    EXPECT_EQ(mServer.Sent("usergame/attendance_obtain").size(), 1U);
+    Tap("Popup_Reward");
+    test::Tap(FindObject("Popup_Reward")->FindDeep("btnYes"));
+    RunFor(0.4f);
+    EXPECT_FALSE(Shows("Popup_Attend")) << "the reward's button closes the board";
+
+    Open(1, false);
+    const auto days = Days();
+    EXPECT_TRUE(days[0]->IsChecked());
+    EXPECT_FALSE(days[1]->IsChecked());
+    EXPECT_TRUE(days[1]->IsClaimable());
+    TapDay(2);
+    EXPECT_TRUE(Shows("Popup_AttendVideo")) << "a new day can be claimed";
+
+    Open(-1, true);
+    for (const auto& day : Days()) {
+        EXPECT_TRUE(day->IsChecked()) << day->GetObject().Name();
+        EXPECT_FALSE(day->IsClaimable()) << day->GetObject().Name();
+    }
+}
+
+}  // namespace
+}  // namespace quillmere::popups

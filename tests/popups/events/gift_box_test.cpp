@@ -1,0 +1,93 @@
+#include "popups/events/gift_box.h"
+
+#include "engine/text/text.h"
+#include "popups/events/boards.h"
+#include "popups/events/event_popups_test.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+
+constexpr std::int64_t kServerNow = 1'700'000'000;  // what the scripted server's answers say
+
+class GiftBoxTest : public test::EventPopupsTest {
+protected:
+    std::vector<std::string> ShownTitles() {
+        std::vector<std::string> titles;
+        for (const auto& row : FindComponents<PreGift>()) {
+            titles.push_back(
+                row->GetObject().FindDeep("Text_title")->GetComponent<Text>()->GetText());
+        }
+        return titles;
+    }
+    static std::string Gifts(int count, const std::string& name) {
+        std::string json = R"({"list_passed":[],"list_receivable":[)";
+        for (int i = 0; i < count; ++i) {
+            json += (i ? "," : "") +
+                    test::GiftJson(i + 1, name + std::to_string(i), 5, kServerNow + 999);
+        }
+        return json + "]}";
+    }
+};
+
+TEST_F(GiftBoxTest, TimeLeftCountsWholeDaysThenHoursThenMinutes) {
+    const struct {
+        std::int64_t seconds;
+        std::string_view key;
+        int count;
+    } cases[] = {{30 * 3600, "{Text_mes_49}", 1},
+                 {5 * 3600 + 20 * 60, "{Text_mes_50}", 5},
+                 {40 * 60 + 59, "{Text_mes_51}", 40},
+                 {86'400, "{Text_mes_49}", 1}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(GiftTimeLeft(each.seconds), ui::Phrase(each.key, each.count)) << each.seconds;
+    }
+    EXPECT_EQ(GiftTimeLeft(0), ui::TextTranslator::Translate("{Text_mes_52}"));
+}
+
+TEST_F(GiftBoxTest, AReloadReplacesTheRowsThatAreStillBeingBuilt) {
+    mServer.Answer("usergame/giftlist", Gifts(12, "old"));
+    Popups().OpenGiftPopup();
+    const auto box = FindComponent<PopGiftBox>();
+    while (FindComponents<PreGift>().size() < 2) Pump(0.02f);
+
+    mServer.Answer("usergame/giftlist", Gifts(2, "new"));
+    box->GiftDataCheck();
+    Pump(2);
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"new0", "new1"}));
+    EXPECT_EQ(box->ReceivableCount(), 2);
+}
+
+TEST_F(GiftBoxTest, TheBulkButtonsAskOnlyWhenThereIsSomethingToDo) {
+    mServer.Answer("usergame/giftlist", R"({"list_receivable":[],"list_passed":[]})");
+    Popups().OpenGiftPopup();
+    Pump(1);
+    EXPECT_TRUE(Shows("Empty"));
+    Tap("btn_receive_all");
+    Tap("btn_delete_all");
+    Pump(1);
+    EXPECT_TRUE(mServer.Sent("usergame/gift_receive").empty());
+    EXPECT_TRUE(mServer.Sent("usergame/gift_delete").empty());
+    EXPECT_TRUE(Shows("Toast"));
+}
+
+TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
+    mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
+    mServer.Answer("usergame/gift_receive",
+                   R"({"receive_title_hint_info":[],"collection_list":[],"new_item_list":[],)"
+                   R"("receive_title_allinone_info":[]})");
+    Popups().OpenGiftPopup();
+    Pump(1);
+    Tap("btn_receive");
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/gift_receive").size(), 1U);
+    EXPECT_EQ(mServer.Sent("usergame/giftlist").size(), 2U);
+    ASSERT_TRUE(Shows("Popup_GiftIden"));
+    EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
+}  // namespace
+}  // namespace quillmere::popups

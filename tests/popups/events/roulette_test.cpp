@@ -1,0 +1,43 @@
+#include "popups/events/roulette.h"
+
+#include "popups/events/boards.h"
+#include "popups/events/event_popups_test.h"
+#include "popups/main_popup.h"
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+
+TEST(RouletteCountdown, CountsTheHoursInFull) {
+    EXPECT_EQ(RouletteCountdown(2 * 3600 + 5 * 60), "02:05:00");
+    EXPECT_EQ(RouletteCountdown(25 * 3600), "25:00:00") << "a whole day is not dropped";
+    EXPECT_EQ(RouletteCountdown(59.9), "00:00:59");
+    EXPECT_EQ(RouletteCountdown(-3), "00:00:00");
+}
+
+class RouletteTest : public test::EventPopupsTest {
+protected:
+    Ref<PopRoulette> Open() {
+        mServer.Answer("game/roulette", test::RouletteJson({5, 10, 15, 30, 5, 50, 20, 100}));
+        FindComponent<MainPopup>()->OpenRoulettePopup();
+        Pump(1);
+        return FindComponent<PopRoulette>();
+    }
+};
+
+TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLeavesItFreeToSpin) {
+    const auto wheel = Open();
+    for (const int index : {8, -1}) {
+        SCOPED_TRACE(index);
+        mServer.Answer("usergame/roulette_obtain",
+                       R"({"reward_index":)" + std::to_string(index) +
+                           R"(,"reward_type":"GEM","reward_desc":"","reward_value":5})");
+        wheel->RouletteVideoCallBack();
+        Pump(1);
+        EXPECT_FALSE(wheel->IsLocked());
+    }
+}
+
+}  // namespace
+}  // namespace quillmere::popups
