@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "story/classic/overlays/popup_back_log.h"
@@ -396,6 +397,27 @@ TEST_F(FirstPerson, AContinuedLineKeepsItsBoxAndIsLoggedWithoutAName) {
     End(more);
     Play(more);
     EXPECT_EQ(ReaderLines("Still the usual tea."), 1);
+}
+
+TEST_F(FirstPerson, ACharacterKeepsItsMaterialUntilACellNamesAnother) {
+    const std::string stage = "2[,]2[,]-2[,]0,0[,]1";
+    const auto material = [&] {
+        const auto used = mLine->mCharacters[0]->material();
+        return used ? used->Name() : std::string("none");
+    };
+    auto row = Says(stage, "2[/]-2");
+    row->String_8 = "12, 0[/]2, 1";
+    Play(row);
+    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
+    auto next = Says(stage, "2[/]-2");
+    End(next);
+    Play(next);
+    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
+    auto plain = Says(stage, "2[/]-2");
+    plain->String_8 = "2, 0";
+    End(plain);
+    Play(plain);
+    EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
 }
 
 }  // namespace

@@ -219,7 +219,10 @@ Task<> FirstPersonConversationLine::PutInFpcCharacter(ScriptRow row) {
             } else {
                 info->FpcCharacter->SetUseCombinedTexture(false);
             }
-            info->FpcCharacter->SetMaterial(CharacterMaterial(row->String_8, info->CharacterIdx));
+            // A cell that does not name the character leaves its material as it is.
+            if (auto material = CharacterMaterial(row->String_8, info->CharacterIdx)) {
+                info->FpcCharacter->SetMaterial(std::move(material));
+            }
             infos.push_back(*info);
         }
         for (Future<bool>& composed : composing) co_await composed;

@@ -383,6 +383,7 @@ Task<> FpcCharacterTextBox::NewPortrait(ScriptRow row, const std::string& costum
         mCharacter->NewCharacter(talker,
                                  CharacterTableManager::Instance().GetCostumeInfo(talker, costume),
                                  drawRect(), Vec2(0), 1, true, ready.Setter());
+        // A new portrait starts from the plain material unless the cell names one.
         mCharacter->SetMaterial(CharacterMaterial(row->String_8, talker));
         co_await ready;
     } else {
@@ -410,7 +411,9 @@ Task<> FpcCharacterTextBox::SamePortrait(ScriptRow row, const std::string& costu
     mScriptText->SetText(text);
     mScriptText->SetVisibleTextLength(0);
     if (mChaMask->IsActiveSelf()) {
-        mCharacter->SetMaterial(CharacterMaterial(row->String_8, mCurrentTalker));
+        if (auto material = CharacterMaterial(row->String_8, mCurrentTalker)) {
+            mCharacter->SetMaterial(std::move(material));
+        }
         co_await mCharacter->GenerateAndPartChange(
             mCurrentTalker,
             CharacterTableManager::Instance().GetCostumeInfo(mCurrentTalker, costume), drawRect(),
