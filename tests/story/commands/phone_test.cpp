@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
@@ -418,6 +419,32 @@ TEST_F(FirstPerson, ACharacterKeepsItsMaterialUntilACellNamesAnother) {
     End(plain);
     Play(plain);
     EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
+}
+
+TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {
+    const struct {
+        std::string stage;
+        std::string talker;
+        int position;
+        bool tail;
+    } cases[] = {
+        {"3[,]1[,]-2[,]200,0[,]1[/]2[,]0[,]-2[,]-200,0[,]1", "2[/]-2", -1, true},
+        {"2[,]1[,]-2[,]200,0[,]1", "2[/]-2", 1, true},
+        {"2[,]2[,]-2[,]0,0[,]1", "2[/]-2", 0, true},
+        {"3[,]0[,]-2[,]-200,0[,]1", "2[/]-2", 0, false},
+        {"x[,]1[,]-2[,]200,0[,]1[/]2[,]0[,]-2[,]-200,0[,]1", "2[/]-2", 0, false},
+        {"2[,]0[,]-2[,]-200,0[,]1", "77[/]-2", 0, false},
+    };
+    const auto box = mLine->GetComponentInChildren<FpcTextBox>(Inactive::Include);
+    const auto tail = box->GetComponent<Animator>();
+    for (const auto& [stage, talker, position, shown] : cases) {
+        auto row = Says(stage, talker);
+        row->String_2 = "Someone";
+        Play(row);
+        EXPECT_EQ(tail->GetInteger("Position"), position) << stage << " / " << talker;
+        EXPECT_EQ(tail->GetBool("isTailVisible"), shown) << stage << " / " << talker;
+        End(Row("A001"));
+    }
 }
 
 }  // namespace

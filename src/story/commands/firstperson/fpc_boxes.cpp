@@ -226,19 +226,26 @@ Task<> FpcTextBox::StartConversation(ScriptRow row) {
     ShowName(!IsBlank(name));
     WriteBackLog(text, talker);
 
-    // The tail points to where the speaker stands.
-    int place = -1;
+    // The tail points to where the speaker stands. An entry that cannot be read ends the search
+    // with the tail in the middle, and only the characters read until then count as named.
+    int position = 0;
     bool named = false;
     for (const std::string& entry : Split(row->String_5, classic::StoryData::mSlash)) {
         const auto parts = Split(entry, classic::StoryData::mComma);
         const auto idx = TryParseInt(parts.front());
-        if (!idx || *idx <= 0 || *idx > 100) continue;
-        if (*idx == talker && parts.size() > 1) {
-            named = true;
-            place = TryParseInt(parts[1]).value_or(-1);
+        if (!idx) {
+            position = 0;
+            break;
         }
+        if (*idx <= 0 || *idx > 100) continue;
+        named |= *idx == talker;
+        const auto place = parts.size() > 1 ? TryParseInt(parts[1]) : std::nullopt;
+        if (!info || (*idx == talker && !place)) {
+            position = 0;
+            break;
+        }
+        if (*idx == talker) position = *place == 0 ? -1 : *place == 1 ? 1 : 0;
     }
-    const int position = place == 0 ? -1 : place == 1 ? 1 : 0;
 
     SetActive(true);
     mAnim->SetInteger("Position", position);
