@@ -193,6 +193,12 @@ void FpcTextBox::InsertImage() {
     }
 }
 
+void FpcTextBox::DeleteImage() {
+    FpcBox::DeleteImage();
+    mTail->SetSprite(nullptr);
+    for (const Ref<Image>& bubble : mThinkTails) bubble->SetSprite(nullptr);
+}
+
 void FpcTextBox::ResetBox() {
     mCurrentTextBoxType = FPC_TextBoxType::None;
     mScriptText->SetText("");
