@@ -380,7 +380,7 @@ TEST_F(FirstPerson, APortraitRowWithoutItsCharacterGoesOn) {
     const struct {
         std::string talker;
         bool shows;
-    } cases[] = {{"77[/]-2", true}, {"x[/]-2", false}};
+    } cases[] = {{"77[/]-2", true}, {"x[/]-2", true}, {"-2[/]-2", false}};
     for (const auto& [talker, shows] : cases) {
         auto row = Says("-2", talker, 1);
         row->String_2 = "Stranger";
