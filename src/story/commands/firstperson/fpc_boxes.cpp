@@ -54,10 +54,10 @@ std::string Replaced(const std::string& cell) {
     return classic::StoryEvent::IsUseData(cell) ? Scene_Story::ReplaceString(cell) : "";
 }
 
-/// The talker, the first part of `String_6`; -2 when it is no number.
+/// The talker, the first part of `String_6`; as for the line, a part that is no number stands
+/// for a speaker without a character.
 int TalkerOf(const ScriptTable& row) {
-    return TryParseInt(Split(row.String_6, classic::StoryData::mSlash).front())
-        .value_or(tables::kNotSetNumber);
+    return TryParseInt(Split(row.String_6, classic::StoryData::mSlash).front()).value_or(0);
 }
 
 bool IsHero(int character) {
