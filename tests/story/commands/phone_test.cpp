@@ -1,5 +1,7 @@
+#include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "story/classic/overlays/popup_back_log.h"
@@ -378,7 +380,7 @@ TEST_F(FirstPerson, APortraitRowWithoutItsCharacterGoesOn) {
     const struct {
         std::string talker;
         bool shows;
-    } cases[] = {{"77[/]-2", true}, {"x[/]-2", false}};
+    } cases[] = {{"77[/]-2", true}, {"x[/]-2", true}, {"-2[/]-2", false}};
     for (const auto& [talker, shows] : cases) {
         auto row = Says("-2", talker, 1);
         row->String_2 = "Stranger";
@@ -396,6 +398,53 @@ TEST_F(FirstPerson, AContinuedLineKeepsItsBoxAndIsLoggedWithoutAName) {
     End(more);
     Play(more);
     EXPECT_EQ(ReaderLines("Still the usual tea."), 1);
+}
+
+TEST_F(FirstPerson, ACharacterKeepsItsMaterialUntilACellNamesAnother) {
+    const std::string stage = "2[,]2[,]-2[,]0,0[,]1";
+    const auto material = [&] {
+        const auto used = mLine->mCharacters[0]->material();
+        return used ? used->Name() : std::string("none");
+    };
+    auto row = Says(stage, "2[/]-2");
+    row->String_8 = "12, 0[/]2, 1";
+    Play(row);
+    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
+    auto next = Says(stage, "2[/]-2");
+    End(next);
+    Play(next);
+    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
+    auto plain = Says(stage, "2[/]-2");
+    plain->String_8 = "2, 0";
+    End(plain);
+    Play(plain);
+    EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
+}
+
+TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {
+    const struct {
+        std::string stage;
+        std::string talker;
+        int position;
+        bool tail;
+    } cases[] = {
+        {"3[,]1[,]-2[,]200,0[,]1[/]2[,]0[,]-2[,]-200,0[,]1", "2[/]-2", -1, true},
+        {"2[,]1[,]-2[,]200,0[,]1", "2[/]-2", 1, true},
+        {"2[,]2[,]-2[,]0,0[,]1", "2[/]-2", 0, true},
+        {"3[,]0[,]-2[,]-200,0[,]1", "2[/]-2", 0, false},
+        {"x[,]1[,]-2[,]200,0[,]1[/]2[,]0[,]-2[,]-200,0[,]1", "2[/]-2", 0, false},
+        {"2[,]0[,]-2[,]-200,0[,]1", "77[/]-2", 0, false},
+    };
+    const auto box = mLine->GetComponentInChildren<FpcTextBox>(Inactive::Include);
+    const auto tail = box->GetComponent<Animator>();
+    for (const auto& [stage, talker, position, shown] : cases) {
+        auto row = Says(stage, talker);
+        row->String_2 = "Someone";
+        Play(row);
+        EXPECT_EQ(tail->GetInteger("Position"), position) << stage << " / " << talker;
+        EXPECT_EQ(tail->GetBool("isTailVisible"), shown) << stage << " / " << talker;
+        End(Row("A001"));
+    }
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ constexpr float kOffStage = -800;
 constexpr float kEntranceSettle = 0.05f;
 constexpr Vec2 kNativeAnswerSize{640, 100};
 
-int FirstNumber(const std::string& cell, std::string_view separator) {
-    return TryParseInt(Split(cell, separator).front()).value_or(tables::kNotSetNumber);
+/// The talker, the first part of `String_6`: -2 for nobody; a part that is no number stands for
+/// a speaker without a character, whose line is still shown.
+int TalkerOf(const ScriptTable& row) {
+    return TryParseInt(Split(row.String_6, classic::StoryData::mSlash).front()).value_or(0);
 }
 
 bool IsOnStage(FpcCharacter::Position place) {
@@ -219,7 +221,10 @@ Task<> FirstPersonConversationLine::PutInFpcCharacter(ScriptRow row) {
             } else {
                 info->FpcCharacter->SetUseCombinedTexture(false);
             }
-            info->FpcCharacter->SetMaterial(CharacterMaterial(row->String_8, info->CharacterIdx));
+            // A cell that does not name the character leaves its material as it is.
+            if (auto material = CharacterMaterial(row->String_8, info->CharacterIdx)) {
+                info->FpcCharacter->SetMaterial(std::move(material));
+            }
             infos.push_back(*info);
         }
         for (Future<bool>& composed : composing) co_await composed;
@@ -234,7 +239,7 @@ Task<> FirstPersonConversationLine::PutInFpcCharacter(ScriptRow row) {
     if (entrance) resetTextBox();
 
     std::vector<TaskHandle> changes;
-    const int talker = FirstNumber(row->String_6, classic::StoryData::mSlash);
+    const int talker = TalkerOf(*row);
     if (talker != tables::kNotSetNumber && IsUseData(row->String_1) && !IsUseData(row->String_7)) {
         if (entrance) co_await Seconds(mPutInAnimationTime * 0.5f);
         ChangeCostumes(infos, changes);
@@ -313,7 +318,7 @@ bool FirstPersonConversationLine::hasChoice() const {
 Task<> FirstPersonConversationLine::StartEventCoroutine(ScriptRow row) {
     co_await PutInFpcCharacter(row);
     co_await mNote.Open(row->Note);
-    mCurrentTalker = FirstNumber(row->String_6, classic::StoryData::mSlash);
+    mCurrentTalker = TalkerOf(*row);
     mCurrentTextBoxType = row->Int_6;
     if (IsUseData(row->String_3)) co_await ShowAnswers(row);
     co_await StoryEvent::StartEventCoroutine(row);

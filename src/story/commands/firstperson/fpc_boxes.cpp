@@ -54,10 +54,10 @@ std::string Replaced(const std::string& cell) {
     return classic::StoryEvent::IsUseData(cell) ? Scene_Story::ReplaceString(cell) : "";
 }
 
-/// The talker, the first part of `String_6`; -2 when it is no number.
+/// The talker, the first part of `String_6`; as for the line, a part that is no number stands
+/// for a speaker without a character.
 int TalkerOf(const ScriptTable& row) {
-    return TryParseInt(Split(row.String_6, classic::StoryData::mSlash).front())
-        .value_or(tables::kNotSetNumber);
+    return TryParseInt(Split(row.String_6, classic::StoryData::mSlash).front()).value_or(0);
 }
 
 bool IsHero(int character) {
@@ -193,6 +193,12 @@ void FpcTextBox::InsertImage() {
     }
 }
 
+void FpcTextBox::DeleteImage() {
+    FpcBox::DeleteImage();
+    mTail->SetSprite(nullptr);
+    for (const Ref<Image>& bubble : mThinkTails) bubble->SetSprite(nullptr);
+}
+
 void FpcTextBox::ResetBox() {
     mCurrentTextBoxType = FPC_TextBoxType::None;
     mScriptText->SetText("");
@@ -226,19 +232,26 @@ Task<> FpcTextBox::StartConversation(ScriptRow row) {
     ShowName(!IsBlank(name));
     WriteBackLog(text, talker);
 
-    // The tail points to where the speaker stands.
-    int place = -1;
+    // The tail points to where the speaker stands. An entry that cannot be read ends the search
+    // with the tail in the middle, and only the characters read until then count as named.
+    int position = 0;
     bool named = false;
     for (const std::string& entry : Split(row->String_5, classic::StoryData::mSlash)) {
         const auto parts = Split(entry, classic::StoryData::mComma);
         const auto idx = TryParseInt(parts.front());
-        if (!idx || *idx <= 0 || *idx > 100) continue;
-        if (*idx == talker && parts.size() > 1) {
-            named = true;
-            place = TryParseInt(parts[1]).value_or(-1);
+        if (!idx) {
+            position = 0;
+            break;
         }
+        if (*idx <= 0 || *idx > 100) continue;
+        named |= *idx == talker;
+        const auto place = parts.size() > 1 ? TryParseInt(parts[1]) : std::nullopt;
+        if (!info || (*idx == talker && !place)) {
+            position = 0;
+            break;
+        }
+        if (*idx == talker) position = *place == 0 ? -1 : *place == 1 ? 1 : 0;
     }
-    const int position = place == 0 ? -1 : place == 1 ? 1 : 0;
 
     SetActive(true);
     mAnim->SetInteger("Position", position);
@@ -383,6 +396,7 @@ Task<> FpcCharacterTextBox::NewPortrait(ScriptRow row, const std::string& costum
         mCharacter->NewCharacter(talker,
                                  CharacterTableManager::Instance().GetCostumeInfo(talker, costume),
                                  drawRect(), Vec2(0), 1, true, ready.Setter());
+        // A new portrait starts from the plain material unless the cell names one.
         mCharacter->SetMaterial(CharacterMaterial(row->String_8, talker));
         co_await ready;
     } else {
@@ -410,7 +424,9 @@ Task<> FpcCharacterTextBox::SamePortrait(ScriptRow row, const std::string& costu
     mScriptText->SetText(text);
     mScriptText->SetVisibleTextLength(0);
     if (mChaMask->IsActiveSelf()) {
-        mCharacter->SetMaterial(CharacterMaterial(row->String_8, mCurrentTalker));
+        if (auto material = CharacterMaterial(row->String_8, mCurrentTalker)) {
+            mCharacter->SetMaterial(std::move(material));
+        }
         co_await mCharacter->GenerateAndPartChange(
             mCurrentTalker,
             CharacterTableManager::Instance().GetCostumeInfo(mCurrentTalker, costume), drawRect(),

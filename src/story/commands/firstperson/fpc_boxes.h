@@ -88,6 +88,8 @@ public:
     void InsertImage();
     void SetObject(const tables::ScriptTable&) {}
     void ResetBox();
+    /// Lets go of the box's sprites, its tail and thought bubbles included.
+    void DeleteImage();
     engine::Task<> StartConversation(classic::ScriptRow row);
 
     int mCurrentTalker = 999;

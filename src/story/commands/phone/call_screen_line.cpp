@@ -1,5 +1,6 @@
 #include "story/commands/phone/call_screen_line.h"
 
+#include "core/debug.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -308,6 +309,7 @@ Task<> CallScreenLine::AskDuringCall(ScriptRow row) {
         co_await Seconds(AnswerClipLength() / 2);
         hasHints |= mTextBoxChoices[i]->mUseHint;
     }
+    Debug::Log(Format("힌트 사용 여부 : {0}", hasHints));
     mHint->SetActive(hasHints);
     for (const auto& button : mTextBoxChoices) button->ChoiceBoxReset();
     if (IsUseData(row->String_9)) {

@@ -87,6 +87,8 @@ Task<> PhoneCallLine::SetUpHalf(Ref<SpeakerCharacter> half, int character, std::
         half->SetMaskCharacter(0, "", false, false);
         co_return;
     }
+    // Someone new on the line starts from the plain material, not the last party's.
+    half->SetMaterial(nullptr);
     Future<bool> ready;
     half->SetMaskCharacter(character, classic::Character::ConvertPartInfo(costume, true), false,
                            false, ready.Setter());
@@ -118,8 +120,12 @@ Task<> PhoneCallLine::StartEventCoroutine(ScriptRow row) {
         } while (mAnimator->IsPlaying(kRootLayer));
         mSetObject = true;
     }
-    mLeftCharacter->SetMaterial(CharacterMaterial(row->String_8, mLeftCharacter->id()));
-    mRightCharacter->SetMaterial(CharacterMaterial(row->String_8, mRightCharacter->id()));
+    // A cell that does not name a party leaves its material as it is.
+    for (const Ref<SpeakerCharacter>& half : {mLeftCharacter, mRightCharacter}) {
+        if (auto material = CharacterMaterial(row->String_8, half->id())) {
+            half->SetMaterial(std::move(material));
+        }
+    }
 
     const bool leftSpeaks = row->Int_3 == 0;
     const bool moved = mAnimator->GetBool("isLeft") != leftSpeaks;
