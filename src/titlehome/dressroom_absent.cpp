@@ -19,10 +19,6 @@ void Dressroom::OpenSpecialStorySuggestion() {
     NotBuilt("PopupSpecialStorySuggestion");
 }
 
-void Dressroom::OpenResetScenario() {
-    NotBuilt("PopupResetScenario");
-}
-
 void Dressroom::OpenAlbum() {
     NotBuilt("PopupAlbum");
 }

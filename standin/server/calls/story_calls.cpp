@@ -60,9 +60,25 @@ void OpenChapter(Call& call, const Title& title, Progress& progress) {
     ++progress.playCount;
 }
 
+/// Back to the start of a chapter already reached, on the route taken through it. The chapter
+/// opens when it is next started; the factors stay as they are.
+Json JumpToChapter(Call& call, const Title& title, Progress& progress) {
+    const int number = RequestedChapter(call, title);
+    Require(number <= std::max(progress.chapter, progress.furthestChapter),
+            Status::ConditionNotMet);
+    progress.chapter = number;
+    progress.trail.clear();
+    const auto record = progress.chapters.find(number);
+    progress.route = record == progress.chapters.end() ? 0 : record->second.route;
+    return {{"title_info", StandingRecord(title, progress, call.now)}};
+}
+
 Json StartChapter(Call& call) {
     const Title& title = call.RequestedTitle();
     Progress& progress = call.ProgressIn(title);
+    if (call.OptionalText("play_type") == "JUMP") {
+        return JumpToChapter(call, title, progress);
+    }
     Require(RequestedChapter(call, title) == progress.chapter, Status::NotTheCurrentChapter);
     if (!progress.InChapter()) {
         OpenChapter(call, title, progress);
