@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/content/speech_lines.h"
 #include "standin/server/crypto.h"
 #include "standin/server/text.h"
 
@@ -189,6 +190,7 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
                 publish("DRESS_ITEM", Records(title.dresses, DressRecord)),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
+                publish("CHARACTER_SPEECH", SpeechRecords(title, mLanguage)),
             })};
 }
 

@@ -16,7 +16,7 @@ public:
     struct TitleFiles {
         Json chapters;
         Json bundleList;
-        Json homeData;  ///< A list: dresses, factors and gauges.
+        Json homeData;  ///< A list: dresses, factors, gauges and speech lines.
     };
 
     /// Writes the files below `root`.
