@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/side_story_calls.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
@@ -26,6 +27,9 @@ void RentWithTicket(Call& call, ChapterRecord& record) {
 }
 
 Json RentChapter(Call& call) {
+    if (call.OptionalText("type") == "SCR") {
+        return RentSideStory(call);
+    }
     const Title& title = call.RequestedTitle();
     const int number = RequestedChapter(call, title);
     Require(title.ChapterAt(number).needsTicket, Status::FreeChapter);

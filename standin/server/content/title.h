@@ -109,6 +109,8 @@ struct Title {
     std::vector<Ending> endings;
     /// What the characters say in the title's home, as written in title.json.
     Json speech = Json::array();
+    /// Its side stories, as written in title.json.
+    Json sideStories = Json::array();
 };
 
 }  // namespace quillmere::standin
