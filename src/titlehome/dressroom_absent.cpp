@@ -11,10 +11,6 @@ void Dressroom::OpenCloset() {
     NotBuilt("ClosetContainer");
 }
 
-void Dressroom::OpenSpecialStory(int) {
-    NotBuilt("PopupSpecialStory");
-}
-
 void Dressroom::OpenSpecialStorySuggestion() {
     NotBuilt("PopupSpecialStorySuggestion");
 }
