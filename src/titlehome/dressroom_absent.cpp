@@ -7,16 +7,8 @@ namespace quillmere::titlehome {
 
 using engine::NotBuilt;
 
-void Dressroom::OpenSpecialStory(int) {
-    NotBuilt("PopupSpecialStory");
-}
-
 void Dressroom::OpenSpecialStorySuggestion() {
     NotBuilt("PopupSpecialStorySuggestion");
-}
-
-void Dressroom::OpenResetScenario() {
-    NotBuilt("PopupResetScenario");
 }
 
 void Dressroom::OpenAlbum() {

@@ -14,6 +14,7 @@
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/bg_manager.h"
+#include "titlehome/speech/speech_control_manager.h"
 
 namespace quillmere::titlehome {
 
@@ -50,6 +51,7 @@ void Scene::Describe(Schema<Scene>& s) {
     QM_FIELD(mOrgCharacter);
     QM_FIELD(mOrgCharacterLegacy);
     QM_FIELD(mFactorPool);
+    QM_FIELD(mSpeechControl);
 }
 
 void Scene::OnCreate() {
@@ -168,7 +170,7 @@ void Scene::SetCurrentCharacter(int id) {
     mCurrentCharacter.Set(figure);
     mCurrentCharacterIdOrder =
         static_cast<int>(std::ranges::find(mCharacterIds, id) - mCharacterIds.begin());
-    if (skeleton) NotBuilt("SpeechControlManager");
+    if (skeleton) CharSpeech();
 }
 
 void Scene::SetCurrentCharacterWithIdOrder(int place) {

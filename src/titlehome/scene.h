@@ -30,6 +30,8 @@ namespace quillmere::titlehome {
 
 /// The home's stage: the closet background and a figure for each character, of which one shows.
 /// Classic titles have sprite-part figures, and newer ones skeletons.
+class SpeechControlManager;
+
 class Scene final : public engine::Component {
 public:
     using Figure = engine::Ref<classic::CharacterBase>;
@@ -66,6 +68,12 @@ public:
     /// By its place among the ascending ids, which wraps at both ends.
     void SetCurrentCharacterWithIdOrder(int place);
 
+    // ---- Speech (speech/scene_speech.cpp), for figures with skeletons
+    /// A couple series when an invited figure stands beside the current one, else a single one.
+    void CharSpeech();
+    void SpeechSingle();
+    void ClosetSpeech();
+
     // ---- Try-on previews of a closet entry (scene_try_on.cpp)
 
     void PutDressesWithItem(const records::DressRoomData& entry);
@@ -95,6 +103,7 @@ private:
     engine::Ref<classic::CharacterGraphic> mOrgCharacter;
     engine::Ref<classic::Character> mOrgCharacterLegacy;
     engine::Ref<core::ObjectPool> mFactorPool;
+    engine::Ref<SpeechControlManager> mSpeechControl;
 
     LegacyTitleScaler::Map mScalerMap;
     std::map<int, Figure> mCharacters;

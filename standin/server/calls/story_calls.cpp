@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/side_story_calls.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
@@ -26,6 +27,9 @@ void RentWithTicket(Call& call, ChapterRecord& record) {
 }
 
 Json RentChapter(Call& call) {
+    if (call.OptionalText("type") == "SCR") {
+        return RentSideStory(call);
+    }
     const Title& title = call.RequestedTitle();
     const int number = RequestedChapter(call, title);
     Require(title.ChapterAt(number).needsTicket, Status::FreeChapter);
@@ -60,9 +64,25 @@ void OpenChapter(Call& call, const Title& title, Progress& progress) {
     ++progress.playCount;
 }
 
+/// Back to the start of a chapter already reached, on the route taken through it. The chapter
+/// opens when it is next started; the factors stay as they are.
+Json JumpToChapter(Call& call, const Title& title, Progress& progress) {
+    const int number = RequestedChapter(call, title);
+    Require(number <= std::max(progress.chapter, progress.furthestChapter),
+            Status::ConditionNotMet);
+    progress.chapter = number;
+    progress.trail.clear();
+    const auto record = progress.chapters.find(number);
+    progress.route = record == progress.chapters.end() ? 0 : record->second.route;
+    return {{"title_info", StandingRecord(title, progress, call.now)}};
+}
+
 Json StartChapter(Call& call) {
     const Title& title = call.RequestedTitle();
     Progress& progress = call.ProgressIn(title);
+    if (call.OptionalText("play_type") == "JUMP") {
+        return JumpToChapter(call, title, progress);
+    }
     Require(RequestedChapter(call, title) == progress.chapter, Status::NotTheCurrentChapter);
     if (!progress.InChapter()) {
         OpenChapter(call, title, progress);

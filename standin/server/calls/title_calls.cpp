@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/side_story_calls.h"
 
 namespace quillmere::standin {
 namespace {
@@ -82,7 +83,7 @@ Json SideStoriesAndEndings(Call& call) {
                            {"condition_error", ending.hint.In(language)},
                            {"end_date", reached == progress.endings.end() ? -1 : reached->second}});
     }
-    return {{"side_chapter", Json::array()}, {"ending_list", std::move(endings)}};
+    return {{"side_chapter", SideChapterStates(call, title)}, {"ending_list", std::move(endings)}};
 }
 
 Json ObtainIllustration(Call& call) {

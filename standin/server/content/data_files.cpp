@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/content/side_stories.h"
+#include "standin/server/content/speech_lines.h"
 #include "standin/server/crypto.h"
 #include "standin/server/text.h"
 
@@ -304,7 +306,7 @@ Json DataFiles::PublishInLanguage(const std::string& stem, const Json& content) 
     return Publish(stem + SuffixOf(mLanguage) + ".json", content);
 }
 
-DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
+DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) {
     const auto publish = [&](std::string_view kind, const Json& content) {
         return PublishInLanguage(fmt::format("{}_{}", kind, title.id), content);
     };
@@ -312,6 +314,9 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
         return Records(title.factors, [&](const FactorRule& factor) {
             return makeRecord(title, factor, mLanguage);
         });
+    };
+    const auto addText = [this](std::string id, const Wording& wording) {
+        return AddText(std::move(id), wording);
     };
     const Json bundles = Records(mCatalogue.Bundles(title, mLanguage), [this](const auto& url) {
         return mCatalogue.Content().BundleRecord(url);
@@ -333,6 +338,8 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
                                               })),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
+                publish("CHARACTER_SPEECH", SpeechRecords(title, mLanguage)),
+                publish("SCENARIO_SUB", SideStoryRecords(title, mLanguage, addText)),
             })};
 }
 

@@ -16,7 +16,7 @@ public:
     struct TitleFiles {
         Json chapters;
         Json bundleList;
-        Json homeData;  ///< A list: dresses, factors and gauges.
+        Json homeData;  ///< A list: dresses, factors, gauges, speech lines and side stories.
     };
 
     /// Writes the files below `root`.
@@ -29,7 +29,8 @@ public:
 private:
     Json Publish(const std::string& fileName, const Json& content) const;
     Json PublishInLanguage(const std::string& stem, const Json& content) const;
-    TitleFiles PublishTitle(const Title& title) const;
+    /// Also files the texts of the title's side stories.
+    TitleFiles PublishTitle(const Title& title);
     Json TitleRecord(const Title& title);
     Json TagRecords();
     /// Files a text for the localisation file and gives back its id.

@@ -203,7 +203,9 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .items = ParseList(json, "items", ParseItem),
                 .chapters = {},
                 .illustrations = json.value("illustrations", Names{}),
-                .endings = ParseList(json, "endings", ParseEnding)};
+                .endings = ParseList(json, "endings", ParseEnding),
+                .speech = json.value("speech", Json::array()),
+                .sideStories = json.value("side_stories", Json::array())};
     for (const Json& chapter : ListOf(json, "chapters")) {
         title.chapters.push_back(ParseChapter(chapter, title.ChapterCount() + 1, title.released));
     }

@@ -164,6 +164,10 @@ struct Title {
     std::vector<Chapter> chapters;
     std::vector<std::string> illustrations;
     std::vector<Ending> endings;
+    /// What the characters say in the title's home, as written in title.json.
+    Json speech = Json::array();
+    /// Its side stories, as written in title.json.
+    Json sideStories = Json::array();
 };
 
 }  // namespace quillmere::standin

@@ -1,0 +1,397 @@
+#include "titlehome/side_stories/popup_special_story.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/debug.h"
+#include "core/util/object_pool.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/toggle.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "lobby/title/title_start_manager.h"
+#include "net/network_manager.h"
+#include "popups/base_popup_manager.h"
+#include "records/content/character_data.h"
+#include "records/user/progress_data.h"
+#include "session/delivery/asset_manager.h"
+#include "session/store.h"
+#include "titlehome/dressroom.h"
+#include "ui/text/korean.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::titlehome {
+
+using namespace engine;
+using popups::BasePopupManager;
+using session::Store;
+
+namespace {
+
+constexpr int kCategoryByChapter = 2;
+constexpr int kCategoryByEnding = 3;
+constexpr const char* kBuiltInThumbnails = "title0/image_title0_ui/ui/Scenario/";
+
+bool IsOn(const Ref<Toggle>& toggle) {
+    return toggle && toggle->IsOn();
+}
+void Switch(const Ref<Toggle>& toggle, bool on) {
+    if (toggle) toggle->SetIsOn(on);
+}
+void Write(const Ref<Text>& text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+/// A story without that text has no id for it.
+std::string ServerText(const std::string& id) {
+    return id.empty() ? "" : Store().GetLocalizationData(id);
+}
+std::string Price(int gems) {
+    return ui::AmountText(gems);
+}
+
+void OfferGems(int missing) {
+    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
+        missing, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
+            if (answer == core::PopupRespond::YES) {
+                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
+            } else {
+                BasePopupManager::Instance().OpenOfferwallPopup();
+            }
+        });
+}
+
+}  // namespace
+
+// ---- GiftPlateItem
+
+QM_COMPONENT(GiftPlateItem);
+
+void GiftPlateItem::Describe(Schema<GiftPlateItem>& s) {
+    QM_FIELD(mTextDesciption);
+}
+
+void GiftPlateItem::SetDescription(std::string_view text) {
+    Write(mTextDesciption, text);
+}
+
+// ---- ScenarioSubItem
+
+QM_COMPONENT(ScenarioSubItem);
+
+void ScenarioSubItem::Describe(Schema<ScenarioSubItem>& s) {
+    QM_FIELD(mTextTitle);
+    QM_FIELD(mTextDescription);
+    QM_FIELD(mTextDescriptionShort);
+    QM_FIELD(mTextInfo);
+    QM_FIELD(mThumbnail);
+    QM_FIELD(mBackground);
+    QM_FIELD(mTextRawPrice);
+    QM_FIELD(mTextFinalPrice);
+    QM_FIELD(mTextDiscountRate);
+    QM_FIELD(mToggleHot);
+    QM_FIELD(mToggleNew);
+    QM_FIELD(mToggleSale);
+    QM_FIELD(mToggleNeedToPurchase);
+    QM_FIELD(mToggleUnlocked);
+    QM_FIELD(mToggleDetail);
+    QM_FIELD(mToggleDescriptionShort);
+    QM_FIELD(mGiftPool);
+    QM_FIELD(mGiftRoot);
+    QM_METHOD(Play);
+    QM_METHOD(ShowDetail);
+    QM_METHOD(Rent);
+}
+
+void ScenarioSubItem::Rent() {
+    if (const auto popup = GetComponentInParent<PopupSpecialStory>())
+        popup->OpenPurchaseScenario(*this);
+}
+
+bool ScenarioSubItem::isUnlocked() const {
+    return IsOn(mToggleUnlocked);
+}
+bool ScenarioSubItem::needToPurchase() const {
+    return IsOn(mToggleNeedToPurchase);
+}
+bool ScenarioSubItem::hasDetail() const {
+    return IsOn(mToggleDetail);
+}
+
+void ScenarioSubItem::SetData(SideStory story) {
+    Clear();
+    mData = std::move(story);
+    if (mData) Redraw();
+}
+
+void ScenarioSubItem::Clear() {
+    if (mGiftPool) mGiftPool->DespawnAll();
+    mUserStateDisposable.Dispose();
+}
+
+void ScenarioSubItem::Redraw() {
+    const auto& story = *mData;
+    const bool classic = Store().currentTitleData() && Store().currentTitleData()->isOld();
+    Switch(mToggleHot, story.tag == 1);
+    Switch(mToggleNew, story.tag == 2);
+    Switch(mToggleSale, story.sale > 0);
+
+    const std::pair<int, const char*> gifts[] = {
+        {story.giftIllust, "{UI_SCENARIO_SUB_GIFT_ILLUST}"},
+        {story.giftMinicut, "{UI_SCENARIO_SUB_GIFT_MINICUT}"},
+        {story.giftDress, "{UI_SCENARIO_SUB_GIFT_DRESS}"},
+        {story.giftCollection, "{UI_SCENARIO_SUB_GIFT_COLLECTION}"},
+    };
+    for (const auto& [value, key] : gifts) {
+        if (value <= 0 || !mGiftPool) continue;
+        const auto plate = mGiftPool->Spawn(mGiftRoot)->GetComponent<GiftPlateItem>();
+        if (plate) plate->SetDescription(ui::TextTranslator::Translate(key));
+    }
+
+    Write(mTextTitle, ServerText(story.scenarioSubTitle));
+    Write(mTextDescription, ServerText(story.scenarioSubDesc));
+    const std::string shortText =
+        story.category == kCategoryByEnding ? ServerText(story.scenarioSubDescShort) : "";
+    const bool hasShort = !shortText.empty() && !story.scenarioSubDescShort.empty();
+    Switch(mToggleDescriptionShort, hasShort);
+    if (hasShort) Write(mTextDescriptionShort, shortText);
+    Switch(mToggleDetail, !story.scenarioSubDetail.empty());
+    if (classic && story.category == kCategoryByEnding && mBackground)
+        mBackground->SetEnabled(false);
+
+    auto thumbnail = session::AssetManager::Instance().getObject<Sprite>(story.thumbnail);
+    if (!thumbnail && classic && !story.thumbnail.empty())
+        thumbnail = Assets::Current().BuiltIn().Load<Sprite>(kBuiltInThumbnails + story.thumbnail);
+    if (mThumbnail) {
+        mThumbnail->SetSprite(thumbnail);
+        mThumbnail->SetEnabled(thumbnail != nullptr);
+    }
+    if (story.thumbnailCover.empty()) Write(mTextInfo, ServerText(story.scenarioSubInfo));
+
+    Write(mTextRawPrice, Price(story.rawPrice()));
+    Write(mTextFinalPrice, Price(story.finalPrice()));
+    Write(mTextDiscountRate, std::to_string(story.sale) + "<size=16>%</size>");
+
+    // An entry taken again from the pool must not keep the previous story's state. Other
+    // categories than 2 and 3 open by themselves when they cost nothing.
+    Switch(mToggleUnlocked, story.category != kCategoryByEnding && story.rawPrice() <= 0);
+    ApplyUserState(Store().userData()->GetUserScenarioSubData(story.seq_chapter));
+    if (story.category == kCategoryByEnding) {
+        const auto& endings = Store().ending_list;
+        const bool reached = std::ranges::find(endings, story.ending_id) != endings.end();
+        if (reached) Switch(mToggleUnlocked, true);
+        if (!reached) Switch(mToggleDetail, true);
+    }
+
+    const int chapter = story.seq_chapter;
+    mUserStateDisposable = Store().userData()->Subscribe(
+        *this, {.userScenarioSubObserver = [this, chapter](int, const auto&, const auto& after) {
+            if (after && after->seq_chapter == chapter) ApplyUserState(after);
+        }});
+    GetObject().SetActive(story.displayOnOff());
+}
+
+void ScenarioSubItem::ApplyUserState(const std::shared_ptr<records::UserScenarioSubData>& state) {
+    const bool bought = state && state->isObtain;
+    const bool purchase = !bought && mData->rawPrice() > 0;
+    Switch(mToggleNeedToPurchase, purchase);
+    if (mData->category == kCategoryByChapter) {
+        const auto& opened = Store().side_chapter_info;
+        Switch(mToggleUnlocked, std::ranges::find(opened, mData->seq_chapter) != opened.end());
+    }
+    if (bought || (purchase && state && state->isPossiblePlay)) Switch(mToggleUnlocked, true);
+}
+
+void ScenarioSubItem::Play() {
+    if (!mData) return;
+    lobby::TitleStartManager::Instance().ChapterStart(Enums::StoryType::SIDE, mData->seq_chapter);
+}
+
+void ScenarioSubItem::ShowDetail() {
+    if (!mData) return;
+    if (!isUnlocked()) {
+        Debug::Log("키 : " + mData->scenarioSubInfo);
+        ui::Toast(ServerText(mData->scenarioSubInfo));
+        return;
+    }
+    BasePopupManager::Instance().OpenBasicMesPopup(
+        ui::TextTranslator::Translate("{UI_SCENARION_SUB_DETAIL_TITLE}"),
+        ServerText(mData->scenarioSubDetail), "", Enums::ButtonType::one);
+}
+
+// ---- Lists
+
+QM_COMPONENT(ScenarioSubContainer);
+
+void ScenarioSubContainer::Describe(Schema<ScenarioSubContainer>& s) {
+    QM_FIELD(mItemPool);
+    QM_FIELD(mItemRoot);
+}
+
+void ScenarioSubContainer::SetDataCollection(SideStories stories) {
+    mItemPool->DespawnAll([](Object& entry) {
+        if (const auto item = entry.GetComponent<ScenarioSubItem>()) item->SetData(nullptr);
+    });
+    mStories = std::move(stories);
+    for (const auto& story : mStories) {
+        mItemPool->Spawn(mItemRoot)->GetComponent<ScenarioSubItem>()->SetData(story);
+    }
+}
+
+QM_COMPONENT(ScenarioSubCategoryContainer);
+
+void ScenarioSubCategoryContainer::Describe(Schema<ScenarioSubCategoryContainer>&) {}
+
+void ScenarioSubCategoryContainer::SetData(SideStories stories) {
+    mStories = std::move(stories);
+    if (mStories.empty()) return;
+    std::map<int, SideStories> groups;
+    for (const auto& story : mStories) groups[story->filterId].push_back(story);
+
+    auto group = groups.begin();
+    for (const auto& list :
+         GetObject().GetComponentsInChildren<ScenarioSubContainer>(Inactive::Include)) {
+        if (list->GetObject().Name() == "orgContainer") continue;
+        if (group == groups.end()) {
+            list->SetDataCollection({});
+            continue;
+        }
+        SideStories ordered = group->second;
+        std::ranges::stable_sort(ordered, {}, &records::ScenarioSubData::scenarioOrder);
+        list->SetDataCollection(std::move(ordered));
+        ++group;
+    }
+}
+
+// ---- PopupPurchaseScenario
+
+QM_COMPONENT(PopupPurchaseScenario);
+
+void PopupPurchaseScenario::Describe(Schema<PopupPurchaseScenario>& s) {
+    QM_FIELD(mTextTitle);
+    QM_FIELD(mTextRawPrice);
+    QM_FIELD(mTextFinalPrice);
+    QM_FIELD(mTextDescription);
+    QM_FIELD(mThumbnail);
+    QM_FIELD(mRawPriceRoot);
+    QM_METHOD(PurchaseWithCurrentData);
+}
+
+void PopupPurchaseScenario::SetData(SideStory story) {
+    mData = std::move(story);
+    if (!mData) return;
+    const std::string title = ServerText(mData->scenarioSubTitle);
+    if (mThumbnail) {
+        const auto sprite = session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail);
+        mThumbnail->SetSprite(sprite);
+        mThumbnail->SetEnabled(sprite != nullptr);
+    }
+    Write(mTextTitle, title);
+    Write(mTextRawPrice, Price(mData->rawPrice()));
+    Write(mTextFinalPrice, Price(mData->finalPrice()));
+    if (mRawPriceRoot) mRawPriceRoot->SetActive(mData->sale > 0);
+    Debug::Log("타이틀 제목 : " + mData->scenarioSubTitle);
+    Write(mTextDescription,
+          ui::Korean::ReplaceJosa(ui::Phrase("{UI_SCENARIO_SUB_PURCHASE_INFO}", title)));
+}
+
+void PopupPurchaseScenario::PurchaseWithCurrentData() {
+    if (!mData || mBuying) return;
+    const int missing = mData->finalPrice() - Store().inventory.gem.Get();
+    if (missing >= 1) {
+        OfferGems(missing);
+        return;
+    }
+    StartTask(Purchase(mData));
+}
+
+Task<> PopupPurchaseScenario::Purchase(SideStory story) {
+    mBuying = true;
+    const auto bought = co_await net::NetworkManager::Instance().UserRentalChapter(
+        Store().seqTitle, story->seq_chapter, Enums::WealthType::GEM, Enums::RentalType::SCR);
+    mBuying = false;
+    if (bought) {
+        ui::Toast(ui::Phrase("{purchase_complete}", ServerText(story->scenarioSubTitle)));
+        GetObject().SetActive(false);
+    } else if (bought.status == net::Status::NOT_ENOUGH_GEM) {
+        BasePopupManager::Instance().OpenBasicMesPopupWithGems(
+            0, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
+                if (answer == core::PopupRespond::YES)
+                    BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
+            });
+    } else if (!bought.IsAbandoned()) {
+        BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
+        GetObject().SetActive(false);
+    }
+    // A purchase whose answer was lost may have gone through: the list shows what the server
+    // holds, so that the player is not asked to pay again.
+    if (!bought && !bought.IsAbandoned())
+        net::NetworkManager::Instance().ScenarioSubData(Store().seqTitle);
+}
+
+// ---- PopupSpecialStory
+
+QM_COMPONENT(PopupSpecialStory);
+QM_POPUP(PopupSpecialStory, "Popup_SpecialStory", "home/PopupSpecialStory", Panel::Home);
+
+void Dressroom::OpenSpecialStory(int category) {
+    const auto popup = Provide<PopupSpecialStory>();
+    popup->Init(category);
+    popup->SetActive(true);
+}
+
+void PopupSpecialStory::Describe(Schema<PopupSpecialStory>& s) {
+    s.Base<UILayer>();
+    QM_FIELD(mCategoryTabs);
+    QM_FIELD(mCategoryContainers);
+    QM_FIELD(mPurchase);
+}
+
+void PopupSpecialStory::Init(int categoryOnOpen) {
+    if (mPurchase) mPurchase->GetObject().SetActive(false);
+    bool built = false;
+    for (const auto& container : mCategoryContainers) {
+        if (container && !container->data().empty()) {
+            container->SetData(container->data());
+            built = true;
+        }
+    }
+    if (built) return;
+
+    for (const auto& tab : mCategoryTabs) {
+        if (tab) tab->GetObject().SetActive(false);
+    }
+    SideStories all;
+    for (const auto& [chapter, story] : Store().GetAllScenarioSubData()) all.push_back(story);
+    std::ranges::stable_sort(all, {}, &records::ScenarioSubData::scenarioOrder);
+    std::map<int, SideStories> categories;
+    for (const auto& story : all) categories[story->category].push_back(story);
+
+    std::vector<int> shown;
+    for (auto& [category, stories] : categories) {
+        const int tab = category - 1;
+        // A category that the lists have no tab for is left out, not the rest.
+        if (tab < 0 || tab >= std::ssize(mCategoryTabs) || tab >= std::ssize(mCategoryContainers))
+            continue;
+        if (mCategoryTabs[tab]) mCategoryTabs[tab]->GetObject().SetActive(true);
+        shown.push_back(tab);
+        if (mCategoryContainers[tab]) mCategoryContainers[tab]->SetData(std::move(stories));
+    }
+
+    if (categoryOnOpen < 0 || categoryOnOpen >= std::ssize(mCategoryContainers) || shown.empty())
+        return;
+    const bool wanted = std::ranges::find(shown, categoryOnOpen) != shown.end();
+    const auto& tab = mCategoryTabs[wanted ? categoryOnOpen : shown.front()];
+    if (tab) tab->SetIsOn(true);
+}
+
+void PopupSpecialStory::OpenPurchaseScenario(const ScenarioSubItem& item) {
+    if (!item.data() || !mPurchase) return;
+    mPurchase->SetData(item.data());
+    mPurchase->GetObject().SetActive(true);
+}
+
+}  // namespace quillmere::titlehome

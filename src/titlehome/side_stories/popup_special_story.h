@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene/ui_layer.h"
+#include "engine/base/composite_disposables.h"
+
+namespace quillmere::core {
+class ObjectPool;
+}
+namespace quillmere::engine {
+class Image;
+class Text;
+class Toggle;
+}  // namespace quillmere::engine
+namespace quillmere::records {
+struct ScenarioSubData;
+struct UserScenarioSubData;
+}  // namespace quillmere::records
+
+namespace quillmere::titlehome {
+
+using SideStory = std::shared_ptr<records::ScenarioSubData>;
+using SideStories = std::vector<SideStory>;
+
+/// A gift that comes with a side story.
+class GiftPlateItem final : public engine::Component {
+public:
+    static void Describe(engine::Schema<GiftPlateItem>& s);
+    void SetDescription(std::string_view text);
+
+private:
+    engine::Ref<engine::Text> mTextDesciption;
+};
+
+/// One side story of the list: its picture, price and gifts, and whether it can be read.
+class ScenarioSubItem final : public engine::Component {
+public:
+    static void Describe(engine::Schema<ScenarioSubItem>& s);
+
+    const SideStory& data() const { return mData; }
+    void SetData(SideStory story);
+    void Play();
+    void ShowDetail();
+    /// Hands the story to the rental panel of the popup that lists it.
+    void Rent();
+
+    bool isUnlocked() const;
+    bool needToPurchase() const;
+    bool hasDetail() const;
+
+private:
+    void OnDestroy() override { mUserStateDisposable.Dispose(); }
+    void Clear();
+    void Redraw();
+    void ApplyUserState(const std::shared_ptr<records::UserScenarioSubData>& state);
+
+    engine::Ref<engine::Text> mTextTitle;
+    engine::Ref<engine::Text> mTextDescription;
+    engine::Ref<engine::Text> mTextDescriptionShort;
+    engine::Ref<engine::Text> mTextInfo;
+    engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Image> mBackground;
+    engine::Ref<engine::Text> mTextRawPrice;
+    engine::Ref<engine::Text> mTextFinalPrice;
+    engine::Ref<engine::Text> mTextDiscountRate;
+    engine::Ref<engine::Toggle> mToggleHot;
+    engine::Ref<engine::Toggle> mToggleNew;
+    engine::Ref<engine::Toggle> mToggleSale;
+    engine::Ref<engine::Toggle> mToggleNeedToPurchase;
+    engine::Ref<engine::Toggle> mToggleUnlocked;
+    engine::Ref<engine::Toggle> mToggleDetail;
+    engine::Ref<engine::Toggle> mToggleDescriptionShort;
+    engine::Ref<core::ObjectPool> mGiftPool;
+    engine::Ref<engine::Object> mGiftRoot;
+
+    SideStory mData;
+    engine::CompositeDisposables mUserStateDisposable;
+};
+
+/// One list of side stories, one entry each, in the given order.
+class ScenarioSubContainer final : public engine::Component {
+public:
+    static void Describe(engine::Schema<ScenarioSubContainer>& s);
+    const SideStories& dataCollection() const { return mStories; }
+    void SetDataCollection(SideStories stories);
+
+private:
+    engine::Ref<core::ObjectPool> mItemPool;
+    engine::Ref<engine::Object> mItemRoot;
+    SideStories mStories;
+};
+
+/// The side stories of one category, laid out over its lists by filter group.
+class ScenarioSubCategoryContainer final : public engine::Component {
+public:
+    static void Describe(engine::Schema<ScenarioSubCategoryContainer>& s);
+    const SideStories& data() const { return mStories; }
+    void SetData(SideStories stories);
+
+private:
+    SideStories mStories;
+};
+
+/// The panel that rents a side story for gems.
+class PopupPurchaseScenario final : public engine::Component {
+public:
+    static void Describe(engine::Schema<PopupPurchaseScenario>& s);
+    const SideStory& data() const { return mData; }
+    void SetData(SideStory story);
+    void PurchaseWithCurrentData();
+
+private:
+    engine::Task<> Purchase(SideStory story);
+
+    engine::Ref<engine::Text> mTextTitle;
+    engine::Ref<engine::Text> mTextRawPrice;
+    engine::Ref<engine::Text> mTextFinalPrice;
+    engine::Ref<engine::Text> mTextDescription;
+    engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Object> mRawPriceRoot;
+    SideStory mData;
+    bool mBuying = false;
+};
+
+/// The title's side stories, by category.
+class PopupSpecialStory final : public core::UILayer {
+public:
+    static void Describe(engine::Schema<PopupSpecialStory>& s);
+
+    /// Builds the lists on the first call and rebuilds them later, keeping the tab chosen then.
+    void Init(int categoryOnOpen);
+    void OpenPurchaseScenario(const ScenarioSubItem& item);
+
+private:
+    std::vector<engine::Ref<engine::Toggle>> mCategoryTabs;
+    std::vector<engine::Ref<ScenarioSubCategoryContainer>> mCategoryContainers;
+    engine::Ref<PopupPurchaseScenario> mPurchase;
+};
+
+}  // namespace quillmere::titlehome
