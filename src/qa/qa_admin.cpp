@@ -151,6 +151,10 @@ void QaAdmin::OnStart() {
         if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(on);
         (this->*entry.apply)(on);
     }
+    // The panel outlives the scenes, and each change of scene puts the game back to normal speed.
+    core::BCSceneManager::Instance().SceneChageEnd.Add(*this, [this](const std::string&) {
+        if (mControlGameSpeed()) ToggleTimeScale(true);
+    });
     // Named by the address really in use, so that a tester never mistakes a local server.
     const auto& settings = World::Current().Get<Settings>();
     const bool global = CacheDataManager::Instance().isGlobal();
