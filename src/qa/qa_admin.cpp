@@ -186,10 +186,13 @@ void QaAdmin::ToggleStorySkip(bool on) {
 }
 
 void QaAdmin::ToggleQaBtn(bool on) {
-    // Invisible but still pressable when off.
+    // Invisible but still pressable when off: its name goes with its colour.
     if (mQaBtn) {
         if (const auto image = mQaBtn->GetComponent<Image>()) {
             image->SetColor(on ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0});
+        }
+        for (int i = 0; i < mQaBtn->GetObject().ChildCount(); ++i) {
+            mQaBtn->GetObject().Child(i)->SetActive(on);
         }
     }
     Store(kQaBtn, on);

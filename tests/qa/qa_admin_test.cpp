@@ -72,6 +72,17 @@ TEST_F(QaPanel, ASwitchTurnedOffStaysOffAfterARestartAndTouchesNoOther) {
     EXPECT_TRUE(Find("ConnectInfo")->IsActive());
 }
 
+TEST_F(QaPanel, TheQaButtonTurnedOffIsInvisibleButStillOpensThePage) {
+    Open();
+    SwitchOf("SwitchQaBtn")->SetIsOn(false);
+    const Ref<Object> button = Find("QaButton");
+    EXPECT_EQ(button->GetComponent<Image>()->GetColor(), (Color{0, 0, 0, 0}));
+    EXPECT_FALSE(button->FindDeep("Label")->IsActive()) << "its name would still show";
+    button->GetComponent<Button>()->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(Find("Page")->IsActiveSelf());
+}
+
 TEST_F(QaPanel, TheSpeedSwitchOutlastsASceneChange) {
     SecurityPlayerPrefs::SetBool("QA_TimeScale", true);
     Open();
