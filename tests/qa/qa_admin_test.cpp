@@ -2,6 +2,7 @@
 
 #include "core/prefs/prefs.h"
 #include "core/prefs/security_player_prefs.h"
+#include "engine/base/date_time.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
@@ -11,6 +12,8 @@
 #include "engine/text/text.h"
 #include "net/net_test.h"
 #include "qa/qa_admin.h"
+#include "records/events/mission_event.h"
+#include "session/event_state.h"
 
 namespace quillmere::qa {
 namespace {
@@ -124,6 +127,34 @@ TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneMayBeTriedAgain) {
     EXPECT_TRUE(JumpPressable());
     EXPECT_EQ(SavedPosition(), "");
     EXPECT_EQ(Find("ChapterField")->GetComponent<InputField>()->GetText(), "");
+}
+
+TEST_F(QaPanel, EachMissionTypeGetsOneRowHoweverOftenThePageIsReset) {
+    SetUtc(DateTime::FromUnixSeconds(1'800'000'000));
+    auto& events = Store().Events();
+    const auto group = std::make_shared<records::MissionEventManagement>();
+    group->missionGroupId = 4;
+    group->active = 1;
+    events.missionEventManagementData = {group};
+    for (const int questType : {1, 2, 2, 9}) {
+        const auto mission = std::make_shared<records::MissionEventData>();
+        mission->mission_group_id = 4;
+        mission->quest_type = questType;
+        mission->start_date = "2000-01-01 00:00:00";
+        mission->end_date = "2100-01-01 00:00:00";
+        events.missionEventData.push_back(mission);
+    }
+    Open();
+    const auto admin = mPanel->GetComponent<QaAdmin>();
+    admin->ResetSettingPage();
+    admin->ResetSettingPage();
+    Step();
+    std::vector<std::string> rows;
+    for (const auto& row :
+         Find("Missions")->GetComponentsInChildren<QaMissionRow>(Inactive::Include)) {
+        rows.push_back(row->GetObject().FindDeep("Name")->GetComponent<Text>()->GetText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"무료 충전소", "광고 보기", "QuestType : 9"}));
 }
 
 }  // namespace
