@@ -82,6 +82,7 @@ void QUIBAdKitExample::Describe(Schema<QUIBAdKitExample>& s) {
     QM_FIELD(mDebugState);
     QM_FIELD(mInfo);
     QM_FIELD(mBannerPosition);
+    QM_FIELD(mBannerGrid);
     QM_FIELD(mConsentShow);
     QM_FIELD(mConsentSet);
     QM_FIELD(mRewardInit);
@@ -136,6 +137,11 @@ void QUIBAdKitExample::OnUpdate() {
     enable(mInterstitialShow, QUIBAdKit::Interstitial::IsLoaded(InterstitialAd));
     const bool banner = QUIBAdKit::Ad::IsInitialzed(AdaptiveBannerAd);
     enable(mBannerInit, kit && !banner);
+    if (mBannerGrid) {
+        for (const Ref<Button>& position : mBannerGrid->GetComponentsInChildren<Button>()) {
+            enable(position, kit && !banner);
+        }
+    }
     enable(mBannerLoad, banner);
     enable(mBannerDestroy, banner);
     if (mDebugState) mDebugState->SetText(debugState == 1 ? "True" : "False");
@@ -159,7 +165,7 @@ void QUIBAdKitExample::InitializeWithShowADXConsent() {
     if (testDevice && !testDevice->GetText().empty()) devices.push_back(testDevice->GetText());
     QUIBAdKit::InitializeWithShowADXConsent(
         Setting("ads.app_id"), debugState, std::move(devices), [](const std::string& state) {
-            LogInfo(fmt::format("{}::onAdKitConsentCompleted::{}", TAG, state));
+            LogInfo(fmt::format("onAdKitConsentCompleted::{}", state));
         });
     SendAdditionalInfo();
 }
@@ -186,8 +192,7 @@ platform::EventHandlers QUIBAdKitExample::LoggingHandlers(bool rewarded) const {
     handlers.OnAdLoaded(say("onAdLoaded"))
         .OnAdOpening(say("onAdOpening"))
         .OnAdClosed(say("onAdClosed"))
-        .OnAdFailedToLoad(
-            [](int code) { LogInfo(fmt::format("{}::onAdFailedToLoad {}", TAG, code)); })
+        .OnAdFailedToLoad([](int) { LogInfo(fmt::format("{}::onAdFailedToLoad", TAG)); })
         .OnPaidEvent([](double) { LogInfo(fmt::format("{}::onPaidEvent", TAG)); });
     if (rewarded) {
         handlers.OnAdFailedToShow(say("onAdFailedToShow")).OnAdReward(say("onAdReward"));

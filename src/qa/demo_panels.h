@@ -84,6 +84,8 @@ private:
     engine::Ref<engine::Text> mDebugState;
     engine::Ref<engine::Text> mInfo;
     engine::Ref<engine::Text> mBannerPosition;
+    /// The banner's position buttons.
+    engine::Ref<engine::Object> mBannerGrid;
     engine::Ref<engine::Button> mConsentShow;
     engine::Ref<engine::Button> mConsentSet;
     engine::Ref<engine::Button> mRewardInit;

@@ -29,8 +29,9 @@ void TestFpsController::Describe(Schema<TestFpsController>& s) {
     QM_METHOD(IdleUp);
 }
 
+// Counted in real time: a game sped up or paused still draws as many frames as it did.
 void TestFpsController::OnUpdate() {
-    timer += GetTime().delta;
+    timer += GetTime().realDelta;
     if (timer >= 1) {
         fps = counter;
         counter = 1;

@@ -151,6 +151,10 @@ void QaAdmin::OnStart() {
         if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(on);
         (this->*entry.apply)(on);
     }
+    // The panel outlives the scenes, and each change of scene puts the game back to normal speed.
+    core::BCSceneManager::Instance().SceneChageEnd.Add(*this, [this](const std::string&) {
+        if (mControlGameSpeed()) ToggleTimeScale(true);
+    });
     // Named by the address really in use, so that a tester never mistakes a local server.
     const auto& settings = World::Current().Get<Settings>();
     const bool global = CacheDataManager::Instance().isGlobal();
@@ -182,10 +186,13 @@ void QaAdmin::ToggleStorySkip(bool on) {
 }
 
 void QaAdmin::ToggleQaBtn(bool on) {
-    // Invisible but still pressable when off.
+    // Invisible but still pressable when off: its name goes with its colour.
     if (mQaBtn) {
         if (const auto image = mQaBtn->GetComponent<Image>()) {
             image->SetColor(on ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0});
+        }
+        for (int i = 0; i < mQaBtn->GetObject().ChildCount(); ++i) {
+            mQaBtn->GetObject().Child(i)->SetActive(on);
         }
     }
     Store(kQaBtn, on);

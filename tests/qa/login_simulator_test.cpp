@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/json.h"
+#include "engine/io/http.h"
+#include "engine/scene/world.h"
 #include "qa/login_simulator_network.h"
 #include "support/engine/world_test.h"
+#include "support/services/scripted_server.h"
 
 namespace quillmere::qa {
 namespace {
@@ -46,6 +49,61 @@ TEST_F(LoginSimulator, ASignInOfAPlayerReportsTheLastEntrysIdentity) {
     EXPECT_EQ(response.playerId, 20);
     EXPECT_EQ(Simulator::ReadSignInPlayer(Answer(R"({"result_code": 0, "data": {}})")).seq, -1)
         << "data that is no list";
+}
+
+// Whatever goes wrong on the way, the caller hears of it once, with code -1.
+TEST_F(LoginSimulator, ABrokenOrMissingAnswerStillReachesTheHandlerAsAFailure) {
+    test::ScriptedServer server;
+    server.AnswerPlain("game/auth/signin", "not json");
+    server.AnswerPlain("game/auth/signinplayer", "[1, 2]");
+    Simulator& simulator = Simulator::Instance();
+
+    struct Case {
+        std::string host;
+        bool player;
+    };
+    for (const Case& c :
+         {Case{server.Url(), false}, Case{server.Url(), true}, Case{"http://127.0.0.1:1", false}}) {
+        simulator.host = c.host;
+        int calls = 0;
+        int code = 0;
+        if (c.player) {
+            simulator.requestSignInPlayer("app", 7, "token", [&](const auto& response) {
+                ++calls;
+                code = response.resultCode;
+            });
+        } else {
+            simulator.requestSignIn("app", "key", [&](const auto& response) {
+                ++calls;
+                code = response.resultCode;
+            });
+        }
+        EXPECT_TRUE(RunUntil([&] {
+            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::seconds(5));
+            return calls > 0;
+        })) << c.host;
+        Step(2);
+        EXPECT_EQ(calls, 1) << c.host;
+        EXPECT_EQ(code, -1) << c.host;
+    }
+}
+
+TEST_F(LoginSimulator, TheBodyGoesAsWritten) {
+    test::ScriptedServer server;
+    server.AnswerPlain("game/auth/signinplayer", R"({"result_code": 0, "data": []})");
+    Simulator& simulator = Simulator::Instance();
+    simulator.host = server.Url();
+    bool answered = false;
+    simulator.requestSignInPlayer("[\"a\"]", 7, "token",
+                                  [&](const auto& response) { answered = response.isSuccess(); });
+    ASSERT_TRUE(RunUntil([&] {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::seconds(5));
+        return answered;
+    }));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(engine::ParseJson(server.Requests()[0].body)["appid"], "[\"a\"]")
+        << "a text that looks like a list stays a text";
+    EXPECT_EQ(server.Requests()[0].authorization, "token");
 }
 
 }  // namespace
