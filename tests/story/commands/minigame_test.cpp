@@ -66,6 +66,27 @@ TEST_F(TapGame, AFullGaugeWinsOnceAndLeadsToItsScript) {
     EXPECT_EQ(*classic::Scene_Story::mCurrentFactorData, "2+5");
 }
 
+/// Taps that take the gauge end to end, and whether they empty it.
+class TapSteps : public TapGame, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TapSteps, TheCountOfTapsFillsOrEmptiesTheGaugeExactly) {
+    const auto [taps, empties] = GetParam();
+    const auto game = Play(Stove(-2, taps, -2, empties));
+    const float step = (empties == 1 ? -1.0f : 1.0f) / static_cast<float>(taps);
+    for (int tap = 1; tap < taps; ++tap) {
+        game->SetGuage(step);
+        game->EndCheck();
+    }
+    EXPECT_EQ(game->mProgressType_(), Progress::None) << "one tap short";
+    game->SetGuage(step);
+    game->EndCheck();
+    EXPECT_EQ(game->mProgressType_(), Progress::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TapSteps,
+                         testing::Values(std::pair{5, 1}, std::pair{7, 1}, std::pair{12, -2},
+                                         std::pair{19, -2}, std::pair{10, -2}));
+
 TEST_F(TapGame, AnUnsetClockIsNoLimit) {
     const auto game = Play(Stove(-2));
     mDriver.RunFor(5);

@@ -21,6 +21,9 @@ namespace {
 constexpr float kParticleFrom = 0.01f;
 constexpr float kParticleTo = 0.99f;
 constexpr float kSlicedParticleWidth = 20;
+// Steps of 1/n add up to a hair short of an end for some n (an emptying gauge of five taps
+// would need a sixth): a fill this close to an end is at the end.
+constexpr float kFillSnap = 1e-4f;
 
 bool IsZeroOrUnset(int cell) {
     return cell == 0 || cell == tables::kNotSetNumber;
@@ -123,8 +126,11 @@ Task<> InteractionTap::GameLogic() {
 
 void InteractionTap::SetGuage(float step) {
     if (IsFilled()) {
-        mGuageMaskImage->SetFillAmount(mGuageMaskImage->FillAmount() + step);
-        const float fill = mGuageMaskImage->FillAmount();
+        float fill = mGuageMaskImage->FillAmount() + step;
+        if (fill < kFillSnap) fill = 0;
+        if (fill > 1 - kFillSnap) fill = 1;
+        mGuageMaskImage->SetFillAmount(fill);
+        fill = mGuageMaskImage->FillAmount();
         mCurGuage = mBaseGuage * fill;
         PlaceParticle(mCurGuage.x + mGuageParticlePosition.x - mBaseGuage.x,
                       fill >= kParticleFrom && fill <= kParticleTo);
