@@ -1,5 +1,6 @@
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "standin/server/local_server.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
@@ -271,6 +272,18 @@ TEST_F(ExploreGame, AMetConditionWinsAtOnceAndIsReportedOnce) {
     EXPECT_EQ(game->mProgressType_(), Progress::Success);
     mDriver.RunFor(4);  // the end animation calls End as well
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), before + 1);
+}
+
+TEST_F(ExploreGame, TheClockShowsItsFigureWithTwoWholeDigitsAndNoGrouping) {
+    for (const auto& [figure, shown] : {std::pair{5, "05.00"}, std::pair{1234, "1234.00"}}) {
+        auto row = Search();
+        row->Int_1 = figure;
+        const auto game = Play(row);
+        const Ref<Object> time = game->GetObject().FindDeep("Time");
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->GetComponent<Text>()->GetText(), shown);
+        End(mLine, Row("NONE"));
+    }
 }
 
 }  // namespace
