@@ -1,6 +1,7 @@
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
@@ -87,6 +88,26 @@ TEST_P(TapSteps, TheCountOfTapsFillsOrEmptiesTheGaugeExactly) {
 INSTANTIATE_TEST_SUITE_P(Counts, TapSteps,
                          testing::Values(std::pair{5, 1}, std::pair{7, 1}, std::pair{12, -2},
                                          std::pair{19, -2}, std::pair{10, -2}));
+
+TEST_F(TapGame, ASlicedGaugeIsFullAfterItsCountOfTaps) {
+    // The fill is 512 wide: five taps of 102.4 each would round down to 510.
+    const Ref<Image> fill = session::AssetManager::Instance()
+                                .getTemplate("Game_Stove")
+                                ->FindDeep("Gauge")
+                                ->Find("Fill")
+                                ->GetComponent<Image>();
+    fill->SetImageType(ImageType::Sliced);
+    const std::shared_ptr<void> restore(nullptr, [fill](void*) {
+        if (fill) fill->SetImageType(ImageType::Filled);
+    });
+    const auto game = Play(Stove(-2, 5));
+    for (int tap = 1; tap <= 5; ++tap) {
+        EXPECT_EQ(game->mProgressType_(), Progress::None) << "tap " << tap;
+        game->SetGuage(512.0f / 5);
+        game->EndCheck();
+    }
+    EXPECT_EQ(game->mProgressType_(), Progress::Success);
+}
 
 TEST_F(TapGame, AnUnsetClockIsNoLimit) {
     const auto game = Play(Stove(-2));

@@ -78,6 +78,7 @@ Task<> InteractionTap::SetGame(ScriptRow row) {
         mGuageMaskImage->SetFillAmount(mDefault ? 0 : 1);
         mIncrease = (mDefault ? 1 : -1) / taps;
     } else if (IsSliced()) {
+        mSlicedReach = mCurGuage.x;
         mGuageMask->GetTransform().SetSize(mCurGuage);
         PlaceParticle(mGuageParticlePosition.x + mCurGuage.x - mBaseGuage.x, false);
         mIncrease = (mDefault ? mBaseGuage.x : -mBaseGuage.x) / taps;
@@ -135,7 +136,10 @@ void InteractionTap::SetGuage(float step) {
         PlaceParticle(mCurGuage.x + mGuageParticlePosition.x - mBaseGuage.x,
                       fill >= kParticleFrom && fill <= kParticleTo);
     } else if (IsSliced()) {
-        mCurGuage.x = std::nearbyint(std::clamp(mCurGuage.x + step, 0.0f, mBaseGuage.x));
+        // The width is whole, but the reach is kept exact: rounding each step would lose up to
+        // half a unit a tap, and the gauge would want a tap more than the row counts.
+        mSlicedReach = std::clamp(mSlicedReach + step, 0.0f, mBaseGuage.x);
+        mCurGuage.x = std::nearbyint(mSlicedReach);
         mGuageMask->GetTransform().SetSize(mCurGuage);
         const float width = mGuageMask->GetTransform().Size().x;
         PlaceParticle(mGuageParticlePosition.x + width - mBaseGuage.x,
