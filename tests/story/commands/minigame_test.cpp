@@ -307,5 +307,14 @@ TEST_F(ExploreGame, TheClockShowsItsFigureWithTwoWholeDigitsAndNoGrouping) {
     }
 }
 
+TEST_F(ExploreGame, ASkipTakesTheSpotsOffTheBackground) {
+    const auto game = Play(Search());
+    const Ref<Object> background = game->Spots().at(0)->GetObject().Parent();
+    ASSERT_TRUE(background);
+    End(mLine, Row("NONE"));
+    mDriver.Step();
+    EXPECT_TRUE(background->GetComponentsInChildren<ExploreLayer>(Inactive::Include).empty());
+}
+
 }  // namespace
 }  // namespace quillmere::test

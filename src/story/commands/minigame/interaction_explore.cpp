@@ -358,12 +358,22 @@ Task<> InteractionExplore::Drag() {
 
 Task<> InteractionExplore::EndEvent() {
     co_await NextFrame();
+    RemoveLayers();
+}
+
+void InteractionExplore::RemoveLayers() {
     for (auto& [type, layers] : mExploreLayerList) {
         for (const auto& layer : layers) {
             if (layer) layer->GetObject().Destroy();
         }
     }
     mExploreLayerList.clear();
+}
+
+// The spots live on the background, not on the game: a row that ends without the game's own end
+// (a skip) must not leave them there.
+void InteractionExplore::OnDestroy() {
+    RemoveLayers();
 }
 
 }  // namespace quillmere::commands
