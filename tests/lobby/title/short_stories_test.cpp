@@ -86,6 +86,9 @@ protected:
                             "a choice, a search or the end");
             if (ended()) return;
             if (Shows(spot)) {
+                // A search that the reader comes back to may end at once, by itself.
+                mGame.RunFor(3);
+                if (!Shows(spot)) continue;
                 mGame.Tap(spot);
                 mGame.RunFor(1);
                 if (Shows(spotAnswer)) mGame.Tap(spotAnswer);

@@ -1,5 +1,7 @@
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
@@ -64,6 +66,47 @@ TEST_F(TapGame, AFullGaugeWinsOnceAndLeadsToItsScript) {
     AwaitScript("1_6");
     EXPECT_EQ(Sent(), before + 1);
     EXPECT_EQ(*classic::Scene_Story::mCurrentFactorData, "2+5");
+}
+
+/// Taps that take the gauge end to end, and whether they empty it.
+class TapSteps : public TapGame, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TapSteps, TheCountOfTapsFillsOrEmptiesTheGaugeExactly) {
+    const auto [taps, empties] = GetParam();
+    const auto game = Play(Stove(-2, taps, -2, empties));
+    const float step = (empties == 1 ? -1.0f : 1.0f) / static_cast<float>(taps);
+    for (int tap = 1; tap < taps; ++tap) {
+        game->SetGuage(step);
+        game->EndCheck();
+    }
+    EXPECT_EQ(game->mProgressType_(), Progress::None) << "one tap short";
+    game->SetGuage(step);
+    game->EndCheck();
+    EXPECT_EQ(game->mProgressType_(), Progress::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TapSteps,
+                         testing::Values(std::pair{5, 1}, std::pair{7, 1}, std::pair{12, -2},
+                                         std::pair{19, -2}, std::pair{10, -2}));
+
+TEST_F(TapGame, ASlicedGaugeIsFullAfterItsCountOfTaps) {
+    // The fill is 512 wide: five taps of 102.4 each would round down to 510.
+    const Ref<Image> fill = session::AssetManager::Instance()
+                                .getTemplate("Game_Stove")
+                                ->FindDeep("Gauge")
+                                ->Find("Fill")
+                                ->GetComponent<Image>();
+    fill->SetImageType(ImageType::Sliced);
+    const std::shared_ptr<void> restore(nullptr, [fill](void*) {
+        if (fill) fill->SetImageType(ImageType::Filled);
+    });
+    const auto game = Play(Stove(-2, 5));
+    for (int tap = 1; tap <= 5; ++tap) {
+        EXPECT_EQ(game->mProgressType_(), Progress::None) << "tap " << tap;
+        game->SetGuage(512.0f / 5);
+        game->EndCheck();
+    }
+    EXPECT_EQ(game->mProgressType_(), Progress::Success);
 }
 
 TEST_F(TapGame, AnUnsetClockIsNoLimit) {
@@ -250,6 +293,27 @@ TEST_F(ExploreGame, AMetConditionWinsAtOnceAndIsReportedOnce) {
     EXPECT_EQ(game->mProgressType_(), Progress::Success);
     mDriver.RunFor(4);  // the end animation calls End as well
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), before + 1);
+}
+
+TEST_F(ExploreGame, TheClockShowsItsFigureWithTwoWholeDigitsAndNoGrouping) {
+    for (const auto& [figure, shown] : {std::pair{5, "05.00"}, std::pair{1234, "1234.00"}}) {
+        auto row = Search();
+        row->Int_1 = figure;
+        const auto game = Play(row);
+        const Ref<Object> time = game->GetObject().FindDeep("Time");
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->GetComponent<Text>()->GetText(), shown);
+        End(mLine, Row("NONE"));
+    }
+}
+
+TEST_F(ExploreGame, ASkipTakesTheSpotsOffTheBackground) {
+    const auto game = Play(Search());
+    const Ref<Object> background = game->Spots().at(0)->GetObject().Parent();
+    ASSERT_TRUE(background);
+    End(mLine, Row("NONE"));
+    mDriver.Step();
+    EXPECT_TRUE(background->GetComponentsInChildren<ExploreLayer>(Inactive::Include).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "story/commands/minigame/interaction_explore.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/prefs/security_player_prefs.h"
 #include "engine/anim/animator.h"
@@ -187,10 +188,12 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
 
     if (mTimeText) {
         const bool shows = !IsZeroOrUnset(row->Int_1);
-        // At least two whole digits: "05.00".
-        if (shows)
-            mTimeText->SetText((row->Int_1 >= 0 && row->Int_1 < 10 ? "0" : "") +
-                               TimeFigure(row->Int_1));
+        // At least two whole digits and no grouping: "05.00", "1234.00".
+        if (shows) {
+            const int figure = std::abs(row->Int_1);
+            mTimeText->SetText(
+                Format("{0}{1}{2}.00", row->Int_1 < 0 ? "-" : "", figure < 10 ? "0" : "", figure));
+        }
         Set_Time(shows);
     }
     mLife = row->Int_2;
@@ -355,12 +358,22 @@ Task<> InteractionExplore::Drag() {
 
 Task<> InteractionExplore::EndEvent() {
     co_await NextFrame();
+    RemoveLayers();
+}
+
+void InteractionExplore::RemoveLayers() {
     for (auto& [type, layers] : mExploreLayerList) {
         for (const auto& layer : layers) {
             if (layer) layer->GetObject().Destroy();
         }
     }
     mExploreLayerList.clear();
+}
+
+// The spots live on the background, not on the game: a row that ends without the game's own end
+// (a skip) must not leave them there.
+void InteractionExplore::OnDestroy() {
+    RemoveLayers();
 }
 
 }  // namespace quillmere::commands

@@ -83,6 +83,8 @@ private:
     /// Lowers the count of tries once the server has taken the answer of that button.
     void CountTryWhenTaken(engine::Ref<TextBoxChoice_GaugeType> button);
     void OnUpdate() override { SettleTry(); }
+    void OnDestroy() override;
+    void RemoveLayers();
     void ShowNarration(std::string text);
     engine::Ref<ExploreLayer> MakeLayer(const engine::Ref<engine::Object>& original,
                                         mExploreLayerType type);

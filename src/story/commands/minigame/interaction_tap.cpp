@@ -21,6 +21,9 @@ namespace {
 constexpr float kParticleFrom = 0.01f;
 constexpr float kParticleTo = 0.99f;
 constexpr float kSlicedParticleWidth = 20;
+// Steps of 1/n add up to a hair short of an end for some n (an emptying gauge of five taps
+// would need a sixth): a fill this close to an end is at the end.
+constexpr float kFillSnap = 1e-4f;
 
 bool IsZeroOrUnset(int cell) {
     return cell == 0 || cell == tables::kNotSetNumber;
@@ -75,6 +78,7 @@ Task<> InteractionTap::SetGame(ScriptRow row) {
         mGuageMaskImage->SetFillAmount(mDefault ? 0 : 1);
         mIncrease = (mDefault ? 1 : -1) / taps;
     } else if (IsSliced()) {
+        mSlicedReach = mCurGuage.x;
         mGuageMask->GetTransform().SetSize(mCurGuage);
         PlaceParticle(mGuageParticlePosition.x + mCurGuage.x - mBaseGuage.x, false);
         mIncrease = (mDefault ? mBaseGuage.x : -mBaseGuage.x) / taps;
@@ -123,13 +127,19 @@ Task<> InteractionTap::GameLogic() {
 
 void InteractionTap::SetGuage(float step) {
     if (IsFilled()) {
-        mGuageMaskImage->SetFillAmount(mGuageMaskImage->FillAmount() + step);
-        const float fill = mGuageMaskImage->FillAmount();
+        float fill = mGuageMaskImage->FillAmount() + step;
+        if (fill < kFillSnap) fill = 0;
+        if (fill > 1 - kFillSnap) fill = 1;
+        mGuageMaskImage->SetFillAmount(fill);
+        fill = mGuageMaskImage->FillAmount();
         mCurGuage = mBaseGuage * fill;
         PlaceParticle(mCurGuage.x + mGuageParticlePosition.x - mBaseGuage.x,
                       fill >= kParticleFrom && fill <= kParticleTo);
     } else if (IsSliced()) {
-        mCurGuage.x = std::nearbyint(std::clamp(mCurGuage.x + step, 0.0f, mBaseGuage.x));
+        // The width is whole, but the reach is kept exact: rounding each step would lose up to
+        // half a unit a tap, and the gauge would want a tap more than the row counts.
+        mSlicedReach = std::clamp(mSlicedReach + step, 0.0f, mBaseGuage.x);
+        mCurGuage.x = std::nearbyint(mSlicedReach);
         mGuageMask->GetTransform().SetSize(mCurGuage);
         const float width = mGuageMask->GetTransform().Size().x;
         PlaceParticle(mGuageParticlePosition.x + width - mBaseGuage.x,

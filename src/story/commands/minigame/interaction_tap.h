@@ -40,6 +40,8 @@ private:
     engine::Ref<engine::Object> mBgObject;
     engine::Vec2 mBaseGuage{0, 0};
     engine::Vec2 mCurGuage{0, 0};
+    /// The sliced gauge's width before rounding.
+    float mSlicedReach = 0;
     float mIncrease = 0;
     float mDecrease = 0;
     bool mDefault = true;
