@@ -27,6 +27,8 @@ public:
 
     /// Told whether the option may be taken.
     std::function<void(bool)> onClick;
+    /// The option's item is being bought, or its ticket question is open.
+    bool IsPaying() const { return static_cast<bool>(mPaying); }
 
 private:
     void FreeClick();
