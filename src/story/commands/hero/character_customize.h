@@ -89,7 +89,7 @@ private:
     /// The part list of the option shown.
     const std::string& ShownParts() const;
     engine::Task<> Take(std::string parts);
-    engine::Task<> Fade(float alpha, bool charactersFirst);
+    engine::Task<> Fade(float alpha, bool controlsFirst);
     void SetControlsLive(bool live);
 
     engine::Ref<classic::Character> mCharacter;
