@@ -8,7 +8,9 @@
 #include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
+#include "standin/server/local_server.h"
 #include "support/engine/pixels.h"
+#include "support/screens/launch.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
 
@@ -16,6 +18,7 @@ namespace quillmere::popups {
 namespace {
 
 using namespace engine;
+using session::CacheDataManager;
 
 /// A title whose closet sells a coat (tid 11) for 300 gems at 20 % off, with two effects on one
 /// factor that cancel out, and a scarf (tid 12) without effects.
@@ -90,6 +93,25 @@ TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {
         saysAmount |= label->GetText().find("50") != std::string::npos;
     }
     EXPECT_TRUE(saysAmount);
+}
+
+/// The claim with the all-in-one pass buys without showing the popup.
+TEST(CostumeClaim, IsAskedForWithoutThePopupShowing) {
+    drive::Driver game;
+    test::ReachQuietLobby(game);
+    core::PopupSlots slots;
+    const auto popup = slots.Provide<PopupPurchaseDress>(FindObject("Scene_Main"));
+    ASSERT_FALSE(popup->GetObject().IsActive());
+    CacheDataManager::Instance().Closet().SetDressItemData(
+        9901, records::FromText<records::Ptr<records::DressItemData>>(
+                  R"({"tid": 9901, "seq_character": 1, "dress": "Apron", "price": 30})"));
+
+    popup->Init(records::FromText<records::Ptr<records::DressRoomData>>(
+                    R"({"tid": 9901, "id": 9901, "table_type": 1})"),
+                false);
+    popup->PurchaseWithCurrentRoomData(true);
+    game.WaitUntil([&] { return game.Server().RequestCount("usergame/dress_buy") == 1; },
+                   "the claim", 5);
 }
 
 }  // namespace

@@ -325,7 +325,9 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
     if (mData->isSetDresses()) mTicket = false;
     const int needed = mData->finalPrice() - Store().inventory.gem.Get();
     if (needed >= 1 && !mTicket && !allinone) return openGuideGemShop(needed);
-    mBuying = StartTask(Purchase(allinone));
+    // The claim with the all-in-one pass buys without the popup being shown, and a purchase goes
+    // on, to its toast and its handler, when the popup is closed meanwhile.
+    mBuying = StartAsync(Purchase(allinone));
 }
 
 Task<> PopupPurchaseDress::Purchase(bool) {

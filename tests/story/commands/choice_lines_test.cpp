@@ -140,11 +140,13 @@ TEST_F(ChoiceLines, ADecisivePanelThatCannotShowTheRowGivesTheStoryBack) {
     const auto buttons = panel->GetComponentsInChildren<Choice>();
     ASSERT_EQ(buttons.size(), 2U) << "only the layout for two answers shows";
     buttons[1]->OnClick();
+    buttons[0]->OnClick();
     mDriver.WaitUntil([] { return Scene_Story::mStoryInfo->StoryXmlName.ends_with("_1_2"); },
                       "the answer");
     const auto animator = panel->GetComponentInChildren<Animator>();
     panel->EndEvent(Row("A001"));
-    EXPECT_EQ(animator->GetInteger("selectedIndex"), 2);
+    EXPECT_EQ(animator->GetInteger("selectedIndex"), 2)
+        << "the answer sent, not the tap made while it was on its way";
     Settle(panel);
     EXPECT_TRUE(Buttons(panel).empty()) << "the panel is made anew for each row";
 }

@@ -209,6 +209,23 @@ TEST_F(HeroLook, ALockedOptionCannotBeTakenAndTheTakenOneIsKept) {
     EXPECT_EQ(BaseDress().substr(0, 2), "0,") << "chestnut, although honey was looked at";
 }
 
+TEST_F(HeroLook, TheOptionBeingBoughtStaysShownUntilItIsPaidFor) {
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002"));
+    Settle();
+    Browse(true);
+    ASSERT_EQ(Shown(), "Honey");
+    PressOk();
+    Browse(false);
+    EXPECT_EQ(Shown(), "Honey") << "no browsing while the purchase is on its way";
+    mDriver.WaitUntil([&] { return mDriver.Server().RequestCount("usergame/pay_base_dress") == 1; },
+                      "the purchase");
+    mDriver.RunFor(2);
+    mLine->EndEvent(Row("A001"));
+    Settle();
+    EXPECT_EQ(BaseDress().substr(0, 2), "2,") << "the honey that was paid for";
+}
+
 TEST_F(HeroLook, ACharacterWithoutLooksOfTheKindGivesTheStoryBack) {
     mDriver.AllowError("파츠 불러오기 실패");
     mDriver.AllowError("잘못된 인덱스");

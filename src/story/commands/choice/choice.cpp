@@ -181,10 +181,14 @@ void Choice::OnLateUpdate() {
     mReach->SetBlocksRaycasts(!coming);
 }
 
+bool Choice::TakesTap() const {
+    return mBtnClickEvent && *Scene_Story::mIsReady && !*sSender;
+}
+
 void Choice::OnClick() {
     // A copy, since the answer may rebuild this very button.
     const auto click = mBtnClickEvent;
-    if (click && *Scene_Story::mIsReady && !*sSender) click();
+    if (TakesTap()) click();
 }
 
 void Choice::Answer(const ChoiceCommand& command, net::ChoiceRequest request) {

@@ -67,6 +67,9 @@ public:
     /// Still coming in. A command holds its row unready until its buttons are in, so that a
     /// reader tapping through the lines never picks an answer that was not yet there to read.
     virtual bool IsComingIn() const { return false; }
+    /// A tap now would be taken: the button has an answer, the story is ready for it and no
+    /// other answer is on its way.
+    bool TakesTap() const;
 
     // A long-tap button. Its gauges take no time to fill, so it answers on the press.
     virtual void ResetGuage();

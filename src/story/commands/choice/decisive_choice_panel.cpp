@@ -57,8 +57,10 @@ void DecisiveChoice::Initialize() {
 }
 
 void DecisiveChoice::OnClick() {
+    // A tap that is not taken, on a locked answer or while another is on its way, picks nothing.
+    const bool taken = TakesTap();
     Choice::OnClick();
-    if (onPicked) onPicked();
+    if (taken && onPicked) onPicked();
 }
 
 void DecisiveChoice::ResetGuage() {

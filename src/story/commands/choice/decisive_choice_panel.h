@@ -39,7 +39,7 @@ public:
     /// Stops taking touches once the panel goes.
     void Close();
 
-    /// Runs after the button's own click, whether or not that sent anything.
+    /// Runs after the button's own click, when that took the answer.
     std::function<void()> onPicked;
 
 private:

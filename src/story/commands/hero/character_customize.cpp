@@ -252,7 +252,8 @@ void CharacterCustomize::SetCostume(const std::string& costumeToOverlay) {
 }
 
 void CharacterCustomize::Next(bool reverse) {
-    if (mIndexList.empty()) return;
+    // While an option is being bought the shown one stays, so that what is paid for is taken.
+    if (mIndexList.empty() || mOkBtn->IsPaying()) return;
     const int count = static_cast<int>(mIndexList.size());
     mCurrentSelectIdx = (mCurrentSelectIdx + (reverse ? count - 1 : 1)) % count;
     SetCostume(ShownParts());

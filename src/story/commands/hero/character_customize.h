@@ -27,6 +27,8 @@ public:
 
     /// Told whether the option may be taken.
     std::function<void(bool)> onClick;
+    /// The option's item is being bought, or its ticket question is open.
+    bool IsPaying() const { return static_cast<bool>(mPaying); }
 
 private:
     void FreeClick();
@@ -87,7 +89,7 @@ private:
     /// The part list of the option shown.
     const std::string& ShownParts() const;
     engine::Task<> Take(std::string parts);
-    engine::Task<> Fade(float alpha, bool charactersFirst);
+    engine::Task<> Fade(float alpha, bool controlsFirst);
     void SetControlsLive(bool live);
 
     engine::Ref<classic::Character> mCharacter;
