@@ -118,7 +118,7 @@ public:
 
     // ---- Title entry and the title home
 
-    /// The store's `currentTitleData` must be that title's record. Yields the title's data file,
+    /// The store's `currentTitleData()` must be that title's record. Yields the title's data file,
     /// and leaves a classic title's rows in the store's `recentCharacters`.
     Call<Ptr<records::FileDownData>> UserPlayInfoData(
         int seqTitle, bool refresh, Completion<Ptr<records::FileDownData>> callback = {});

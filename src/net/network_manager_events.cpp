@@ -2,6 +2,7 @@
 #include "net/dispatcher.h"
 #include "records/events/gift_data.h"
 #include "records/service_time.h"
+#include "session/event_state.h"
 
 namespace quillmere::net {
 namespace {
@@ -43,24 +44,24 @@ void ReceiveAllinonePasses(const Answer& passes) {
 void SetMissionEventData(const Answer& answer) {
     for (const auto& mission :
          answer["datas"]["last_mission_list"].List<records::MissionEventServerData>()) {
-        Store().UpdateMissionEventData(mission->missionId, mission->count,
-                                       records::ParseDateText(mission->expiredDate),
-                                       records::ParseDateText(mission->activeTime),
-                                       mission->reward == 1, mission->vipReward == 1);
+        Store().Events().UpdateMissionEventData(mission->missionId, mission->count,
+                                                records::ParseDateText(mission->expiredDate),
+                                                records::ParseDateText(mission->activeTime),
+                                                mission->reward == 1, mission->vipReward == 1);
     }
 }
 
 void SetConnectEventData(const Answer& answer) {
     const Answer events = answer["datas"]["connection_event"];
-    Store().connectEventScheduleDataList =
+    Store().Events().connectEventScheduleDataList =
         events["schedule_list"].List<records::ConnectEventScheduleData>();
-    Store().connectEventDataList =
+    Store().Events().connectEventDataList =
         events["connection_event_list"].List<records::ConnectEventData>();
 
     if (const Answer completed = answer["datas"]["complete_event_list"]) {
-        Store().connectEventCompleteId.clear();
+        Store().Events().connectEventCompleteId.clear();
         for (const Answer& event : completed.Items()) {
-            Store().connectEventCompleteId.push_back(event["seq_event"].Int());
+            Store().Events().connectEventCompleteId.push_back(event["seq_event"].Int());
         }
     }
 }

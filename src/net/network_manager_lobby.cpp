@@ -1,6 +1,8 @@
 // The lobby, its notices and the shop.
 #include "net/dispatcher.h"
 #include "records/events/gift_data.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
 
 namespace quillmere::net {
 namespace {
@@ -11,7 +13,7 @@ void LobbyFrameDataCallBack(const Answer& answer) {
 
 Ptr<records::TitleUserData> TitleInfoDataCallBack(const Answer& answer) {
     if (const Answer sales = answer["datas"]["event_info_list"]) {
-        Store().SetSaleEventListData(sales.List<records::SaleEventData>());
+        Store().Events().SetSaleEventListData(sales.List<records::SaleEventData>());
     }
     return ReadRecord<records::TitleUserData>(answer);
 }
@@ -34,7 +36,8 @@ List<records::NoticeGmsData> NoticeGmsCallBack(const Answer& answer) {
 }
 
 void ShopDataCallBack(const Answer& answer) {
-    Store().shopData = answer["datas"]["user_product_purchase_list"].List<records::ShopData>();
+    Store().Shop().shopData =
+        answer["datas"]["user_product_purchase_list"].List<records::ShopData>();
 }
 
 void CollectionItemBuyCallBack(const Answer& answer) {
@@ -100,7 +103,7 @@ Call<std::int64_t> NetworkManager::ShopBuyData(std::int64_t seq_product,
                                                Completion<std::int64_t> callback) {
     return Send(Common(SERVER_SHOP_BUY_URL, {{"seq_product", seq_product}}), callback,
                 [seq_product](const Answer&) {
-                    Store().SetShopDataCount(seq_product);
+                    Store().Shop().SetShopDataCount(seq_product);
                     return seq_product;
                 });
 }

@@ -14,8 +14,8 @@ using records::UserData;
 using Keys = std::vector<std::string>;
 
 TitleData& CurrentTitle() {
-    if (!Store().currentTitleData) throw std::logic_error("no title has been entered");
-    return *Store().currentTitleData;
+    if (!Store().currentTitleData()) throw std::logic_error("no title has been entered");
+    return *Store().currentTitleData();
 }
 
 void StoreCurrentChapter(const Answer& info) {

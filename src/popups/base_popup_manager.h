@@ -12,14 +12,24 @@
 #include "engine/scene/world.h"
 #include "records/events/notice_data.h"
 
+namespace quillmere::engine {
+class Sprite;
+}
 namespace quillmere::lobby {
 class PopPrologue;
+}
+namespace quillmere::records {
+struct GiftData;
 }
 
 namespace quillmere::popups {
 
 /// The one door to the popups that every screen shares. Texts arrive translated, and answers come
 /// later, when the popup closes. The back key closes a message box without an answer.
+///
+/// Each popup is made on first use from the template that it registers beside its class, and
+/// each entry below is written in the source file of its popup's topic. Entries whose popup this
+/// client lacks are in base_popup_manager_absent.cpp.
 class BasePopupManager final : public core::PopupManager {
 public:
     static void Describe(engine::Schema<BasePopupManager>& s);
@@ -27,11 +37,10 @@ public:
     static BasePopupManager& Instance();
     static engine::Ref<BasePopupManager> Existing() { return *sInstance; }
 
-    // The entries that return the popup they opened can be awaited: `co_await
+    // ---- Message boxes (message_boxes.cpp). The confirming or only button answers YES, the
+    // other one NO, and a tap beside the box CLOSE. An empty label takes the usual word. The
+    // entries that return the popup they opened can be awaited: `co_await
     // BasePopupManager::Instance().OpenBasicMesPopup(text)->Answered()`.
-
-    // ---- Message boxes. The confirming or only button answers YES, the other one NO, and a tap
-    // beside the box CLOSE. An empty label takes the usual word.
 
     /// Lies above every other popup, and only its button closes it.
     engine::Ref<core::UILayer> OpenErrorMesPopup(std::string_view text, CALLBACK callback = {},
@@ -53,6 +62,10 @@ public:
     /// YES is the wish to go to the shop.
     void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType btnType, CALLBACK callback = {},
                                    std::any data = {});
+    void OpenPurchasePopup(std::string_view title, std::shared_ptr<engine::Sprite> thumbnail,
+                           std::string_view text, Enums::PayType payType, int finalPrice,
+                           int rawPrice, Enums::ButtonType btnType, CALLBACK callback = {},
+                           std::any data = {}, std::string_view yes = {}, std::string_view no = {});
 
     // ---- Small popups
 
@@ -62,6 +75,7 @@ public:
                          Enums::RewardType iconType, CALLBACK callback = {}, std::any data = {});
     /// The reward flows announce gems here; no effect is shown for them.
     void OpenGemEffectPopup(int count) {}
+    void OpenGemEffectPopup(const records::GiftData& gift) {}
     /// YES asks for a video, NO for the hint package.
     void OpenChoiceHint(bool btnProduct, CALLBACK callback);
     void OpenResetReturn(Enums::ReturnType type, CALLBACK callback);
@@ -74,7 +88,7 @@ public:
                                   std::string noticeType, bool Today);
     void TutorialPopup(engine::Ref<engine::Object> tutorialPop) { OpenPopup(tutorialPop); }
 
-    // ---- The lobby's popups (base_popup_manager_lobby.cpp)
+    // ---- The lobby's popups (src/lobby)
 
     void OpenTitleProloguePopup(int seq_title, bool firstPage = false, bool recommend = false);
     /// Also closes the recommendation that it was opened from, without that one's callback.
@@ -82,21 +96,29 @@ public:
     /// Made on first use, and kept.
     engine::Ref<lobby::PopPrologue> GetPopPrologue();
     void RecommendTitlePopup(CallBackManager::CallBackAction closeCallback);
+    /// Whether the current title has a package on sale.
+    bool TitlePackageCheck() const;
 
-    // ---- Popups that this client lacks. Each tells its caller, a frame later, that it was closed.
+    // ---- Popups of the shop, the events and the title home
 
     void OpenShopPopup(Enums::ShopTap type, CALLBACK callback = {});
     void OpenOptionPopup();
+    void OpenGiftCheckPopup(CALLBACK callback = {});
     void OpenGiftPopup(CALLBACK callback = {});
-    void MissionEventPopup();
-    void OpenOfferwallPopup() { MissionEventPopup(); }
+    void OpenGiftIdenPopup(const records::GiftData& giftData, CALLBACK callback = {});
+    /// `obj` is not used.
+    void MissionEventPopup(engine::Ref<engine::Object> obj = {});
+    /// Opens the mission popup; neither argument is used.
+    void OpenOfferwallPopup(engine::Ref<engine::Object> popup = {}, CALLBACK callback = {});
     void OpenConnectionEventPopup(CallBackManager::CallBackAction closeCallback);
     void OpenSubscribePackagePopup(Enums::SubscribeShopType type,
                                    CallBackManager::CallBackAction closeCallback);
+    void OpenAttentVideoPopup(std::string_view itemName, CALLBACK callback = {});
+    void OpenRouletteVideoPopup(CALLBACK callback = {});
+    /// The product is named by its id in the catalogue.
+    void OpenPackageDetail(std::int64_t seq_product, CALLBACK callback = {});
     void OpenPackageOne(std::int64_t seq_product, bool todayCheck, CALLBACK callback = {});
     void OpenPreminumPackage(CallBackManager::CallBackBool callBack);
-    /// Whether the current title has a package on sale.
-    bool TitlePackageCheck() const;
     void TitlePackagePopup(engine::Ref<engine::Object> content, bool Popup);
     void OpenDressBuyPopup(std::string_view dressName, int price, CALLBACK callback);
     void OpenStoreReviewPopup(engine::DateTime nextRequestDate, CALLBACK callback = {});
@@ -108,9 +130,10 @@ public:
     /// Answers CLOSE from every popup, open or not, and clears the shared dimmer.
     void PopupAllClose();
     void CloseBasicMesPopup();
-    bool IsErrorShown() const { return Popup_ErrorMes->IsActiveSelf(); }
+    bool IsErrorShown() const;
 
     engine::Ref<engine::Object> GetPopPanel() const { return Popup_Panel; }
+    engine::Ref<engine::Object> PanelFor(core::Panel panel) const override;
 
     /// Holds the popups that fill the screen, and those made from templates.
     engine::Ref<engine::Object> Popup_Panel;
@@ -120,28 +143,13 @@ public:
 private:
     void OnCreate() override;
 
-    /// Makes `popup` from its template on first use.
-    engine::Ref<engine::Object> Provide(engine::Ref<engine::Object>& popup,
-                                        std::string_view templateName);
-    std::vector<engine::Ref<engine::Object>> PanelPopups() const;
+    /// Answers CLOSE to `callback` a frame later: what an entry whose popup is missing does.
     void AnswerClose(CALLBACK callback);
     void Later(CallBackManager::CallBackAction action);
 
-    static inline engine::WorldLocal<engine::Ref<BasePopupManager>> sInstance;
+    std::vector<engine::Ref<engine::Object>> PanelPopups() const;
 
-    engine::Ref<engine::Object> Popup_ErrorMes;
-    engine::Ref<engine::Object> Popup_Basic;
-    engine::Ref<engine::Object> Popup_SizeMes;
-    engine::Ref<engine::Object> Popup_GuideToShop;
-    engine::Ref<engine::Object> Popup_Reward;
-    engine::Ref<engine::Object> Popup_ChoiceHint;
-    engine::Ref<engine::Object> Popup_ResetReturn;
-    engine::Ref<engine::Object> Popup_ServerChange;
-    engine::Ref<engine::Object> Popup_Migration;
-    engine::Ref<engine::Object> Popup_MigrationResult;
-    engine::Ref<engine::Object> Popup_UlvoTerms;
-    engine::Ref<engine::Object> Popup_Prologue;
-    engine::Ref<engine::Object> Popup_RecommendTitle;
+    static inline engine::WorldLocal<engine::Ref<BasePopupManager>> sInstance;
 };
 
 }  // namespace quillmere::popups

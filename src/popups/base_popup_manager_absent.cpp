@@ -1,51 +1,18 @@
+// The entries whose popups this client lacks. Each says so, and answers its caller a frame later as
+// if the player had closed it. Whoever builds one of these popups moves its entry beside it.
+
 #include "engine/base/log.h"
-#include "lobby/shell/scene_main.h"
-#include "lobby/shop/in_app_manager.h"
 #include "popups/base_popup_manager.h"
-#include "session/cache_data_manager.h"
-#include "ui/text/text_translator.h"
-#include "ui/text/toast.h"
 
 namespace quillmere::popups {
 
 using namespace engine;
-using lobby::InAppManager;
-using session::CacheDataManager;
-using ui::TextTranslator;
 
-namespace {
-
-/// Tells the player when a product that the catalogue knows can no longer be had.
-bool CheckOffer(std::int64_t seq_product) {
-    const auto product = InAppManager::Instance().GetProductData(seq_product);
-    if (!product) return false;
-    const CacheDataManager& store = CacheDataManager::Instance();
-    if (product->limit_value > 0 && store.GetShopData(seq_product) >= product->limit_value) {
-        InAppManager::Instance().ResultPopup(TextTranslator::Translate("{Text_mes_11}"));
-        return false;
-    }
-    if (store.IsBetweenTimeStamp(product->start_date, product->end_date)) return true;
-    ui::Toast("{Text_mes_12}");
-    return false;
-}
-
-}  // namespace
-
-void BasePopupManager::Later(CallBackManager::CallBackAction action) {
-    if (!action) return;
-    StartAsync([action = std::move(action)]() -> Task<> {
-        co_await NextFrame();
-        action();
-    });
-}
-
-void BasePopupManager::AnswerClose(CALLBACK callback) {
-    if (callback) Later([callback] { callback(PopupRespond::CLOSE, {}); });
-}
-
-void BasePopupManager::OpenShopPopup(Enums::ShopTap, CALLBACK callback) {
-    if (const auto lobby = lobby::SceneMain::Find()) return lobby->OpenShop();
-    NotBuilt("PreShop");
+void BasePopupManager::OpenPurchasePopup(std::string_view, std::shared_ptr<Sprite>,
+                                         std::string_view, Enums::PayType, int, int,
+                                         Enums::ButtonType, CALLBACK callback, std::any,
+                                         std::string_view, std::string_view) {
+    NotBuilt("PopPurchase");
     AnswerClose(std::move(callback));
 }
 
@@ -53,13 +20,27 @@ void BasePopupManager::OpenOptionPopup() {
     NotBuilt("PopupOption");
 }
 
+void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
+    NotBuilt("Popup_GiftCheck");
+    AnswerClose(std::move(callback));
+}
+
 void BasePopupManager::OpenGiftPopup(CALLBACK callback) {
     NotBuilt("PopGiftBox");
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::MissionEventPopup() {
+void BasePopupManager::OpenGiftIdenPopup(const records::GiftData&, CALLBACK callback) {
+    NotBuilt("PopGiftBoxIden");
+    AnswerClose(std::move(callback));
+}
+
+void BasePopupManager::MissionEventPopup(Ref<Object>) {
     NotBuilt("Popup_Mission");
+}
+
+void BasePopupManager::OpenOfferwallPopup(Ref<Object>, CALLBACK) {
+    MissionEventPopup();
 }
 
 void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction closeCallback) {
@@ -67,31 +48,24 @@ void BasePopupManager::OpenConnectionEventPopup(CallBackManager::CallBackAction 
     Later(std::move(closeCallback));
 }
 
-void BasePopupManager::OpenSubscribePackagePopup(Enums::SubscribeShopType type,
-                                                 CallBackManager::CallBackAction closeCallback) {
-    if (CacheDataManager::Instance().GetSubscribePackage(type).empty()) return;
-    NotBuilt("PopSubscribePackage");
-    Later(std::move(closeCallback));
+void BasePopupManager::OpenAttentVideoPopup(std::string_view, CALLBACK callback) {
+    NotBuilt("PopAttendVideo");
+    AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::OpenPackageOne(std::int64_t seq_product, bool, CALLBACK callback) {
-    if (CheckOffer(seq_product)) NotBuilt("PopPackageOne");
-    // Also without an offer, since a story may be waiting for the answer.
+void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
+    NotBuilt("Popup_RouletteVideo");
+    AnswerClose(std::move(callback));
+}
+
+void BasePopupManager::OpenPackageDetail(std::int64_t, CALLBACK callback) {
+    NotBuilt("PopPackageDetail");
     AnswerClose(std::move(callback));
 }
 
 void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBack) {
     NotBuilt("PopPreminumPackage");
     if (callBack) Later([callBack] { callBack(false); });
-}
-
-bool BasePopupManager::TitlePackageCheck() const {
-    const int seqTitle = CacheDataManager::Instance().seqTitle;
-    return !InAppManager::Instance().GetProductPackageList(seqTitle, true).empty();
-}
-
-void BasePopupManager::TitlePackagePopup(Ref<Object>, bool) {
-    if (TitlePackageCheck()) NotBuilt("Popup_TitlePackage");
 }
 
 void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/schema.h"
+#include "session/delivery/popup_res_delete.h"
 
 namespace quillmere::popups {
 
@@ -14,9 +15,6 @@ QM_COMPONENT(MainPopup);
 void MainPopup::Describe(Schema<MainPopup>& s) {
     s.Base<PopupManager>();
     QM_FIELD(mCanvas);
-    QM_FIELD(Popup_Notice);
-    QM_FIELD(Popup_TitleDetail);
-    QM_FIELD(Popup_ResDelete);
 }
 
 void MainPopup::OnEnable() {
@@ -25,7 +23,18 @@ void MainPopup::OnEnable() {
     }
 }
 
-void MainPopup::OpenAttendPopup(CALLBACK callback) {
+Ref<Object> MainPopup::PanelFor(core::Panel panel) const {
+    return panel == core::Panel::Lobby ? Ref<Object>(&GetObject()) : Ref<Object>();
+}
+
+void MainPopup::OpenResDeletePopup() {
+    OpenPopup(Provide<session::PopupResDelete>()->GetObject());
+}
+
+// ---- Popups that this client lacks. Whoever builds one moves its entry beside it.
+
+void MainPopup::OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData>, bool,
+                                CALLBACK callback) {
     NotBuilt("PopAttend");
     if (!callback) return;
     StartAsync([callback = std::move(callback)]() -> Task<> {

@@ -9,6 +9,9 @@
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "records/service_time.h"
+#include "session/closet_state.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
@@ -36,13 +39,18 @@ CacheDataManager& CacheDataManager::Instance() {
     return World::Current().Get<CacheDataManager>();
 }
 
-CacheDataManager::CacheDataManager() {
+CacheDataManager::CacheDataManager()
+    : mShop(std::make_unique<ShopState>()),
+      mEvents(std::make_unique<EventState>()),
+      mCloset(std::make_unique<ClosetState>()) {
     timer.Init(engine::GetTime().realNow);
     inventory.Init(timer);
     World::Current().On(engine::Phase::Update).Add(*this, [this] {
         timer.Advance(engine::GetTime().realNow);
     });
 }
+
+CacheDataManager::~CacheDataManager() = default;
 
 engine::SystemLanguage CacheDataManager::language() const {
     return ui::TextTranslator::CurrentLanguage();

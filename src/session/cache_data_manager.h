@@ -1,22 +1,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
 #include "core/enums.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/system_language.h"
-#include "records/commerce/shop_data.h"
 #include "records/commerce/wealth_data.h"
 #include "records/content/chapter_data.h"
-#include "records/content/dress_data.h"
 #include "records/content/lobby_data.h"
 #include "records/content/title_data.h"
-#include "records/events/connect_event.h"
-#include "records/events/mission_event.h"
 #include "records/events/notice_data.h"
-#include "records/events/sale_event.h"
 #include "records/user/user_data.h"
 #include "session/inventory.h"
 #include "session/timer.h"
@@ -26,6 +22,10 @@ enum class ProviderType : int;
 }
 
 namespace quillmere::session {
+
+class ClosetState;
+class EventState;
+class ShopState;
 
 using records::List;
 using records::Ptr;
@@ -39,6 +39,7 @@ public:
     static CacheDataManager& Instance();
 
     CacheDataManager();
+    ~CacheDataManager() override;
     CacheDataManager(const CacheDataManager&) = delete;
     CacheDataManager& operator=(const CacheDataManager&) = delete;
 
@@ -63,7 +64,7 @@ public:
     std::string noticeGmsCrc;
     bool offerwallRedot = true;
     bool giftCheck = false;  ///< the gifts have changed since the gift box last asked
-    int seqTitle = 0;        ///< 0 in the lobby
+    int seqTitle = 0;        ///< the title whose data was read last; 0 once back in the lobby
     int seq_chapter = 0;
     bool all_show_title = false;  ///< titles show before their release
     bool check_stroy_ticket = true;
@@ -125,7 +126,6 @@ public:
     Ptr<records::NoticeData> noticeData = std::make_shared<records::NoticeData>();
     List<records::BannerData::Banner> bannerListData;
     engine::OrderedMap<int, Ptr<records::TitleData>> titleListData;
-    Ptr<records::TitleData> currentTitleData;
     engine::OrderedMap<int, Ptr<records::TagData::Tag>> tagListData;
     std::unordered_map<std::string, std::string> localizationData;
     std::unordered_map<std::string, std::string> imageData;  ///< the CRC-32 text of each path
@@ -135,6 +135,12 @@ public:
     List<records::CommonResourceData> commonResourceData;
     List<records::CollectionData> collectionData;
     List<records::SnsEventData> mSnsEventDataList;
+
+    /// The title the player is in: null whenever no title is open, in the lobby above all.
+    const Ptr<records::TitleData>& currentTitleData() const { return mCurrentTitleData; }
+    void OpenTitle(Ptr<records::TitleData> title) { mCurrentTitleData = std::move(title); }
+    /// Back in the lobby: no title is open, and `seqTitle` is 0.
+    void LeaveTitle();
 
     Ptr<records::TitleData> GetTitleData(int titleId) const;
     bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
@@ -157,54 +163,12 @@ public:
     /// Sends an analytics event, but only during the application's first run.
     void SetQuibLog(const std::string& key) const;
 
-    // ---- Shop
+    // ---- The shop and the live events (`session/shop_state.h`, `session/event_state.h`)
 
-    Ptr<records::ShopProductData> shopProductData = std::make_shared<records::ShopProductData>();
-    List<records::ShopData> shopData;
-
-    /// How often the player has bought the product.
-    std::int64_t GetShopData(std::int64_t productId) const;
-    /// Counts one more purchase of a product that has a purchase record.
-    void SetShopDataCount(std::int64_t productId);
-    List<records::ShopProductData::ProductList> GetSubscribePackage(
-        Enums::SubscribeShopType type) const;
-    bool isPremiumPackage() const;
-
-    // ---- Live events
-
-    List<records::MissionEventData> missionEventData;
-    List<records::MissionEventManagement> missionEventManagementData;
-    List<records::ConnectEventScheduleData> connectEventScheduleDataList;
-    List<records::ConnectEventData> connectEventDataList;
-    std::vector<int> connectEventCompleteId;
-
-    /// The sale look-ups see only sales that run now.
-    List<records::SaleEventData> saleEventListData() const;
-    void SetSaleEventListData(List<records::SaleEventData> sales) {
-        mSaleEventListData = std::move(sales);
-    }
-    List<records::SaleEventData> GetSaleEventList(int titleId) const;
-    Ptr<records::SaleEventData> GetSaleEvent(std::string_view eventType, int titleId) const;
-    /// Whether the current title's sale of that type covers the chapter (-1: the current one).
-    bool isSaleEvent(std::string_view eventType, int chapter = -1) const;
-
-    List<records::MissionEventManagement> GetActiveMissionEventManagementList() const;
-    List<records::MissionEventData> GetActiveMissionDataList(
-        const records::MissionEventManagement& group) const;
-    List<records::MissionEventData> GetActiveAllMissionDataList() const;
-    bool IsActiveMissionEventManagement() const;
-    bool IsActiveMissionEvent(const records::MissionEventManagement& group) const;
-    void UpdateMissionEventData(int tid, int count, engine::DateTime expireDate,
-                                engine::DateTime activeTime, bool isReward, bool isVipReward);
-    /// Whether an offer-wall mission has a reward waiting.
-    bool IsMissionEventReward() const;
-    void ResetMissionEventData();
-
-    Ptr<records::ConnectEventScheduleData> EnableConnectEvent() const;
-    /// Whether the enabled schedule has a gift that can be taken now.
-    bool IsRewardConnect() const;
-    /// Nothing to forget: the next schedule answer replaces all connection data.
-    void ResetConnectionData() {}
+    ShopState& Shop() { return *mShop; }
+    const ShopState& Shop() const { return *mShop; }
+    EventState& Events() { return *mEvents; }
+    const EventState& Events() const { return *mEvents; }
 
     // ---- Wealth
 
@@ -243,42 +207,10 @@ public:
     /// Drops what was kept for the last title, its bundles included.
     void ResetDataMemory();
 
-    // ---- The current title: costumes
+    // ---- The current title: costumes (`session/closet_state.h`)
 
-    using DressRoomMap = engine::OrderedMap<std::int64_t, Ptr<records::DressRoomData>>;
-    using DressCategoryMap = engine::OrderedMap<std::int64_t, Ptr<records::DressCategoryData>>;
-
-    void SetDressItemData(std::int64_t tid, Ptr<records::DressItemData> item);
-    Ptr<records::DressItemData> GetDressItemData(std::int64_t tid) const;
-    /// Empty when unknown.
-    std::string SlotIndexToSlotName(int slotIndex, int characterId) const;
-    /// -1 when unknown.
-    int SlotNameToSlotIndex(const std::string& slotName, int characterId) const;
-    void ClearDressItems();
-
-    void SetDressSetData(std::int64_t groupId, Ptr<records::DressSetData> set);
-    Ptr<records::DressSetData> GetDressSetData(std::int64_t groupId) const;
-    void ClearDressSets();
-    /// The sets that contain the item, and the closet entries that sell the set.
-    List<records::DressSetData> GetLinkedDressSetDataWithDressItemTid(std::int64_t itemTid) const;
-    List<records::DressRoomData> GetLinkedDressRoomDataWithDressSetTid(std::int64_t setTid) const;
-
-    const DressCategoryMap& dressCategories() const { return mDressCategories; }
-    void SetDressCategoryData(std::int64_t id, Ptr<records::DressCategoryData> category);
-    Ptr<records::DressCategoryData> GetDressCategoryData(std::int64_t id) const;
-    bool HasDressCategory(std::int64_t id) const { return mDressCategories.contains(id); }
-    void ClearDressCategories() { mDressCategories.clear(); }
-
-    int dressRoomCharacterCount() const { return static_cast<int>(mDressRooms.size()); }
-    void SetDressRoomData(Ptr<records::DressRoomData> entry);
-    /// Valid until the entries next change.
-    const DressRoomMap* GetCharacterDressRoomData(int characterId) const {
-        return mDressRooms.Find(characterId);
-    }
-    List<records::DressRoomData> GetAllDressRoomData() const;
-    Ptr<records::DressRoomData> GetDressRoomData(int characterId, std::int64_t tid) const;
-    Ptr<records::DressRoomData> GetDressRoomData(std::int64_t tid) const;
-    void ClearDressRooms();
+    ClosetState& Closet() { return *mCloset; }
+    const ClosetState& Closet() const { return *mCloset; }
 
     // ---- The current title: side stories, gauges, story items and factors
 
@@ -382,7 +314,6 @@ public:
     Ptr<records::TitleData::PopupInfo> OpenPopupInfo() const;
 
 private:
-    void IndexSlotName(const records::DressItemData& item);
     void SelectPlayersRoute();
     void UpdateDailyVideos(const records::UserWealthData::UserInfo::UserDailyFreeGemInfo& daily);
     void UpdateSubscriptions(
@@ -391,19 +322,13 @@ private:
 
     engine::Property<double> mServerTimestamp;
     engine::Subscription mServerTimeDisposable;
-    List<records::SaleEventData> mSaleEventListData;
+    Ptr<records::TitleData> mCurrentTitleData;
+    std::unique_ptr<ShopState> mShop;
+    std::unique_ptr<EventState> mEvents;
+    std::unique_ptr<ClosetState> mCloset;
 
     Ptr<records::UserData> mUserData = std::make_shared<records::UserData>();
     Ptr<records::UserClosetData> mUserClosetData = std::make_shared<records::UserClosetData>();
-
-    std::unordered_map<std::int64_t, Ptr<records::DressItemData>> mDressItems;
-    std::unordered_map<std::int64_t, Ptr<records::DressSetData>> mDressSets;
-    engine::OrderedMap<std::int64_t, List<records::DressSetData>> mDressItemTidToDressSet;
-    engine::OrderedMap<std::int64_t, List<records::DressRoomData>> mDressSetTidToDressRoom;
-    DressCategoryMap mDressCategories;
-    std::map<std::pair<int, int>, std::string> mSlotIndexToSlotName;  ///< by slot and character
-    std::map<std::pair<std::string, int>, int> mSlotNameToSlotIndex;  ///< by name and character
-    engine::OrderedMap<int, DressRoomMap> mDressRooms;
 
     ScenarioSubMap mScenarioSubDataMap;
     ProgressMap mProgressDataMap;

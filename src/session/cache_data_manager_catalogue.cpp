@@ -12,8 +12,6 @@ using namespace records;
 
 namespace {
 
-using Product = ShopProductData::ProductList;
-
 template <class Record>
 Ptr<Record> OrEmpty(Ptr<Record> record) {
     return record ? record : std::make_shared<Record>();
@@ -74,37 +72,6 @@ void CacheDataManager::SetQuibLog(const std::string& key) const {
     Debug::Log("Analytics event: " + key);
     if (!quibInit) return;
     if (auto* analytics = core::FindPort<core::AnalyticsPort>()) analytics->SendEvent(key);
-}
-
-std::int64_t CacheDataManager::GetShopData(std::int64_t productId) const {
-    const auto purchases = FindBy(shopData, &ShopData::seq_product, productId);
-    return purchases ? purchases->count : 0;
-}
-
-void CacheDataManager::SetShopDataCount(std::int64_t productId) {
-    if (const auto purchases = FindBy(shopData, &ShopData::seq_product, productId))
-        ++purchases->count;
-}
-
-List<Product> CacheDataManager::GetSubscribePackage(Enums::SubscribeShopType type) const {
-    return Filter(shopProductData->product_list, [&](const Product& product) {
-        if (product.tab_id != "SUBSCRIBE" || !product.IsOffered()) return false;
-
-        const bool subscribed = GetShopData(product.seq_product) == product.limit_value;
-        if (type == Enums::SubscribeShopType::Buy) return !subscribed;
-        if (type == Enums::SubscribeShopType::Recieve) {
-            const auto purchases = FindBy(shopData, &ShopData::seq_product, product.seq_product);
-            return subscribed && !(purchases && purchases->IsGotDailyReward());
-        }
-        return true;
-    });
-}
-
-bool CacheDataManager::isPremiumPackage() const {
-    const List<Product> packages = GetSubscribePackage(Enums::SubscribeShopType::ALL);
-    if (packages.empty()) return false;
-    const Product& first = *packages.front();
-    return first.limit_value != 0 && GetShopData(first.seq_product) >= first.limit_value;
 }
 
 }  // namespace quillmere::session

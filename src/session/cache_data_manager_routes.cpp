@@ -66,8 +66,8 @@ List<ChapterRouteData> CacheDataManager::GetChapterRouteData(int chapter) const 
 
 Ptr<ChapterRouteData> CacheDataManager::GetNextChapterChapterRouteData() const {
     const auto& position = mUserData->userTitleInfoNewData;
-    if (!position || !currentTitleData) return nullptr;
-    const bool hasNext = position->seq_chapter < currentTitleData->possible_play;
+    if (!position || !currentTitleData()) return nullptr;
+    const bool hasNext = position->seq_chapter < currentTitleData()->possible_play;
     return GetChapterRouteData(position->seq_chapter + (hasNext ? 1 : 0), position->routeIndex);
 }
 
@@ -92,8 +92,8 @@ CacheDataManager::ChapterOpening CacheDataManager::OpenChapterCheck() const {
 }
 
 Ptr<TitleData::PopupInfo> CacheDataManager::OpenPopupInfo() const {
-    if (!currentTitleData) return nullptr;
-    return FindBy(currentTitleData->title_popup_info, &TitleData::PopupInfo::seq_chapter,
+    if (!currentTitleData()) return nullptr;
+    return FindBy(currentTitleData()->title_popup_info, &TitleData::PopupInfo::seq_chapter,
                   seq_chapter);
 }
 

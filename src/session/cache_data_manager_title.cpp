@@ -41,6 +41,11 @@ void CacheDataManager::SetUserData(Ptr<UserData> data) {
     SelectPlayersRoute();
 }
 
+void CacheDataManager::LeaveTitle() {
+    mCurrentTitleData = nullptr;
+    seqTitle = 0;
+}
+
 void CacheDataManager::ResetDataMemory() {
     SummonDataReset();
     SpeechDataaReset();

@@ -3,6 +3,7 @@
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 
 namespace quillmere::session {
 
@@ -72,7 +73,7 @@ void CacheDataManager::UpdateSubscriptions(const List<UserInfo::UserSubscribeInf
     // The purchase records come first: observers of a subscription read them.
     for (const auto& subscription : subscriptions) {
         if (const auto purchases =
-                FindBy(shopData, &ShopData::seq_product, subscription->seqProduct)) {
+                FindBy(Shop().shopData, &ShopData::seq_product, subscription->seqProduct)) {
             purchases->endDate = static_cast<double>(subscription->endDate.ToUnixSeconds());
         }
     }
@@ -107,12 +108,14 @@ void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     inventory.SetRoulette(roulette ? static_cast<double>(roulette->remain_seconds) : 0);
     inventory.roulett_Ticket.Set(CountOf(HeldGoods(0, GoodsType::roulette_ticket)));
 
-    if (seqTitle != 0) TitleTicketUpdate();
+    TitleTicketUpdate();
 }
 
 void CacheDataManager::TitleTicketUpdate() {
-    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::story_ticket)));
-    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(seqTitle, GoodsType::dress_ticket)));
+    const auto& title = currentTitleData();
+    if (!title) return;
+    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::story_ticket)));
+    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::dress_ticket)));
 }
 
 void CacheDataManager::BuffChoiceCheck() {

@@ -56,7 +56,8 @@ bool ConditionStroy(const PurchaseConditionData& condition) {
     const auto& store = CacheDataManager::Instance();
     const std::int64_t kind = condition.conditionTypeConfig;
     if (Is(kind, ConditionStoryType::MAIN)) {
-        return store.currentTitleData && Compare(store.currentTitleData->playMaxChapter, condition);
+        return store.currentTitleData() &&
+               Compare(store.currentTitleData()->playMaxChapter, condition);
     }
     if (Is(kind, ConditionStoryType::DATE) || Is(kind, ConditionStoryType::SPINOFF)) {
         const auto chapter = engine::TryParseLong(condition.conditionFilterValue);

@@ -8,6 +8,9 @@
 #include "engine/base/strings.h"
 #include "records/binder.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
 
 namespace quillmere::session::FileParsingManager {
 
@@ -34,12 +37,18 @@ void ReplaceList(const DataFile& file, CacheDataManager& store) {
     store.*Member = FromText<std::remove_reference_t<decltype(store.*Member)>>(file.text);
 }
 
+template <auto Member>
+void ReplaceEventList(const DataFile& file, CacheDataManager& store) {
+    auto& events = store.Events();
+    events.*Member = FromText<std::remove_reference_t<decltype(events.*Member)>>(file.text);
+}
+
 void ParseBanners(const DataFile& file, CacheDataManager& store) {
     store.bannerListData = FromText<BannerData>(file.text).data;
 }
 
 void ParseShopProducts(const DataFile& file, CacheDataManager& store) {
-    store.shopProductData = ReadShared<ShopProductData>(file.text);
+    store.Shop().shopProductData = ReadShared<ShopProductData>(file.text);
 }
 
 void ParseTitles(const DataFile& file, CacheDataManager& store) {
@@ -70,26 +79,26 @@ void ParseLocalization(const DataFile& file, CacheDataManager& store) {
 
 void ParseDressItems(const DataFile& file, CacheDataManager& store) {
     const auto items = FromText<List<DressItemData>>(file.text);
-    store.ClearDressItems();
-    for (const auto& item : items) store.SetDressItemData(item->tid, item);
+    store.Closet().ClearDressItems();
+    for (const auto& item : items) store.Closet().SetDressItemData(item->tid, item);
 }
 
 void ParseDressRooms(const DataFile& file, CacheDataManager& store) {
     Debug::Log(fmt::format("DRESS_ROOM : {}", file.text));
     const auto entries = FromText<List<DressRoomData>>(file.text);
-    store.ClearDressRooms();
-    store.ClearDressCategories();
+    store.Closet().ClearDressRooms();
+    store.Closet().ClearDressCategories();
     for (const auto& entry : entries) {
-        store.SetDressRoomData(entry);
-        if (entry->category && !store.HasDressCategory(entry->categoryId()))
-            store.SetDressCategoryData(entry->categoryId(), entry->category);
+        store.Closet().SetDressRoomData(entry);
+        if (entry->category && !store.Closet().HasDressCategory(entry->categoryId()))
+            store.Closet().SetDressCategoryData(entry->categoryId(), entry->category);
     }
 }
 
 void ParseDressSets(const DataFile& file, CacheDataManager& store) {
     const auto sets = FromText<List<DressSetData>>(file.text);
-    store.ClearDressSets();
-    for (const auto& set : sets) store.SetDressSetData(set->set_group, set);
+    store.Closet().ClearDressSets();
+    for (const auto& set : sets) store.Closet().SetDressSetData(set->set_group, set);
 }
 
 void ParseSideStories(const DataFile& file, CacheDataManager& store) {
@@ -153,8 +162,8 @@ constexpr Rule kRules[] = {
     {"total_item_info", ReplaceList<&CacheDataManager::totalItemInfoData>},
     {"localization_platform", ParseLocalization},
     {"sns_event_info", ReplaceList<&CacheDataManager::mSnsEventDataList>},
-    {"mission_event.json", ReplaceList<&CacheDataManager::missionEventData>},
-    {"mission_event_management.json", ReplaceList<&CacheDataManager::missionEventManagementData>},
+    {"mission_event.json", ReplaceEventList<&EventState::missionEventData>},
+    {"mission_event_management.json", ReplaceEventList<&EventState::missionEventManagementData>},
     {"item_goods_management.json", ReplaceList<&CacheDataManager::itemGoodsData>},
     {"logdef_info.json", ReplaceList<&CacheDataManager::logdefData>},
     {"DRESS_ITEM", ParseDressItems},

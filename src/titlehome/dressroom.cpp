@@ -115,7 +115,7 @@ Task<> Dressroom::Load() {
     if (!mUiRoot) mUiRoot = GetObject().Find("UICanvas");
     if (!mUiRoot)
         co_return Debug::LogFormat("Dressroom : UI 구성이 없습니다. (title - {0})", titleId);
-    const auto title = Store().currentTitleData;
+    const auto title = Store().currentTitleData();
     if (!title) co_return Debug::LogError("Dressroom : no title has been entered");
     mMenuSwitch.SetFromTitle(*title);
 
@@ -205,7 +205,7 @@ void Dressroom::RestoreTitle() {
 
 void Dressroom::ResetTitle() {
     if (mBasicTitleName.empty()) {
-        const auto current = Store().currentTitleData;
+        const auto current = Store().currentTitleData();
         mBasicTitleName = Store().GetLocalizationData(current ? current->localization_name : "");
     }
     mSummary.SetTitle(mSummary.showTitleText() ? mBasicTitleName : " ");
@@ -256,37 +256,10 @@ void Dressroom::StartGame() {
     lobby::TitleStartManager::Instance().ChapterStart(Enums::StoryType::MAIN, Store().seq_chapter);
 }
 
-void Dressroom::OpenProgress() {
-    mPopupProgress->Init();
-    mPopupProgress->SetActive(true);
-}
-
-void Dressroom::OpenCloset() {
-    NotBuilt("ClosetContainer");
-}
-
-void Dressroom::OpenSpecialStory(int) {
-    NotBuilt("PopupSpecialStory");
-}
-
-void Dressroom::OpenSpecialStorySuggestion() {
-    NotBuilt("PopupSpecialStorySuggestion");
-}
-
-void Dressroom::OpenResetScenario() {
-    NotBuilt("PopupResetScenario");
-}
-
-void Dressroom::OpenAlbum() {
-    NotBuilt("PopupAlbum");
-}
-
-void Dressroom::OpenCollection() {
-    NotBuilt("Scene_Collection");
-}
-
-void Dressroom::OpenSummon() {
-    NotBuilt("PopCharSummon");
+Ref<Object> Dressroom::ProvidePopup(const core::PopupEntry& entry) {
+    if (entry.panel != core::Panel::Home)
+        throw std::logic_error(Format("the popup {0} is not the home's", entry.name));
+    return mPopups.Provide(entry, &mExternalCanvas->GetObject());
 }
 
 }  // namespace quillmere::titlehome

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/popup_manager.h"
 #include "engine/base/composite_disposables.h"
 #include "engine/base/reactive.h"
 #include "engine/scene/component.h"
@@ -163,7 +164,15 @@ public:
     void SetCharacterWithIdOrderOffset(int offset);
     void CurrentCharacter(int id);
 
-    // ---- Buttons
+    /// The popup `P` that registers itself with `Panel::Home`, made over the home on first use.
+    template <class P>
+    engine::Ref<P> Provide(std::string_view name = {}) {
+        return ProvidePopup(core::FindPopupEntry(typeid(P), name))->template GetComponent<P>();
+    }
+    engine::Ref<engine::Object> ProvidePopup(const core::PopupEntry& entry);
+
+    // ---- Buttons. Each opens its screen in that screen's own source file; those that this
+    // client lacks are in dressroom_absent.cpp.
 
     void EscapeLayer();
     void StartGame();
@@ -196,6 +205,7 @@ private:
     /// Holds the popups that are placed over the home.
     engine::Ref<engine::Canvas> mExternalCanvas;
     engine::Ref<engine::Object> mUiRoot;
+    core::PopupSlots mPopups;
     engine::Ref<engine::Animator> mAnimator;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;

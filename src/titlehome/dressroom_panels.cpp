@@ -31,7 +31,7 @@ constexpr int kStartVariant = 0;
 constexpr int kWaitingVariant = 2;
 
 bool IsClassicTitle() {
-    return Store().currentTitleData->isOld();
+    return Store().currentTitleData()->isOld();
 }
 
 void Switch(const Ref<Toggle>& toggle, bool on) {

@@ -5,6 +5,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/choice/factor.h"
@@ -33,7 +34,7 @@ Scene::Dresses EquippedDresses(int id) {
     Scene::Dresses dresses;
     if (const auto character = Store().userData()->GetUserTitleCharacterData(id)) {
         for (const std::int64_t tid : character->slots()) {
-            dresses.push_back(Store().GetDressItemData(tid));
+            dresses.push_back(Store().Closet().GetDressItemData(tid));
         }
     }
     return dresses;
@@ -58,7 +59,7 @@ void Scene::OnCreate() {
 }
 
 bool Scene::IsClassicTitle() {
-    const auto title = Store().currentTitleData;
+    const auto title = Store().currentTitleData();
     return !title || title->isOld();
 }
 
@@ -152,7 +153,7 @@ Ref<Object> Scene::ProcressivityButton(const Object& figure) {
 void Scene::ShowProgressOnOff(bool on) {
     const Figure heroine = GetCharacter(kHeroineId);
     if (const auto button = heroine ? ProcressivityButton(heroine->GetObject()) : nullptr) {
-        button->SetActive(on && Store().currentTitleData->hasProgress);
+        button->SetActive(on && Store().currentTitleData()->hasProgress);
     }
 }
 

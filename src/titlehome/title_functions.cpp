@@ -29,7 +29,7 @@ void TitleFunctions::Describe(engine::Schema<TitleFunctions>& s) {
 }
 
 void TitleFunctions::OnCreate() {
-    const auto title = session::CacheDataManager::Instance().currentTitleData;
+    const auto title = session::CacheDataManager::Instance().currentTitleData();
     mToggleNotification->SetActive(title && title->publish_day != "comp");
     mToggleFavorite->SetIsOnWithoutNotify(lobby::GetFavorite(CurrentTitleId()));
 }

@@ -1,6 +1,7 @@
 #include "lobby/lobby_helpers.h"
 
 #include "records/events/gift_data.h"
+#include "session/shop_state.h"
 #include "support/screens/lobby_test.h"
 
 namespace quillmere::lobby {
@@ -10,7 +11,7 @@ using LobbyHelpersTest = test::LobbyTest;
 
 TEST_F(LobbyHelpersTest, AGiftIsNamedByItsProductOrItsMessage) {
     Store().localizationData["letters"] = "abcdefghijklmnopqrstuvwxy";
-    Store().shopProductData = Make<records::ShopProductData>(
+    Store().Shop().shopProductData = Make<records::ShopProductData>(
         R"({"product_list": [{"seq_product": 7, "localization_product_name": "words"}]})");
     struct Case {
         records::GiftData gift;

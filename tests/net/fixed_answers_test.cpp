@@ -2,7 +2,9 @@
 #include "net/network_login.h"
 #include "net/network_user_data.h"
 #include "net_test.h"
+#include "session/event_state.h"
 #include "session/older/server_data_manager.h"
+#include "session/shop_state.h"
 #include "story/tables/managers/story_item_manager.h"
 
 namespace quillmere::test {
@@ -21,7 +23,7 @@ protected:
     NetFixedAnswers() {
         User().userTitleInfoNewData = Make<UserTitleInfoNewData>("{}");
         Store().userWealthData = Make<UserWealthData>(R"({"user_goods_list":[{"tid":1}]})");
-        Store().missionEventData = MakeList<MissionEventData>(R"([{"tid":4}])");
+        Store().Events().missionEventData = MakeList<MissionEventData>(R"([{"tid":4}])");
         Older().SetListTitleDetail({{7, Make<TitleInfoData::TitleDetail>(R"({"seq_title":7})")}});
         Items().AddItem({"Hat", "Hat", 3, "GEM", "DRESS", false});
     }
@@ -62,20 +64,20 @@ TEST_F(NetFixedAnswers, EachSendsItsKeysAndKeepsWhatItIsTold) {
         std::function<bool()> callAndCheck;
     };
     auto& network = Network();
-    const auto mission = Store().missionEventData.at(0);
+    const auto mission = Store().Events().missionEventData.at(0);
     Store().playerId = "77";
     // Later cases build on what earlier ones have stored.
     // clang-format off
     const Case cases[] = {
         // The shop
         {"game/shop", R"("type":"ALL")", R"({"user_product_purchase_list":[{"seq_product":5,"count":1}]})",
-         [&] { return Done(network.ShopData()) && Store().shopData.at(0)->count == 1; }},
+         [&] { return Done(network.ShopData()) && Store().Shop().shopData.at(0)->count == 1; }},
         {"shop/check_product", R"("seq_product":5)", kReward,
          [&] { return Pays(network.ShopLimitData(5)); }},
         {"shop/buy_product", R"("seq_product":5)", "{}",
-         [&] { return Got(network.ShopBuyData(5)) == 5 && Store().shopData.at(0)->count == 2; }},
+         [&] { return Got(network.ShopBuyData(5)) == 5 && Store().Shop().shopData.at(0)->count == 2; }},
         {"shop/buy_product", R"("seq_product":6)", "{}",
-         [&] { return Got(network.ShopBuyData(6)) == 6 && Store().shopData.size() == 1; }},
+         [&] { return Got(network.ShopBuyData(6)) == 6 && Store().Shop().shopData.size() == 1; }},
         {"shop/product_receive", R"("seq_product":8589934592)", "{}",
          [&] { return Got(network.SubscribeDailyReward(8589934592)) == 8589934592; }},
         {"usergame/gem_history", R"("type":"CHARGE","list_size":1,"page":1)", R"({"list":[{"gem":3}]})",

@@ -53,7 +53,7 @@ protected:
 
     void EnterTitle(int title) {
         Store().seqTitle = title;
-        Store().currentTitleData = Store().GetTitleData(title);
+        Store().OpenTitle(Store().GetTitleData(title));
         ASSERT_TRUE(Await(Network().UserPlayInfoData(title, true)));
         ASSERT_TRUE(Await(Network().ScenarioSubData(title)));
     }
@@ -160,8 +160,8 @@ TEST_F(NetMainRoad, AClassicPaidChoiceWhoseAnswerIsLostIsChargedOnce) {
     EXPECT_TRUE(Await(Story().Chapter_End(Enums::ChapterEndType::CHAPTER_END, "")));
     EnterTitle(1);
     EXPECT_TRUE(User().HasObtainCostumeSetKey("Dive"));
-    EXPECT_TRUE(Store().currentTitleData->GetChapterEnd(1));
-    EXPECT_EQ(Store().currentTitleData->playMaxChapter, 2);
+    EXPECT_TRUE(Store().currentTitleData()->GetChapterEnd(1));
+    EXPECT_EQ(Store().currentTitleData()->playMaxChapter, 2);
 
     EXPECT_TRUE(User().GetUserChapterInfo(1));
     EnterTitle(2);

@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "net/network_user_data.h"
 #include "net_test.h"
+#include "session/event_state.h"
 #include "session/older/server_data_manager.h"
 #include "standin/sdk/sdk.h"
 #include "story/tables/managers/story_item_manager.h"
@@ -38,8 +39,8 @@ class NetOperations : public ScriptedNetTest {
 protected:
     NetOperations() {
         User().userTitleInfoNewData = Make<records::UserTitleInfoNewData>("{}");
-        Store().currentTitleData = Make<records::TitleData>(R"({"seq_title":7})");
-        Store().SetTitleData(7, Store().currentTitleData);
+        Store().OpenTitle(Make<records::TitleData>(R"({"seq_title":7})"));
+        Store().SetTitleData(7, Store().currentTitleData());
     }
 
     static ChoiceRequest DressChoice() {
@@ -209,7 +210,7 @@ TEST_F(NetOperations, CompletedEventsChangeOnlyWhenTheAnswerListsThem) {
     for (const auto& [rest, completed] : cases) {
         mServer.Answer("event/event_schedule", events + rest);
         EXPECT_TRUE(Await(Network().ConnectEventSchedule()));
-        EXPECT_EQ(Store().connectEventCompleteId, completed);
+        EXPECT_EQ(Store().Events().connectEventCompleteId, completed);
     }
 }
 

@@ -3,12 +3,16 @@
 #include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/gfx/screen.h"
 #include "engine/host/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/message_boxes.h"
+#include "popups/basic/pop_reward.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
+#include "popups/notices/notice_popup.h"
 #include "popups/service_popups.h"
 #include "session/delivery/data_manager.h"
 #include "support/engine/pixels.h"
@@ -17,6 +21,7 @@
 #include "ui/text/text_container.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace quillmere::popups {
 namespace {
@@ -155,6 +160,36 @@ TEST_F(PopupsTest, OnlyTheEnabledStartButtonGivesConsent) {
     EXPECT_THAT(mAnswers, ElementsAre(YES));
 }
 
+TEST_F(PopupsTest, APopupIsMadeOnFirstUseAndKeptUnderItsPanel) {
+    EXPECT_FALSE(Popups().Made("Popup_Reward"));
+    EXPECT_FALSE(Popups().IsErrorShown());
+    Popups().PopupAllClose();
+
+    Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
+    const Ref<Object> reward = Popups().Made("Popup_Reward");
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Parent(), Popups().Popup_Panel_Safe);
+    Tap("btnYes");
+    Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
+    EXPECT_EQ(Popups().Made("Popup_Reward"), reward);
+    EXPECT_EQ(Popups().Popup_Panel_Safe->ChildCount(), 1);
+
+    // Two boxes share a class, and each keeps its own object.
+    Popups().OpenBasicMesPopup("One");
+    Popups().OpenSizeMesPopup("Two", {});
+    EXPECT_NE(Popups().Made("Popup_Basic"), Popups().Made("Popup_SizeMes"));
+    EXPECT_THAT(mAnswers, ElementsAre(YES));
+}
+
+TEST_F(PopupsTest, AnAmbiguousOrMisplacedPopupIsRefused) {
+    EXPECT_THROW(Popups().Provide<PopBasicMes>(), std::logic_error);
+    EXPECT_THROW(Popups().Provide<NoticePopup>(), std::logic_error) << "the lobby's own";
+    EXPECT_THROW(FindComponent<MainPopup>()->Provide<PopReward>(), std::logic_error);
+    EXPECT_THROW(core::detail::RegisterPopup(
+                     {"Popup_Reward", "popups/Reward", core::Panel::Safe, typeid(PopReward)}),
+                 std::logic_error);
+}
+
 TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
     Popups().OpenGiftPopup(Record());
     EXPECT_THAT(mAnswers, IsEmpty());
@@ -234,24 +269,25 @@ TEST_F(PopupsTest, APassThatEndsDuringASkipDoesNotHideTheNextOne) {
     EXPECT_EQ(FindObject("Ticker")->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
-TEST_F(PopupsTest, EveryPopupIsTranslatedInBothLanguages) {
+// Every registered popup, drawn in both languages on three screens. A popup shows its template
+// unless a filler below gives it what a player would see in it; nothing needs adding here for a
+// new popup to be drawn.
+TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen) {
     Store().countryCode = "US";
     Store().localizationData["ui_transferofservice_notice_usa"] =
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
-    const std::pair<std::string, std::function<void()>> kCases[] = {
-        {"one", [] { Popups().OpenBasicMesPopup("Saved."); }},
-        {"two", [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
-        {"error", [] { Popups().OpenErrorMesPopup("The connection was lost."); }},
-        {"gems", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
-        {"reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},
-        {"hint", [] { Popups().OpenChoiceHint(true, {}); }},
-        {"reset", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
-        {"server", [] { Popups().OpenServerChangePopup({}); }},
-        {"transfer", [] { Popups().OpenMigrationPopup({}); }},
-        {"terms", [] { Popups().OpenUlvoTerms({}); }},
-        {"promotion", [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); }},
-        {"notices",
+    const std::map<std::string_view, std::function<void()>> fillers = {
+        {"Popup_Basic",
+         [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
+        {"Popup_SizeMes", [] { Popups().OpenSizeMesPopup("Download 120 MB?", {}); }},
+        {"Popup_ErrorMes", [] { Popups().OpenErrorMesPopup("The connection was lost."); }},
+        {"Popup_GuideToShop", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
+        {"Popup_Reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},
+        {"Popup_ChoiceHint", [] { Popups().OpenChoiceHint(true, {}); }},
+        {"Popup_ResetReturn", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
+        {"Popup_MigrationResult", [] { Popups().OpenMigrationResultPopup("Moved.", {}); }},
+        {"Popup_Notice",
          [this] {
              FindComponent<MainPopup>()->OpenNoticePopup();
              Tap("Head");
@@ -259,18 +295,50 @@ TEST_F(PopupsTest, EveryPopupIsTranslatedInBothLanguages) {
              RunFor(3);
          }},
     };
-    for (const auto language : {SystemLanguage::English, SystemLanguage::Korean}) {
-        Store().SetLanguage(language);
-        for (const auto& [name, open] : kCases) {
-            open();
-            RunFor(0.4f);
-            for (const auto& label : FindComponents<Text>()) {
-                EXPECT_THAT(label->GetText(), Not(testing::HasSubstr("{"))) << name;
+    // Made anew on every call, so it is not among the registered ones.
+    const auto promotion = [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); };
+    const auto managers = FindComponents<core::PopupManager>();
+    core::PopupSlots elsewhere;
+    const auto open = [&](const core::PopupEntry& entry) {
+        if (const auto filler = fillers.find(entry.name); filler != fillers.end())
+            return filler->second();
+        for (const auto& manager : managers) {
+            if (manager->PanelFor(entry.panel))
+                return void(manager->OpenPopup(manager->Provide(entry)));
+        }
+        // A screen's own popups, such as the title home's, are shown where no opener holds them.
+        elsewhere.Provide(entry, FindObject("Stage"))->SetActive(true);
+    };
+    const struct {
+        int width, height, notch;
+    } screens[] = {{720, 1280, 0}, {720, 1600, 80}, {960, 1280, 0}};
+
+    ASSERT_FALSE(core::PopupEntries().empty());
+    for (const auto& screen : screens) {
+        Screen::SetSize(screen.width, screen.height);
+        Screen::SetUnsafeMargins(screen.notch, screen.notch / 2);
+        for (const auto language : {SystemLanguage::English, SystemLanguage::Korean}) {
+            Store().SetLanguage(language);
+            const auto draw = [&](std::string_view name, const std::function<void()>& show) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", name, screen.width, screen.height));
+                show();
+                RunFor(0.4f);
+                for (const auto& label : FindComponents<Text>()) {
+                    EXPECT_THAT(label->GetText(), Not(testing::HasSubstr("{")));
+                }
+                test::SaveShot(test::RenderScreen(),
+                               fmt::format("popup_{}_{}_{}x{}", name, Store().strLanguage(),
+                                           screen.width, screen.height));
+                Popups().CloseAllPopup();
+                test::PressBack();
+                NoticeManager::Instance().ApplyTickerNotices({});
+                RunFor(0.4f);
+                if (const auto made = elsewhere.Made(name)) made->SetActive(false);
+            };
+            for (const auto& entry : core::PopupEntries()) {
+                draw(entry.name, [&] { open(entry); });
             }
-            test::SaveShot(test::RenderScreen(), "popup_" + name + "_" + Store().strLanguage());
-            Popups().CloseAllPopup();
-            test::PressBack();
-            NoticeManager::Instance().ApplyTickerNotices({});
+            draw("Popup_Promotional", promotion);
         }
     }
 }

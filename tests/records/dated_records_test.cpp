@@ -1,3 +1,5 @@
+#include "records/commerce/shop_data.h"
+#include "session/event_state.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::records {
@@ -35,11 +37,12 @@ TEST_F(DatedRecordsTest, TheDailyRewardCountsForOneWholeDateInServiceTime) {
 }
 
 TEST_F(DatedRecordsTest, ConnectionRewardsRunOnKoreanTimeInTheGlobalServiceToo) {
-    Store().connectEventScheduleDataList = MakeList<ConnectEventScheduleData>(R"([{"enable": 1,
+    Store().Events().connectEventScheduleDataList =
+        MakeList<ConnectEventScheduleData>(R"([{"enable": 1,
         "start_date": "2024-03-01", "end_date": "2024-04-01", "connection_event_array": "[3,x,8]"}])");
-    Store().connectEventDataList = MakeList<ConnectEventData>(R"([{"seq_conn_gift": 8,
+    Store().Events().connectEventDataList = MakeList<ConnectEventData>(R"([{"seq_conn_gift": 8,
         "start_date": "2024-03-01", "end_date": "2024-04-01", "start_time": "12:00", "end_time": "14:00:00"}])");
-    const auto& schedule = *Store().connectEventScheduleDataList[0];
+    const auto& schedule = *Store().Events().connectEventScheduleDataList[0];
 
     const struct {
         int utcHour;
@@ -47,26 +50,26 @@ TEST_F(DatedRecordsTest, ConnectionRewardsRunOnKoreanTimeInTheGlobalServiceToo) 
     } cases[] = {{2, false, true}, {3, true, true}, {9, false, false}};
     for (const auto& [utcHour, available, toCome] : cases) {
         SetUtc(DateTime(2024, 3, 10, utcHour));
-        EXPECT_EQ(Store().IsRewardConnect(), available) << utcHour;
+        EXPECT_EQ(Store().Events().IsRewardConnect(), available) << utcHour;
         EXPECT_EQ(schedule.IsCurrentGetReward(), available) << utcHour;
         EXPECT_EQ(schedule.IsYetReward(), toCome) << utcHour;
     }
 
     SetUtc(DateTime(2024, 3, 10, 3));
-    Store().connectEventCompleteId = {8};
-    EXPECT_FALSE(Store().IsRewardConnect() || schedule.IsYetReward());
+    Store().Events().connectEventCompleteId = {8};
+    EXPECT_FALSE(Store().Events().IsRewardConnect() || schedule.IsYetReward());
 }
 
 TEST_F(DatedRecordsTest, AMissionWaitsForTheRewardOfItsPredecessor) {
     Parse("mission_event.json",
           R"([{"tid": 1}, {"tid": 2, "quest_value": 5, "clear_mission": 1}])");
     SetUtc(DateTime(2024, 3, 10));
-    const auto second = Store().missionEventData[1];
-    Store().UpdateMissionEventData(2, 5, DateTime::MaxValue(), DateTime(2024, 3, 10, 9), false,
-                                   false);
+    const auto second = Store().Events().missionEventData[1];
+    Store().Events().UpdateMissionEventData(2, 5, DateTime::MaxValue(), DateTime(2024, 3, 10, 9),
+                                            false, false);
     EXPECT_EQ(Store().inventory.dailyOfferwallCount.Get(), 5);
     EXPECT_FALSE(second->IsReadyReward());
-    Store().missionEventData[0]->isReward = true;
+    Store().Events().missionEventData[0]->isReward = true;
     EXPECT_TRUE(second->IsReadyReward());
     second->activeTime = DateTime(2024, 3, 10, 9, 0, 1);
     EXPECT_FALSE(second->IsReadyReward());

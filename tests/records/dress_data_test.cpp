@@ -1,6 +1,7 @@
 #include "core/ports/ports.h"
 #include "core/ports/story_tables_port.h"
 #include "records/user/character_server_table.h"
+#include "session/closet_state.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::records {
@@ -12,7 +13,7 @@ using testing::Pair;
 class DressDataTest : public test::StoreTest {
 protected:
     DressDataTest() {
-        Store().currentTitleData = Make<TitleData>(R"({"title_old_type": "NEW"})");
+        Store().OpenTitle(Make<TitleData>(R"({"title_old_type": "NEW"})"));
         Parse("DRESS_ITEM.json", R"([
             {"tid": 1, "seq_character": 7, "slot_index": 1, "skin": "hair_01", "price": 749, "effect_group": [
                 {"seq_factor": 9, "effect_type": 2, "effect_value": 5},
@@ -48,7 +49,7 @@ TEST_F(DressDataTest, ASetCostsWhatIsNotOwnedYet) {
 }
 
 TEST_F(DressDataTest, AMissingItemIsLoggedAndLeftOut) {
-    Store().GetDressSetData(10)->dress_data.push_back(3);
+    Store().Closet().GetDressSetData(10)->dress_data.push_back(3);
     EXPECT_EQ(mSet->items().size(), 2U);
     EXPECT_TRUE(TookError("DRESS_ITEM_DATA tid(3)"));
 }
@@ -89,7 +90,7 @@ struct FakeTables : core::StoryTablesPort {
 };
 
 TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
-    Store().currentTitleData = Make<TitleData>("{}");
+    Store().OpenTitle(Make<TitleData>("{}"));
     const auto tables = std::make_shared<FakeTables>();
     core::InstallPort<core::StoryTablesPort>(tables);
     tables->row->Base_dress = "0,0,4,0,0,0,0,12";

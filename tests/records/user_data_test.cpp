@@ -1,3 +1,4 @@
+#include "records/content/dress_data.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::records {

@@ -1,4 +1,7 @@
+#include "session/closet_state.h"
 #include "session/condition_manager.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_translator.h"
 
@@ -30,34 +33,35 @@ TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
 }
 
 TEST_F(CacheDataManagerTest, ASaleRunsUntilJustBeforeItsEndAndCoversItsChapters) {
-    Store().SetSaleEventListData(
+    Store().Events().SetSaleEventListData(
         MakeList<SaleEventData>(R"([{"seq_title": 2, "active_yn": "Y", "event_type": "SALE_CHOICE",
         "start_chapter": 3, "end_chapter": 5, "start_date_timeStamp": 100, "end_date_timeStamp": 200}])"));
     Store().seqTitle = 2;
     Store().seq_chapter = 5;
     Store().SetServerTimestamp(199.9);
-    EXPECT_TRUE(Store().isSaleEvent("SALE_CHOICE"));
-    EXPECT_FALSE(Store().isSaleEvent("SALE_CHOICE", 6));
-    EXPECT_FALSE(Store().isSaleEvent("SALE_TICKET"));
+    EXPECT_TRUE(Store().Events().isSaleEvent("SALE_CHOICE"));
+    EXPECT_FALSE(Store().Events().isSaleEvent("SALE_CHOICE", 6));
+    EXPECT_FALSE(Store().Events().isSaleEvent("SALE_TICKET"));
     Store().SetServerTimestamp(200);
-    EXPECT_FALSE(Store().isSaleEvent("SALE_CHOICE"));
+    EXPECT_FALSE(Store().Events().isSaleEvent("SALE_CHOICE"));
 }
 
 TEST_F(CacheDataManagerTest, SubscriptionListsCompareThePurchaseCountWithTheLimit) {
-    EXPECT_FALSE(Store().isPremiumPackage());
+    EXPECT_FALSE(Store().Shop().isPremiumPackage());
     Parse(
         "shop_product.json",
         R"({"product_list": [{"seq_product": 1, "tab_id": "SUBSCRIBE", "active_yn": "Y", "display_yn": "Y", "limit_value": 1}]})");
-    Store().shopData = MakeList<ShopData>(R"([{"seq_product": 1, "count": 0}])");
+    Store().Shop().shopData = MakeList<ShopData>(R"([{"seq_product": 1, "count": 0}])");
     const auto sizes = [] {
-        return std::pair(Store().GetSubscribePackage(Enums::SubscribeShopType::Buy).size(),
-                         Store().GetSubscribePackage(Enums::SubscribeShopType::Recieve).size());
+        return std::pair(
+            Store().Shop().GetSubscribePackage(Enums::SubscribeShopType::Buy).size(),
+            Store().Shop().GetSubscribePackage(Enums::SubscribeShopType::Recieve).size());
     };
     EXPECT_THAT(sizes(), testing::Pair(1, 0));
-    Store().SetShopDataCount(1);
+    Store().Shop().SetShopDataCount(1);
     EXPECT_THAT(sizes(), testing::Pair(0, 1));
-    EXPECT_TRUE(Store().isPremiumPackage());
-    Store().shopData[0]->dailyRewardTimestamp = Store().serverTimestamp();
+    EXPECT_TRUE(Store().Shop().isPremiumPackage());
+    Store().Shop().shopData[0]->dailyRewardTimestamp = Store().serverTimestamp();
     EXPECT_THAT(sizes(), testing::Pair(0, 0));
 }
 
@@ -69,12 +73,12 @@ TEST_F(CacheDataManagerTest, MissionsRunByKoreanTimeAndOfferTheirRewardAtTheGoal
     constexpr double kKoreanMidnight = 1'709'218'800;
     for (const auto [later, running] : {std::pair(-1, 0U), {0, 1U}, {86'400, 0U}}) {
         Store().SetServerTimestamp(kKoreanMidnight + later);
-        EXPECT_EQ(Store().GetActiveAllMissionDataList().size(), running) << later;
+        EXPECT_EQ(Store().Events().GetActiveAllMissionDataList().size(), running) << later;
     }
 
     const auto offered = [](int tid, int count, bool taken) {
-        Store().UpdateMissionEventData(tid, count, {}, {}, taken, false);
-        return Store().IsMissionEventReward();
+        Store().Events().UpdateMissionEventData(tid, count, {}, {}, taken, false);
+        return Store().Events().IsMissionEventReward();
     };
     EXPECT_FALSE(offered(5, 2, false));
     EXPECT_TRUE(offered(5, 3, false));
@@ -88,9 +92,9 @@ TEST_F(CacheDataManagerTest, TheFirstItemOfASlotNamesIt) {
         {"tid": 2, "seq_character": 7, "slot_index": 3, "skin": "hair_02"},
         {"tid": 3, "seq_character": 7, "slot_index": 4, "skin": "hat"},
         {"tid": 4, "seq_character": 7, "slot_index": 5, "skin": "hair_01"}])");
-    EXPECT_EQ(Store().SlotNameToSlotIndex("hair_01", 7), 3);
-    EXPECT_EQ(Store().SlotNameToSlotIndex("hair_02", 7), -1);
-    EXPECT_EQ(Store().SlotIndexToSlotName(4, 7), "");
+    EXPECT_EQ(Store().Closet().SlotNameToSlotIndex("hair_01", 7), 3);
+    EXPECT_EQ(Store().Closet().SlotNameToSlotIndex("hair_02", 7), -1);
+    EXPECT_EQ(Store().Closet().SlotIndexToSlotName(4, 7), "");
     EXPECT_TRUE(TookError("중복된 매핑 정보 (7번 캐릭터 - hair_01), 현재 매핑 정보 (3)"));
 }
 
@@ -137,7 +141,7 @@ TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
 }
 
 TEST_F(CacheDataManagerTest, PurchaseConditionsCompareStrictly) {
-    Store().currentTitleData = Make<TitleData>(R"({"playMaxChapter": 4})");
+    Store().OpenTitle(Make<TitleData>(R"({"playMaxChapter": 4})"));
     Store().side_chapter_info = {101};
     Store().ending_list = {"happy"};
     Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", R"([{"seq_factor": 7}])");
@@ -170,16 +174,16 @@ using FileParsingTest = test::StoreTest;
 
 TEST_F(FileParsingTest, TheFirstRuleThatMatchesTheNameDecides) {
     Parse("mission_event_management.json", R"([{"tid": 1}])");
-    EXPECT_EQ(Store().missionEventManagementData.size(), 1U);
-    EXPECT_TRUE(Store().missionEventData.empty());
+    EXPECT_EQ(Store().Events().missionEventManagementData.size(), 1U);
+    EXPECT_TRUE(Store().Events().missionEventData.empty());
 
     Parse("old_shop_product.json", "not even JSON");
     Parse("DRESS_ROOM_DRESS_SET.json",
           R"([{"tid": 1, "set_group": 2, "category": {"tid": 8, "category_order": 1}},
         {"tid": 2, "category": {"tid": 8, "category_order": 2}}])");
-    EXPECT_EQ(Store().GetDressSetData(2), nullptr);
-    EXPECT_EQ(Store().GetAllDressRoomData().size(), 2U);
-    EXPECT_EQ(Store().GetDressCategoryData(8)->category_order, 1);
+    EXPECT_EQ(Store().Closet().GetDressSetData(2), nullptr);
+    EXPECT_EQ(Store().Closet().GetAllDressRoomData().size(), 2U);
+    EXPECT_EQ(Store().Closet().GetDressCategoryData(8)->category_order, 1);
 }
 
 TEST_F(FileParsingTest, TheFirstEntryOfAKeyWins) {
@@ -215,8 +219,8 @@ TEST_F(FileParsingTest, AFileOfTheWrongShapeIsNamedAndLeavesTheStoreAsItWas) {
     Parse("DRESS_SET.json", R"([{"set_group": 1}])");
     EXPECT_THAT([] { Parse("7_DRESS_SET.json", R"([{"set_group": 2}, {"set_group": {}}])"); },
                 testing::ThrowsMessage<BindError>(HasSubstr("7_DRESS_SET.json: $[1].set_group")));
-    EXPECT_NE(Store().GetDressSetData(1), nullptr);
-    EXPECT_EQ(Store().GetDressSetData(2), nullptr);
+    EXPECT_NE(Store().Closet().GetDressSetData(1), nullptr);
+    EXPECT_EQ(Store().Closet().GetDressSetData(2), nullptr);
 
     Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", "{}");
     EXPECT_TRUE(TookError("TITLE_CHARACTER_UNIQUE_FACTOR.json"));

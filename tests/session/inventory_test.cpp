@@ -1,3 +1,4 @@
+#include "session/shop_state.h"
 #include "support/services/store_test.h"
 
 namespace quillmere::session {
@@ -32,6 +33,7 @@ TEST_F(InventoryTest, GoodsAreMirroredAndNumbersAlwaysNotify) {
     std::vector<int> gems;
     mInventory.SubscribeMiscs(mOwner, [&](int count) { gems.push_back(count); });
     Store().seqTitle = 9;
+    Store().OpenTitle(Make<records::TitleData>(R"({"seq_title": 9})"));
     Store().SetUserWealthData(Make<UserWealthData>(R"({"user_goods_list": [{"tid": 1, "count": 120},
         {"tid": 2, "count": 30, "free_gem_min_expire": "May"}, {"tid": 4, "count": 2}]})"));
     EXPECT_EQ(mInventory.storyTitle_Ticket.Get(), 2);
@@ -65,11 +67,11 @@ TEST_F(InventoryTest, ASubscriptionObservedEarlyFollowsLaterAnswersAndRunsOut) {
     EXPECT_EQ(remaining, 0);
 
     Store().SetServerTimestamp(400);
-    Store().shopData = MakeList<records::ShopData>(R"([{"seq_product": 9}])");
+    Store().Shop().shopData = MakeList<records::ShopData>(R"([{"seq_product": 9}])");
     Store().UserInfoUpdate(*Make<UserWealthData>(R"({"user_info": {"user_month_sub_list": [
         {"seq_product": 9, "start_date": 100, "end_date": 1000, "is_auto_play": true}]}})"));
     EXPECT_EQ(remaining, 600);
-    EXPECT_EQ(Store().shopData[0]->endDate, 1000);
+    EXPECT_EQ(Store().Shop().shopData[0]->endDate, 1000);
     EXPECT_TRUE(mInventory.hasSubscribe());
 
     mWorld->Step(601);

@@ -8,6 +8,8 @@
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/basic/pop_reward.h"
+#include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character_graphic.h"
@@ -81,7 +83,7 @@ TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
     for (const int id : Store().titleListDataKeys()) {
         SCOPED_TRACE(id);
         Enter(id);
-        const bool classic = Store().currentTitleData->isOld();
+        const bool classic = Store().currentTitleData()->isOld();
         EXPECT_EQ(Stage().characterCount(), classic ? 3 : 2);
         EXPECT_THAT(Texts("CharacterName"), ElementsAre(classic ? "Seo Harin" : "Wren"));
         EXPECT_FALSE(Stage().background()->IsFree());
@@ -107,6 +109,15 @@ TEST_F(DressroomTest, ADragStepsOnceForEachThresholdAndWraps) {
             EXPECT_EQ(figure->IsActive(), id == drag.character) << drag.moves.front();
         }
     }
+}
+
+TEST_F(DressroomTest, BackInTheLobbyNoTitleIsOpen) {
+    Enter(kLanternHouse);
+    ASSERT_NE(Store().currentTitleData(), nullptr);
+    EXPECT_EQ(Store().currentTitleData()->seq_title, kLanternHouse);
+    Leave();
+    EXPECT_EQ(Store().currentTitleData(), nullptr);
+    EXPECT_EQ(Store().seqTitle, 0);
 }
 
 TEST_F(DressroomTest, AFailedSideStoryRequestStillOpensTheHomeAndTheExitAsks) {
@@ -137,6 +148,20 @@ TEST_F(DressroomTest, AClassicSummaryAndTheProgressRowsFollowNamesAndFactors) {
     popup->Init();
     EXPECT_THAT(Texts("Row/Meter/Percent"), ElementsAre("25%", "100%", "7%"));
     EXPECT_EQ(popup->GetComponentInChildren<core::ObjectPool>()->totalCount(), 3);
+}
+
+TEST_F(DressroomTest, TheHomeMakesItsOwnPopupsOnceOverItselfAndNoOneElses) {
+    Enter(kLanternHouse);
+    const core::PopupEntry mine{"Popup_Sample", "popups/Reward", core::Panel::Home,
+                                typeid(popups::PopReward)};
+    const engine::Ref<engine::Object> popup = Home().ProvidePopup(mine);
+    EXPECT_EQ(popup->Name(), "Popup_Sample");
+    EXPECT_EQ(popup->Parent()->Name(), "PopupCanvas");
+    EXPECT_EQ(Home().ProvidePopup(mine), popup);
+
+    const core::PopupEntry shared{"Popup_Sample", "popups/Reward", core::Panel::Safe,
+                                  typeid(popups::PopReward)};
+    EXPECT_THROW(Home().ProvidePopup(shared), std::logic_error);
 }
 
 TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {

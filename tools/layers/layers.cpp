@@ -39,9 +39,6 @@ constexpr Allowance kAllowed[] = {
     {"story/action", kTitleStart, "the running title is entered and left through it"},
     {"story/classic/scene_story_skip.cpp", "story/commands/flow_lines.h",
      "a skip runs the jump command's load itself for every jump row it passes"},
-    // Entries of the popups' façade that belong to the lobby, and still live here.
-    {"popups/base_popup_manager_lobby.cpp", "lobby", "the lobby's own entries"},
-    {"popups/base_popup_manager_absent.cpp", "lobby", "the shop's entries and offer check"},
 };
 
 constexpr Rules kGame{kOrder, kAllowed};

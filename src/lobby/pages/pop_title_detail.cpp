@@ -14,6 +14,18 @@ namespace quillmere::lobby {
 using namespace engine;
 
 QM_COMPONENT(PopTitleDetail);
+QM_POPUP(PopTitleDetail, "Popup_TitleDetail", "lobby/TitleDetail", Panel::Lobby);
+
+}  // namespace quillmere::lobby
+
+void quillmere::popups::MainPopup::OpenTitleDetailPopup(
+    const std::string& GroupName, const records::List<records::TitleListData>& titleList) {
+    const engine::Ref<lobby::PopTitleDetail> detail = Provide<lobby::PopTitleDetail>();
+    detail->TitleDetailSetting(GroupName, titleList);
+    OpenPopup(detail->GetObject());
+}
+
+namespace quillmere::lobby {
 
 void PopTitleDetail::Describe(Schema<PopTitleDetail>& s) {
     QM_FIELD(mAni);
@@ -42,15 +54,3 @@ void PopTitleDetail::TitleDetailSetting(const std::string& groupName,
 }
 
 }  // namespace quillmere::lobby
-
-namespace quillmere::popups {
-
-// The lobby's own popup fills it, so the entry lives beside that popup.
-void MainPopup::OpenTitleDetailPopup(const std::string& GroupName,
-                                     const records::List<records::TitleListData>& titleList) {
-    Popup_TitleDetail->GetComponent<lobby::PopTitleDetail>()->TitleDetailSetting(GroupName,
-                                                                                 titleList);
-    OpenPopup(Popup_TitleDetail);
-}
-
-}  // namespace quillmere::popups

@@ -18,6 +18,8 @@
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "records/events/gift_data.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
 #include "session/store.h"
 #include "ui/text/text_translator.h"
 
@@ -80,7 +82,7 @@ Ref<SceneMain> SceneMain::Find() {
 }
 
 void SceneMain::OnCreate() {
-    Store().seqTitle = 0;
+    Store().LeaveTitle();
     mSaveDate = Prefs::GetString(Prefs::TODAY_DATE);
     CheckDayChange(false);
     NetworkManager::Instance().UserWealthData();
@@ -91,7 +93,7 @@ void SceneMain::OnEnable() {
     _inventoryDisposable = Store().inventory.SubscribeStatus(
         *this, {.roulette = [this](int seconds) { SetEventRedot(kRoulette, seconds <= 0); }});
     NetworkManager::Instance().RefreshMissionEvent(Guard([this](const net::Result<>&) {
-        const bool running = Store().IsActiveMissionEventManagement();
+        const bool running = Store().Events().IsActiveMissionEventManagement();
         for (const auto& banner : mMissionEventBanner) banner->SetActive(running);
     }));
 }
@@ -196,15 +198,17 @@ void SceneMain::ShowAttendance(const records::AteendanceUserInfo& attendance, bo
     SetEventRedot(kAttendance, !rewarded);
     if (!pop && (rewarded || !opensByItself)) return;
 
-    mMainPopup->OpenAttendPopup(Guard([this](PopupRespond respond, const std::any&) {
-        if (respond == PopupRespond::YES) SetEventRedot(kAttendance, false);
-    }));
+    mMainPopup->OpenAttendPopup(nullptr, rewarded,
+                                Guard([this](PopupRespond respond, const std::any&) {
+                                    if (respond == PopupRespond::YES)
+                                        SetEventRedot(kAttendance, false);
+                                }));
 }
 
 void SceneMain::RedotShopTap() {
     StartTask([this]() -> Task<> {
         co_await Seconds(0.3);
-        const auto waiting = Store().GetSubscribePackage(Enums::SubscribeShopType::Recieve);
+        const auto waiting = Store().Shop().GetSubscribePackage(Enums::SubscribeShopType::Recieve);
         mRedotIcon.at(kShopTab)->SetActive(!waiting.empty());
     });
 }
@@ -216,7 +220,7 @@ void SceneMain::SetEventRedot(Redot redot, bool on) {
 }
 
 void SceneMain::RefreshConnectionRedot() {
-    SetEventRedot(kConnection, Store().IsRewardConnect());
+    SetEventRedot(kConnection, Store().Events().IsRewardConnect());
 }
 
 void SceneMain::CheckDayChange(bool clearConnectionEvents) {
@@ -225,7 +229,7 @@ void SceneMain::CheckDayChange(bool clearConnectionEvents) {
     mSaveDate = today;
     Prefs::SetString(Prefs::TODAY_DATE, today);
     Prefs::DeleteKey(Prefs::TODAY_POPUP);
-    if (clearConnectionEvents) Store().connectEventCompleteId.clear();
+    if (clearConnectionEvents) Store().Events().connectEventCompleteId.clear();
 }
 
 void SceneMain::OpenMain() {

@@ -11,6 +11,7 @@
 #include "net/prompts.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/shop_state.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
@@ -29,7 +30,7 @@ using Item = InAppManager::Item;
 using Product = InAppManager::Product;
 
 const records::ShopProductData& Catalogue() {
-    return *CacheDataManager::Instance().shopProductData;
+    return *CacheDataManager::Instance().Shop().shopProductData;
 }
 
 template <class Record>
@@ -68,7 +69,7 @@ bool IsPackageOnSale(const Product& product, int titleId) {
 }
 
 std::int64_t BoughtCount(std::int64_t productId) {
-    return CacheDataManager::Instance().GetShopData(productId);
+    return CacheDataManager::Instance().Shop().GetShopData(productId);
 }
 
 std::int64_t Quantity(const Product& product, std::string_view rewardType) {

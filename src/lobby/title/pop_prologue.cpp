@@ -16,6 +16,7 @@
 #include "lobby/lobby_helpers.h"
 #include "lobby/title/pre_prologue.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"
@@ -36,6 +37,36 @@ constexpr double kJumpDelay = 0.13;
 }  // namespace
 
 QM_COMPONENT(PopPrologue);
+QM_POPUP(PopPrologue, "Popup_Prologue", "lobby/title/Popup_Prologue", Panel::Full);
+
+}  // namespace quillmere::lobby
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+Ref<lobby::PopPrologue> BasePopupManager::GetPopPrologue() {
+    return Provide<lobby::PopPrologue>();
+}
+
+void BasePopupManager::OpenTitleProloguePopup(int seq_title, bool firstPage, bool recommend) {
+    const Ref<lobby::PopPrologue> prologue = GetPopPrologue();
+    prologue->SetSeqTitle(seq_title, firstPage, recommend);
+    OpenPopup(prologue->GetObject());
+}
+
+void BasePopupManager::CloseTitleProloguePopup() {
+    // Both would hide the loading screen.
+    for (const std::string_view name : {"Popup_Prologue", "Popup_RecommendTitle"}) {
+        const Ref<Object> popup = Made(name);
+        if (popup && popup->IsActiveSelf())
+            popup->GetComponent<core::UILayer>()->CallBackEndLayer();
+    }
+}
+
+}  // namespace quillmere::popups
+
+namespace quillmere::lobby {
 
 void PopPrologue::Describe(Schema<PopPrologue>& s) {
     s.Base<UILayer>();

@@ -27,6 +27,25 @@ constexpr float kMusicFadeSeconds = 1;
 
 QM_COMPONENT(PreRecommendItem);
 QM_COMPONENT(PreTitleRecommend);
+QM_POPUP(PreTitleRecommend, "Popup_RecommendTitle", "lobby/title/Popup_RecommendTitle",
+         Panel::Full);
+
+}  // namespace quillmere::lobby
+
+namespace quillmere::popups {
+
+using namespace engine;
+
+void BasePopupManager::RecommendTitlePopup(CallBackManager::CallBackAction closeCallback) {
+    const Ref<lobby::PreTitleRecommend> recommend = Provide<lobby::PreTitleRecommend>();
+    OpenPopup(recommend->GetObject());
+    core::AudioManager::LocalAudioPlayMusic("sound_bgm_title_suggestion");
+    recommend->Set(std::move(closeCallback));
+}
+
+}  // namespace quillmere::popups
+
+namespace quillmere::lobby {
 
 void PreRecommendItem::Describe(Schema<PreRecommendItem>& s) {
     QM_FIELD(mainImage);

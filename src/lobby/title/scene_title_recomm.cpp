@@ -45,7 +45,7 @@ void SceneTitleRecomm::Describe(Schema<SceneTitleRecomm>& s) {
 
 void SceneTitleRecomm::OnCreate() {
     const auto& store = CacheDataManager::Instance();
-    const auto title = store.currentTitleData;
+    const auto title = store.currentTitleData();
     if (!title) return;
     mSeqTitle = title->seq_title;
     if (const auto recommendation = store.sameRecommendData) {

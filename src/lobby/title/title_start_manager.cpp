@@ -93,7 +93,7 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
         });
 
     const auto& common = Store().commonResourceData;
-    const std::size_t entry = Store().currentTitleData->isOld() ? 0 : 1;
+    const std::size_t entry = Store().currentTitleData()->isOld() ? 0 : 1;
     if (entry >= common.size()) throw std::runtime_error("The story's common bundle is not listed");
     bundles.push_back(BundleOf(*common[entry]));
     return bundles;
@@ -112,6 +112,7 @@ Task<bool> AcceptsDownload(std::int64_t bytes) {
 void TitleStartManager::OnStart() {
     core::BCSceneManager::Instance().SceneChageStart.Add(*this, [this](const std::string&) {
         mEntry.Stop();
+        mTitleBefore.reset();
         mCallBack = nullptr;
     });
 }
@@ -120,6 +121,7 @@ void TitleStartManager::PlayInfoData(int seq_title, bool refresh, MoveType moveT
                                      CallBackManager::CallBackBool callBack, bool closetOpen) {
     if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
+    mTitleBefore.reset();
     mCallBack = std::move(callBack);
     mMoveType = moveType;
     isClosetOpen = closetOpen;
@@ -130,6 +132,7 @@ void TitleStartManager::ChapterStart(Enums::StoryType storyType, int seq_chapter
                                      CallBackManager::CallBackBool callBack) {
     if (session::ResourceManager::Instance().IsLoading()) return;
     mEntry.Stop();
+    mTitleBefore.reset();
     if (callBack) mCallBack = std::move(callBack);
     mEntry = StartAsync(EnterChapter(storyType, seq_chapter));
 }
@@ -158,7 +161,8 @@ Task<> TitleStartManager::EnterTitle(int seq_title, bool refresh) {
         ReportUnusableData(engine::Format("Title {0} is not in the catalogue", seq_title));
         co_return Complete(false);
     }
-    Store().currentTitleData = title;
+    mTitleBefore = Store().currentTitleData();
+    Store().OpenTitle(title);
 
     const auto info = co_await net::NetworkManager::Instance().UserPlayInfoData(seq_title, refresh);
     if (!info) co_return GiveUp(info);
@@ -240,6 +244,11 @@ Task<> TitleStartManager::ResourceLoad(BundleList bundles, MoveType moveType) {
 }
 
 void TitleStartManager::Complete(bool started) {
+    // A title entry that does not start leaves open what was open before it: from the lobby,
+    // nothing.
+    if (const auto before = std::exchange(mTitleBefore, std::nullopt); before && !started) {
+        Store().OpenTitle(*before);
+    }
     if (const auto callBack = std::exchange(mCallBack, nullptr)) callBack(started);
 }
 

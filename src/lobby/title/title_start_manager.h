@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 #include "core/ports/title_entry_port.h"
 #include "core/singleton.h"
 #include "net/answer.h"
+#include "records/record.h"
 
 namespace quillmere::net {
 struct Outcome;
 }
 namespace quillmere::records {
 struct AssetBundleData;
+struct TitleData;
 }  // namespace quillmere::records
 
 namespace quillmere::lobby {
@@ -74,6 +77,8 @@ private:
     Enums::MoveType mMoveType = Enums::MoveType::None;
     CallBackManager::CallBackBool mCallBack;
     engine::TaskHandle mEntry;
+    /// The title that was open when the running title entry began.
+    std::optional<records::Ptr<records::TitleData>> mTitleBefore;
     engine::TaskHandle mUnloading;
 };
 

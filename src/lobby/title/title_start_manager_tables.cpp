@@ -19,7 +19,7 @@ using engine::Task;
 using session::CacheDataManager;
 
 bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     return !title || title->isOld();
 }
 

@@ -4,10 +4,13 @@
 #include "engine/host/host.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::popups {
+
+using core::UILayer;
 
 using namespace engine;
 using session::CacheDataManager;
@@ -23,6 +26,23 @@ void OpenTermsPage() {
 QM_COMPONENT(PopMigration);
 QM_COMPONENT(PopMigrationResult);
 QM_COMPONENT(PopUlvoTerms);
+QM_POPUP(PopMigration, "Popup_Migration", "popups/Migration", Panel::Safe);
+QM_POPUP(PopMigrationResult, "Popup_MigrationResult", "popups/MigrationResult", Panel::Safe);
+QM_POPUP(PopUlvoTerms, "Popup_UlvoTerms", "popups/UlvoTerms", Panel::Safe);
+
+Ref<UILayer> BasePopupManager::OpenMigrationPopup(CALLBACK callback) {
+    return OpenPopup(Provide<PopMigration>()->GetObject(), std::move(callback));
+}
+
+Ref<UILayer> BasePopupManager::OpenMigrationResultPopup(std::string_view text, CALLBACK callback) {
+    const Ref<PopMigrationResult> result = Provide<PopMigrationResult>();
+    result->PopSetting(text);
+    return OpenPopup(result->GetObject(), std::move(callback));
+}
+
+Ref<UILayer> BasePopupManager::OpenUlvoTerms(CALLBACK callback) {
+    return OpenPopup(Provide<PopUlvoTerms>()->GetObject(), std::move(callback));
+}
 
 void PopMigration::Describe(Schema<PopMigration>& s) {
     QM_FIELD(mBtnNo);

@@ -7,9 +7,13 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
+#include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::popups {
+
+using core::UILayer;
 
 using namespace engine;
 
@@ -24,6 +28,57 @@ void SetLabel(Text& label, std::string_view given, std::string_view usual) {
 QM_COMPONENT(MessageBox);
 QM_COMPONENT(PopBasicMes);
 QM_COMPONENT(PopGuideToShop);
+
+QM_POPUP(core::UILayer, "Popup_ErrorMes", "popups/ErrorBox", Panel::Top);
+QM_POPUP(PopBasicMes, "Popup_Basic", "popups/MessageBox", Panel::Safe);
+QM_POPUP(PopBasicMes, "Popup_SizeMes", "popups/MessageBox", Panel::Safe);
+QM_POPUP(PopGuideToShop, "Popup_GuideToShop", "popups/GuideToShop", Panel::Safe);
+
+Ref<UILayer> BasePopupManager::OpenErrorMesPopup(std::string_view text, CALLBACK callback,
+                                                 std::any data) {
+    const Ref<Object> popup = Provide<core::UILayer>("Popup_ErrorMes")->GetObject();
+    popup->Find("Panel/Box/Text_mes")->GetComponent<Text>()->SetText(text);
+    return OpenPopup(popup, std::move(callback), std::move(data));
+}
+
+Ref<UILayer> BasePopupManager::OpenBasicMesPopup(std::string_view text, Enums::ButtonType btnType,
+                                                 CALLBACK callback, std::any data,
+                                                 std::string_view yes, std::string_view no) {
+    return OpenBasicMesPopup({}, text, {}, btnType, std::move(callback), std::move(data), yes, no);
+}
+
+Ref<UILayer> BasePopupManager::OpenBasicMesPopup(std::string_view title, std::string_view text,
+                                                 std::string_view tip, Enums::ButtonType btnType,
+                                                 CALLBACK callback, std::any data,
+                                                 std::string_view yes, std::string_view no,
+                                                 bool popBg) {
+    const Ref<PopBasicMes> box = Provide<PopBasicMes>("Popup_Basic");
+    box->GetComponent<core::UILayer>()->BgOn = popBg;
+    box->MesSetting(title, text, tip, btnType, yes, no, true);
+    return OpenPopup(box->GetObject(), std::move(callback), std::move(data));
+}
+
+Ref<UILayer> BasePopupManager::OpenAgeNoticePopup(std::string_view text, CALLBACK callback,
+                                                  bool popBg) {
+    const Ref<PopBasicMes> box = Provide<PopBasicMes>("Popup_Basic");
+    box->GetComponent<core::UILayer>()->BgOn = popBg;
+    box->MesSetting({}, text, {}, Enums::ButtonType::two, {}, {}, false);
+    return OpenPopup(box->GetObject(), std::move(callback));
+}
+
+Ref<UILayer> BasePopupManager::OpenSizeMesPopup(std::string_view text, CALLBACK callback) {
+    const Ref<PopBasicMes> box = Provide<PopBasicMes>("Popup_SizeMes");
+    box->MesSetting({}, text, {}, Enums::ButtonType::two, {}, {}, true);
+    return OpenPopup(box->GetObject(), std::move(callback));
+}
+
+void BasePopupManager::OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType btnType,
+                                                 CALLBACK callback, std::any data) {
+    const Ref<PopGuideToShop> guide = Provide<PopGuideToShop>();
+    guide->MesSetting(ui::TextTranslator::Translate("{UI_DRESSROOM_POPUP_LACK_INFO}"), gemAmount,
+                      btnType);
+    OpenPopup(guide->GetObject(), std::move(callback), std::move(data));
+}
 
 void MessageBox::Describe(Schema<MessageBox>& s) {
     QM_FIELD(Text_mes);

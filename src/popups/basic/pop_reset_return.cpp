@@ -2,12 +2,20 @@
 
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
 
 namespace quillmere::popups {
 
 using namespace engine;
 
 QM_COMPONENT(PopResetReturn);
+QM_POPUP(PopResetReturn, "Popup_ResetReturn", "popups/ResetReturn", Panel::Safe);
+
+void BasePopupManager::OpenResetReturn(Enums::ReturnType type, CALLBACK callback) {
+    const Ref<PopResetReturn> question = Provide<PopResetReturn>();
+    question->PopSetting(type);
+    OpenPopup(question->GetObject(), std::move(callback));
+}
 
 void PopResetReturn::Describe(Schema<PopResetReturn>& s) {
     QM_FIELD(Text_title);

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
 #include "ui/text/korean.h"
 #include "ui/text/wording.h"
 
@@ -13,6 +14,21 @@ namespace quillmere::popups {
 using namespace engine;
 
 QM_COMPONENT(PopReward);
+QM_POPUP(PopReward, "Popup_Reward", "popups/Reward", Panel::Safe);
+
+void BasePopupManager::OpenRewardPopup(std::string_view title, std::string_view itemName,
+                                       std::string_view iconType, CALLBACK callback,
+                                       std::any data) {
+    const Ref<PopReward> reward = Provide<PopReward>();
+    reward->RewardSetting(title, itemName, iconType);
+    OpenPopup(reward->GetObject(), std::move(callback), std::move(data));
+}
+
+void BasePopupManager::OpenRewardPopup(std::string_view title, std::string_view itemName,
+                                       Enums::RewardType iconType, CALLBACK callback,
+                                       std::any data) {
+    OpenRewardPopup(title, itemName, EnumName(iconType), std::move(callback), std::move(data));
+}
 
 void PopReward::Describe(Schema<PopReward>& s) {
     QM_FIELD(Image_icon);

@@ -3,6 +3,7 @@
 #include "core/scene/ui_control_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/base_popup_manager.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::popups {
@@ -21,6 +22,11 @@ std::string InOtherLanguage(std::string_view text) {
 }  // namespace
 
 QM_COMPONENT(PopServerChange);
+QM_POPUP(PopServerChange, "Popup_ServerChange", "popups/ServerChange", Panel::Safe);
+
+void BasePopupManager::OpenServerChangePopup(CALLBACK callback) {
+    OpenPopup(Provide<PopServerChange>()->GetObject(), std::move(callback));
+}
 
 void PopServerChange::Describe(Schema<PopServerChange>& s) {
     QM_FIELD(Text_mes);

@@ -5,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
 
@@ -28,6 +29,11 @@ constexpr float kNearTheEnd = 0.1f;
 
 QM_COMPONENT(PreNotice);
 QM_COMPONENT(NoticePopup);
+QM_POPUP(NoticePopup, "Popup_Notice", "popups/NoticeList", Panel::Lobby);
+
+void MainPopup::OpenNoticePopup() {
+    OpenPopup(Provide<NoticePopup>()->GetObject());
+}
 
 void PreNotice::Describe(Schema<PreNotice>& s) {
     QM_FIELD(mNoticeBody);

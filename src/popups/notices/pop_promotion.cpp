@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_element.h"
 #include "engine/host/host.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
@@ -15,6 +16,16 @@ namespace quillmere::popups {
 using namespace engine;
 
 QM_COMPONENT(PopPromotion);
+
+void BasePopupManager::OpenNoticePromotionPopup(
+    std::shared_ptr<records::NoticeData::NoticeList> noticeData, std::string noticeType,
+    bool Today) {
+    // Made anew each time: it destroys itself when it closes.
+    const Ref<Object> popup = Instantiate("New/Popup/Popup_Promotional", parentPopupObj);
+    popup->GetComponent<PopPromotion>()->PromotionSetting(std::move(noticeData),
+                                                          std::move(noticeType), Today);
+    OpenPopup(popup);
+}
 
 void PopPromotion::Describe(Schema<PopPromotion>& s) {
     QM_FIELD(Image_Promotion);

@@ -8,6 +8,7 @@
 #include "engine/base/numbers.h"
 #include "records/binder.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "session/condition_manager.h"
 
 namespace quillmere::records {
@@ -55,10 +56,10 @@ void DressRoomData::SetPromotion(const std::string& text) {
 std::string DressRoomData::productName() const {
     const auto& store = CacheDataManager::Instance();
     if (isSetDresses()) {
-        const auto set = store.GetDressSetData(id);
+        const auto set = store.Closet().GetDressSetData(id);
         return set ? set->set : "";
     }
-    const auto item = store.GetDressItemData(id);
+    const auto item = store.Closet().GetDressItemData(id);
     return item ? item->dress : "";
 }
 
@@ -67,13 +68,13 @@ List<DressItemData> DressRoomData::items() const {
     std::vector<std::int64_t> itemTids;
     if (!isSetDresses()) {
         itemTids.push_back(id);
-    } else if (const auto set = store.GetDressSetData(id)) {
+    } else if (const auto set = store.Closet().GetDressSetData(id)) {
         itemTids = set->dress_data;
     }
 
     List<DressItemData> found;
     for (const std::int64_t itemTid : itemTids) {
-        if (auto item = store.GetDressItemData(itemTid)) {
+        if (auto item = store.Closet().GetDressItemData(itemTid)) {
             found.push_back(std::move(item));
         } else {
             Debug::LogError(

@@ -19,7 +19,7 @@ constexpr std::size_t kBodyElement = 2;
 constexpr std::size_t kHairElement = 7;
 
 bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     return title && title->isOld();
 }
 

@@ -5,6 +5,7 @@
 #include "records/binder.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 
 namespace quillmere::records {
 
@@ -15,7 +16,7 @@ namespace {
 /// The store's connection events that belong to the schedule.
 List<ConnectEventData> EventsOf(const ConnectEventScheduleData& schedule) {
     const std::vector<int> ids = schedule.connectionEventList();
-    return Filter(CacheDataManager::Instance().connectEventDataList,
+    return Filter(CacheDataManager::Instance().Events().connectEventDataList,
                   [&](const ConnectEventData& event) {
                       return std::ranges::count(ids, event.seqConnectGiftId) > 0;
                   });
@@ -71,7 +72,7 @@ engine::TimeSpan ConnectEventData::endTime() const {
 }
 
 bool ConnectEventData::IsCompleted() const {
-    return std::ranges::count(CacheDataManager::Instance().connectEventCompleteId,
+    return std::ranges::count(CacheDataManager::Instance().Events().connectEventCompleteId,
                               seqConnectGiftId) > 0;
 }
 

@@ -3,6 +3,7 @@
 #include "records/binder.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 
 namespace quillmere::records {
 
@@ -18,7 +19,8 @@ bool MissionEventData::IsReadyReward() const {
     const auto& store = session::CacheDataManager::Instance();
     if (isReward || activeTime > store.koreaTime() || !IsFullCount()) return false;
     if (clear_mission == 0) return true;
-    const auto required = FindBy(store.missionEventData, &MissionEventData::tid, clear_mission);
+    const auto required =
+        FindBy(store.Events().missionEventData, &MissionEventData::tid, clear_mission);
     return !required || required->isReward;
 }
 

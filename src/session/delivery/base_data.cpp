@@ -7,6 +7,7 @@
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/format.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 
 namespace quillmere::session {
 namespace {
@@ -42,13 +43,13 @@ void BaseData::Reset() {
     ResetSavedStories();
 
     auto& store = CacheDataManager::Instance();
-    store.seqTitle = 0;
+    store.LeaveTitle();
     store.userData()->ClearUserTitleItemData();
     store.userData()->UniqueFactorReset();
     store.userData()->ClearTitleProgress();
     if (auto* tables = core::FindPort<core::StoryTablesPort>()) tables->ResetTitleTables();
-    store.ResetConnectionData();
-    store.ResetMissionEventData();
+    store.Events().ResetConnectionData();
+    store.Events().ResetMissionEventData();
 }
 
 }  // namespace quillmere::session

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/debug.h"
+#include "core/scene/popup_manager.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
@@ -59,6 +60,7 @@ void PreResDelete::OnClick() {
 }
 
 QM_COMPONENT(PopupResDelete);
+QM_POPUP(PopupResDelete, "Popup_ResDelete", "New/Popup/Popup_ResDelete", Panel::Lobby);
 
 void PopupResDelete::Describe(engine::Schema<PopupResDelete>& s) {
     s.Base<UILayer>();

@@ -57,8 +57,8 @@ bool IsLastChapter(const CacheDataManager& store) {
 }
 
 bool HasRecommendation(const CacheDataManager& store) {
-    return store.currentTitleData->possible_play == store.seq_chapter && store.sameRecommendData &&
-           !store.sameRecommendData->seq_title_list.empty();
+    return store.currentTitleData()->possible_play == store.seq_chapter &&
+           store.sameRecommendData && !store.sameRecommendData->seq_title_list.empty();
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ Task<> EndLine::End(ScriptRow row) {
     Scene_Story::ResetCurrentStoryInfo();
 
     const auto leave = Guard([this, row, endType] { StoryEnd(*row, endType); });
-    if (CacheDataManager::Instance().currentTitleData->allinone_title) {
+    if (CacheDataManager::Instance().currentTitleData()->allinone_title) {
         platform::QuillmereGoogleAdMobManager::Instance().ShowInterstitialAd(leave);
     } else {
         leave();

@@ -10,6 +10,7 @@
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "titlehome/dressroom.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/progress/status_display.h"
 #include "ui/text/text_translator.h"
@@ -88,6 +89,11 @@ void ProgressItem::ShowPlate(const std::string& name) {
 
 QM_COMPONENT(PopupProgress);
 
+void Dressroom::OpenProgress() {
+    mPopupProgress->Init();
+    mPopupProgress->SetActive(true);
+}
+
 void PopupProgress::Describe(Schema<PopupProgress>& s) {
     s.Base<UILayer>();
     QM_FIELD(mItemPool);
@@ -104,7 +110,7 @@ void PopupProgress::Init() {
     for (const auto& [tid, definition] : store.GetAllProgressData()) AddOrSet(definition);
 
     const auto route = store.GetCurrentChapterRouteData();
-    const auto title = store.currentTitleData;
+    const auto title = store.currentTitleData();
     if (!route || !title) return;
     mStoryStatus->SetValues(0, ui::TextTranslator::Translate("{UI_PROGRESS_SCENARIO_TITLE}"),
                             std::max(route->seqChapter - 1, 0), 0, title->possible_play - 1, true);

@@ -8,6 +8,7 @@
 #include "popups/notices/notice_manager.h"
 #include "records/events/gift_data.h"
 #include "records/service_time.h"
+#include "session/event_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "support/screens/launch.h"
@@ -142,14 +143,14 @@ TEST_F(LobbyStartTest, ANewDayForgetsWhatWasHiddenAndCollected) {
     ArriveAgain();
     mGame.RunFor(1);
     Prefs::SetString(Prefs::TODAY_POPUP, "hidden");
-    Store().connectEventCompleteId = {4};
+    Store().Events().connectEventCompleteId = {4};
     mGame.RunFor(2);
     EXPECT_EQ(Prefs::GetString(Prefs::TODAY_POPUP), "hidden");
 
     Store().SetServerTimestamp(Store().serverTimestamp() + 86'400);
     mGame.RunFor(2);
     EXPECT_EQ(Prefs::GetString(Prefs::TODAY_POPUP), "");
-    EXPECT_TRUE(Store().connectEventCompleteId.empty());
+    EXPECT_TRUE(Store().Events().connectEventCompleteId.empty());
 }
 
 TEST_F(LobbyStartTest, ContinueReadingLeadsToTheStashWhoseHeartsFollowThePrologue) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "popups/base_popup_manager.h"
+#include "session/shop_state.h"
 #include "standin/server/local_server.h"
 #include "support/screens/launch.h"
 #include "support/services/store_test.h"
@@ -25,7 +26,7 @@ protected:
 
     /// Adds a product that is on sale, numbered from 1.
     static InAppManager::Product& Add(std::string tab, int order = 0) {
-        auto& products = Store().shopProductData->product_list;
+        auto& products = Store().Shop().shopProductData->product_list;
         auto& product = *products.emplace_back(std::make_shared<InAppManager::Product>());
         product.seq_product = static_cast<std::int64_t>(products.size());
         product.tab_id = std::move(tab);
@@ -35,11 +36,12 @@ protected:
         return product;
     }
     static void Grant(std::int64_t product, std::string type, int quantity) {
-        Store().shopProductData->product_item_list.push_back(std::make_shared<InAppManager::Item>(
-            InAppManager::Item{.seq_product = product, .reward_type = type, .item_qny = quantity}));
+        Store().Shop().shopProductData->product_item_list.push_back(
+            std::make_shared<InAppManager::Item>(InAppManager::Item{
+                .seq_product = product, .reward_type = type, .item_qny = quantity}));
     }
     static void Buy(std::int64_t product, int count) {
-        Store().shopData.push_back(std::make_shared<records::ShopData>(
+        Store().Shop().shopData.push_back(std::make_shared<records::ShopData>(
             records::ShopData{.seq_product = product, .count = count}));
     }
     static std::vector<std::int64_t> Ids(const records::List<InAppManager::Product>& products) {
@@ -129,9 +131,9 @@ TEST(ShopPurchase, AnOfferThatIsOverOrSoldOutSaysSo) {
     drive::Driver driver;
     AgreeUntilLobby(driver);
     auto& store = session::CacheDataManager::Instance();
-    store.shopProductData->product_list = {std::make_shared<InAppManager::Product>()};
-    store.shopProductData->product_list[0]->seq_product = 7;
-    store.shopProductData->product_list[0]->limit_value = 1;
+    store.Shop().shopProductData->product_list = {std::make_shared<InAppManager::Product>()};
+    store.Shop().shopProductData->product_list[0]->seq_product = 7;
+    store.Shop().shopProductData->product_list[0]->limit_value = 1;
 
     int answers = 0;
     const auto offer = [&](int product) {
@@ -142,7 +144,7 @@ TEST(ShopPurchase, AnOfferThatIsOverOrSoldOutSaysSo) {
     offer(8);
     offer(7);
     EXPECT_TRUE(Shows({"{Text_mes_12}", true}));
-    store.shopData = {
+    store.Shop().shopData = {
         std::make_shared<records::ShopData>(records::ShopData{.seq_product = 7, .count = 1})};
     offer(7);
     EXPECT_TRUE(Shows({"{Text_mes_11}", true}));

@@ -65,6 +65,7 @@ TEST_F(TitleEntryTest, EveryWayOfNotStartingAnswersFalseOnce) {
         mGame.RunFor(1);
         EXPECT_THAT(std::exchange(mAnswers, {}), ElementsAre(false));
         EXPECT_EQ(core::BCSceneManager::Instance().GetSceneName(), "Scene_Main");
+        EXPECT_EQ(Store().currentTitleData(), nullptr);
     };
     const auto dismissError = [&] {
         AwaitObject("Popup_ErrorMes");
@@ -182,7 +183,7 @@ TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
 }
 
 TEST_F(TitleEntryTest, AfterAStoryOnlyOtherReleasedTitlesAreOfferedAndBackLeadsOnOnce) {
-    Store().currentTitleData = Store().GetTitleData(kLanternHouse);
+    Store().OpenTitle(Store().GetTitleData(kLanternHouse));
     Store().sameRecommendData = std::make_shared<records::SameRecommendData>();
     Store().sameRecommendData->seq_title_list = {kLanternHouse, kLowTideLetters, kRoomSeven, 99};
     Store().sameRecommendData->platform_type1_discription1 = "over";

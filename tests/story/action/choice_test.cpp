@@ -1,5 +1,6 @@
 // Choices and node lines that the sample title does not have, played in its scene.
 #include "records/content/dress_data.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/choice/choice_kinds.h"
@@ -37,14 +38,14 @@ protected:
         nerve->factor = Store().GetMainUniqueFactor(1)->seqFactor;
         nerve->SetEffectType(EffectGroupData::kAdd);
         nerve->SetEffectValue(3);
-        Store().SetDressItemData(
+        Store().Closet().SetDressItemData(
             9, std::make_shared<DressItemData>(DressItemData{.tid = 9,
                                                              .seq_character = 1,
                                                              .slot_index = 2,
                                                              .dress = "Coat",
                                                              .price = 60,
                                                              .dress_stat = {nerve}}));
-        Store().SetDressRoomData(std::make_shared<DressRoomData>(DressRoomData{
+        Store().Closet().SetDressRoomData(std::make_shared<DressRoomData>(DressRoomData{
             .tid = kCostume, .char_filter_id = 1, .table_type = 1, .id = 9, .sale = 50}));
 
         Store().SetStoryItem(

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "session/closet_state.h"
 #include "support/services/title_tables_test.h"
 
 namespace quillmere::action {
@@ -27,7 +28,7 @@ protected:
 
     static Data_Character& Characters() { return Data_Character::Instance(); }
     static void AddDress(std::int64_t tid, int slot, std::string skin) {
-        CacheDataManager::Instance().SetDressItemData(
+        CacheDataManager::Instance().Closet().SetDressItemData(
             tid, std::make_shared<records::DressItemData>(
                      records::DressItemData{.tid = tid, .slot_index = slot, .skin = skin}));
     }

@@ -321,7 +321,7 @@ TEST_F(StoryPlayerTest, WithThePassTheChapterEndsAfterAnAdAndLeavesTheClockAlone
     Script(13, {kJumpTo14});
     Script(14, {"ActionType='G002' Int_1='1'"});
     Play();
-    session::CacheDataManager::Instance().currentTitleData->allinone_title = true;
+    session::CacheDataManager::Instance().currentTitleData()->allinone_title = true;
     TapOn();
     mGame.WaitUntil([] { return *Scene_Story::mIsReset; }, "the chapter's end");
     mGame.RunFor(8);

@@ -1,6 +1,7 @@
 #include "core/prefs/security_player_prefs.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 #include "standin/server/local_server.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/choice/choice.h"
@@ -22,7 +23,7 @@ class PriceTag : public WorldTest {
 protected:
     PriceTag() {
         UsePackedAssets();
-        mSession.currentTitleData = std::make_shared<records::TitleData>();
+        mSession.OpenTitle(std::make_shared<records::TitleData>());
         using Info = decltype(mSession.userWealthData->user_info)::element_type;
         auto& info = mSession.userWealthData->user_info = std::make_shared<Info>();
         info->userBuffList = {
@@ -34,7 +35,7 @@ protected:
     }
 
     void RunSale(int percent) {
-        mSession.SetSaleEventListData({std::make_shared<records::SaleEventData>(
+        mSession.Events().SetSaleEventListData({std::make_shared<records::SaleEventData>(
             records::SaleEventData{.active_yn = percent > 0 ? "Y" : "N",
                                    .event_type = "SALE_CHOICE",
                                    .event_value = percent,

@@ -6,6 +6,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "story/action/game_utility.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "story/tables/xml_parser.h"
@@ -63,7 +64,7 @@ public:
 
 private:
     void Wear(std::int64_t tid) {
-        const auto dress = CacheDataManager::Instance().GetDressItemData(tid);
+        const auto dress = CacheDataManager::Instance().Closet().GetDressItemData(tid);
         if (!dress) return;
         const bool added = mSlots.insert_or_assign(dress->slot_index, dress).second;
         Note(Format(added ? "Add : {0}" : "Replace : {0}", dress->skin));

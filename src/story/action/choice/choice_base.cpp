@@ -10,6 +10,7 @@
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"
 #include "story/action/choice/factor.h"
 #include "story/action/flow/node_controller.h"
@@ -173,7 +174,8 @@ Choice_Base::Offer Choice_Base::DescribeCollection() {
 
 Choice_Base::Offer Choice_Base::DescribeCostume() {
     ChoiceInfo& info = mCurrentChoiceInfo;
-    const auto costume = CacheDataManager::Instance().GetDressRoomData(info.Item->RewardValue);
+    const auto costume =
+        CacheDataManager::Instance().Closet().GetDressRoomData(info.Item->RewardValue);
     if (costume) info.Item->price = costume->finalPrice();
     if (costume && !costume->isOwn()) {
         std::vector<std::string> equations;

@@ -36,7 +36,7 @@ void ShowChapterEnd(ChapterEndType type) {
     const bool isMainStory = !GameAdmin::IsSideStory();
     Reward_ChapterEnd::Instance().ChapterEnd(isMainStory && type > ChapterEndType::CHAPTER_END);
 
-    const auto& title = session::CacheDataManager::Instance().currentTitleData;
+    const auto& title = session::CacheDataManager::Instance().currentTitleData();
     if (isMainStory && title && !title->allinone_title) {
         platform::QuillmereGoogleAdMobManager::Instance().ShowInterstitialAd();
     }

@@ -27,7 +27,7 @@ using ui::TextTranslator;
 constexpr float kFadeSeconds = 0.5f;
 
 int PlayableChapters() {
-    return Store().currentTitleData ? Store().currentTitleData->possible_play : 0;
+    return Store().currentTitleData() ? Store().currentTitleData()->possible_play : 0;
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ void Reward_ChapterEnd::ChapterEnd(bool ending) {
 }
 
 void Reward_ChapterEnd::LoadPicture() {
-    if (!Store().currentTitleData) return;
-    const std::string& address = Store().currentTitleData->loading_wait_room_url;
+    if (!Store().currentTitleData()) return;
+    const std::string& address = Store().currentTitleData()->loading_wait_room_url;
     session::FileDownManager::Instance().GetImageLoad(
         address, Store().GetImageCrcData(address),
         Guard([this](std::shared_ptr<engine::Texture> picture) {

@@ -6,6 +6,7 @@
 #include "engine/base/regex.h"
 #include "engine/gfx/material.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/rows/spine_character_table.h"
 
@@ -28,7 +29,7 @@ CharacterNextGen::Dresses BaseDresses(const tables::SpineCharacterTable& row) {
     CharacterNextGen::Dresses dresses;
     for (const std::string& entry : engine::Split(row.baseSkinInfo, ',')) {
         if (const auto tid = engine::TryParseLong(entry)) {
-            dresses.push_back(CacheDataManager::Instance().GetDressItemData(*tid));
+            dresses.push_back(CacheDataManager::Instance().Closet().GetDressItemData(*tid));
         }
     }
     return dresses;
@@ -118,9 +119,10 @@ void CharacterNextGen::RemoveDresses(bool doRepack, bool doReplaceByDefault,
                                      const std::vector<int>& slotIndices) {
     for (const int slot : slotIndices) {
         if (mCurrentPutDresses.erase(slot) == 0) {
-            Debug::Log(Format("{0} : 빈 슬롯입니다. - (slotIndex - {1}, slotName - {2}",
-                              engine::TypeName(typeid(*this)), slot,
-                              CacheDataManager::Instance().SlotIndexToSlotName(slot, mId)));
+            Debug::Log(
+                Format("{0} : 빈 슬롯입니다. - (slotIndex - {1}, slotName - {2}",
+                       engine::TypeName(typeid(*this)), slot,
+                       CacheDataManager::Instance().Closet().SlotIndexToSlotName(slot, mId)));
         } else if (const Dress fallback = DefaultDress(slot); fallback && doReplaceByDefault) {
             mCurrentPutDresses[slot] = fallback;
         }
@@ -132,7 +134,7 @@ void CharacterNextGen::RemoveDresses(bool doRepack, bool doReplaceByDefault,
                                      Callback onCompleteRepack, const Names& slotNames) {
     std::vector<int> slots;
     for (const std::string& name : slotNames) {
-        slots.push_back(CacheDataManager::Instance().SlotNameToSlotIndex(name, mId));
+        slots.push_back(CacheDataManager::Instance().Closet().SlotNameToSlotIndex(name, mId));
     }
     RemoveDresses(doRepack, doReplaceByDefault, std::move(onCompleteRepack), slots);
 }
@@ -141,7 +143,7 @@ void CharacterNextGen::ResetDress(int charId, int slot, bool dressSet) {
     const CacheDataManager& cache = CacheDataManager::Instance();
     const auto saved = cache.userData()->GetUserTitleCharacterData(charId);
     const auto restore = [&](int index) {
-        Dress dress = saved ? cache.GetDressItemData(saved->GetSlotValue(index)) : nullptr;
+        Dress dress = saved ? cache.Closet().GetDressItemData(saved->GetSlotValue(index)) : nullptr;
         if (!dress) dress = DefaultDress(index);
         if (dress) mCurrentPutDresses[index] = dress;
         return dress != nullptr;

@@ -128,7 +128,7 @@ std::optional<std::string> Choice::LockMessage(const std::string& lock) {
 }
 
 void Choice::SetHint(const std::string& hints) {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     if (hints == kNotSet || !mHintParent || (title && !title->hasHint)) return;
     for (const std::string& entry : Split(hints, "[!]")) AddHint(entry);
 }

@@ -24,7 +24,7 @@ constexpr std::string_view kTutorialSeen = "CHOICE_HINT_TUTORIAL";
 
 /// 0 when the title offers no hint package.
 std::int64_t HintProduct() {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     return title ? title->factor_hint_promotion : 0;
 }
 
@@ -70,7 +70,7 @@ void Choice_Hint::OnEnable() {
 }
 
 const std::vector<Ref<HintedChoice>>& Choice_Hint::Buttons() const {
-    const auto& title = CacheDataManager::Instance().currentTitleData;
+    const auto& title = CacheDataManager::Instance().currentTitleData();
     return title && title->isOld() ? mChoices_old : mChoices;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
+#include "session/event_state.h"
 
 namespace quillmere::commands {
 
@@ -66,16 +67,16 @@ void PriceBox::Show(bool withIcon) {
 
 void PriceBox::DrawPrice(int price, bool useBuff, bool buff) {
     const CacheDataManager& session = CacheDataManager::Instance();
-    const auto& title = session.currentTitleData;
+    const auto& title = session.currentTitleData();
     if (price == 0 || (title && title->allinone_title)) {
         mSaleTag->SetActive(false);
         return mPriceText->SetLocalizedText(price == 0 ? "{GAME_1}" : "Free");
     }
     const bool buffed = useBuff && buff;
-    const bool onSale = useBuff && session.isSaleEvent("SALE_CHOICE");
+    const bool onSale = useBuff && session.Events().isSaleEvent("SALE_CHOICE");
     int percent = buffed ? session.userData()->GetChoiceBuffValue() : 0;
     if (const auto sale =
-            onSale ? session.GetSaleEvent("SALE_CHOICE", session.seqTitle) : nullptr) {
+            onSale ? session.Events().GetSaleEvent("SALE_CHOICE", session.seqTitle) : nullptr) {
         percent += sale->event_value;
     }
     mSaleTag->SetActive(buffed || onSale);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/anim/tween.h"
+#include "session/closet_state.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "support/screens/stage_test.h"
 
@@ -47,7 +48,7 @@ protected:
     static CharacterNextGen::Dress AddDress(int tid, int slot, std::string skin) {
         auto dress = std::make_shared<records::DressItemData>(
             records::DressItemData{.tid = tid, .slot_index = slot, .skin = skin});
-        session::CacheDataManager::Instance().SetDressItemData(tid, dress);
+        session::CacheDataManager::Instance().Closet().SetDressItemData(tid, dress);
         return dress;
     }
     static bool Wears(engine::Color32 hair, engine::Color32 top) {

@@ -1,10 +1,11 @@
+#include "session/closet_state.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "core/debug.h"
 #include "engine/base/regex.h"
-#include "session/cache_data_manager.h"
 
 namespace quillmere::session {
 
@@ -26,12 +27,12 @@ std::string SlotNameOf(const std::string& skin) {
 
 }  // namespace
 
-void CacheDataManager::SetDressItemData(std::int64_t tid, Ptr<DressItemData> item) {
+void ClosetState::SetDressItemData(std::int64_t tid, Ptr<DressItemData> item) {
     mDressItems[tid] = item;
     IndexSlotName(*item);
 }
 
-void CacheDataManager::IndexSlotName(const DressItemData& item) {
+void ClosetState::IndexSlotName(const DressItemData& item) {
     if (mSlotIndexToSlotName.contains({item.slot_index, item.seq_character})) return;
 
     const std::string name = SlotNameOf(item.skin);
@@ -45,66 +46,64 @@ void CacheDataManager::IndexSlotName(const DressItemData& item) {
     }
 }
 
-Ptr<DressItemData> CacheDataManager::GetDressItemData(std::int64_t tid) const {
+Ptr<DressItemData> ClosetState::GetDressItemData(std::int64_t tid) const {
     return FindIn(mDressItems, tid);
 }
 
-std::string CacheDataManager::SlotIndexToSlotName(int slotIndex, int characterId) const {
+std::string ClosetState::SlotIndexToSlotName(int slotIndex, int characterId) const {
     const auto mapping = mSlotIndexToSlotName.find({slotIndex, characterId});
     return mapping != mSlotIndexToSlotName.end() ? mapping->second : "";
 }
 
-int CacheDataManager::SlotNameToSlotIndex(const std::string& slotName, int characterId) const {
+int ClosetState::SlotNameToSlotIndex(const std::string& slotName, int characterId) const {
     const auto mapping = mSlotNameToSlotIndex.find({slotName, characterId});
     return mapping != mSlotNameToSlotIndex.end() ? mapping->second : -1;
 }
 
-void CacheDataManager::ClearDressItems() {
+void ClosetState::ClearDressItems() {
     mDressItems.clear();
     mSlotIndexToSlotName.clear();
     mSlotNameToSlotIndex.clear();
 }
 
-void CacheDataManager::SetDressSetData(std::int64_t groupId, Ptr<DressSetData> set) {
+void ClosetState::SetDressSetData(std::int64_t groupId, Ptr<DressSetData> set) {
     if (!set) return;
     mDressSets[groupId] = set;
     for (const std::int64_t itemTid : set->dress_data)
         AddOnce(mDressItemTidToDressSet[itemTid], set);
 }
 
-Ptr<DressSetData> CacheDataManager::GetDressSetData(std::int64_t groupId) const {
+Ptr<DressSetData> ClosetState::GetDressSetData(std::int64_t groupId) const {
     return FindIn(mDressSets, groupId);
 }
 
-void CacheDataManager::ClearDressSets() {
+void ClosetState::ClearDressSets() {
     mDressSets.clear();
     mDressItemTidToDressSet.clear();
 }
 
-List<DressSetData> CacheDataManager::GetLinkedDressSetDataWithDressItemTid(
-    std::int64_t itemTid) const {
+List<DressSetData> ClosetState::GetLinkedDressSetDataWithDressItemTid(std::int64_t itemTid) const {
     return mDressItemTidToDressSet.ValueOr(itemTid);
 }
 
-List<DressRoomData> CacheDataManager::GetLinkedDressRoomDataWithDressSetTid(
-    std::int64_t setTid) const {
+List<DressRoomData> ClosetState::GetLinkedDressRoomDataWithDressSetTid(std::int64_t setTid) const {
     return mDressSetTidToDressRoom.ValueOr(setTid);
 }
 
-void CacheDataManager::SetDressCategoryData(std::int64_t id, Ptr<DressCategoryData> category) {
+void ClosetState::SetDressCategoryData(std::int64_t id, Ptr<DressCategoryData> category) {
     mDressCategories.insert_or_assign(id, std::move(category));
 }
 
-Ptr<DressCategoryData> CacheDataManager::GetDressCategoryData(std::int64_t id) const {
+Ptr<DressCategoryData> ClosetState::GetDressCategoryData(std::int64_t id) const {
     return mDressCategories.ValueOr(id);
 }
 
-void CacheDataManager::SetDressRoomData(Ptr<DressRoomData> entry) {
+void ClosetState::SetDressRoomData(Ptr<DressRoomData> entry) {
     mDressRooms[entry->char_filter_id].insert_or_assign(entry->tid, entry);
     if (entry->isSetDresses()) AddOnce(mDressSetTidToDressRoom[entry->id], entry);
 }
 
-List<DressRoomData> CacheDataManager::GetAllDressRoomData() const {
+List<DressRoomData> ClosetState::GetAllDressRoomData() const {
     List<DressRoomData> all;
     for (const auto& [characterId, entries] : mDressRooms) {
         for (const auto& [tid, entry] : entries) all.push_back(entry);
@@ -112,19 +111,19 @@ List<DressRoomData> CacheDataManager::GetAllDressRoomData() const {
     return all;
 }
 
-Ptr<DressRoomData> CacheDataManager::GetDressRoomData(int characterId, std::int64_t tid) const {
+Ptr<DressRoomData> ClosetState::GetDressRoomData(int characterId, std::int64_t tid) const {
     const DressRoomMap* entries = GetCharacterDressRoomData(characterId);
     return entries ? entries->ValueOr(tid) : nullptr;
 }
 
-Ptr<DressRoomData> CacheDataManager::GetDressRoomData(std::int64_t tid) const {
+Ptr<DressRoomData> ClosetState::GetDressRoomData(std::int64_t tid) const {
     for (const auto& [characterId, entries] : mDressRooms) {
         if (auto entry = entries.ValueOr(tid)) return entry;
     }
     return nullptr;
 }
 
-void CacheDataManager::ClearDressRooms() {
+void ClosetState::ClearDressRooms() {
     mDressSetTidToDressRoom.clear();
     mDressRooms.clear();
 }

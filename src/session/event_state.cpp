@@ -1,3 +1,5 @@
+#include "session/event_state.h"
+
 #include <algorithm>
 
 #include "session/cache_data_manager.h"
@@ -6,42 +8,44 @@ namespace quillmere::session {
 
 using namespace records;
 
-List<SaleEventData> CacheDataManager::saleEventListData() const {
-    return Filter(mSaleEventListData, [this](const SaleEventData& sale) {
-        return sale.IsRunningAt(serverTimestamp());
-    });
+List<SaleEventData> EventState::saleEventListData() const {
+    const double now = CacheDataManager::Instance().serverTimestamp();
+    return Filter(mSaleEventListData,
+                  [now](const SaleEventData& sale) { return sale.IsRunningAt(now); });
 }
 
-List<SaleEventData> CacheDataManager::GetSaleEventList(int titleId) const {
+List<SaleEventData> EventState::GetSaleEventList(int titleId) const {
     return Filter(saleEventListData(),
                   [titleId](const SaleEventData& sale) { return sale.seq_title == titleId; });
 }
 
-Ptr<SaleEventData> CacheDataManager::GetSaleEvent(std::string_view eventType, int titleId) const {
+Ptr<SaleEventData> EventState::GetSaleEvent(std::string_view eventType, int titleId) const {
     return FindBy(GetSaleEventList(titleId), &SaleEventData::event_type, eventType);
 }
 
-bool CacheDataManager::isSaleEvent(std::string_view eventType, int chapter) const {
-    if (chapter == -1) chapter = seq_chapter;
-    const auto sale = GetSaleEvent(eventType, seqTitle);
+bool EventState::isSaleEvent(std::string_view eventType, int chapter) const {
+    const auto& store = CacheDataManager::Instance();
+    if (chapter == -1) chapter = store.seq_chapter;
+    const auto sale = GetSaleEvent(eventType, store.seqTitle);
     return sale && sale->start_chapter <= chapter && chapter <= sale->end_chapter;
 }
 
-List<MissionEventManagement> CacheDataManager::GetActiveMissionEventManagementList() const {
+List<MissionEventManagement> EventState::GetActiveMissionEventManagementList() const {
     return Filter(missionEventManagementData, [this](const MissionEventManagement& group) {
         return group.active == 1 && IsActiveMissionEvent(group);
     });
 }
 
-List<MissionEventData> CacheDataManager::GetActiveMissionDataList(
+List<MissionEventData> EventState::GetActiveMissionDataList(
     const MissionEventManagement& group) const {
+    const auto& store = CacheDataManager::Instance();
     return Filter(missionEventData, [&](const MissionEventData& mission) {
         return mission.mission_group_id == group.missionGroupId &&
-               IsBetweenKoreaDate(mission.startDate(), mission.endDate());
+               store.IsBetweenKoreaDate(mission.startDate(), mission.endDate());
     });
 }
 
-List<MissionEventData> CacheDataManager::GetActiveAllMissionDataList() const {
+List<MissionEventData> EventState::GetActiveAllMissionDataList() const {
     List<MissionEventData> missions;
     for (const auto& group : GetActiveMissionEventManagementList()) {
         std::ranges::move(GetActiveMissionDataList(*group), std::back_inserter(missions));
@@ -49,17 +53,17 @@ List<MissionEventData> CacheDataManager::GetActiveAllMissionDataList() const {
     return missions;
 }
 
-bool CacheDataManager::IsActiveMissionEventManagement() const {
+bool EventState::IsActiveMissionEventManagement() const {
     return !GetActiveMissionEventManagementList().empty();
 }
 
-bool CacheDataManager::IsActiveMissionEvent(const MissionEventManagement& group) const {
+bool EventState::IsActiveMissionEvent(const MissionEventManagement& group) const {
     return !GetActiveMissionDataList(group).empty();
 }
 
-void CacheDataManager::UpdateMissionEventData(int tid, int count, engine::DateTime expireDate,
-                                              engine::DateTime activeTime, bool isReward,
-                                              bool isVipReward) {
+void EventState::UpdateMissionEventData(int tid, int count, engine::DateTime expireDate,
+                                        engine::DateTime activeTime, bool isReward,
+                                        bool isVipReward) {
     const auto mission = FindBy(missionEventData, &MissionEventData::tid, tid);
     if (!mission) return;
     mission->count = count;
@@ -67,17 +71,17 @@ void CacheDataManager::UpdateMissionEventData(int tid, int count, engine::DateTi
     mission->activeTime = activeTime;
     mission->isReward = isReward;
     mission->isVipReward = isVipReward;
-    inventory.dailyOfferwallCount.Set(count);
+    CacheDataManager::Instance().inventory.dailyOfferwallCount.Set(count);
 }
 
-bool CacheDataManager::IsMissionEventReward() const {
-    return std::ranges::any_of(missionEventData, [this](const auto& mission) {
-        return mission->mission_type == offerwallMissionType && !mission->isReward &&
-               mission->IsFullCount();
+bool EventState::IsMissionEventReward() const {
+    const int offerwall = CacheDataManager::Instance().offerwallMissionType;
+    return std::ranges::any_of(missionEventData, [offerwall](const auto& mission) {
+        return mission->mission_type == offerwall && !mission->isReward && mission->IsFullCount();
     });
 }
 
-void CacheDataManager::ResetMissionEventData() {
+void EventState::ResetMissionEventData() {
     for (const auto& mission : missionEventData) {
         mission->count = 0;
         mission->expireDate = engine::DateTime::MaxValue();
@@ -86,11 +90,11 @@ void CacheDataManager::ResetMissionEventData() {
     }
 }
 
-Ptr<ConnectEventScheduleData> CacheDataManager::EnableConnectEvent() const {
+Ptr<ConnectEventScheduleData> EventState::EnableConnectEvent() const {
     return FindIf(connectEventScheduleDataList, std::mem_fn(&ConnectEventScheduleData::IsEnable));
 }
 
-bool CacheDataManager::IsRewardConnect() const {
+bool EventState::IsRewardConnect() const {
     const auto schedule = EnableConnectEvent();
     return schedule && std::ranges::any_of(schedule->connectionEventList(), [this](int giftId) {
                const auto gift =

@@ -1,0 +1,38 @@
+// The home's buttons whose screens this client lacks. Whoever builds one moves its entry beside it.
+
+#include "engine/base/log.h"
+#include "titlehome/dressroom.h"
+
+namespace quillmere::titlehome {
+
+using engine::NotBuilt;
+
+void Dressroom::OpenCloset() {
+    NotBuilt("ClosetContainer");
+}
+
+void Dressroom::OpenSpecialStory(int) {
+    NotBuilt("PopupSpecialStory");
+}
+
+void Dressroom::OpenSpecialStorySuggestion() {
+    NotBuilt("PopupSpecialStorySuggestion");
+}
+
+void Dressroom::OpenResetScenario() {
+    NotBuilt("PopupResetScenario");
+}
+
+void Dressroom::OpenAlbum() {
+    NotBuilt("PopupAlbum");
+}
+
+void Dressroom::OpenCollection() {
+    NotBuilt("Scene_Collection");
+}
+
+void Dressroom::OpenSummon() {
+    NotBuilt("PopCharSummon");
+}
+
+}  // namespace quillmere::titlehome
