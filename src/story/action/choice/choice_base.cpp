@@ -130,8 +130,7 @@ Task<> TakePressesOnceShown(std::vector<engine::Ref<Choice_Base>> buttons) {
 void Choice_Base::TakePresses(bool on) {
     mTakesPresses = on;
     // Out of reach of the pointer too, so that a press waits for the button.
-    if (mCanvasGroup)
-        mCanvasGroup->SetBlocksRaycasts(on && !mLocked);
+    if (mCanvasGroup) mCanvasGroup->SetBlocksRaycasts(on && !mLocked);
 }
 
 /// True when the button is locked.

@@ -4,11 +4,11 @@
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/schema.h"
 #include "records/content/dress_data.h"
 #include "session/cache_data_manager.h"
+#include "session/closet_state.h"
 #include "story/action/characters/character_game.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/characters/figure_tracks.h"
@@ -51,10 +51,6 @@ void Choice_Dress::Init(const ActionInfo& info) {
     Action::Init(info);
     if (!mChoiceController) mChoiceController = engine::FindComponent<Choice_Controller>();
     Deactivate();
-    const auto canvas = mChoiceDressCanvas->GetComponent<engine::Canvas>();
-    canvas->SetMode(engine::RenderMode::Camera);
-    canvas->SetWorldCamera(Camera_Game::Instance().mCamera);
-    canvas->SetSortingLayer("MainAction");
     mChoiceDressCanvas->SetAlpha(0);
     Reset();
 }
@@ -89,8 +85,8 @@ bool Choice_Dress::DressInfo() const {
 
 bool Choice_Dress::GetDressItemSet() const {
     if (!DressInfo()) return false;
-    const auto entry =
-        session::CacheDataManager::Instance().GetDressRoomData(mChoiceInfos[mCurrentIdx].dressTid);
+    const auto entry = session::CacheDataManager::Instance().Closet().GetDressRoomData(
+        mChoiceInfos[mCurrentIdx].dressTid);
     return entry && entry->isSetDresses();
 }
 
@@ -143,7 +139,8 @@ Task<> Choice_Dress::Dress(ChoiceDressInfo& info) {
         throw std::runtime_error(engine::Format("Character {0} has no skeleton.", info.chaIdx));
     }
 
-    const auto entry = session::CacheDataManager::Instance().GetDressRoomData(info.dressTid);
+    const auto entry =
+        session::CacheDataManager::Instance().Closet().GetDressRoomData(info.dressTid);
     if (entry) info.itemName = entry->productName();
     std::vector<std::shared_ptr<records::DressItemData>> dresses;
     if (entry && entry->isSetDresses()) {
@@ -183,10 +180,9 @@ Task<> Choice_Dress::RotateCharacters(int dir) {
 
     std::vector<std::string> entries{shown.choice_1};
     if (!shown.choice_2.empty()) entries.push_back(shown.choice_2);
-    mSetChoiceCoroutine = StartTask(
-        mChoiceController->SetChoice(std::move(entries), shown.tipText, shown.itemName,
-                                     engine::Format("{0}_", mCurrentIdx),
-                                     [this] { mIsSelect = true; }, false));
+    mSetChoiceCoroutine = StartTask(mChoiceController->SetChoice(
+        std::move(entries), shown.tipText, shown.itemName, engine::Format("{0}_", mCurrentIdx),
+        [this] { mIsSelect = true; }, false));
     co_await engine::Seconds(kTurnSeconds);
 }
 

@@ -182,7 +182,8 @@ Task<> Choice_Image::StartAction(Script currentScript) {
     ui.ForcedSetTopUI();
     co_await chosen->Check_Toast(kToastSeconds);
     co_await ui.FactorAnimation(chosen->mCurrentChoiceInfo.FactorInfo);
-    if (const auto& picture = chosen->mItemImg->GetSprite(); picture && chosen->mItemImg->IsActiveSelf())
+    if (const auto& picture = chosen->mItemImg->GetSprite();
+        picture && chosen->mItemImg->IsActiveSelf())
         ui.mPopupBackLog->CreateLog(BackLog::TYPE_D, {.itemImg = picture->Name()});
 
     Reset();

@@ -82,8 +82,8 @@ Task<> Choice_InputText::StartAction(Script currentScript) {
         co_await AwaitTypedAnswer();
         const std::string answer = mInputField->GetText();
         const bool right = IsAccepted(answer);
-        GameUtility::DebugMsg((right ? "정답입니다. 입력한 정답 : " : "오답입니다. 입력한 정답 : ") +
-                              answer);
+        GameUtility::DebugMsg(
+            (right ? "정답입니다. 입력한 정답 : " : "오답입니다. 입력한 정답 : ") + answer);
         mChoice->SetChoice(right ? "0" : "1", entries[right ? 0 : 1]);
         co_await mChoice->Select();
         if (mChoice->mSelectEnd) break;

@@ -55,7 +55,6 @@ void UserInfo_Name::Describe(engine::Schema<UserInfo_Name>& s) {
     s.Base<Action>();
     QM_FIELD(mMessageCanvasGroup);
     QM_FIELD(mUserInfoCanvas);
-    QM_FIELD(mCanvas);
     QM_FIELD(mAnimation);
     QM_FIELD(mRightGauge);
     QM_FIELD(mLeftGauge);
@@ -69,9 +68,6 @@ void UserInfo_Name::Describe(engine::Schema<UserInfo_Name>& s) {
 
 void UserInfo_Name::Init(const ActionInfo& info) {
     Action::Init(info);
-    mCanvas->SetMode(engine::RenderMode::Camera);
-    mCanvas->SetWorldCamera(Camera_Game::Instance().mCamera);
-    mCanvas->SetSortingLayer("MainAction");
     Reset();
 }
 
@@ -155,7 +151,8 @@ Task<> UserInfo_Name::StartAction(Script currentScript) {
     mTitleText->SetText(GameUtility::ReplaceString(fields.at(kTitle)));
     mBtnText->SetText(GameUtility::ReplaceString(fields.at(kButton)));
     LimitFields();
-    mInputField[kFirstName]->Placeholder()->SetText(GameUtility::ReplaceString(fields.at(kNameHint)));
+    mInputField[kFirstName]->Placeholder()->SetText(
+        GameUtility::ReplaceString(fields.at(kNameHint)));
     mInputField[kSurname]->Placeholder()->SetText(GameUtility::ReplaceString(fields.at(kSurHint)));
 
     if (character == 0) {
@@ -204,8 +201,9 @@ Task<> UserInfo_Name::ShowCharacter(int idx) {
     }
     const engine::Future<bool> repacked;
     mCharacter->SetAlpha(0);
-    mCharacter->SetDresses(true, [done = repacked.Setter()] { done(true); },
-                           Data_Character::Instance().GetCombineSkin(idx).SkinInfo);
+    mCharacter->SetDresses(
+        true, [done = repacked.Setter()] { done(true); },
+        Data_Character::Instance().GetCombineSkin(idx).SkinInfo);
     co_await repacked.Or(false);
 
     object->GetTransform().SetLocalScale(engine::Vec2(Data_Const::CharacterScale));
@@ -248,7 +246,8 @@ Task<> UserInfo_Name::Confirm(InputType type, int character) {
     const bool full = type == InputType::FullName;
     const std::string name = GetName();
     const std::string sur = full ? GetSur() : std::string();
-    if (const auto refusal = Refusal(sur + name, !session::CacheDataManager::Instance().isGlobal())) {
+    if (const auto refusal =
+            Refusal(sur + name, !session::CacheDataManager::Instance().isGlobal())) {
         ui::Toast(*refusal);
         co_return;
     }

@@ -122,9 +122,9 @@ Task<> Alarm_Messenger::StartAction(Script currentScript) {
     admin.ChangeTouchState(false);
     mNameText->SetText(name);
     mDescText->SetText(fields.at(kMessage));
-    story_text::WriteBackLog(talker == kHeroine ? story_text::LogType::TYPE_A
-                                                : story_text::LogType::TYPE_B,
-                             fields[kMessage], name);
+    story_text::WriteBackLog(
+        talker == kHeroine ? story_text::LogType::TYPE_A : story_text::LogType::TYPE_B,
+        fields[kMessage], name);
     mProfile->SetSprite(session::AssetManager::Instance().getSprite(fields.at(kProfile)));
 
     const std::string tip = GameUtility::ValueOf(currentScript, "SA_24");
@@ -139,8 +139,8 @@ Task<> Alarm_Messenger::StartAction(Script currentScript) {
     co_await TakePressesOnceShown({mChoices.begin(), mChoices.end()});
 
     while (true) {
-        const auto pressed = std::ranges::find_if(
-            mChoices, [](const auto& button) { return button->mIsSelected; });
+        const auto pressed =
+            std::ranges::find_if(mChoices, [](const auto& button) { return button->mIsSelected; });
         if (pressed != mChoices.end()) {
             const auto button = *pressed;
             if (!button->mSelectIng && !button->mSelectEnd) co_await button->Select();
