@@ -92,8 +92,10 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
         record["seq_title"] = title.id;
         record["localization_name"] = member.firstName.In(call.PlayerLanguage());
         // An empty slot shows the character's base dress.
+        const auto worn = WornCostumes(call, title, member.id);
         for (int slot = 1; slot <= kDressSlots; ++slot) {
-            record[fmt::format("slot_{}", slot)] = -1;
+            const auto costume = worn.find(slot);
+            record[fmt::format("slot_{}", slot)] = costume == worn.end() ? -1 : costume->second;
         }
     }
     return record;

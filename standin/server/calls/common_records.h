@@ -30,6 +30,11 @@ int ChapterVideoGems(const Call& call);
 
 /// Charges for the item unless the player owns it, and describes it in `datas`.
 void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
+/// From the story's dresses: the costume that a dress choice put on each slot of the character.
+std::map<int, std::int64_t> WornCostumes(Call& call, const Title& title, int character);
+/// Puts on the costume that a dress item sells, and tells the client so in `datas`.
+void WearStoryDress(Call& call, const Title& title, const Progress& progress, const SaleItem& item,
+                    Json& datas);
 /// Puts the costume of that key on its character; other keys change nothing.
 void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress);
 

@@ -141,6 +141,9 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
             Require(payment == Payment::Agreed || progress.items.contains(item->key),
                     Status::NotPurchased);
             BuyItem(call, *item, progress, datas);
+            if (item->dress != 0) {
+                WearStoryDress(call, title, progress, *item, datas);
+            }
         }
         WearIfCostume(story, answer.itemKey, progress);
         ApplyFactorChanges(title, answer, progress);

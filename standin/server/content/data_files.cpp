@@ -51,10 +51,34 @@ Json TextRecord(const std::pair<const std::string, Wording>& text) {
         {"localization_id", text.first}, {"kr", text.second.korean}, {"eng", text.second.english}};
 }
 
-Json DressRecord(const Dress& dress) {
-    return {{"tid", dress.id},     {"seq_character", dress.character},
-            {"dress", dress.skin}, {"slot_index", dress.slot},
-            {"skin", dress.skin},  {"price", 0}};
+/// A costume that an item sells takes the item's name and price.
+Json DressRecord(const Title& title, const Dress& dress, Language language) {
+    const SaleItem* item = title.FindDressItem(dress.id);
+    return {{"tid", dress.id},
+            {"seq_character", dress.character},
+            {"dress", item ? item->name.In(language) : dress.skin},
+            {"slot_index", dress.slot},
+            {"skin", dress.skin},
+            {"price", item ? item->gems : 0}};
+}
+
+/// The closet's entry of a costume that the story sells: one costume, filed under its character.
+Json DressRoomRecord(const Title& title, const SaleItem& item) {
+    const Dress* dress = title.FindDress(item.dress);
+    return {{"tid", item.dress},    {"show_type", 0},
+            {"title_id", title.id}, {"char_filter_id", dress->character},
+            {"table_type", 1},      {"id", item.dress},
+            {"acquisition_type", 1}};
+}
+
+Json DressRooms(const Title& title) {
+    Json list = Json::array();
+    for (const SaleItem& item : title.items) {
+        if (item.dress != 0) {
+            list.push_back(DressRoomRecord(title, item));
+        }
+    }
+    return list;
 }
 
 /// Each story factor is shown through a unique factor, whose id is unique across titles.
@@ -128,11 +152,17 @@ std::string WithTitleName(std::string text, const std::string& name) {
 }  // namespace
 
 Json ItemRecord(const SaleItem& item, Language language) {
-    return {{"id", item.key},
-            {"name", item.name.In(language)},
-            {"type", item.isDress ? "DRESS" : "CHOICE"},
-            {"price_type", "GEM"},
-            {"price", item.gems}};
+    Json record = {{"id", item.key},
+                   {"name", item.name.In(language)},
+                   {"type", item.isDress ? "DRESS" : "CHOICE"},
+                   {"price_type", "GEM"},
+                   {"price", item.gems}};
+    // An item that puts on a costume rewards it: the closet's entry has the costume's id.
+    if (item.dress != 0) {
+        record["RewardType"] = 1;
+        record["RewardValue"] = item.dress;
+    }
+    return record;
 }
 
 DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesystem::path root)
@@ -186,7 +216,11 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
     return {.chapters = publish("title_chapter_info", ChapterFile(title, bundles, mLanguage)),
             .bundleList = publish("chapter_resource", {{"chapter_resource_list", bundles}}),
             .homeData = Json::array({
-                publish("DRESS_ITEM", Records(title.dresses, DressRecord)),
+                publish("DRESS_ITEM", Records(title.dresses,
+                                              [&](const Dress& dress) {
+                                                  return DressRecord(title, dress, mLanguage);
+                                              })),
+                publish("DRESS_ROOM", DressRooms(title)),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
             })};

@@ -68,8 +68,9 @@ Dress ParseDress(const Json& json) {
 
 SaleItem ParseItem(const Json& json) {
     SaleItem item{json.at("key"), json.at("name"), json.at("gems"),
-                  json.value("kind", "choice") == "dress"};
+                  json.value("kind", "choice") == "dress", json.value("dress", std::int64_t{0})};
     Check(item.gems >= 0, "a price cannot be negative");
+    Check(item.dress == 0 || item.isDress, "only a dress item puts on a costume");
     return item;
 }
 
@@ -124,6 +125,9 @@ Title Title::Parse(std::string folderName, const Json& json) {
     }
     Check(title.id >= 1, "the id must be positive");
     Check(!title.chapters.empty(), "a title needs a chapter");
+    for (const SaleItem& item : title.items) {
+        Check(item.dress == 0 || title.FindDress(item.dress), "a dress item names one of dresses");
+    }
     return title;
 }
 
@@ -140,6 +144,16 @@ bool Title::HasTag(const std::string& tag) const {
 const SaleItem* Title::FindItem(const std::string& key) const {
     const auto found = std::ranges::find(items, key, &SaleItem::key);
     return found == items.end() ? nullptr : &*found;
+}
+
+const SaleItem* Title::FindDressItem(std::int64_t dress) const {
+    const auto found = std::ranges::find(items, dress, &SaleItem::dress);
+    return dress == 0 || found == items.end() ? nullptr : &*found;
+}
+
+const Dress* Title::FindDress(std::int64_t id) const {
+    const auto found = std::ranges::find(dresses, id, &Dress::id);
+    return found == dresses.end() ? nullptr : &*found;
 }
 
 const CastMember* Title::FindCastMember(int character) const {

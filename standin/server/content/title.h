@@ -47,6 +47,8 @@ struct SaleItem {
     Wording name;
     int gems = 0;
     bool isDress = false;
+    /// The costume of `dresses` that a dress item puts on; 0 for none.
+    std::int64_t dress = 0;
 };
 
 struct Ending {
@@ -80,6 +82,9 @@ struct Title {
     int PublishedChapters(std::int64_t now) const;
     bool HasTag(const std::string& tag) const;
     const SaleItem* FindItem(const std::string& key) const;
+    /// The item that sells that costume, if one does.
+    const SaleItem* FindDressItem(std::int64_t dress) const;
+    const Dress* FindDress(std::int64_t id) const;
     const CastMember* FindCastMember(int character) const;
     /// One value for each index from 1 to the highest.
     std::vector<int> StartingFactors() const;

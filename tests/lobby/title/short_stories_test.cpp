@@ -72,16 +72,34 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second.
+    /// The English reader takes the first answer and the Korean one the second, of whichever kind
+    /// the story asks with; a name is left as it is offered, and a word is typed.
     void ReadToTheEnd() {
-        const drive::Target answer{mGame.GetOptions().language == "ko" ? "Choice2" : "Choice1"};
+        const bool first = mGame.GetOptions().language != "ko";
+        const std::vector<drive::Target> answers{
+            {first ? "Choice1" : "Choice2"},
+            {"UserInfo_Name//Confirm"},
+            {first ? "Alarm_Messenger//btnSend" : "Alarm_Messenger//btnClose"},
+            {first ? "Choice_Image//Choice1/Frame/Circle" : "Choice_Image//Choice2/Frame/Circle"},
+            {"Choice_InputText//Confirm"},
+            {first ? "Choice_Custom//Card1/Box" : "Choice_Custom//Card2/Box"}};
+        const auto asked = [&]() -> const drive::Target* {
+            const auto found = std::ranges::find_if(
+                answers, [](const auto& answer) { return CanBeTapped(answer); });
+            return found == answers.end() ? nullptr : &*found;
+        };
         const auto ended = [&] { return mGame.Server().RequestCount("usergame/chapter_end") > 0; };
         while (true) {
-            mGame.ReadUntil([&] { return ended() || Shows(answer); }, "a choice or the end");
+            mGame.ReadUntil([&] { return ended() || asked(); }, "a question or the end");
             if (ended()) return;
             mGame.RunFor(1);
+            const drive::Target answer = *asked();
+            if (answer.text == "Choice_InputText//Confirm") {
+                mGame.Tap({"Choice_InputText//Answer"});
+                mGame.Type("starlight");
+            }
             mGame.Tap(answer);
-            mGame.ReadUntil([&] { return !Shows(answer); }, "the story to go on");
+            mGame.ReadUntil([&] { return !CanBeTapped(answer); }, "the story to go on");
         }
     }
 
