@@ -72,7 +72,8 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second, of whichever kind
+    /// The English reader takes the first answer and the Korean one the second where
+    /// there is one, of whichever kind
     /// the story asks with; a name is left as it is offered, and a word is typed.
     void ReadToTheEnd() {
         const bool first = mGame.GetOptions().language != "ko";
@@ -82,7 +83,8 @@ protected:
             {first ? "Alarm_Messenger//btnSend" : "Alarm_Messenger//btnClose"},
             {first ? "Choice_Image//Choice1/Frame/Circle" : "Choice_Image//Choice2/Frame/Circle"},
             {"Choice_InputText//Confirm"},
-            {first ? "Choice_Custom//Card1/Box" : "Choice_Custom//Card2/Box"}};
+            {first ? "Choice_Custom//Card1/Box" : "Choice_Custom//Card2/Box"},
+            {"Choice1"}};
         const auto asked = [&]() -> const drive::Target* {
             const auto found = std::ranges::find_if(
                 answers, [](const auto& answer) { return CanBeTapped(answer); });
