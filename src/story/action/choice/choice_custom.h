@@ -44,11 +44,10 @@ public:
     void SetObject(const std::string& choiceParam);
     bool IsSelected() const;
 
+    /// Where new buttons are made.
+    engine::Ref<engine::Object> mRespawnPos;
     engine::Ref<engine::Animator> mAnim;
     std::vector<engine::Ref<Choice_CustomType>> mChoices;
-
-private:
-    engine::Ref<engine::Object> mRespawnPos;
 };
 
 /// "SA_5" on the title's own choice object "title<id>_choice_custom".
