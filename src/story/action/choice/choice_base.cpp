@@ -16,6 +16,8 @@
 #include "story/action/flow/node_controller.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
+#include "story/action/toast/toasts.h"
+#include "story/action/ui/game_ui_manager.h"
 #include "story/commands/choice/price_box.h"
 #include "story/tables/calculator.h"
 #include "ui/text/text_translator.h"
@@ -336,7 +338,8 @@ void Choice_Base::ReportRefusal(const net::Outcome& refusal) const {
 Task<> Choice_Base::Check_Toast(float t) {
     if (mCurrentChoiceInfo.ToastMsg.empty()) co_return;
     if (mCurrentChoiceInfo.ToastIconType != TOAST_ICON_TYPE::NONE) {
-        engine::NotBuilt("Toast_IconController");
+        GameUIManager::Instance().mToastIconCtrl->AddToast(mCurrentChoiceInfo.ToastIconType,
+                                                           mCurrentChoiceInfo.ToastMsg);
         co_return;
     }
     core::UIControlManager::Instance().ShowToast(mCurrentChoiceInfo.ToastMsg, t);
