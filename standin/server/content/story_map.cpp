@@ -86,6 +86,14 @@ void ReadSubAction(const std::string& type, const std::string& value, ScriptExit
         }
     } else if (type == "SA_7") {
         exits.endsChapter = true;
+    } else if (type == "SA_31") {
+        // A call's answer and refusal lead on as jumps do.
+        const auto fields = SplitFields(value, "[,]");
+        for (std::size_t field = 0; field < std::min<std::size_t>(fields.size(), 2); ++field) {
+            if (!fields[field].empty()) {
+                exits.jumps.insert(fields[field]);
+            }
+        }
     } else if (type == "SA_50") {
         // A message's answers, "send" and "close", each lead to a node and change nothing.
         const auto fields = SplitFields(value, "[,]");
