@@ -80,6 +80,7 @@ protected:
         const std::vector<drive::Target> answers{
             {first ? "Choice1" : "Choice2"},
             {"UserInfo_Name//Confirm"},
+            {"Phone_CallScreen//btnAnswer"},
             {first ? "Alarm_Messenger//btnSend" : "Alarm_Messenger//btnClose"},
             {first ? "Choice_Image//Choice1/Frame/Circle" : "Choice_Image//Choice2/Frame/Circle"},
             {"Choice_InputText//Confirm"},

@@ -137,7 +137,8 @@ Task<> Phone_CallScreen::Ring(const std::string& text) {
 void Phone_CallScreen::Offer(engine::Button& button, const std::string& node) {
     button.SetActive(true);
     button.onClick.RemoveAllListeners();
-    button.SetInteractable(!node.empty());
+    // Only once the phone has rung in, so that a tap meant for the line before does not answer.
+    button.SetInteractable(false);
     if (node.empty()) return;
     button.onClick.Add(*this, [this, node] {
         // One answer only: the other button would load its node over this one.
@@ -179,6 +180,8 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         Offer(*mCallYes, fields.at(0));
         Offer(*mCallNo, fields.at(1));
         co_await Ring(kIncoming);
+        mCallYes->SetInteractable(!fields[0].empty());
+        mCallNo->SetInteractable(!fields[1].empty());
         mTextRoutine.Stop();
         mTextRoutine = StartTask(IncomingCall(kIncomingCycles));
     }
