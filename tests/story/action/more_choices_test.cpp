@@ -105,6 +105,22 @@ TEST_F(MoreChoicesTest, ATypedAnswerMustMatchExactlyAndABlankOneIsNotSent) {
     asking.Stop();
 }
 
+TEST_F(MoreChoicesTest, ALargePictureComesBackForALaterLineOfItsKey) {
+    const auto picture = Admin().GetAction("MA_18");
+    Play("MA_18", {{"SA_13", "factor_cael_portrait[,]The warden"}});
+    const Data_Game saved = State();
+    EXPECT_EQ(saved.ExpandImageInfo, "factor_cael_portrait[,]The warden");
+    End("MA_18");
+    EXPECT_TRUE(State().ExpandImageInfo.empty());
+    EXPECT_FALSE(Shown("Choice_ExpandImage//Circle"));
+
+    Run(picture->Restore(saved, Line("MA_1", {})));
+    EXPECT_FALSE(Shown("Choice_ExpandImage//Circle"));
+    Run(picture->Restore(saved, Line("MA_18", {{"SA_24", "Well?"}})));
+    mDriver.RunFor(0.5f);
+    EXPECT_TRUE(Shown("Choice_ExpandImage//Circle") && test::Says("The warden"));
+}
+
 TEST_F(MoreChoicesTest, ATitlesButtonsArePooledAndLeadOnlyToANode) {
     const auto object = engine::Object::Create("Custom", engine::FindObject("Choice_Custom"));
     const auto custom = object->AddComponent<Choice_CustomObj>();

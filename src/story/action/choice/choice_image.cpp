@@ -255,24 +255,49 @@ void Choice_ExpandImage::Init(const ActionInfo& info) {
 Task<> Choice_ExpandImage::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     if (const auto picture = currentScript.FindParamType("SA_13")) {
-        const auto fields = GameUtility::Split(picture->param, SplitType::Comma);
-        const std::string& title = fields.at(1);
-        if (!engine::Trim(title).empty()) {
-            mTitleText->SetText(GameUtility::ReplaceString(title));
-            mTitleBoxAnimation->SetActive(true);
-            mTitleBoxAnimation->SetTrigger("Start");
-            co_await Seconds(kExpandedTitleSeconds);
-        }
-        const auto sprite = session::AssetManager::Instance().getSprite(fields.at(0));
-        mItemImg->SetSprite(sprite);
-        if (sprite) mItemImg->GetTransform().SetSize(sprite->Size());
-        if (!mCircleImg->IsActiveSelf()) {
-            mCircleImg->SetActive(true);
-            mAnimation->Play(kExpandStart);
-            co_await Seconds(mAnimation->Length(kExpandStart) * kExpandShare);
-        }
+        GameAdmin::Instance().mGameData.ExpandImageInfo = picture->param;
+        co_await ShowPicture(picture->param, true);
     }
     if (currentScript.FindParamType("SA_5")) co_await mChoiceController->StartAction(currentScript);
+}
+
+Task<> Choice_ExpandImage::ShowPicture(std::string picture, bool played) {
+    const auto fields = GameUtility::Split(picture, SplitType::Comma);
+    const std::string& title = fields.at(1);
+    if (!engine::Trim(title).empty()) {
+        mTitleText->SetText(GameUtility::ReplaceString(title));
+        mTitleBoxAnimation->SetActive(true);
+        mTitleBoxAnimation->SetTrigger("Start");
+        if (played) co_await Seconds(kExpandedTitleSeconds);
+    }
+    const auto sprite = session::AssetManager::Instance().getSprite(fields.at(0));
+    mItemImg->SetSprite(sprite);
+    if (sprite) mItemImg->GetTransform().SetSize(sprite->Size());
+    if (mCircleImg->IsActiveSelf()) co_return;
+    mCircleImg->SetActive(true);
+    if (played) {
+        mAnimation->Play(kExpandStart);
+        co_await Seconds(mAnimation->Length(kExpandStart) * kExpandShare);
+    } else {
+        mAnimation->JumpToEnd(kExpandStart);
+    }
+}
+
+void Choice_ExpandImage::SkipStartAction(const Script& currentScript) {
+    Action::SkipStartAction(currentScript);
+    if (const auto picture = currentScript.FindParamType("SA_13"))
+        GameAdmin::Instance().mGameData.ExpandImageInfo = picture->param;
+}
+
+void Choice_ExpandImage::SkipEndAction(const Script&) {
+    GameAdmin::Instance().mGameData.ExpandImageInfo.clear();
+}
+
+Task<> Choice_ExpandImage::Restore(const Data_Game& saved, const Script& startScript) {
+    if (startScript.mainAction != Info().ActionType || saved.ExpandImageInfo.empty() ||
+        startScript.FindParamType("SA_13"))
+        co_return;
+    co_await ShowPicture(saved.ExpandImageInfo, false);
 }
 
 Task<> Choice_ExpandImage::EndAction(Script nextScript) {
@@ -281,6 +306,7 @@ Task<> Choice_ExpandImage::EndAction(Script nextScript) {
     co_await mAnimation->PlayToEnd(kExpandEnd);
     mTitleBoxAnimation->SetActive(false);
     mCircleImg->SetActive(false);
+    if (!GameAdmin::Instance().IsSkiping) GameAdmin::Instance().mGameData.ExpandImageInfo.clear();
 }
 
 }  // namespace quillmere::action

@@ -77,8 +77,15 @@ public:
     void Init(const ActionInfo& info) override;
     engine::Task<> StartAction(Script currentScript) override;
     engine::Task<> EndAction(Script nextScript) override;
+    void SkipStartAction(const Script& currentScript) override;
+    void SkipEndAction(const Script& nextScript) override;
+    /// A later line of its key shows the picture of the line that brought it.
+    engine::Task<> Restore(const Data_Game& saved, const Script& startScript) override;
 
 private:
+    /// `picture` is an "SA_13" value; `played` brings the title and the circle in by their clips.
+    engine::Task<> ShowPicture(std::string picture, bool played);
+
     engine::Ref<engine::Animation> mAnimation;
     engine::Ref<engine::Animator> mTitleBoxAnimation;
     engine::Ref<engine::Object> mCircleImg;
