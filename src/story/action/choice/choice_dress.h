@@ -7,7 +7,6 @@
 #include "story/action/action.h"
 
 namespace quillmere::engine {
-class Button;
 class CanvasGroup;
 }  // namespace quillmere::engine
 

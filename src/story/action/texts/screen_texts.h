@@ -7,7 +7,6 @@
 
 namespace quillmere::engine {
 class Animator;
-class AspectRatioFitter;
 class CanvasGroup;
 class Image;
 class LayoutGroup;
