@@ -8,6 +8,8 @@
 #include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/host.h"
+#include "engine/host/window.h"
+#include "engine/scene/world.h"
 
 namespace quillmere::bench {
 namespace {
@@ -49,6 +51,14 @@ void DrawWithItsPictures() {
     DrawAndFinish();
     auto* decoder = engine::World::Current().Find<engine::ImageDecoder>();
     while (decoder && decoder->Settle()) DrawAndFinish();
+}
+
+void RunUntil(engine::Window& window, const std::function<bool()>& done) {
+    engine::World& world = engine::World::Current();
+    world.On(engine::Phase::EndOfFrame).Add(window, [&] {
+        if (!world.IsQuitRequested() && done()) world.RequestQuit();
+    });
+    window.Run(world);
 }
 
 double ResidentMiB() {

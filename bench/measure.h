@@ -2,9 +2,16 @@
 
 #include <functional>
 
+#include <glm/vec2.hpp>
+
+namespace quillmere::engine {
+class Window;
+}
+
 namespace quillmere::bench {
 
 inline constexpr float kFrame = 1.f / 60;
+inline constexpr glm::ivec2 kWindowSize{720, 1280};
 
 /// Milliseconds that have gone by on each clock.
 struct Times {
@@ -32,6 +39,9 @@ void DrawAndFinish();
 /// The same, then again for as long as pictures that it asked for become ready: what the player
 /// sees a frame or two later.
 void DrawWithItsPictures();
+
+/// Runs the window's loop until `done`, which is asked after each frame has been shown.
+void RunUntil(engine::Window& window, const std::function<bool()>& done);
 
 double ResidentMiB();
 double PeakResidentMiB();

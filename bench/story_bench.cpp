@@ -1,7 +1,9 @@
 // Both story engines in the real game, on the driver's clock. They have the same limits.
 #include "bench/bench.h"
 #include "bench/measure.h"
+#include "engine/audio/audio_output.h"
 #include "engine/gfx/renderer.h"
+#include "engine/host/window.h"
 #include "standin/server/local_server.h"
 #include "story/action/flow/node_controller.h"
 #include "tests/support/screens/action_chapter.h"
@@ -44,30 +46,119 @@ void ReportTyping(drive::Driver& driver, const std::function<void()>& keepTyping
     Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
 }
 
-void ClassicTyping() {
-    drive::Driver driver;
+/// The same line typed on the window's loop, in real time, with every frame shown.
+void ReportWindowTyping(engine::Window& window, const std::function<void()>& keepTyping) {
+    constexpr int kWarmFrames = 60;
+    constexpr int kMeasuredFrames = 300;
+    const engine::Renderer& renderer = engine::Renderer::Current();
+    const std::int64_t first = renderer.FramesDrawn() + kWarmFrames;
+    std::optional<Stopwatch> watch;
+    RunUntil(window, [&] {
+        keepTyping();
+        const std::int64_t drawn = renderer.FramesDrawn() - first;
+        if (!watch && drawn >= 0) watch.emplace();
+        if (drawn < kMeasuredFrames) return false;
+        const Times spent = watch->Elapsed();
+        Report("in a window, main thread a frame", spent.mainThread / drawn, AtMost(1, "ms"));
+        Report("in a window, CPU of the whole process a frame", spent.process / drawn,
+               AtMost(20, "ms"));
+        return true;
+    });
+}
+
+/// A line that has been typed, on the window's loop, with the music being mixed.
+void ReportStill(engine::Window& window) {
+    constexpr double kSettleSeconds = 1;
+    // Two turns of the portrait's shine.
+    constexpr double kWatchSeconds = 8.5;
+    const engine::Renderer& renderer = engine::Renderer::Current();
+    const double settled = engine::GetTime().realNow + kSettleSeconds;
+    std::optional<Stopwatch> watch;
+    std::int64_t drawnBefore = 0;
+    RunUntil(window, [&] {
+        const std::int64_t drawn = renderer.FramesDrawn();
+        if (!watch && engine::GetTime().realNow > settled) {
+            watch.emplace();
+            drawnBefore = drawn;
+        }
+        if (!watch || engine::GetTime().realNow < settled + kWatchSeconds) return false;
+        const Times spent = watch->Elapsed();
+        // No more than the loop's own pace, which is a little over 60 a second.
+        Report("frames drawn a second of a still line", 1000 * (drawn - drawnBefore) / spent.wall,
+               AtMost(61));
+        Report("its share of a core, all threads", 100 * spent.process / spent.wall,
+               AtMost(5, "%"));
+        return true;
+    });
+}
+
+void ReachClassicLine(drive::Driver& driver) {
     test::ReachQuietLobby(driver);
     test::EnterStory(driver, kClassicTitle);
     driver.ReadUntil([] { return Scene_Story::mStoryInfo->LineIdx == kFirstDialogueRow; },
                      "a line");
-    ReportTyping(driver, [] {
-        if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
-    });
+}
+
+void KeepTypingClassic() {
+    if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
 }
 
 /// With two skeletons moving.
-void ActionTyping() {
-    drive::Driver driver;
+void ReachActionLine(drive::Driver& driver) {
     test::ReachQuietLobby(driver);
     test::OpenActionChapter(driver);
     action::Node_Controller::Instance().LoadScript("conversation", kConversation);
     GameAdmin::Instance().ClickRunScript();
     test::AwaitLineEnd(driver);
-    ReportTyping(driver, [] {
-        if (GameAdmin::Instance().IsPlaying()) return;
-        action::Node_Controller::Instance().mCurIdx = 1;
-        GameAdmin::Instance().ClickRunScript();
-    });
+}
+
+void KeepTypingAction() {
+    if (GameAdmin::Instance().IsPlaying()) return;
+    action::Node_Controller::Instance().mCurIdx = 1;
+    GameAdmin::Instance().ClickRunScript();
+}
+
+void ClassicTyping() {
+    drive::Driver driver;
+    ReachClassicLine(driver);
+    ReportTyping(driver, KeepTypingClassic);
+}
+
+void ActionTyping() {
+    drive::Driver driver;
+    ReachActionLine(driver);
+    ReportTyping(driver, KeepTypingAction);
+}
+
+void ClassicWindowTyping() {
+    engine::Window window("Quillmere", kWindowSize);
+    drive::Driver driver;
+    ReachClassicLine(driver);
+    ReportWindowTyping(window, KeepTypingClassic);
+}
+
+void ActionWindowTyping() {
+    engine::Window window("Quillmere", kWindowSize);
+    drive::Driver driver;
+    ReachActionLine(driver);
+    ReportWindowTyping(window, KeepTypingAction);
+}
+
+void ClassicStill() {
+    engine::Window window("Quillmere", kWindowSize);
+    drive::Driver driver;
+    engine::AudioOutput::Current().OpenDevice();
+    ReachClassicLine(driver);
+    test::AwaitRowFinished(driver);
+    ReportStill(window);
+}
+
+void ActionStill() {
+    engine::Window window("Quillmere", kWindowSize);
+    drive::Driver driver;
+    engine::AudioOutput::Current().OpenDevice();
+    ReachActionLine(driver);
+    ReportStill(window);
 }
 
 /// From anywhere in the title through the chapter, and back to the title's home.
@@ -133,6 +224,10 @@ void PlayTenChapters(int title) {
 
 const Benchmark kClassicTyping("story.classic.typing", 3, ClassicTyping);
 const Benchmark kActionTyping("story.action.typing", 3, ActionTyping);
+const Benchmark kClassicWindowTyping("story.classic.window_typing", 3, ClassicWindowTyping);
+const Benchmark kActionWindowTyping("story.action.window_typing", 3, ActionWindowTyping);
+const Benchmark kClassicStill("story.classic.still", 3, ClassicStill);
+const Benchmark kActionStill("story.action.still", 3, ActionStill);
 const Benchmark kClassicMemory("story.classic.memory", 1, [] { PlayTenChapters(kClassicTitle); });
 const Benchmark kActionMemory("story.action.memory", 1,
                               [] { PlayTenChapters(test::kActionTitle); });

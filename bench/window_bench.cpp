@@ -14,22 +14,11 @@ namespace {
 
 using namespace engine;
 
-constexpr glm::ivec2 kSize{720, 1280};
-
-/// Runs the window's loop until `done`, which is asked after each frame has been shown.
-void RunUntil(Window& window, const std::function<bool()>& done) {
-    World& world = World::Current();
-    world.On(Phase::EndOfFrame).Add(window, [&] {
-        if (!world.IsQuitRequested() && done()) world.RequestQuit();
-    });
-    window.Run(world);
-}
-
 void FirstFrame() {
     const LogRedirect quiet([](LogLevel, std::string_view) {});
     Folders scratch;
-    Window window("Quillmere", kSize);
-    app::Game game({.dataDir = scratch.Data(), .size = kSize},
+    Window window("Quillmere", kWindowSize);
+    app::Game game({.dataDir = scratch.Data(), .size = kWindowSize},
                    {.wallClock = std::chrono::system_clock::now});
     game.Start();
     RunUntil(window, [] {
@@ -64,7 +53,7 @@ void WorkToLobby() {
 void StillScreen() {
     constexpr double kSettleSeconds = 1;
     constexpr double kWatchSeconds = 4;
-    Window window("Quillmere", kSize);
+    Window window("Quillmere", kWindowSize);
     drive::Driver driver;
     AudioOutput::Current().OpenDevice();
     test::ReachQuietLobby(driver);

@@ -11,6 +11,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localizer.h"
+#include "lobby/startup/scene_base.h"
 #include "standin/server/local_server.h"
 
 namespace quillmere::app {
@@ -56,6 +57,8 @@ void CheckSettings(const Settings& settings) {
     for (const auto& [name, local] : kServiceAddresses) {
         if (!settings.GetString(name, "").empty()) CheckAddress(settings, name);
     }
+    if (!settings.GetString("sdk.sandbox_host", "").empty())
+        CheckAddress(settings, "sdk.sandbox_host");
 }
 
 void DescribeDevice(const Options& options) {
@@ -76,18 +79,26 @@ Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<Lo
     settings.LoadFile(options.config);
     for (const std::string& assignment : options.overrides) settings.Override(assignment);
     CheckSettings(settings);
+    mQa = options.qa || settings.GetBool("qa.panel", false);
 
     mWorld.Get<Folders>().SetRoot(options.dataDir / "client");
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>(PackedData() / "assets"));
     DescribeDevice(options);
     UseLocalServer(options, worldOptions.wallClock);
     WirePorts();
+    if (mQa) WireQaPanel();
 }
 
 Game::~Game() = default;
 
 void Game::Start(std::string_view scene) {
     Scenes::Current().LoadNow(std::string(scene));
+    if (mQa) PlaceQaPanel();
+}
+
+void Game::PlaceQaPanel() {
+    const auto base = FindComponent<lobby::SceneBase>();
+    Instantiate("qa/QaAdmin", base ? Ref<Object>(&base->GetObject()) : Ref<Object>());
 }
 
 void Game::UseLocalServer(const Options& options, WallClock clock) {
@@ -100,12 +111,17 @@ void Game::UseLocalServer(const Options& options, WallClock clock) {
                 .contentDir = PackedData() / "content",
                 .bodyKey = settings.GetString("cipher.body_key"),
                 .bodyIv = settings.GetString("cipher.body_iv"),
-                .certificationKey = settings.GetString("service.certification_key", "")};
+                .certificationKey = settings.GetString("service.certification_key", ""),
+                .development = mQa};
             if (clock)
                 local.clock = [clock] { return std::chrono::system_clock::to_time_t(clock()); };
             mServer = std::make_shared<LocalServer>(std::move(local));
         }
         settings.Set(name, (*mServer.*address)());
+    }
+    // Only the developer tools' sign-in simulator uses it, so it starts no server of its own.
+    if (mServer && settings.GetString("sdk.sandbox_host", "").empty()) {
+        settings.Set("sdk.sandbox_host", mServer->SandboxUrl());
     }
 }
 

@@ -31,10 +31,13 @@ public:
 
 private:
     void UseLocalServer(const Options& options, engine::WallClock clock);
+    /// Puts the developer panel into the first scene, which lasts for the whole run.
+    void PlaceQaPanel();
 
     // Before the world, whose last requests it still answers.
     std::shared_ptr<standin::LocalServer> mServer;
     engine::World mWorld;
+    bool mQa = false;
 };
 
 }  // namespace quillmere::app

@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
+#include "engine/io/folder_lock.h"
 
 using namespace quillmere;
 
@@ -13,6 +14,16 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "Quillmere " + engine::Host().appVersion);
     options.Declare(cli);
     CLI11_PARSE(cli, argc, argv);
+
+    // Two copies on one data folder would write over each other's saves.
+    const engine::FolderLock lock(options.dataDir);
+    if (!lock.Held()) {
+        const std::string message = fmt::format(
+            "Quillmere is already running with the data folder {}.", options.dataDir.string());
+        fmt::print(stderr, "quillmere: {}\n", message);
+        engine::Window::ShowMessage("Quillmere", message);
+        return 1;
+    }
 
     try {
         engine::Window window("Quillmere", options.size);

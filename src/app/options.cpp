@@ -57,6 +57,7 @@ void Options::Declare(CLI::App& cli) {
            },
            "Pixels that a notch and a gesture bar cover")
         ->type_name("TOP,BOTTOM");
+    cli.add_flag("--qa", qa, "A developer run, with the developer panel and the server's cheats");
 }
 
 }  // namespace quillmere::app

@@ -30,6 +30,9 @@ struct Options {
     std::optional<glm::ivec2> size;
     /// Covered pixels at the top and at the bottom.
     glm::ivec2 unsafeMargins{0, 0};
+    /// A developer run: the developer panel, and a local server that answers its cheats. The
+    /// setting qa.panel does the same.
+    bool qa = false;
 };
 
 }  // namespace quillmere::app

@@ -4,6 +4,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "platform/quib/service_analytics.h"
 #include "popups/service_popups.h"
+#include "qa/qa_admin.h"
 #include "standin/sdk/sdk.h"
 #include "story/action/action_ports.h"
 #include "story/action/characters/data_character.h"
@@ -23,6 +24,10 @@ void WirePorts() {
     core::InstallPort<core::CameraShakePort>(std::make_shared<classic::ServiceShake>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
     core::InstallPort<core::AnalyticsPort>(std::make_shared<quib::ServiceAnalytics>());
+}
+
+void WireQaPanel() {
+    core::InstallPort<core::QaPanelPort>(std::make_shared<qa::ServiceQaPanel>());
 }
 
 }  // namespace quillmere::app

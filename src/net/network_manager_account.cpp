@@ -1,5 +1,7 @@
 // Bringing a session up, and the player's account.
 #include "core/debug.h"
+#include "core/ports/ports.h"
+#include "core/ports/qa_panel_port.h"
 #include "engine/base/json.h"
 #include "engine/base/settings.h"
 #include "engine/host/host.h"
@@ -67,6 +69,8 @@ void ResourceVersionCallBack(const Answer& answer) {
 void UserLoginCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
     Debug::LogFormat("seq_user : {0}", datas["seq_user"].Long());
+    if (auto* panel = core::FindPort<core::QaPanelPort>())
+        panel->LoggedIn(datas["seq_user"].Long());
     Store().sessionID = answer["session_id"].Text();
     Store().migration_check_yn = datas["user_info"]["migration_yn"].Text();
 }

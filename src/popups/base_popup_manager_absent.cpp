@@ -8,14 +8,6 @@ namespace quillmere::popups {
 
 using namespace engine;
 
-void BasePopupManager::OpenPurchasePopup(std::string_view, std::shared_ptr<Sprite>,
-                                         std::string_view, Enums::PayType, int, int,
-                                         Enums::ButtonType, CALLBACK callback, std::any,
-                                         std::string_view, std::string_view) {
-    NotBuilt("PopPurchase");
-    AnswerClose(std::move(callback));
-}
-
 void BasePopupManager::OpenOptionPopup() {
     NotBuilt("PopupOption");
 }
@@ -55,21 +47,6 @@ void BasePopupManager::OpenAttentVideoPopup(std::string_view, CALLBACK callback)
 
 void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
     NotBuilt("Popup_RouletteVideo");
-    AnswerClose(std::move(callback));
-}
-
-void BasePopupManager::OpenPackageDetail(std::int64_t, CALLBACK callback) {
-    NotBuilt("PopPackageDetail");
-    AnswerClose(std::move(callback));
-}
-
-void BasePopupManager::OpenPreminumPackage(CallBackManager::CallBackBool callBack) {
-    NotBuilt("PopPreminumPackage");
-    if (callBack) Later([callBack] { callBack(false); });
-}
-
-void BasePopupManager::OpenDressBuyPopup(std::string_view, int, CALLBACK callback) {
-    NotBuilt("PopDressBuy");
     AnswerClose(std::move(callback));
 }
 

@@ -47,8 +47,4 @@ void MainPopup::OpenRoulettePopup() {
     NotBuilt("PopRoulette");
 }
 
-void MainPopup::OpenGemHistoryPopup() {
-    NotBuilt("Popup_GemHistory");
-}
-
 }  // namespace quillmere::popups

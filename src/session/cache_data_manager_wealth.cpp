@@ -3,6 +3,7 @@
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "session/cache_data_manager.h"
+#include "session/older/server_data_manager.h"
 #include "session/shop_state.h"
 
 namespace quillmere::session {
@@ -101,6 +102,8 @@ void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     const auto paidGems = HeldGoods(0, GoodsType::gem);
     inventory.gem.Set(paidGems ? static_cast<int>(std::int64_t{paidGems->count} + CountOf(freeGems))
                                : 0);
+    // The older popups watch the older store's wallet.
+    ServerDataManager::Instance().inventory.gem.Set(inventory.gem.Get());
 
     inventory.storyAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::story_ticket)));
     inventory.dressAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::dress_ticket)));

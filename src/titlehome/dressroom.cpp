@@ -17,6 +17,7 @@
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "story/classic/stage/character_base.h"
+#include "titlehome/closet/closet_container.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
 #include "ui/text/text_translator.h"
@@ -60,7 +61,9 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_FIELD(mSummary);
     QM_FIELD(mMainScenario);
     QM_FIELD(mMenuSwitch);
+    QM_FIELD(mCloset);
     QM_FIELD(mScene);
+    QM_FIELD(mPsWear);
     QM_FIELD(mPopupProgress);
     QM_FIELD(mRootCanvas);
     QM_FIELD(mExternalCanvas);
@@ -85,6 +88,9 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_METHOD(StartGame);
     QM_METHOD(OpenProgress);
     QM_METHOD(OpenCloset);
+    QM_METHOD(CloseCloset);
+    QM_METHOD(OnRemoveAllDresses);
+    QM_METHOD(OpenPurchaseDress);
     QM_METHOD(OpenSpecialStory);
     QM_METHOD(OpenResetScenario);
     QM_METHOD(OpenAlbum);
@@ -93,7 +99,33 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
 }
 
 void Dressroom::OnEnable() {
+    restoreObservers();
     core::AudioManager::AudioPlayMusic(Format("sound_bgmd_{0}", Store().seqTitle));
+}
+
+void Dressroom::restoreObservers() {
+    if (!mRecentDressDisposable) {
+        mRecentDressDisposable = mCloset.Subscribe(*this, [this](const Closet::Entry& entry) {
+            if (const auto container = mCloset.closetContainer())
+                container->SetSelectedItem(nullptr);
+            mCloset.ResetMenuPanel();
+            ShowMenu(entry ? "Closet" : "None");
+        });
+    }
+    if (!mCurrentCharacterDisposable && mScene) {
+        mCurrentCharacterDisposable = mScene->reactiveCurrentCharacter().Subscribe(
+            *this, [this](const Scene::Figure& figure) {
+                if (const auto container = mCloset.closetContainer(); figure && container)
+                    container->Init(figure->id());
+            });
+    }
+    const auto redraw = [this](const auto&...) { mCloset.ResetMenuPanel(); };
+    const auto& user = Store().userData();
+    // Made anew each time, so that there is never more than one.
+    mGetItemDisposable.Dispose();
+    mGetItemDisposable = user->Subscribe(*this, {.userTitleItemObserver = redraw});
+    mGetLegacyItemDisposable.Dispose();
+    mGetLegacyItemDisposable = user->Subscribe(*this, {.legacyCostumeSetObserver = redraw});
 }
 
 void Dressroom::OnStart() {
@@ -105,6 +137,10 @@ void Dressroom::OnStart() {
 }
 
 void Dressroom::OnDisable() {
+    mRecentDressDisposable.Dispose();
+    mCurrentCharacterDisposable.Dispose();
+    mGetItemDisposable.Dispose();
+    mGetLegacyItemDisposable.Dispose();
     mSummary.Dispose();
     mMainScenario.Dispose();
     if (mScene) mScene->Dispose();
@@ -131,6 +167,12 @@ Task<> Dressroom::Load() {
     ShowSideview("Common");
     ShowMenu("Common");
     mMainScenario.Bind(*this, Store().reactiveCurrentRouteData());
+    mCloset.putDressHandler = [this](bool on, const Closet::Effects& effects) {
+        PutDressesWithCurrentRoomData(on, effects);
+    };
+    if (const auto container = mCloset.closetContainer()) {
+        container->onPutDress = [this](ClosetContainerItem& item) { OnPutDress(item); };
+    }
 
     co_await createCharacters(title);
     SetCameraMode(false);
@@ -239,11 +281,13 @@ void Dressroom::ChangeCurrentCharacter(Vec2 move) {
 void Dressroom::SetCharacterWithIdOrderOffset(int offset) {
     if (offset == 0) return;
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::characterswap);
+    RemoveAllPrevewDresses();
     mScene->SetCurrentCharacterWithIdOrder(mScene->currentCharacterIdOrder() + offset);
     SummonCheck();
 }
 
 void Dressroom::CurrentCharacter(int id) {
+    RemoveAllPrevewDresses();
     mScene->SetCurrentCharacter(id);
     SummonCheck();
 }

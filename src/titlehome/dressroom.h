@@ -9,6 +9,7 @@
 #include "engine/base/composite_disposables.h"
 #include "engine/base/reactive.h"
 #include "engine/scene/component.h"
+#include "titlehome/closet/dressroom_closet.h"
 
 namespace quillmere::classic {
 class CharacterBase;
@@ -24,6 +25,9 @@ class Sprite;
 class Text;
 class Toggle;
 }  // namespace quillmere::engine
+namespace quillmere::net {
+struct Outcome;
+}
 namespace quillmere::records {
 struct ChapterRouteData;
 struct TitleData;
@@ -31,6 +35,7 @@ struct TitleData;
 
 namespace quillmere::titlehome {
 
+class ClosetContainerItem;
 class PopupProgress;
 class Scene;
 class StatusDisplay;
@@ -130,6 +135,8 @@ public:
         engine::Ref<engine::Object> mCharacterControlPanel;
     };
 
+    using Closet = DressroomCloset;
+
     static void Describe(engine::Schema<Dressroom>& s);
 
     void SetOnLoaded(std::function<void()> onLoaded) { mOnLoaded = std::move(onLoaded); }
@@ -178,6 +185,7 @@ public:
     void StartGame();
     void OpenProgress();
     void OpenCloset();
+    void CloseCloset();
     void OpenSpecialStory(int category);
     void OpenSpecialStorySuggestion();
     void OpenResetScenario();
@@ -185,7 +193,27 @@ public:
     void OpenCollection();
     void OpenSummon();
 
+    // ---- The closet (closet/dressroom_try_on.cpp)
+
+    /// A press on a costume tries it on, and a second press takes it off again.
+    void OnPutDress(ClosetContainerItem& item);
+    void RemoveAllPrevewDresses();
+    /// Puts on the costume last tried on; what it does to the factors is the server's.
+    void PutDressesWithCurrentRoomData(bool on, const Closet::Effects& effects);
+    void OnRemoveAllDresses();
+    void RemoveAllDresses();
+    void OpenPurchaseDress();
+    void ClearEndLayerCondition();
+
 private:
+    engine::Task<> RoomDataReset();
+    engine::Task<> EquipDresses(bool on);
+    engine::Task<> EquipClassicCostume();
+    void EquipFailed(const records::DressRoomData& entry, bool on, const net::Outcome& outcome);
+    void AfterEquip(bool putOn);
+    engine::Task<> TakeEverythingOff();
+    void restoreObservers();
+
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
@@ -199,7 +227,9 @@ private:
     Summary mSummary;
     MainScenario mMainScenario;
     MenuSwitch mMenuSwitch;
+    Closet mCloset;
     engine::Ref<Scene> mScene;
+    engine::Ref<engine::Object> mPsWear;
     engine::Ref<PopupProgress> mPopupProgress;
     engine::Ref<engine::Canvas> mRootCanvas;
     /// Holds the popups that are placed over the home.
@@ -214,6 +244,12 @@ private:
     engine::Vec2 mSwipeMove{0};
     std::string mBasicTitleName;
     std::vector<std::string> mStoredTitles;
+    engine::Subscription mRecentDressDisposable;
+    engine::Subscription mCurrentCharacterDisposable;
+    engine::CompositeDisposables mGetItemDisposable;
+    engine::CompositeDisposables mGetLegacyItemDisposable;
+    /// A second press on the same costume is under way.
+    bool mDataReset = false;
 };
 
 }  // namespace quillmere::titlehome

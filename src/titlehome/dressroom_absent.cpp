@@ -7,10 +7,6 @@ namespace quillmere::titlehome {
 
 using engine::NotBuilt;
 
-void Dressroom::OpenCloset() {
-    NotBuilt("ClosetContainer");
-}
-
 void Dressroom::OpenSpecialStory(int) {
     NotBuilt("PopupSpecialStory");
 }

@@ -24,26 +24,52 @@ Store::Player* FindIf(std::vector<Store::Player>& players, Predicate matches) {
 }  // namespace
 
 Store::Store(std::filesystem::path file) : deviceId(NewId()), mFile(std::move(file)) {
+    const auto text = engine::TryReadFile(mFile);
+    if (!text) return;
     try {
-        if (const auto text = engine::TryReadFile(mFile)) Load(*text);
+        Load(*text);
     } catch (const std::exception& error) {
-        engine::LogWarning(std::string("The SDK stand-in's accounts are damaged: ") + error.what());
+        SetAside(error.what());
     }
 }
 
 void Store::Load(const std::string& text) {
+    // Read whole before anything is taken, so that a damaged file leaves the store empty.
     const engine::Json json = engine::ParseJson(text);
+    std::vector<Player> players;
     for (const engine::Json& player : json.at("players")) {
-        mPlayers.push_back(
+        players.push_back(
             {player.at("id").get<std::int64_t>(), player.at("providers").get<std::vector<int>>()});
     }
-    json.at("deviceId").get_to(deviceId);
-    json.at("lastPlayerId").get_to(lastPlayerId);
-    json.at("agreesToNotices").get_to(agreesToNotices);
-    json.at("agreesAtNight").get_to(agreesAtNight);
+    const auto device = json.at("deviceId").get<std::int64_t>();
+    const auto last = json.at("lastPlayerId").get<std::int64_t>();
+    const bool notices = json.at("agreesToNotices").get<bool>();
+    const bool night = json.at("agreesAtNight").get<bool>();
+    mPlayers = std::move(players);
+    deviceId = device;
+    lastPlayerId = last;
+    agreesToNotices = notices;
+    agreesAtNight = night;
+}
+
+// A phone keeps its accounts through anything the game does, so a damaged file is never written
+// over: the accounts in it may still be recovered by hand, and the player's progress with them.
+void Store::SetAside(const std::string& reason) {
+    std::filesystem::path kept = mFile;
+    kept += ".damaged";
+    std::error_code failed;
+    std::filesystem::rename(mFile, kept, failed);
+    engine::LogWarning(failed ? "The SDK stand-in's accounts are damaged (" + reason +
+                                    "), and could not be set aside: " + failed.message()
+                              : "The SDK stand-in's accounts are damaged (" + reason +
+                                    "); they are kept in " + kept.string() +
+                                    " and a new store is started");
+    mUnwritable = static_cast<bool>(failed);
 }
 
 void Store::Save() const {
+    // What could not be set aside is not written over.
+    if (mUnwritable) return;
     engine::Json players = engine::Json::array();
     for (const Player& player : mPlayers)
         players.push_back({{"id", player.id}, {"providers", player.providers}});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace quillmere::standin::native {
@@ -16,7 +17,8 @@ public:
         std::vector<int> providers;
     };
 
-    /// A missing or damaged file starts an empty store.
+    /// A missing file starts an empty store, and so does a damaged one, which is first set aside
+    /// beside it as NAME.damaged.
     explicit Store(std::filesystem::path file);
     void Save() const;
 
@@ -34,8 +36,11 @@ public:
 
 private:
     void Load(const std::string& text);
+    void SetAside(const std::string& reason);
 
     std::filesystem::path mFile;
+    /// A damaged file that could not be set aside, and so must not be written over.
+    bool mUnwritable = false;
     std::vector<Player> mPlayers;
 };
 

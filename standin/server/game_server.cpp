@@ -10,11 +10,12 @@ GameServer::GameServer(const LocalServerOptions& options)
     : mClock(options.clock),
       mWarn(options.warn),
       mService{.catalogue = Catalogue(PackedContent(options.contentDir, options.bodyKey), mWarn),
-               .store = PlayerStore(options.dataDir / "players.sqlite"),
+               .store = PlayerStore::OpenOrSetAside(options.dataDir / "players.sqlite", mWarn),
                .dataFiles = {},
                .baseUrl = {},
-               .contentUrl = {}},
-      mEndpoints(Feature::Registered()) {
+               .contentUrl = {},
+               .development = options.development},
+      mEndpoints(Feature::Registered(options.development)) {
     for (const Language language : kLanguages) {
         mService.dataFiles.try_emplace(language, mService.catalogue, language, options.dataDir);
     }
@@ -80,6 +81,7 @@ Json GameServer::Handle(const Endpoint& endpoint, const Json& request,
     try {
         auto changes = mService.store.Begin();
         Call call(mService, request, mClock(), std::move(player));
+        call.path = endpoint.path;
         Json datas = endpoint.handle(call);
         call.Finish(datas);
         changes.Commit();

@@ -7,6 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <map>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "standin/server/crypto.h"
@@ -24,6 +27,10 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kContentPath = "/content/";
 constexpr std::string_view kTimeZonePath = "/publisher/time_zone";
 constexpr std::string_view kAccountDeletePath = "/publisher/account_delete";
+// The publisher's sandbox authentication, which only the developer tools' sign-in simulator uses.
+constexpr std::string_view kSandboxPath = "/sandbox";
+constexpr std::string_view kSandboxSignInPath = "/sandbox/game/auth/signin";
+constexpr std::string_view kSandboxSignInPlayerPath = "/sandbox/game/auth/signinplayer";
 constexpr const char* kBinary = "application/octet-stream";
 constexpr std::size_t kLargestRequest = 1 << 20;
 /// Longer than the client waits for any answer.
@@ -201,6 +208,10 @@ private:
     void Serve(const Request& request, Response& response) {
         if (request.method == "POST" && request.path == kAccountDeletePath) {
             SendPlain({{"result_code", DeleteAccount(request) ? 0 : 1}}, response);
+        } else if (request.method == "POST" && request.path == kSandboxSignInPath) {
+            SandboxSignIn(request, response);
+        } else if (request.method == "POST" && request.path == kSandboxSignInPlayerPath) {
+            SandboxSignInPlayer(request, response);
         } else if (request.method == "POST") {
             const std::string path = request.path.substr(request.path.empty() ? 0 : 1);
             SendSealed(mGame.Answer(path, BodyOf(request)), response);
@@ -225,6 +236,60 @@ private:
             body.value("quib_certification_key", Json()) == mOptions.certificationKey;
         return certified && mGame.DeleteAccount(id.is_string() ? id.get<std::string>() : id.dump(),
                                                 request.get_header_value("Authorization"));
+    }
+
+    /// A sandbox identity for each device number; the token proves it to the second call.
+    struct SandboxPlayer {
+        std::int64_t did = 0;
+        Json Identity() const {
+            return {{"seq", static_cast<int>(did % 1'000'000)},
+                    {"player_id", did},
+                    {"idp_user_id", fmt::format("sandbox-{}", did)},
+                    {"idp_index", 0},
+                    {"idp_id", "guest"}};
+        }
+    };
+
+    void SandboxSignIn(const Request& request, Response& response) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        const bool usable = body.is_object() && body.value("appid", Json()).is_string() &&
+                            body.value("did", Json()).is_number_integer();
+        const bool certified =
+            mOptions.certificationKey.empty() ||
+            (usable && body.value("quib_certification_key", Json()) == mOptions.certificationKey);
+        if (!usable || !certified) {
+            return SendPlain({{"result_code", 1}, {"result_msg", "INVALID_REQUEST"}}, response);
+        }
+        const SandboxPlayer player{body["did"].get<std::int64_t>()};
+        const std::string token = RandomToken();
+        {
+            const std::scoped_lock lock(mSandboxMutex);
+            mSandboxTokens[token] = player;
+        }
+        response.set_header("Authorization", token);
+        Json data = player.Identity();
+        data["did"] = player.did;
+        SendPlain({{"result_code", 0}, {"result_msg", "SUCCESS"}, {"data", data}}, response);
+    }
+
+    void SandboxSignInPlayer(const Request& request, Response& response) {
+        std::optional<SandboxPlayer> player;
+        {
+            const std::scoped_lock lock(mSandboxMutex);
+            const auto found = mSandboxTokens.find(request.get_header_value("authorization"));
+            if (found != mSandboxTokens.end()) player = found->second;
+        }
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!player || !body.is_object() || body.value("player_id", Json()) != player->did) {
+            return SendPlain({{"result_code", 1}, {"result_msg", "UNAUTHORIZED"}}, response);
+        }
+        SendPlain({{"result_code", 0}, {"result_msg", "SUCCESS"}, {"data", {player->Identity()}}},
+                  response);
+    }
+
+    static std::string RandomToken() {
+        std::random_device source;
+        return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
     }
 
     void SendFile(const std::string& path, Response& response) const {
@@ -258,6 +323,8 @@ private:
     std::mutex mStopMutex;
     std::condition_variable mStopSignal;
     bool mStopping = false;
+    std::mutex mSandboxMutex;
+    std::map<std::string, SandboxPlayer> mSandboxTokens;
     std::future<void> mListener;
 };
 
@@ -280,6 +347,10 @@ std::string LocalServer::ContentUrl() const {
 
 std::string LocalServer::TimeZoneUrl() const {
     return mImpl->Url(kTimeZonePath);
+}
+
+std::string LocalServer::SandboxUrl() const {
+    return mImpl->Url(kSandboxPath);
 }
 
 std::string LocalServer::AccountDeleteUrl() const {
@@ -312,6 +383,13 @@ void LocalServer::SetGems(int gems) {
     mImpl->Game().AsLatestPlayer([&](Call& call) {
         Wallet& wallet = call.GetWallet();
         wallet.Add(kGem, std::max(gems, 0) - wallet.Count(kGem));
+    });
+}
+
+void LocalServer::SetDressTickets(int tickets) {
+    mImpl->Game().AsLatestPlayer([&](Call& call) {
+        Wallet& wallet = call.GetWallet();
+        wallet.Add(kDressTicket, std::max(tickets, 0) - wallet.Count(kDressTicket));
     });
 }
 

@@ -23,6 +23,8 @@ struct LocalServerOptions {
     std::string certificationKey;      ///< When set, account deletion must present it.
     std::string country = "US";        ///< What the time-zone service answers.
     ServerClock clock;                 ///< Empty: the system clock.
+    /// Also serves the developer panel's cheats, which no other server knows.
+    bool development = false;
     /// Told of content that cannot be used and of internal errors, from any
     /// thread. Empty: stderr.
     std::function<void(const std::string&)> warn;
@@ -43,6 +45,8 @@ public:
     std::string ContentUrl() const;  ///< Ends in "/".
     std::string TimeZoneUrl() const;
     std::string AccountDeleteUrl() const;
+    /// The host of the publisher's sandbox authentication, for the sign-in simulator.
+    std::string SandboxUrl() const;
 
     /// Makes the next `count` requests to `path` fail. `path` is the end of an address
     /// ("usergame/choice", "item_goods_management.json", "common/classic"), a folder ("content/"),
@@ -60,6 +64,8 @@ public:
     // nobody has.
     int Gems() const;
     void SetGems(int gems);
+    /// The dress tickets that are good in every title.
+    void SetDressTickets(int tickets);
     /// Puts the player before a chapter. A chapter that was finished before can
     /// be skipped.
     void SetChapter(int titleId, int chapter, bool finishedBefore);

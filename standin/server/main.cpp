@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Where the players' state is kept")->required();
     app.add_option("--content-dir", contentDir, "The packed content")->capture_default_str();
     app.add_option("--config", config, "Settings with the body cipher")->capture_default_str();
+    app.add_flag("--development", options.development, "Also serve the developer panel's cheats");
     CLI11_PARSE(app, argc, argv);
 
     try {

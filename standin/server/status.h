@@ -16,6 +16,7 @@ enum class Status {
     AlreadyRewarded = 507,
     NoSuchTitle = 701,
     NoSuchChapter = 702,
+    CannotPurchase = 1001,
     NotEnoughGems = 1002,
     NotEnoughTickets = 1003,
     AlreadyOwned = 1004,

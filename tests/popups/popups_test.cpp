@@ -4,7 +4,9 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/screen.h"
+#include "engine/gfx/sprite.h"
 #include "engine/host/host.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
@@ -15,6 +17,7 @@
 #include "popups/notices/notice_popup.h"
 #include "popups/service_popups.h"
 #include "session/delivery/data_manager.h"
+#include "session/shop_state.h"
 #include "support/engine/pixels.h"
 #include "support/engine/pointer.h"
 #include "support/services/store_test.h"
@@ -277,7 +280,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     Store().localizationData["ui_transferofservice_notice_usa"] =
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
-    const std::map<std::string_view, std::function<void()>> fillers = {
+    std::map<std::string_view, std::function<void()>> fillers = {
         {"Popup_Basic",
          [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
         {"Popup_SizeMes", [] { Popups().OpenSizeMesPopup("Download 120 MB?", {}); }},
@@ -285,6 +288,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_GuideToShop", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
         {"Popup_Reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},
         {"Popup_ChoiceHint", [] { Popups().OpenChoiceHint(true, {}); }},
+        {"Popup_DressBuy", [] { Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {}); }},
         {"Popup_ResetReturn", [] { Popups().OpenResetReturn(Enums::ReturnType::RESET, {}); }},
         {"Popup_MigrationResult", [] { Popups().OpenMigrationResultPopup("Moved.", {}); }},
         {"Popup_Notice",
@@ -295,6 +299,39 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
              RunFor(3);
          }},
     };
+    // The shop's offers read the catalogue; the shop itself needs a server, and its journeys draw
+    // it.
+    Store().Shop().shopProductData = Make<records::ShopProductData>(R"({
+        "product_list": [
+          {"seq_product": 201, "localization_product_name": "shop_a", "active_yn": "Y", "display_yn": "Y",
+           "tab_id": "PACKAGE", "limit_value": 1, "cost": 300, "end_date": 1900000000,
+           "localization_product_summary": "shop_a", "time_show_type": 1},
+          {"seq_product": 301, "localization_product_name": "shop_b", "active_yn": "Y", "display_yn": "Y",
+           "tab_id": "SUBSCRIBE", "limit_value": 1, "cost": 500, "end_date": 1900000000}],
+        "product_item_list": [
+          {"seq_product": 201, "reward_type": "NORMAL", "item_category": "GOOD", "item_id": "1",
+           "item_qny": 200},
+          {"seq_product": 201, "reward_type": "NORMAL", "item_category": "GOODS", "item_id": "3",
+           "item_qny": 5, "item_info_id": 9001}]})");
+    Store().Shop().shopData = {Make<records::ShopData>(R"({"seq_product": 301, "count": 1,
+                                                           "end_date": 1800300000})")};
+    Store().localizationData["shop_a"] = "Starter satchel";
+    Store().localizationData["shop_b"] = "Moonlit pass";
+    fillers.insert({
+        {"Popup_Shop", [] {}},
+        {"Popup_GemHistory", [] {}},
+        {"Popup_Purchase",
+         [] {
+             Popups().OpenPurchasePopup("Bundle of 10 tickets",
+                                        Assets::Find<Sprite>("shop/ticket_pack_l"), "Buy it now?",
+                                        Enums::PayType::GEM, 350, 500, ButtonType::two);
+         }},
+        {"Popup_PackageOne", [] { Popups().OpenPackageOne(201, true); }},
+        {"Popup_PackageDetail", [] { Popups().OpenPackageDetail(201); }},
+        {"Popup_PremiumPackage", [] { Popups().OpenPreminumPackage({}); }},
+        {"Popup_SubscribePackage",
+         [] { Popups().OpenSubscribePackagePopup(Enums::SubscribeShopType::Recieve, {}); }},
+    });
     // Made anew on every call, so it is not among the registered ones.
     const auto promotion = [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); };
     const auto managers = FindComponents<core::PopupManager>();

@@ -1,5 +1,8 @@
 #include "titlehome/dressroom.h"
 
+#include "titlehome/classic/dress_room_manager.h"
+#include "titlehome/home_controllers.h"
+
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
@@ -66,6 +69,11 @@ protected:
         mGame.RunFor(1.5f);
     }
     void Leave() {
+        // A title that the shop has packages for offers them over its home.
+        if (Shows({"Popup_TitlePackage"})) {
+            mGame.Back();
+            mGame.RunFor(0.5f);
+        }
         mGame.Back();
         mGame.Tap(test::kQuestionYes);
         test::AwaitScene(mGame, "Scene_Main");
@@ -82,6 +90,20 @@ protected:
 TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
     for (const int id : Store().titleListDataKeys()) {
         SCOPED_TRACE(id);
+        if (HomeControllers::ClassicDrives(id)) {
+            // The other controller's home; dress_room_manager_test.cpp looks at it closer.
+            Open(id);
+            const auto manager = FindComponent<DressRoomManager>();
+            mGame.WaitUntil([&] { return !manager->GetCharacters().empty(); }, "the classic home");
+            mGame.RunFor(1.5f);
+            mGame.Back();  // from the closet, where a reload opens it
+            mGame.RunFor(1);
+            const bool classic = Store().currentTitleData()->isOld();
+            EXPECT_EQ(manager->GetCharacters().size(), classic ? 3U : 2U);
+            EXPECT_THAT(Texts("CharName"), ElementsAre(classic ? "Seo Harin" : "Wren"));
+            Leave();
+            continue;
+        }
         Enter(id);
         const bool classic = Store().currentTitleData()->isOld();
         EXPECT_EQ(Stage().characterCount(), classic ? 3 : 2);

@@ -62,7 +62,10 @@ void Driver::Restart() {
     const auto server = mGame ? mGame->Server() : nullptr;
     if (mGame) mGame->GetWorld().NotifyQuit();
     mGame.reset();
-    const auto clock = [this] { return kFirstDay + mFrames.load() * 16'666'667ns; };
+    const auto clock = [this] {
+        return kFirstDay + mSkippedDays.load() * std::chrono::days(1) +
+               mFrames.load() * 16'666'667ns;
+    };
     mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
     if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);
 }

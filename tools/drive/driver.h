@@ -51,6 +51,8 @@ public:
 
     void Step();
     void RunFor(float seconds);
+    /// Moves the clock of the game and of the server on by whole days at once.
+    void SkipDays(int days) { mSkippedDays += days; }
     /// Steps until `done`; `what` names it in the failure after `seconds` of game time.
     void WaitUntil(const std::function<bool()>& done, std::string_view what,
                    float seconds = kPatience);
@@ -96,6 +98,7 @@ private:
     engine::LogRedirect mRedirect;
     /// Read by the server's threads, as their clock.
     std::atomic<std::int64_t> mFrames = 0;
+    std::atomic<int> mSkippedDays = 0;
     /// Those that the server is holding, as a "timeout" fault told it to.
     std::vector<std::weak_ptr<engine::HttpTransfer>> mStalledTransfers;
     std::unique_ptr<app::Game> mGame;

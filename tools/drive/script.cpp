@@ -109,6 +109,8 @@ const struct Command {
     {"expect quit", [](D d, A) { d.WaitUntil([&] { return d.HasQuit(); }, "the game to quit"); }},
     {"allow error *", [](D d, A a) { d.AllowError(a.Text(0)); }},
     {"gems #", [](D d, A a) { d.Server().SetGems(a.Whole(0)); }},
+    {"dress tickets #", [](D d, A a) { d.Server().SetDressTickets(a.Whole(0)); }},
+    {"days #", [](D d, A a) { d.SkipDays(a.Whole(0)); }},
     {"chapter # #", [](D d, A a) { d.Server().SetChapter(a.Whole(0), a.Whole(1), false); }},
     {"chapter # # again", [](D d, A a) { d.Server().SetChapter(a.Whole(0), a.Whole(1), true); }},
     {"fault * *", [](D d, A a) { d.AddFault(a.Text(0), a.Text(1)); }},

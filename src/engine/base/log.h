@@ -54,4 +54,17 @@ private:
     Sink mSink;
 };
 
+/// Hears every line of the log, beside whoever takes it, for as long as it lives. A line that
+/// a listener logs itself is not heard again.
+class LogListener {
+public:
+    explicit LogListener(LogRedirect::Sink sink);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+
+private:
+    LogRedirect::Sink mSink;
+};
+
 }  // namespace quillmere::engine

@@ -1,7 +1,12 @@
 #include "engine/gfx/gl_context.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <string_view>
+#include <vector>
 
 namespace quillmere::engine {
 namespace {
@@ -12,6 +17,8 @@ struct Context {
     int id = 0;
     int lastId = 0;
     bool hasWindow = false;
+    bool windowKeepsPixels = false;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
 };
 Context sContext;
 
@@ -36,6 +43,42 @@ void CreateHiddenContext() {
     }
 }
 
+bool HasExtension(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+/// Asks the window's surface to keep its pixels after a swap, and looks for a swap that names
+/// what changed. Neither is needed: without them, every frame sends the whole picture.
+void ExamineWindowSurface() {
+    sContext.windowKeepsPixels = false;
+    sContext.swapWithDamage = nullptr;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+    EGLint behaviour = 0;
+    if (!eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) eglGetError();
+    // An offscreen window is a pixel buffer, which a swap leaves as it is.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    sContext.windowKeepsPixels =
+        (driver && std::string_view(driver) == "offscreen") ||
+        (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED);
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    for (const char* name :
+         {"EGL_KHR_swap_buffers_with_damage", "EGL_EXT_swap_buffers_with_damage"}) {
+        if (sContext.swapWithDamage || !HasExtension(extensions, name)) continue;
+        const std::string function =
+            std::string("eglSwapBuffersWithDamage") + (name[4] == 'K' ? "KHR" : "EXT");
+        sContext.swapWithDamage = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
+            eglGetProcAddress(function.c_str()));
+    }
+}
+
 std::string GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
@@ -57,11 +100,36 @@ void GlContext::RequestAttributes() {
 void GlContext::Adopt() {
     sContext.id = ++sContext.lastId;
     sContext.hasWindow = true;
+    ExamineWindowSurface();
 }
 
 void GlContext::Release() {
     sContext.id = 0;
     sContext.hasWindow = false;
+    sContext.windowKeepsPixels = false;
+    sContext.swapWithDamage = nullptr;
+}
+
+bool GlContext::WindowKeepsPixels() {
+    return sContext.hasWindow && sContext.windowKeepsPixels;
+}
+
+void GlContext::SwapWindow(std::span<const Rect> changed) {
+    if (!sContext.hasWindow) return;
+    if (sContext.swapWithDamage && !changed.empty()) {
+        std::vector<EGLint> rects;
+        for (const Rect& area : changed) {
+            rects.insert(rects.end(),
+                         {static_cast<EGLint>(area.x), static_cast<EGLint>(area.y),
+                          static_cast<EGLint>(area.width), static_cast<EGLint>(area.height)});
+        }
+        if (sContext.swapWithDamage(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                    rects.data(), static_cast<EGLint>(changed.size()))) {
+            return;
+        }
+        eglGetError();
+    }
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
 }
 
 void GlContext::Require() {

@@ -2,8 +2,11 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+
+#include "engine/base/math.h"
 
 namespace quillmere::engine {
 
@@ -36,6 +39,12 @@ public:
     static void Require();
     /// The pixels of the host's window; none without one.
     static std::optional<glm::ivec2> WindowSize();
+    /// Whether the window's buffer keeps its pixels from one frame to the next, so that a frame
+    /// need only draw on it what changed.
+    static bool WindowKeepsPixels();
+    /// Shows what was drawn on the window. `changed` (pixels from the lower left) holds all that
+    /// differs from the frame shown before; where the window system can, only that is sent.
+    static void SwapWindow(std::span<const Rect> changed);
     /// Tells contexts apart, since GL objects die with theirs; 0 while there is none.
     static int Id();
 

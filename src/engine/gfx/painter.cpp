@@ -51,17 +51,25 @@ void BindTexture(int unit, Texture& texture) {
 
 }  // namespace
 
-Painter::Painter(Surface surface, float time)
-    : mDevice(Device::Current()),
-      mSurface(surface),
-      mTime(time),
-      mViewport(surface.Area()),
-      mViewBounds(Bounds::Of(mViewport)) {}
+Painter::Painter(Surface surface, float time, std::optional<Rect> limit)
+    : mDevice(Device::Current()), mSurface(surface), mTime(time), mLimit(limit) {
+    SetView(surface.Area(), {});
+}
+
+float Painter::BlurDeviation(const Material& material, float surfaceHeight) {
+    const auto& blur = material.GetShader()->GetBlur();
+    const bool blurs =
+        blur && (blur->when.empty() || material.GetFloat(blur->when) == blur->equals);
+    const float deviation =
+        blurs ? material.GetFloat(blur->strength) * kBlurPerStrength * surfaceHeight : 0;
+    return deviation > 0 ? deviation : 0;
+}
 
 void Painter::SetView(Rect viewport, const Affine& worldToPixels) {
     if (viewport != mViewport) Flush();
     mViewport = viewport;
-    mViewBounds = Bounds::Of(viewport);
+    mScissor = mLimit ? viewport.Intersection(*mLimit) : viewport;
+    mViewBounds = Bounds::Of(mScissor);
     mWorldToPixels = worldToPixels;
 }
 
@@ -230,11 +238,7 @@ void Painter::Submit(const Batch& batch) {
 
 Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
     RenderTarget& sharp = mSurface.Snapshot();
-    const auto& blur = material.GetShader()->GetBlur();
-    const bool blurs =
-        blur && (blur->when.empty() || material.GetFloat(blur->when) == blur->equals);
-    const float deviation =
-        blurs ? material.GetFloat(blur->strength) * kBlurPerStrength * sharp.Size().y : 0;
+    const float deviation = BlurDeviation(material, sharp.Size().y);
     if (!(deviation > 0)) return {&sharp, &mDevice.Transparent(), 0};
     return {&sharp, &Blurred(sharp, deviation), std::min(1.0f, deviation / kSmallestBlur)};
 }
@@ -243,11 +247,19 @@ void Painter::BindSurface(bool withStencil) {
     glBindFramebuffer(GL_FRAMEBUFFER, mSurface.Framebuffer(withStencil));
     glViewport(0, 0, mSurface.width, mSurface.height);
     glDisable(GL_SCISSOR_TEST);
-    if (withStencil && !std::exchange(mStencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
-    if (mViewport != mSurface.Area()) {
+    if (mLimit) {
+        // Only what is drawn now needs its stencil cleared.
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(mViewport.x), static_cast<GLint>(mViewport.y),
-                  static_cast<GLsizei>(mViewport.width), static_cast<GLsizei>(mViewport.height));
+        glScissor(static_cast<GLint>(mLimit->x), static_cast<GLint>(mLimit->y),
+                  static_cast<GLsizei>(mLimit->width), static_cast<GLsizei>(mLimit->height));
+    }
+    if (withStencil && !std::exchange(mStencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
+    if (mScissor != mSurface.Area()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(mScissor.x), static_cast<GLint>(mScissor.y),
+                  static_cast<GLsizei>(mScissor.width), static_cast<GLsizei>(mScissor.height));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
     }
     (mBlending ? glEnable : glDisable)(GL_BLEND);
 }

@@ -18,8 +18,12 @@ struct Program;
 /// been flushed when it dies is lost.
 class Painter {
 public:
-    /// `time` is what animated shaders see.
-    explicit Painter(Surface surface, float time = 0);
+    /// `time` is what animated shaders see. With a `limit` (whole pixels), nothing outside it
+    /// changes.
+    explicit Painter(Surface surface, float time = 0, std::optional<Rect> limit = std::nullopt);
+
+    /// The deviation in pixels of the blur behind a material, on a surface of that height.
+    static float BlurDeviation(const Material& material, float surfaceHeight);
 
     /// From now on, draws only within `viewport` (whole pixels) and through that transform.
     void SetView(Rect viewport, const Affine& worldToPixels);
@@ -90,7 +94,10 @@ private:
     Device& mDevice;
     Surface mSurface;
     float mTime;
+    std::optional<Rect> mLimit;
     Rect mViewport;
+    /// The viewport within the limit.
+    Rect mScissor;
     Bounds mViewBounds;
     Affine mWorldToPixels;
     bool mBlending = true;

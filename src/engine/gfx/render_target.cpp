@@ -50,6 +50,8 @@ void RenderTarget::Draw(Texture& texture, Rect area, Rect uv, Color tint,
 }
 
 unsigned RenderTarget::Framebuffer(bool withStencil) {
+    // Asked for by whatever draws on it.
+    Restamp();
     const GLuint texture = Upload();
     if (mFramebuffer == 0) {
         glGenFramebuffers(1, &mFramebuffer);

@@ -23,10 +23,8 @@ float ShaderTime() {
     return static_cast<float>(std::fmod(GetTime().now, 3600));
 }
 
-void ShowBetweenBars(const Surface& picture, const Surface& window) {
-    Painter(window).Clear(Color::Black());
-    picture.CopyTo(window, {(window.width - picture.width) / 2, 0});
-}
+/// Stands for the black that a screen without a background starts from.
+constexpr std::uint64_t kBlackSignature = 0x626c61636b;
 
 template <class T>
 std::vector<T*> Living(const std::vector<Ref<T>>& handles) {
@@ -89,27 +87,74 @@ bool Renderer::NeedsFrame() const {
     return mShowsAnimatedShader || mDrawnChanges != World::ChangeCount();
 }
 
+void Renderer::Invalidate() {
+    mDrawnChanges.reset();
+    mLastFrame.reset();
+    mUnderlay.reset();
+    mPresentedSize.reset();
+}
+
 bool Renderer::DrawFrame() {
     if (!NeedsFrame()) return false;
     const auto window = GlContext::WindowSize();
-    if (window == glm::ivec2(Screen::Size())) {
-        DrawScreen(Surface::Window(window->x, window->y));
-    } else {
-        const Surface picture = Surface::Of(ScreenPicture());
-        DrawScreen(picture);
-        if (window) ShowBetweenBars(picture, Surface::Window(window->x, window->y));
-    }
+    const Surface kept = KeptFrame();
+    const Damage drawn = DrawScreen(kept);
     // Counted afterwards: meshes rebuilt for this very frame are no reason for another.
     mDrawnChanges = World::ChangeCount();
+    mPresented.clear();
+    if (mKeptOnWindow) {
+        mPresented = mUnpresented.Areas();
+        mUnpresented = {};
+    } else if (window) {
+        Present(kept, *window);
+    }
+    // A camera that draws into a picture of its own draws in every frame.
+    const bool drewTargets = std::ranges::any_of(
+        Cameras(), [](const Camera* camera) { return camera->Target() != nullptr; });
+    if (drawn.IsEmpty() && mPresented.empty() && !drewTargets) return false;
     ++mFramesDrawn;
     return true;
+}
+
+Surface Renderer::KeptFrame() {
+    const auto window = GlContext::WindowSize();
+    const bool onWindow =
+        window && *window == glm::ivec2(Screen::Size()) && GlContext::WindowKeepsPixels();
+    if (onWindow != mKeptOnWindow) {
+        mKeptOnWindow = onWindow;
+        mLastFrame.reset();
+        mPresentedSize.reset();
+    }
+    return onWindow ? Surface::Window(window->x, window->y) : Surface::Of(ScreenPicture());
+}
+
+void Renderer::Present(const Surface& picture, glm::ivec2 window) {
+    const Surface screen = Surface::Window(window.x, window.y);
+    const glm::ivec2 corner((window.x - picture.width) / 2, 0);
+    // A window that does not keep its last frame gets all of this one.
+    if (!GlContext::WindowKeepsPixels() || mPresentedSize != window) {
+        if (window != glm::ivec2(picture.width, picture.height))
+            Painter(screen).Clear(Color::Black());
+        picture.CopyTo(screen, corner);
+        mPresented = {screen.Area()};
+        mPresentedSize = window;
+    } else {
+        for (const Rect& area : mUnpresented.Areas()) {
+            picture.CopyArea(screen, area, corner);
+            mPresented.push_back(
+                {area.x + static_cast<float>(corner.x), area.y, area.width, area.height});
+        }
+    }
+    mUnpresented = {};
 }
 
 Bitmap Renderer::ReadScreen() {
     const DecodeAtOnce atOnce;
     onBeforeRender.Invoke();
     RenderTarget& picture = ScreenPicture();
-    DrawScreen(Surface::Of(picture));
+    const Surface kept = KeptFrame();
+    DrawScreen(kept);
+    if (mKeptOnWindow) kept.CopyTo(Surface::Of(picture), {0, 0});
     return picture.Read();
 }
 
@@ -128,7 +173,7 @@ RenderTarget& Renderer::ScreenPicture() {
     return *mScreenPicture;
 }
 
-void Renderer::DrawScreen(const Surface& surface) {
+Damage Renderer::DrawScreen(const Surface& surface) {
     Device::Current().Budget().BeginFrame();
     mStats = {};
     mShowsAnimatedShader = false;
@@ -158,10 +203,102 @@ void Renderer::DrawScreen(const Surface& surface) {
         }
     }
 
-    Painter painter(surface, ShaderTime());
-    if (!mPasses[first].Hides(surface.Area())) painter.Clear(Color::Black());
-    for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Paint(painter);
+    // Only what differs from the last frame is drawn again.
+    std::vector<Look> frame;
+    const bool clearsBlack = !mPasses[first].Hides(surface.Area());
+    if (clearsBlack) frame.push_back({.area = surface.Area(), .signature = kBlackSignature});
+    const Vec2 size(surface.width, surface.height);
+    for (std::size_t i = first; i < mPasses.size(); ++i) mPasses[i].Survey(frame, size);
+    Damage damage;
+    if (std::exchange(mLastFrameSize, size) != size) mLastFrame.reset();
+    std::size_t unchanged = 0;
+    if (mLastFrame) {
+        damage = Compare(*mLastFrame, frame);
+        damage.Clip(surface.Area());
+        unchanged = CommonStart(*mLastFrame, frame);
+    } else {
+        damage.Add(surface.Area());
+    }
+    if (mUnderlay && mUnderlay->upTo > unchanged) mUnderlay.reset();
+    mShowsAnimatedShader |= std::ranges::any_of(frame, &Look::animated);
+    for (const Rect& area : damage.Areas()) {
+        DrawArea(surface, area, {first, clearsBlack, unchanged}, frame);
+    }
+    for (const Rect& area : damage.Areas()) mUnpresented.Add(area);
+    mLastFrame = std::move(frame);
+    mLastDamage = damage.Areas();
+    return damage;
+}
+
+void Renderer::Paint(Painter& painter, Rect area, const FrameStart& start, std::size_t from,
+                     std::size_t to) const {
+    if (start.clearsBlack && from == 0) painter.Clear(Color::Black());
+    for (std::size_t i = start.firstPass; i < mPasses.size(); ++i) {
+        mPasses[i].Paint(painter, area, from, to);
+    }
+}
+
+bool Renderer::DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
+                              const std::vector<Look>& frame) {
+    if (mUnderlay && Holds(mUnderlay->area, area)) {
+        const Vec2 corner = mUnderlay->area.Min();
+        Surface::Of(*mUnderlay->picture)
+            .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
+                      glm::ivec2(corner));
+        Painter painter(surface, ShaderTime(), area);
+        Paint(painter, area, start, mUnderlay->upTo, SIZE_MAX);
+        Finish(painter);
+        return true;
+    }
+    // Worth keeping only for an area that changes frame after frame, and only up to a step that
+    // no mask is open around, since the stencil is not kept.
+    if (std::ranges::find(mLastDamage, area) == mLastDamage.end()) return false;
+    std::size_t upTo = std::min(start.unchanged, frame.size());
+    while (upTo > 0 && upTo < frame.size() && frame[upTo].masked) --upTo;
+    constexpr std::size_t kFewestSteps = 2;
+    if (upTo < kFewestSteps) return false;
+    Painter painter(surface, ShaderTime(), area);
+    Paint(painter, area, start, 0, upTo);
+    painter.Flush();
+    if (!mUnderlay || mUnderlay->picture->Size() != area.Size()) {
+        mUnderlay = Underlay{RenderTarget::Create(static_cast<int>(area.width),
+                                                  static_cast<int>(area.height), "underlay")};
+    }
+    surface.CopyArea(Surface::Of(*mUnderlay->picture), area, -glm::ivec2(area.Min()));
+    mUnderlay->area = area;
+    mUnderlay->upTo = upTo;
+    Paint(painter, area, start, upTo, SIZE_MAX);
     Finish(painter);
+    return true;
+}
+
+void Renderer::DrawArea(const Surface& surface, Rect area, const FrameStart& start,
+                        const std::vector<Look>& frame) {
+    // A filter over the area reads beyond it, where the picture holds the last frame's finished
+    // pixels rather than what lay behind the filter. So more is drawn, and then put back as it was.
+    const Rect drawn = AreaToDraw(area, frame).Intersection(surface.Area());
+    if (drawn == area && DrawOnUnderlay(surface, area, start, frame)) return;
+    // Only for the frame, so that it holds no room while no filter is drawn again.
+    std::shared_ptr<RenderTarget> kept;
+    const glm::ivec2 corner(drawn.Min());
+    if (drawn != area) {
+        kept = RenderTarget::Create(static_cast<int>(drawn.width), static_cast<int>(drawn.height),
+                                    "kept");
+        surface.CopyArea(Surface::Of(*kept), drawn, -corner);
+    }
+    Painter painter(surface, ShaderTime(), drawn);
+    Paint(painter, drawn, start, 0, SIZE_MAX);
+    Finish(painter);
+    if (!kept) return;
+    const Vec2 low = drawn.Min(), high = drawn.Max();
+    const Vec2 inLow = area.Min(), inHigh = area.Max();
+    for (const Rect& strip :
+         {Rect::FromCorners(low, {high.x, inLow.y}), Rect::FromCorners({low.x, inHigh.y}, high),
+          Rect::FromCorners({low.x, inLow.y}, {inLow.x, inHigh.y}),
+          Rect::FromCorners({inHigh.x, inLow.y}, {high.x, inHigh.y})}) {
+        Surface::Of(*kept).CopyArea(
+            surface, {strip.x - drawn.x, strip.y - drawn.y, strip.width, strip.height}, corner);
+    }
 }
 
 void Renderer::DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/damage.h"
 #include "engine/gfx/frame_stats.h"
 
 namespace quillmere::engine {
@@ -26,12 +27,15 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws to the host's window (without one, to a picture of the screen's size) unless that
-    /// would repeat the last frame. True when it drew, so that the host swaps buffers.
+    /// Draws what changed since the last frame on a picture of the screen's size, which keeps the
+    /// frame, and shows that on the host's window, if there is one. True when it drew anything;
+    /// the host then presents `Presented()`, if that holds anything.
     bool DrawFrame();
     bool NeedsFrame() const;
-    /// Makes the next frame draw: the window was uncovered.
-    void Invalidate() { mDrawnChanges.reset(); }
+    /// Makes the next frame draw all of the screen: the window was uncovered.
+    void Invalidate();
+    /// The window's pixels, from the lower left, that the last drawn frame changed.
+    const std::vector<Rect>& Presented() const { return mPresented; }
 
     /// Draws the screen as it is now and gives back its pixels. These two decode at once the
     /// pictures that a frame would wait for.
@@ -57,7 +61,35 @@ public:
 
 private:
     RenderTarget& ScreenPicture();
-    void DrawScreen(const Surface& surface);
+    /// Where the last frame is kept: on the window itself, when it keeps its pixels and is the
+    /// screen's size; otherwise on the screen's picture.
+    Surface KeptFrame();
+    /// Where the frame's steps begin.
+    struct FrameStart {
+        std::size_t firstPass;
+        /// The first step is black all over.
+        bool clearsBlack;
+        /// So many steps draw as they did in the last frame.
+        std::size_t unchanged;
+    };
+    /// What the steps up to one of them drew on an area that changes frame after frame.
+    struct Underlay {
+        std::shared_ptr<RenderTarget> picture;
+        Rect area;
+        std::size_t upTo = 0;
+    };
+
+    /// Draws what changed, and gives where.
+    Damage DrawScreen(const Surface& surface);
+    void DrawArea(const Surface& surface, Rect area, const FrameStart& start,
+                  const std::vector<Look>& frame);
+    /// Draws the area on what lies under its changes, kept from an earlier frame, or keeps that
+    /// while it draws. False when neither is worth it.
+    bool DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
+                        const std::vector<Look>& frame);
+    void Paint(Painter& painter, Rect area, const FrameStart& start, std::size_t from,
+               std::size_t to) const;
+    void Present(const Surface& picture, glm::ivec2 window);
     void DrawToTarget(const Camera& camera, const std::vector<Drawable*>& drawables);
     void Finish(Painter& painter);
 
@@ -67,6 +99,16 @@ private:
     std::vector<ViewPass> mPasses;
     std::shared_ptr<RenderTarget> mScreenPicture;
     std::optional<std::uint64_t> mDrawnChanges;
+    /// How the kept frame was drawn, or none when all of it is to be drawn.
+    std::optional<std::vector<Look>> mLastFrame;
+    Vec2 mLastFrameSize{0};
+    std::vector<Rect> mLastDamage;
+    std::optional<Underlay> mUnderlay;
+    bool mKeptOnWindow = false;
+    /// What the kept frame has and the window does not show yet.
+    Damage mUnpresented;
+    std::optional<glm::ivec2> mPresentedSize;
+    std::vector<Rect> mPresented;
     bool mShowsAnimatedShader = false;
     FrameStats mStats;
     std::int64_t mFramesDrawn = 0;

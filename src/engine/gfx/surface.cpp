@@ -63,6 +63,33 @@ void Surface::CopyTo(const Surface& other, glm::ivec2 corner) const {
     Copy(*this, other, corner, {width, height});
 }
 
+void Surface::CopyArea(const Surface& other, Rect area, glm::ivec2 offset) const {
+    if (area.IsEmpty()) return;
+    // Asked for first: making a framebuffer binds it.
+    const GLuint source = Framebuffer(false);
+    const GLuint destination = other.Framebuffer(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 min(area.Min());
+    const glm::ivec2 max(area.Max());
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + offset.x, min.y + offset.y,
+                      max.x + offset.x, max.y + offset.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+float BlurReach(float deviation) {
+    if (!(deviation > 0)) return 0;
+    const float widths = deviation / kWidestPass;
+    const float rounds = std::clamp(std::ceil(widths * widths), 1.f, kMostRounds);
+    // Each round's outermost taps, each a quarter-size pixel wide; the two halvings; and the
+    // final sampling of the quarter-size picture between its pixels. A quarter more to spare.
+    constexpr float kFarTap = 3.2308f / kBlurPassDeviation;
+    constexpr float kQuarterPixel = 4;
+    const float reach =
+        kFarTap * deviation * std::sqrt(rounds) + kQuarterPixel * rounds + 3 * kQuarterPixel;
+    return std::ceil(reach * 1.25f) + 8;
+}
+
 RenderTarget& Blurred(RenderTarget& picture, float deviation) {
     RenderTarget& half = CopyScaled(Surface::Of(picture), Device::Scratch::Half, 2);
     RenderTarget& quarter = CopyScaled(Surface::Of(half), Device::Scratch::Quarter, 2);

@@ -18,6 +18,9 @@ struct Surface {
     RenderTarget& Snapshot() const;
     /// Pixel for pixel, with its lower left corner at `corner`.
     void CopyTo(const Surface& other, glm::ivec2 corner) const;
+    /// Pixel for pixel, `area` (whole pixels) of this to the same place of `other`, moved by
+    /// `offset`.
+    void CopyArea(const Surface& other, Rect area, glm::ivec2 offset = {0, 0}) const;
 
     RenderTarget* target;
     int width;
@@ -26,5 +29,7 @@ struct Surface {
 
 /// A quarter-size Gaussian blur of `picture` with that deviation in pixels, good until the next.
 RenderTarget& Blurred(RenderTarget& picture, float deviation);
+/// How far, in pixels, a pixel of such a blur reads from: beyond that nothing changes it.
+float BlurReach(float deviation);
 
 }  // namespace quillmere::engine

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -133,6 +134,13 @@ private:
 Texture::Texture(int width, int height, Format format, std::string name)
     : mName(std::move(name)), mWidth(width), mHeight(height), mFormat(format) {
     CheckSize(width, height);
+    Restamp();
+}
+
+void Texture::Restamp() {
+    // Textures may be made on any thread.
+    static std::atomic<std::uint64_t> sLastStamp = 0;
+    mStamp = ++sLastStamp;
 }
 
 Texture::~Texture() {
@@ -168,11 +176,17 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, std::string name) {
 }
 
 void Texture::SetFilterMode(FilterMode filter) {
-    mSamplingChanged |= SetAndRedraw(mFilter, filter);
+    if (SetAndRedraw(mFilter, filter)) {
+        mSamplingChanged = true;
+        Restamp();
+    }
 }
 
 void Texture::SetWrapMode(WrapMode wrap) {
-    mSamplingChanged |= SetAndRedraw(mWrap, wrap);
+    if (SetAndRedraw(mWrap, wrap)) {
+        mSamplingChanged = true;
+        Restamp();
+    }
 }
 
 void Texture::Write(int x, int y, const Bitmap& block) {
@@ -209,6 +223,7 @@ void Texture::AddPatch(Patch patch) {
     if (patch.width == mWidth && patch.height == mHeight) mPatches.clear();
     mPatches.push_back(std::move(patch));
     mOpaque = false;
+    Restamp();
     World::MarkChanged();
 }
 
@@ -229,6 +244,7 @@ void Texture::Reinitialize(int width, int height) {
     mDecodedMipmaps = false;
     mOpaque = false;
     mMipmapped = false;
+    Restamp();
     World::MarkChanged();
 }
 
@@ -325,6 +341,19 @@ bool Texture::TakeDecoded() {
     return true;
 }
 
+bool Texture::Prepare() {
+    if (HasPixels()) return true;
+    if (!mDecode) return false;
+    if (DecodeAtOnce::IsActive()) {
+        DecodeFile();
+        return true;
+    }
+    std::optional<DecodedPixels> pixels = mDecode->Take();
+    if (!pixels) return false;
+    Accept(std::move(*pixels));
+    return true;
+}
+
 void Texture::DecodeFile() {
     if (HasPixels()) return;
     Accept(mDecode ? mDecode->TakeNow()
@@ -339,6 +368,7 @@ void Texture::Evict() {
 void Texture::Accept(DecodedPixels pixels) {
     mDecode = {};
     mEvicted = false;
+    Restamp();
     if (!pixels.error.empty()) {
         mFile = {};
         LogError(fmt::format("The texture \"{}\" is damaged: {}", mName, pixels.error));

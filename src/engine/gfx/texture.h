@@ -79,6 +79,13 @@ public:
     /// For the renderer: it is drawn much smaller than it is. Mipmaps cost room and time on every
     /// pixel, so only such pictures get them.
     void WantMipmaps();
+    /// For the renderer, before it compares a frame with the last: takes the pixels that were
+    /// decoded for it, if they are ready, but starts no decoding, which drawing it does once it
+    /// knows whether the picture is drawn shrunk. True when the texture has pixels to draw.
+    bool Prepare();
+    /// For the renderer: changes whenever what the texture shows may have changed. No two
+    /// textures, not even one made where another was freed, share a stamp.
+    std::uint64_t Stamp() const { return mStamp; }
 
 protected:
     enum class Format { Rgba, Coverage };
@@ -88,6 +95,8 @@ protected:
     /// Gives the GL texture back; the next `Upload` makes an empty one.
     virtual void ReleaseDeviceObjects();
     bool IsOnDevice() const;
+    /// What the texture shows may have changed.
+    void Restamp();
 
 private:
     friend class TextureBudget;
@@ -136,6 +145,7 @@ private:
     bool mSamplingChanged = true;
     unsigned mGlName = 0;
     int mContextId = 0;
+    std::uint64_t mStamp = 0;
 };
 
 }  // namespace quillmere::engine

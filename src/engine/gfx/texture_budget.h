@@ -31,6 +31,8 @@ public:
     /// The texture is about to be drawn: it is marked, and counted from now on.
     void Use(Texture& texture);
     void Forget(Texture& texture);
+    /// Of the pictures on the device.
+    std::int64_t Bytes() const { return mBytes; }
 
 private:
     static std::int64_t BytesOf(const Texture& texture);

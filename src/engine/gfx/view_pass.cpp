@@ -10,6 +10,7 @@
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/shader.h"
+#include "engine/gfx/surface.h"
 #include "engine/gfx/texture.h"
 
 namespace quillmere::engine {
@@ -56,6 +57,32 @@ void MarkTextures(TextureBudget& budget, const DrawItem& item) {
     if (item.softMask && item.softMask->texture) budget.Mark(*item.softMask->texture);
 }
 
+/// Takes what has been decoded for it, so that a picture that has just come in differs.
+void Sign(Signature& signature, Texture* texture) {
+    signature.Add(texture);
+    if (!texture) return;
+    signature.Add(texture->Prepare());
+    signature.Add(texture->Stamp());
+}
+
+void Sign(Signature& signature, const Material& material) {
+    const Shader& shader = *material.GetShader();
+    signature.Add(&shader);
+    signature.Add(material.GetVector("_Color"));
+    for (const Shader::Parameter& parameter : shader.Parameters()) {
+        signature.Add(material.GetVector(parameter.name));
+        if (parameter.type == Shader::Parameter::Type::Texture) {
+            Sign(signature, material.GetTexture(parameter.name).get());
+        }
+    }
+}
+
+void Sign(Signature& signature, const Stencil& stencil) {
+    signature.Add(static_cast<int>(stencil.op));
+    signature.Add(stencil.depth);
+    signature.Add(stencil.showMask);
+}
+
 }  // namespace
 
 void ViewPass::Gather(const Camera& camera, const std::vector<Drawable*>& drawables) {
@@ -68,6 +95,7 @@ void ViewPass::Gather(const Camera& camera, const std::vector<Drawable*>& drawab
     }
     mPostPass = camera.PostPass().get();
     mList.Clear();
+    mLooks.clear();
     for (Drawable* drawable : drawables) {
         if (!drawable->IsOverlay() && drawable->IsSeenBy(camera)) Emit(*drawable);
     }
@@ -80,6 +108,7 @@ void ViewPass::GatherOverlays(Rect screen, const std::vector<Drawable*>& drawabl
     mClearColor.reset();
     mPostPass = nullptr;
     mList.Clear();
+    mLooks.clear();
     for (Drawable* drawable : drawables) {
         if (drawable->IsOverlay()) Emit(*drawable);
     }
@@ -148,14 +177,94 @@ bool ViewPass::Hides(Rect area) const {
     return (mClearColor || mCover) && Bounds::Of(mViewport).Contains(Bounds::Of(area));
 }
 
-void ViewPass::Paint(Painter& painter) const {
+void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
+    mLooks.clear();
+    mFirstLook = frame.size();
     if (mViewport.IsEmpty()) return;
-    painter.SetView(mViewport, mWorldToPixels);
-    if (mClearColor && !mCover) painter.Clear(*mClearColor);
-    for (const DrawItem& item : std::span(mList.Items()).subspan(mCover.value_or(0))) {
-        painter.Draw(item);
+    const Rect view = mViewport.Intersection(Rect::FromCorners(Vec2(0), surfaceSize));
+    if (mClearColor && !mCover) {
+        Signature signature;
+        signature.Add(view);
+        signature.Add(*mClearColor);
+        frame.push_back({.area = view, .signature = signature.Value()});
     }
-    if (mPostPass) painter.PassThrough(*mPostPass);
+    for (const DrawItem& item : std::span(mList.Items()).subspan(mCover.value_or(0))) {
+        const Affine toPixels = mWorldToPixels * item.toWorld;
+        Bounds bounds;
+        for (const Vertex& vertex : item.mesh->vertices)
+            bounds.Include(toPixels.Point(vertex.position));
+        Rect area = Rect::FromCorners({bounds.left, bounds.bottom}, {bounds.right, bounds.top});
+        // Rasterising rounds to the nearest pixel centre, which lies within half a pixel.
+        area = Widen(area, 1).Intersection(view);
+
+        Signature signature;
+        signature.Add(view);
+        signature.Add(toPixels);
+        signature.AddAll(item.mesh->vertices);
+        signature.AddAll(item.mesh->indices);
+        Sign(signature, item.texture);
+        signature.Add(item.tint);
+        signature.Add(item.alpha);
+        signature.Add(item.additive);
+        Sign(signature, item.stencil);
+        if (const auto& clip = item.clip) {
+            const Bounds clipped = Bounds::Of(clip->area, mWorldToPixels);
+            area = area.Intersection(Widen(
+                Rect::FromCorners({clipped.left, clipped.bottom}, {clipped.right, clipped.top}),
+                1));
+            signature.Add(mWorldToPixels);
+            signature.Add(clip->area);
+            signature.Add(clip->softness);
+        }
+        if (const SoftMaskArea* mask = item.softMask) {
+            Sign(signature, mask->texture);
+            signature.Add(mWorldToPixels);
+            signature.Add(mask->area);
+            signature.Add(mask->uv);
+            signature.Add(mask->toWorld);
+        }
+        Look look{.area = area, .masked = item.stencil != Stencil{}};
+        if (const Material* material = item.material) {
+            Sign(signature, *material);
+            const Shader& shader = *material->GetShader();
+            look.animated = shader.IsAnimated();
+            if (shader.ReadsBehind()) {
+                look.reads = Look::Reads::Near;
+                look.reach = BlurReach(Painter::BlurDeviation(*material, surfaceSize.y));
+            }
+        }
+        look.signature = signature.Value();
+        mLooks.push_back(look);
+        frame.push_back(look);
+    }
+    if (mPostPass) {
+        Signature signature;
+        signature.Add(view);
+        Sign(signature, *mPostPass);
+        frame.push_back({.area = view,
+                         .signature = signature.Value(),
+                         .reads = Look::Reads::Whole,
+                         .animated = mPostPass->GetShader()->IsAnimated()});
+    }
+}
+
+void ViewPass::Paint(Painter& painter, std::optional<Rect> area, std::size_t from,
+                     std::size_t to) const {
+    if (mViewport.IsEmpty() || (area && !area->Overlaps(mViewport))) return;
+    painter.SetView(mViewport, mWorldToPixels);
+    std::size_t look = mFirstLook;
+    const auto isWanted = [&] {
+        const std::size_t at = look++;
+        return at >= from && at < to;
+    };
+    if (mClearColor && !mCover && isWanted()) painter.Clear(*mClearColor);
+    const std::span<const DrawItem> items = std::span(mList.Items()).subspan(mCover.value_or(0));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!isWanted()) continue;
+        if (area && i < mLooks.size() && !mLooks[i].area.Overlaps(*area)) continue;
+        painter.Draw(items[i]);
+    }
+    if (mPostPass && isWanted()) painter.PassThrough(*mPostPass);
 }
 
 }  // namespace quillmere::engine

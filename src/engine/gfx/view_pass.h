@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 
 namespace quillmere::engine {
@@ -25,7 +27,13 @@ public:
     /// Whether nothing that was drawn on `area` before this pass can still be seen after it.
     bool Hides(Rect area) const;
 
-    void Paint(Painter& painter) const;
+    /// Describes what `Paint` draws, back to front, for comparing frames. Call it after
+    /// `SettleCover`.
+    void Survey(std::vector<Look>& frame, Vec2 surfaceSize);
+    /// Draws what lies on `area` (whole pixels), or everything; of the frame's steps that the last
+    /// `Survey` described, only those from `from` up to `to`.
+    void Paint(Painter& painter, std::optional<Rect> area = std::nullopt, std::size_t from = 0,
+               std::size_t to = SIZE_MAX) const;
 
 private:
     void Emit(Drawable& drawable);
@@ -43,6 +51,10 @@ private:
     std::optional<std::size_t> mCover;
     /// A quad above the cover may hide still more, once its picture is decoded.
     bool mUnsettled = false;
+    /// Those of the items from the cover on, from the last `Survey`.
+    std::vector<Look> mLooks;
+    /// Where in the frame's steps its own begin.
+    std::size_t mFirstLook = 0;
 };
 
 }  // namespace quillmere::engine

@@ -1,6 +1,9 @@
 #include "engine/host/allocator.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace quillmere::engine {
 
@@ -12,6 +15,17 @@ void ReturnLargeBlocksAtOnce() {
 
 void ReturnFreeMemory() {
     malloc_trim(0);
+}
+
+MemoryFigures ReadMemoryFigures() {
+    const struct mallinfo2 heap = mallinfo2();
+    MemoryFigures figures{.allocated = std::int64_t(heap.uordblks + heap.hblkhd),
+                          .reserved = std::int64_t(heap.arena + heap.hblkhd)};
+    // The second number of statm is the resident pages.
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    if (statm >> pages >> pages) figures.resident = pages * sysconf(_SC_PAGESIZE);
+    return figures;
 }
 
 }  // namespace quillmere::engine

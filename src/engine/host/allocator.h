@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quillmere::engine {
 
 /// Has freed blocks of a picture's size go back to the system. Left to itself, the allocator
@@ -7,5 +9,15 @@ namespace quillmere::engine {
 void ReturnLargeBlocksAtOnce();
 /// Gives back the free stretches between small blocks too.
 void ReturnFreeMemory();
+
+/// What this process takes, in bytes.
+struct MemoryFigures {
+    /// Held by the allocator for the program's blocks, and obtained from the system.
+    std::int64_t allocated = 0;
+    std::int64_t reserved = 0;
+    /// Of the process's pages, those in memory.
+    std::int64_t resident = 0;
+};
+MemoryFigures ReadMemoryFigures();
 
 }  // namespace quillmere::engine

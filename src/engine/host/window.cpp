@@ -97,6 +97,10 @@ glm::ivec2 Window::Size() const {
             whole.y};
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Run(World& world) {
     using Clock = std::chrono::steady_clock;
     AudioOutput::Current().OpenDevice();
@@ -106,8 +110,11 @@ void Window::Run(World& world) {
     Host::Current().onOpenUrl.Add(*this, [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
     });
-    world.On(Phase::Draw).Add(*this, [this] {
-        if (Renderer::Current().DrawFrame()) SDL_GL_SwapWindow(mWindow);
+    world.On(Phase::Draw).Add(*this, [] {
+        Renderer& renderer = Renderer::Current();
+        if (renderer.DrawFrame() && !renderer.Presented().empty()) {
+            GlContext::SwapWindow(renderer.Presented());
+        }
     });
 
     for (auto last = Clock::now(); !world.IsQuitRequested();) {

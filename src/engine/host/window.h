@@ -28,6 +28,9 @@ public:
     /// Runs frames until the window is closed, the process is told to end or the game quits.
     void Run(World& world);
 
+    /// A message box of its own, for what keeps the game from starting. Nothing without a display.
+    static void ShowMessage(const std::string& title, const std::string& text);
+
 private:
     void Handle(const SDL_Event& event, World& world);
     void HandleWindow(const SDL_WindowEvent& event, World& world);

@@ -1,5 +1,7 @@
 #include "engine/io/http.h"
 
+#include <cctype>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -116,10 +118,42 @@ void HttpTransfer::Start(void* multi, double now) {
     };
     curl_easy_setopt(mConnection->easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(mConnection->easy, CURLOPT_WRITEDATA, this);
+    const curl_write_callback header = [](char* data, std::size_t, std::size_t count, void* self) {
+        static_cast<HttpTransfer*>(self)->ReceiveHeader({data, count});
+        return count;
+    };
+    curl_easy_setopt(mConnection->easy, CURLOPT_HEADERFUNCTION, header);
+    curl_easy_setopt(mConnection->easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(mConnection->easy, CURLOPT_PRIVATE, this);
     if (const CURLMcode code = curl_multi_add_handle(multi, mConnection->easy); code != CURLM_OK) {
         Finish(HttpResult::ConnectionError, curl_multi_strerror(code));
     }
+}
+
+void HttpTransfer::ReceiveHeader(std::string_view line) {
+    // Each answer of a redirect starts with its status line; only the last answer's count.
+    if (line.starts_with("HTTP/")) return mHeaders.clear();
+    const auto colon = line.find(':');
+    if (colon == line.npos) return;
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        const auto last = text.find_last_not_of(" \t\r\n");
+        return first == text.npos ? std::string()
+                                  : std::string(text.substr(first, last - first + 1));
+    };
+    mHeaders.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+}
+
+std::string HttpTransfer::Header(std::string_view name) const {
+    const auto lower = [](std::string_view text) {
+        std::string result(text);
+        for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return result;
+    };
+    for (const auto& [key, value] : mHeaders) {
+        if (lower(key) == lower(name)) return value;
+    }
+    return {};
 }
 
 bool HttpTransfer::Receive(std::string_view bytes) {

@@ -52,6 +52,10 @@ public:
     /// Empty unless the transfer failed.
     const std::string& Error() const { return mError; }
     const std::string& Body() const { return mBody; }
+    /// The answer's headers, in the order they came.
+    const std::vector<std::pair<std::string, std::string>>& Headers() const { return mHeaders; }
+    /// The value of the answer's header of that name, whatever its case; empty when absent.
+    std::string Header(std::string_view name) const;
     const std::string& Url() const { return mRequest.url; }
 
     std::int64_t DownloadedBytes() const { return mDownloaded; }
@@ -67,6 +71,7 @@ private:
     explicit HttpTransfer(HttpRequest request);
     void Start(void* multi, double now);
     bool Receive(std::string_view bytes);
+    void ReceiveHeader(std::string_view line);
     void CheckClock(double now);
     void Complete(int curlCode);
     bool IsFlushing() const;
@@ -80,6 +85,7 @@ private:
     int mStatus = 0;
     std::string mError;
     std::string mBody;
+    std::vector<std::pair<std::string, std::string>> mHeaders;
     std::int64_t mDownloaded = 0;
     std::int64_t mExpected = 0;
 };

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -83,12 +84,15 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
             LogWarning(
                 fmt::format("The preferences are damaged ({}) and were set aside", error.what()));
             SetAside();
+            mValues.clear();
             Open();
         }
     } catch (const DatabaseError& error) {
+        // A full disk or a missing right leaves the file sound: what it holds is still read, and
+        // nothing is set aside. Changes wait in memory until a Save can write them.
         mDatabase.reset();
-        LogError(fmt::format("Cannot open {} ({}): nothing will be saved", mFile.string(),
-                             error.what()));
+        ReadOnly();
+        CannotSave(fmt::format("Cannot open {} for writing ({})", mFile.string(), error.what()));
     }
 }
 
@@ -97,6 +101,12 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Open() {
+    Connect();
+    Statement rows(mDatabase.get(), "SELECT key, value FROM preferences");
+    while (rows.Step()) mValues[rows.Column(0)] = rows.Column(1);
+}
+
+void PreferenceStore::Connect() {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(mFile.c_str(), &database);
     mDatabase.reset(database);
@@ -108,18 +118,49 @@ void PreferenceStore::Open() {
             "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT NOT NULL) "
             "WITHOUT ROWID");
-    Statement rows(database, "SELECT key, value FROM preferences");
-    while (rows.Step()) mValues[rows.Column(0)] = rows.Column(1);
+}
+
+void PreferenceStore::ReadOnly() {
+    // Held alone, a database in write-ahead mode is read with its log but without the shared
+    // memory file, which a full disk may leave unmade.
+    const std::string ways[] = {mFile.string(), "file:" + mFile.string() + "?immutable=1"};
+    for (const std::string& way : ways) {
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(way.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, &sqlite3_close);
+        if (result != SQLITE_OK) continue;
+        try {
+            Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE");
+            Statement rows(database.get(), "SELECT key, value FROM preferences");
+            std::map<std::string, std::string, std::less<>> read;
+            while (rows.Step()) read[rows.Column(0)] = rows.Column(1);
+            mValues = std::move(read);
+            return;
+        } catch (const DatabaseError&) {
+        }
+    }
 }
 
 void PreferenceStore::SetAside() {
     mDatabase.reset();
-    mValues.clear();
     const std::string name = mFile.string();
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ignored;
         std::filesystem::rename(name + suffix, name + ".damaged" + suffix, ignored);
     }
+}
+
+void PreferenceStore::CannotSave(const std::string& reason) {
+    if (std::exchange(mSaidCannotSave, true)) return;
+    LogError(reason + ": changes are kept until they can be saved");
+    mUntold = !mOnCannotSave;
+    if (mOnCannotSave) mOnCannotSave();
+}
+
+void PreferenceStore::SetOnCannotSave(std::function<void()> tell) {
+    mOnCannotSave = std::move(tell);
+    if (mOnCannotSave && std::exchange(mUntold, false)) mOnCannotSave();
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -162,13 +203,38 @@ void PreferenceStore::MarkChanged(std::string_view key) {
 
 void PreferenceStore::Save() {
     mHasFreshChanges = false;
-    if (!mDatabase || mChanged.empty()) return;
+    if (mChanged.empty()) return;
     try {
+        if (!mDatabase) Reconnect();
+        WriteChanges();
+        mChanged.clear();
+        mSaidCannotSave = false;
+    } catch (const DatabaseError& error) {
+        if (mDatabase) sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (error.IsDamage()) return Recreate(error.what());
+        mDatabase.reset();
+        CannotSave(fmt::format("Cannot save the preferences ({})", error.what()));
+    }
+}
+
+void PreferenceStore::Reconnect() {
+    Connect();
+    // What the file holds may be older than any value in memory.
+    for (const auto& [key, value] : mValues) mChanged.insert(key);
+}
+
+// A file that opened but cannot take a write is damaged like one that cannot be opened: it is set
+// aside, and a new one is made of every value still in memory.
+void PreferenceStore::Recreate(const std::string& damage) {
+    LogWarning(fmt::format("The preferences are damaged ({}) and were set aside", damage));
+    SetAside();
+    try {
+        Reconnect();
         WriteChanges();
         mChanged.clear();
     } catch (const DatabaseError& error) {
-        sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        LogError(fmt::format("Cannot save the preferences: {}", error.what()));
+        mDatabase.reset();
+        CannotSave(fmt::format("Cannot save the preferences ({})", error.what()));
     }
 }
 

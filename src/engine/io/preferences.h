@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,8 +15,9 @@ struct sqlite3;
 namespace quillmere::engine {
 
 /// A key-value store of texts in one SQLite file. Each Save is one transaction, so a kill at any
-/// moment leaves the old values or the new. A damaged file is set aside; one that cannot be opened
-/// at all leaves the store working in memory.
+/// moment leaves the old values or the new. A damaged file, found on opening or on writing, is set
+/// aside and made again from what is known. One that cannot be written for want of room or rights
+/// is only read, and kept: the store works in memory and saves once it can.
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::filesystem::path file);
@@ -30,8 +32,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes what has changed. A failure is logged, and the changes go with the next Save.
+    /// Writes what has changed. A failure is logged once, and the changes go with the next Save.
     void Save();
+
+    /// Told once when the store finds that it cannot save, and again only after a save has
+    /// succeeded since. Told at once if that has already happened.
+    void SetOnCannotSave(std::function<void()> tell);
 
 protected:
     /// Whether anything has changed since the last Save, successful or not.
@@ -39,6 +45,11 @@ protected:
 
 private:
     void Open();
+    void Connect();
+    void ReadOnly();
+    void Reconnect();
+    void Recreate(const std::string& damage);
+    void CannotSave(const std::string& reason);
     void SetAside();
     void MarkChanged(std::string_view key);
     void WriteChanges();
@@ -48,6 +59,9 @@ private:
     std::map<std::string, std::string, std::less<>> mValues;
     std::set<std::string> mChanged;
     bool mHasFreshChanges = false;
+    bool mSaidCannotSave = false;
+    bool mUntold = false;
+    std::function<void()> mOnCannotSave;
 };
 
 /// The World's store. It also saves itself after every frame that changed it, and on a pause.

@@ -6,10 +6,12 @@
 #include "core/util/ui_manager_base.h"
 #include "core/words/banned_word_helper.h"
 #include "engine/io/bundle_cache.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/schema.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/managers/xml_table_manager.h"
 #include "ui/text/text_container.h"
+#include "ui/text/toast.h"
 
 namespace quillmere::lobby {
 
@@ -38,6 +40,7 @@ Task<> SceneBase::Start() {
     co_await Seconds(0.1);
 
     co_await ui::TextContainer::instance()->Load("system");
+    engine::Preferences::Current().SetOnCannotSave([] { ui::Toast("{storage_cannot_save}"); });
     core::BannedWordHelper::Initialize();
     tables::XMLTableManager::Instance().NetworkDescTableInit();
 

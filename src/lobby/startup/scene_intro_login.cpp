@@ -15,6 +15,7 @@
 #include "records/content/resource_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/data_manager.h"
+#include "session/older/server_data_manager.h"
 
 namespace quillmere::lobby {
 namespace {
@@ -33,6 +34,17 @@ constexpr std::pair<std::string_view, int CacheDataManager::*> kServerConstants[
     {"VIDEO_CHAPTER_END_REWARD", &CacheDataManager::VIDEO_CHAPTER_END_REWARD},
     {"GIFT_REFRESH_DELAY_TIME_SECONDS", &CacheDataManager::GIFT_REFRESH_DELAY_TIME_SECONDS},
     {"AUTO_POPUP_OPTION", &CacheDataManager::AUTO_POPUP_OPTION},
+};
+
+/// The settings that the story's offers read from the older store.
+constexpr std::pair<std::string_view, int session::ServerDataManager::*> kOlderConstants[] = {
+    {"VIDEO_ENERGY_EXCHANGE_REWARD", &session::ServerDataManager::VIDEO_ENERGY_EXCHANGE_REWARD},
+    {"VIDEO_ENERGY_EXCHANGE_DAILY_LIMIT",
+     &session::ServerDataManager::VIDEO_ENERGY_EXCHANGE_DAILY_LIMIT},
+    {"VIDEO_STORY_FREE_GEM_REWARD", &session::ServerDataManager::VIDEO_STORY_FREE_GEM_REWARD},
+    {"VIDEO_STORY_FREE_GEM_DAILY_LIMIT",
+     &session::ServerDataManager::VIDEO_STORY_FREE_GEM_DAILY_LIMIT},
+    {"VIDEO_VIEW_LIMIT_PER_DAY", &session::ServerDataManager::VIDEO_VIEW_LIMIT_PER_DAY},
 };
 
 constexpr std::string_view kFinalRewards[] = {"AD_MISSION_REWARD_3", "AD_MISSION_REWARD_6",
@@ -75,6 +87,13 @@ void StoreServerConstants(const net::Answer& datas) {
     CacheDataManager& store = CacheDataManager::Instance();
     for (const auto& [name, field] : kServerConstants) {
         if (const auto value = TryParseInt(datas[name].TextOrEmpty())) store.*field = *value;
+    }
+    session::ServerDataManager& older = session::ServerDataManager::Instance();
+    for (const auto& [name, field] : kOlderConstants) {
+        if (const auto value = TryParseInt(datas[name].TextOrEmpty())) older.*field = *value;
+    }
+    if (datas["COST_CHARACTER_NAME_CHANGE"]) {
+        older.COST_CHARACTER_NAME_CHANGE = datas["COST_CHARACTER_NAME_CHANGE"].Text();
     }
     store.AD_MISSION_FINAL_REWARD.clear();
     for (const std::string_view name : kFinalRewards) {

@@ -8,6 +8,7 @@ namespace {
 struct Registry {
     std::vector<Endpoint> served;
     std::vector<Endpoint> standIns;
+    std::vector<Endpoint> development;
 };
 
 // Built on first use: features register while the program's statics are being made.
@@ -19,17 +20,24 @@ Registry& Paths() {
 }  // namespace
 
 Feature::Feature(std::vector<Endpoint> endpoints, Kind kind) {
-    auto& list = kind == Kind::Serves ? Paths().served : Paths().standIns;
+    auto& list = kind == Kind::Serves        ? Paths().served
+                 : kind == Kind::Development ? Paths().development
+                                             : Paths().standIns;
     list.insert(list.end(), endpoints.begin(), endpoints.end());
 }
 
-std::map<std::string_view, Endpoint> Feature::Registered() {
+std::map<std::string_view, Endpoint> Feature::Registered(bool development) {
     std::map<std::string_view, Endpoint> paths;
-    for (const Endpoint& endpoint : Paths().served) {
-        if (!paths.emplace(endpoint.path, endpoint).second) {
-            throw std::logic_error(std::string("two features serve ") + std::string(endpoint.path));
+    const auto serve = [&paths](const std::vector<Endpoint>& endpoints) {
+        for (const Endpoint& endpoint : endpoints) {
+            if (!paths.emplace(endpoint.path, endpoint).second) {
+                throw std::logic_error(std::string("two features serve ") +
+                                       std::string(endpoint.path));
+            }
         }
-    }
+    };
+    serve(Paths().served);
+    if (development) serve(Paths().development);
     for (const Endpoint& endpoint : Paths().standIns) {
         paths.emplace(endpoint.path, endpoint);
     }
@@ -110,6 +118,7 @@ Progress Call::PeekProgress(const Title& title) {
 }
 
 void Call::Finish(Json& datas) {
+    if (mWallet) RecordGemHistory(*this, mWallet->Changes());
     for (const auto& [title, progress] : mProgress) {
         service.store.SaveProgress(GetPlayer(), title, progress);
     }

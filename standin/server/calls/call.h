@@ -18,6 +18,8 @@ struct Service {
     std::map<Language, DataFiles> dataFiles;
     std::string baseUrl;
     std::string contentUrl;
+    /// Started for development: the developer panel may end a chapter wherever the reader is.
+    bool development = false;
 };
 
 /// One request being answered: its parameters, its player and the state it changes.
@@ -66,6 +68,8 @@ public:
 
     Service& service;
     const std::int64_t now;
+    /// The path being answered; empty for a change made outside a request.
+    std::string_view path;
     /// Members for the top level of the answer, beside "status" and "datas".
     Json envelope = Json::object();
 
@@ -105,6 +109,9 @@ T& Call::State(const std::string& name) {
     return static_cast<DocumentOf<T>&>(*found->second).value;
 }
 
+/// Adds what the request did to the player's gems to their gem history (the shop's feature).
+void RecordGemHistory(Call& call, const Json& changes);
+
 /// A path of the game server. Its handler gives the answer's "datas" or throws a `Refusal`.
 struct Endpoint {
     enum class Access { Session, Anyone };
@@ -127,12 +134,16 @@ public:
         /// What the client gets while no feature serves the path: an empty list or a refusal.
         /// A feature that serves the path replaces it.
         StandsIn,
+        /// Served only by a server started for development (the developer panel's cheats); any
+        /// other server does not know these paths.
+        Development,
     };
 
     explicit Feature(std::vector<Endpoint> endpoints, Kind kind = Kind::Serves);
 
-    /// Every registered path. Throws when two features serve one.
-    static std::map<std::string_view, Endpoint> Registered();
+    /// Every registered path, with those for development only if asked. Throws when two
+    /// features serve one.
+    static std::map<std::string_view, Endpoint> Registered(bool development = false);
 };
 
 }  // namespace quillmere::standin

@@ -1,5 +1,7 @@
 // The names and looks that a player gives to a title's characters.
 
+#include <algorithm>
+
 #include "standin/server/calls/common_records.h"
 
 namespace quillmere::standin {
@@ -13,11 +15,19 @@ const CastMember& RequestedCharacter(Call& call, const Title& title) {
     return *member;
 }
 
+/// Control characters (tabs and line breaks among them) have no place in a name.
+bool HasControlCharacters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
 /// A parameter that is absent leaves the field as it is.
 bool TakeOver(Call& call, const char* key, std::string& field) {
     const auto text = call.OptionalText(key);
     if (text) {
-        Require(text->size() <= kLongestText, Status::BadParameter);
+        Require(text->size() <= kLongestText && !HasControlCharacters(*text), Status::BadParameter);
         field = *text;
     }
     return text.has_value();
@@ -43,7 +53,8 @@ Json ChangeName(Call& call) {
              CharacterRecordOf(call, title, progress, member)}};
 }
 
-void ChangeCostume(Call& call, const Title& title, const CastMember& member, Progress& progress) {
+void ChangeCostume(Call& call, const Title& title, const CastMember& member,
+                   const Progress& progress) {
     const auto key = call.OptionalText("current_dress");
     if (!key) {
         return;
@@ -51,8 +62,9 @@ void ChangeCostume(Call& call, const Title& title, const CastMember& member, Pro
     const Costume* costume = call.Story(title).FindCostume(*key);
     Require(costume && costume->character == member.id, Status::NoSuchItem);
     const SaleItem* item = title.FindItem(*key);
-    Require(!item || item->gems == 0 || progress.items.contains(*key), Status::NotPurchased);
-    progress.characters[member.id].dress = *key;
+    Require(!item || item->gems == 0 || OwnsItem(call, title, progress, *item),
+            Status::NotPurchased);
+    WearIfCostume(call, title, *key);
 }
 
 Json ViewOrEditCast(Call& call) {

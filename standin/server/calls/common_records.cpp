@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/calls/dress_state.h"
+
 namespace quillmere::standin {
 namespace {
 
@@ -85,17 +87,19 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
     if (title.classic) {
         const Costume* usual = call.Story(title).DefaultCostume(member.id);
         record["base_dress"] = OrElse(own.baseDress, usual ? usual->parts : kUnset);
-        record["current_dress"] = OrElse(own.dress, usual ? usual->key : kUnset);
+        const auto& worn = DressesIn(call, title).worn;
+        const auto wearing = worn.find(member.id);
+        record["current_dress"] =
+            wearing != worn.end() ? wearing->second : (usual ? usual->key : kUnset);
         record["is_hero"] = member.hero;
     } else {
         record["seq_user"] = call.GetPlayer().id;
         record["seq_title"] = title.id;
         record["localization_name"] = member.firstName.In(call.PlayerLanguage());
         // An empty slot shows the character's base dress.
-        const auto worn = WornCostumes(call, title, member.id);
+        const TitleDresses& dresses = DressesIn(call, title);
         for (int slot = 1; slot <= kDressSlots; ++slot) {
-            const auto costume = worn.find(slot);
-            record[fmt::format("slot_{}", slot)] = costume == worn.end() ? -1 : costume->second;
+            record[fmt::format("slot_{}", slot)] = WornIn(dresses, member.id, slot);
         }
     }
     return record;
@@ -109,23 +113,81 @@ Json CastRecords(Call& call, const Title& title, const Progress& progress) {
     return list;
 }
 
-void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas) {
-    if (progress.items.insert(item.key).second) {
-        if (item.isDress && call.OptionalText("use_ticket_yn") == "Y") {
-            call.GetWallet().Spend(kDressTicket, 1);
-        } else {
-            call.GetWallet().Spend(kGem, item.gems);
+Json OwnedDressRecords(Call& call, const Title& title) {
+    Json list = Json::array();
+    if (title.classic) {
+        return list;
+    }
+    const TitleDresses& dresses = DressesIn(call, title);
+    for (const Dress& dress : title.dresses) {
+        if (Owns(title, dresses, dress)) {
+            list.push_back({{"seq_title", title.id},
+                            {"dress_tid", dress.id},
+                            {"equip_character_idx", dress.character}});
         }
     }
-    Json record = ItemRecord(item, call.PlayerLanguage());
+    return list;
+}
+
+namespace {
+
+/// How the "dress" document keeps the item: a piece of the action engine by its dress id, the
+/// classic costumes and looks by their key.
+std::string DressKey(const SaleItem& item) {
+    return item.dress != 0 ? std::to_string(item.dress) : item.key;
+}
+
+}  // namespace
+
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress,
+             Json& datas) {
+    if (item.isDress || item.isLook) {
+        BuyDress(call, title, DressKey(item), item.gems, call.OptionalText("use_ticket_yn") == "Y");
+    } else if (progress.items.insert(item.key).second) {
+        call.GetWallet().Spend(kGem, item.gems);
+    }
+    Json record = ItemRecord(title, item, call.PlayerLanguage());
     record["is_obtain"] = true;
     datas["type"] = record.at("type");
     datas["list"] = Json::array({std::move(record)});
 }
 
-void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress) {
-    if (const Costume* costume = story.FindCostume(key); costume && key != kUnset) {
-        progress.characters[costume->character].dress = key;
+bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item) {
+    return item.isDress || item.isLook ? DressesIn(call, title).owned.contains(DressKey(item))
+                                       : progress.items.contains(item.key);
+}
+
+std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress) {
+    std::set<std::string> owned = progress.items;
+    const std::set<std::string>& dresses = DressesIn(call, title).owned;
+    owned.insert(dresses.begin(), dresses.end());
+    // A piece bought in the closet also owns the story's item that sells it.
+    for (const SaleItem& item : title.items) {
+        if (item.dress != 0 && dresses.contains(DressKey(item))) {
+            owned.insert(item.key);
+        }
+    }
+    return owned;
+}
+
+void WearStoryDress(Call& call, const Title& title, const Progress& progress, const SaleItem& item,
+                    Json& datas) {
+    const Dress* dress = title.FindDress(item.dress);
+    const CastMember* member = dress ? title.FindCastMember(dress->character) : nullptr;
+    if (!member) {
+        return;
+    }
+    DressesIn(call, title).slots[dress->character][dress->slot] = dress->id;
+    datas["user_item_info"] = Json::array({{{"seq_title", title.id},
+                                            {"dress_tid", dress->id},
+                                            {"equip_character_idx", dress->character}}});
+    datas["user_character_equip_info"] =
+        Json::array({CharacterRecordOf(call, title, progress, *member)});
+}
+
+void WearIfCostume(Call& call, const Title& title, const std::string& key) {
+    if (const Costume* costume = call.Story(title).FindCostume(key); costume && key != kUnset) {
+        DressesIn(call, title).worn[costume->character] = key;
     }
 }
 

@@ -23,19 +23,34 @@ Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,
                        const CastMember& member);
 Json CastRecords(Call& call, const Title& title, const Progress& progress);
 
+/// "new_title_item_list": the costume pieces that the player has in a title with skeleton
+/// figures, those that cost nothing included.
+Json OwnedDressRecords(Call& call, const Title& title);
+
 /// From the videos' feature: the last chapter whose end video has paid the player in this title.
 int VideoRewardChapter(Call& call, const Title& title);
+/// How many of the story's videos count each day in a title.
+int WaitVideosPerDay(const Call& call);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
-/// Charges for the item unless the player owns it, and describes it in `datas`.
-void BuyItem(Call& call, const SaleItem& item, Progress& progress, Json& datas);
-/// From the story's dresses: the costume that a dress choice put on each slot of the character.
-std::map<int, std::int64_t> WornCostumes(Call& call, const Title& title, int character);
-/// Puts on the costume that a dress item sells, and tells the client so in `datas`.
+/// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
+Json DailyVideoInfo(Call& call);
+Json SubscriptionList(Call& call);
+/// The daily video mission's "AD_MISSION_…" constants, as decimal texts.
+Json VideoMissionConstants(const Call& call);
+
+/// Charges for the item unless the player owns it, and describes it in `datas`. Costumes and looks
+/// are kept in the "dress" document, the other items in the title's progress.
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas);
+bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item);
+/// The keys of every item that the player owns in the title.
+std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress);
+/// Puts on the piece that a dress item of the action engine sells, and tells the client so in
+/// `datas`.
 void WearStoryDress(Call& call, const Title& title, const Progress& progress, const SaleItem& item,
                     Json& datas);
 /// Puts the costume of that key on its character; other keys change nothing.
-void WearIfCostume(const StoryMap& story, const std::string& key, Progress& progress);
+void WearIfCostume(Call& call, const Title& title, const std::string& key);
 
 }  // namespace quillmere::standin

@@ -10,9 +10,9 @@ Json Wealth(Call& call) {
              {{"present", 0},
               {"access_event_message", ""},
               {"user_sns_event_list", Json::array()},
-              {"user_month_sub_list", Json::array()},
+              {"user_month_sub_list", SubscriptionList(call)},
               {"user_buff_list", Json::array()},
-              {"user_daily_video_info", {{"today_count", 0}}}}},
+              {"user_daily_video_info", DailyVideoInfo(call)}}},
             {"user_goods_list", call.GetWallet().GoodsList()}};
 }
 
@@ -36,9 +36,14 @@ Json CommonResources(Call& call) {
             bundles.push_back(catalogue.Content().BundleRecord(url));
         }
     }
-    return {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
-            {"AUTO_POPUP_OPTION", "0"},
-            {"list", std::move(bundles)}};
+    // Renaming a character is free here, and no video brings energy or the story's free gems.
+    Json datas = {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
+                  {"VIDEO_VIEW_LIMIT_PER_DAY", std::to_string(WaitVideosPerDay(call))},
+                  {"COST_CHARACTER_NAME_CHANGE", "0"},
+                  {"AUTO_POPUP_OPTION", "0"},
+                  {"list", std::move(bundles)}};
+    datas.update(VideoMissionConstants(call));
+    return datas;
 }
 
 Json Notices(Call& call) {

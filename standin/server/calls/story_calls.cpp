@@ -80,11 +80,28 @@ Json StartChapter(Call& call) {
             {"factor", FactorList(progress)}};
 }
 
+/// A ringing call is answered or declined without a word to the server; what the reader sends
+/// next shows which way it went. Nothing moves while `wanted` holds for a script of the trail.
+void FollowSilentJumps(const StoryMap& story, const std::function<bool(const std::string&)>& wanted,
+                       Progress& progress) {
+    if (!progress.InChapter() ||
+        std::ranges::any_of(progress.trail, [&](const Waypoint& w) { return wanted(w.script); })) {
+        return;
+    }
+    for (const std::string& script : story.SilentPath(progress.trail.back().script, wanted)) {
+        progress.trail.push_back({script, progress.factors});
+    }
+}
+
 /// Goes back to the script in which the request's choice stands, and gives what follows its name
 /// in "base_choice". That is an earlier script when the client was closed before it heard the
 /// answer to a choice and now offers it again; the first attempt's factors must not count too.
-std::string ReturnToSource(const std::string& baseChoice, Progress& progress) {
+std::string ReturnToSource(const StoryMap& story, const std::string& baseChoice,
+                           Progress& progress) {
     const std::string base = LowerCase(baseChoice) + "_";
+    FollowSilentJumps(
+        story, [&](const std::string& script) { return base.starts_with(LowerCase(script) + "_"); },
+        progress);
     for (; progress.InChapter(); progress.trail.pop_back()) {
         const Waypoint& waypoint = progress.trail.back();
         if (const std::string name = LowerCase(waypoint.script) + "_"; base.starts_with(name)) {
@@ -95,11 +112,25 @@ std::string ReturnToSource(const std::string& baseChoice, Progress& progress) {
     throw Refusal(Status::NoSuchChoice);
 }
 
-/// Several answers may lead to one script; the button's number tells them apart.
+/// Several answers may lead to one script; the button's number tells them apart. A mini-game
+/// names its outcome instead, which must be one that the row leads to that script.
 const StoryAnswer& FindAnswer(const ScriptExits& exits, const std::string& target,
-                              std::optional<int> position) {
+                              const std::string& chosen) {
+    const auto position = ParseNumber(chosen);
+    const bool namesOutcome = chosen == "Success" || chosen == "Fail" || chosen == "TimeOver";
+    if (!position && namesOutcome) {
+        for (const StoryAnswer& answer : exits.answers) {
+            if (answer.outcome == chosen && answer.target == target) {
+                return answer;
+            }
+        }
+        throw Refusal(Status::NoSuchChoice);
+    }
     const StoryAnswer* found = nullptr;
     for (const StoryAnswer& answer : exits.answers) {
+        if (!answer.outcome.empty()) {
+            continue;
+        }
         if (answer.target == target && answer.position == position) {
             return answer;
         }
@@ -129,23 +160,23 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
                   Json& datas) {
     const StoryMap& story = call.Story(title);
     const std::string target = call.Text("choice");
-    const auto position = ParseNumber(ReturnToSource(call.Text("base_choice"), progress));
+    const std::string chosen = ReturnToSource(story, call.Text("base_choice"), progress);
     const ScriptExits* exits = story.FindScript(progress.trail.back().script);
     Require(exits != nullptr, Status::NoSuchResource);
 
     if (call.Text("script_type") == "BRIDGE") {
         Require(exits->jumps.contains(target), Status::NoSuchChoice);
     } else {
-        const StoryAnswer& answer = FindAnswer(*exits, target, position);
+        const StoryAnswer& answer = FindAnswer(*exits, target, chosen);
         if (const SaleItem* item = title.FindItem(answer.itemKey)) {
-            Require(payment == Payment::Agreed || progress.items.contains(item->key),
+            Require(payment == Payment::Agreed || OwnsItem(call, title, progress, *item),
                     Status::NotPurchased);
-            BuyItem(call, *item, progress, datas);
+            BuyItem(call, title, *item, progress, datas);
             if (item->dress != 0) {
                 WearStoryDress(call, title, progress, *item, datas);
             }
         }
-        WearIfCostume(story, answer.itemKey, progress);
+        WearIfCostume(call, title, answer.itemKey);
         ApplyFactorChanges(title, answer, progress);
     }
     Require(story.FindScript(target) != nullptr, Status::NoSuchResource);
@@ -223,8 +254,15 @@ void MoveOn(const Title& title, const std::string& endType, Progress& progress) 
 Json EndChapter(Call& call) {
     const Title& title = call.RequestedTitle();
     Progress& progress = RunningChapter(call, title);
-    const ScriptExits* exits = call.Story(title).FindScript(progress.trail.back().script);
-    Require(exits && exits->endsChapter, Status::ConditionNotMet);
+    const StoryMap& story = call.Story(title);
+    const auto endsChapter = [&](const std::string& script) {
+        const ScriptExits* exits = story.FindScript(script);
+        return exits && exits->endsChapter;
+    };
+    FollowSilentJumps(story, endsChapter, progress);
+    Require((progress.InChapter() && endsChapter(progress.trail.back().script)) ||
+                call.service.development,
+            Status::ConditionNotMet);
 
     const int ended = progress.chapter;
     ++progress.chapters[ended].endCount;

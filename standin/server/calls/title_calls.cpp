@@ -54,10 +54,10 @@ Json PlayInfo(Call& call) {
             {"user_chapter_list_new", ChapterRecords(progress)},
             {"current_chapter_info", CurrentChapterRecord(title, progress)},
             {"illust_list", std::move(illustrations)},
-            {"obtain_item_info", progress.items},
+            {"obtain_item_info", OwnedItems(call, title, progress)},
             {title.classic ? "character_list" : "new_title_character_list",
              CastRecords(call, title, progress)},
-            {"new_title_item_list", Json::array()},
+            {"new_title_item_list", OwnedDressRecords(call, title)},
             {"user_unique_factor_list", Json::array()},
             {"user_total_side_chapter_info", Json::array()},
             {"ending_list", std::move(endings)},
@@ -110,26 +110,12 @@ Json IllustrationBundle(Call& call) {
     throw Refusal(Status::NoSuchResource);
 }
 
-Json PayForItem(Call& call) {
-    const Title& title = call.RequestedTitle();
-    const SaleItem* item = title.FindItem(call.Text("id"));
-    Require(item != nullptr, Status::NoSuchItem);
-    Json datas = Json::object();
-    if (call.OptionalText("action_type") != "VIEW") {
-        BuyItem(call, *item, call.ProgressIn(title), datas);
-        WearIfCostume(call.Story(title), item->key, call.ProgressIn(title));
-    }
-    return datas;
-}
-
 const Feature kTitles({
     {"usergame/playinfo", PlayInfo},
     {"usergame/side_chapter_info", SideStoriesAndEndings},
     {"usergame/get_ending_list", SideStoriesAndEndings},
     {"usergame/illust_obtain_byname", ObtainIllustration},
     {"usergame/illust", IllustrationBundle},
-    {"usergame/pay_item", PayForItem},
-    {"usergame/pay_base_dress", PayForItem},
 });
 
 }  // namespace

@@ -88,6 +88,10 @@ int VideoRewardChapter(Call& call, const Title& title) {
     return found == titles.end() ? 0 : found->second.rewardChapter;
 }
 
+int WaitVideosPerDay(const Call& call) {
+    return call.Settings<VideoSettings>("video").waitVideosPerDay;
+}
+
 int ChapterVideoGems(const Call& call) {
     return call.Settings<VideoSettings>("video").chapterGems;
 }

@@ -10,8 +10,8 @@
 namespace quillmere::standin {
 namespace {
 
-constexpr const char* kInheritedKeys[] = {"engine",  "features", "cast",        "factors",
-                                          "dresses", "trivia",   "progress_tip"};
+constexpr const char* kInheritedKeys[] = {"engine",  "features", "cast",   "factors",
+                                          "dresses", "closet",   "trivia", "progress_tip"};
 
 ServiceRules ParseRules(const Json& json) {
     ServiceRules rules{.minimumVersion = json.value("minimum_version", "0"),

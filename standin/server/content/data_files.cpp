@@ -51,39 +51,66 @@ Json TextRecord(const std::pair<const std::string, Wording>& text) {
         {"localization_id", text.first}, {"kr", text.second.korean}, {"eng", text.second.english}};
 }
 
-/// A costume that an item sells takes the item's name and price.
+/// Each story factor is shown through a unique factor, whose id is unique across titles.
+int UniqueFactorId(const Title& title, int factorIndex) {
+    return title.id * 1000 + factorIndex;
+}
+
+int UniqueFactorId(const Title& title, const FactorRule& factor) {
+    return UniqueFactorId(title, factor.index);
+}
+
 Json DressRecord(const Title& title, const Dress& dress, Language language) {
-    const SaleItem* item = title.FindDressItem(dress.id);
+    Json effects = Json::array();
+    for (const DressEffect& effect : dress.effects) {
+        effects.push_back({{"tid", effects.size() + 1},
+                           {"seq_factor", UniqueFactorId(title, effect.factor)},
+                           {"effect_type", effect.type},
+                           {"effect_value", effect.value}});
+    }
+    const std::string name = dress.name.In(language);
     return {{"tid", dress.id},
             {"seq_character", dress.character},
-            {"dress", item ? item->name.In(language) : dress.skin},
+            {"dress", name.empty() ? dress.skin : name},
             {"slot_index", dress.slot},
             {"skin", dress.skin},
-            {"price", item ? item->gems : 0}};
+            {"price", DressPrice(title, dress)},
+            {"effect_group", std::move(effects)}};
 }
 
-/// The closet's entry of a costume that the story sells: one costume, filed under its character.
-Json DressRoomRecord(const Title& title, const SaleItem& item) {
-    const Dress* dress = title.FindDress(item.dress);
-    return {{"tid", item.dress},    {"show_type", 0},
-            {"title_id", title.id}, {"char_filter_id", dress->character},
-            {"table_type", 1},      {"id", item.dress},
-            {"acquisition_type", 1}};
+Json DressSetRecord(const DressSet& set, Language language) {
+    return {{"set_group", set.id}, {"set", set.name.In(language)}, {"dress_data", set.items}};
 }
 
-Json DressRooms(const Title& title) {
-    Json list = Json::array();
-    for (const SaleItem& item : title.items) {
-        if (item.dress != 0) {
-            list.push_back(DressRoomRecord(title, item));
-        }
+Json ClosetEntryRecord(const Title& title, const ClosetEntry& entry, Language language) {
+    const auto category =
+        std::ranges::find(title.closet.categories, entry.category, &ClosetCategory::id);
+    const std::string foundIn = entry.foundIn.In(language);
+    Json record = {{"tid", entry.id},
+                   {"show_type", 1},
+                   {"title_id", title.id},
+                   {"char_filter_id", entry.character},
+                   {"dress_order", entry.order},
+                   {"table_type", entry.isSet ? 2 : 1},
+                   {"id", entry.target},
+                   {"thumbnail_resource", entry.thumbnail},
+                   // 1: found in the story, and told where; 2: sold in the closet.
+                   {"acquisition_type", foundIn.empty() ? 2 : 1},
+                   {"tag", entry.tag},
+                   {"sale", entry.sale},
+                   {"time_show_type", 1},
+                   {"farminginfo", foundIn},
+                   {"tip", entry.tip.In(language)},
+                   {"promotion", "-1"},
+                   {"purchase_condition", Json::array()}};
+    // A closet that content does not arrange has no tabs.
+    if (category != title.closet.categories.end()) {
+        record["category"] = {{"tid", category->id},
+                              {"category_order", category->order},
+                              {"button_on", category->buttonOn},
+                              {"button_off", category->buttonOff}};
     }
-    return list;
-}
-
-/// Each story factor is shown through a unique factor, whose id is unique across titles.
-int UniqueFactorId(const Title& title, const FactorRule& factor) {
-    return title.id * 1000 + factor.index;
+    return record;
 }
 
 Json UniqueFactorRecord(const Title& title, const FactorRule& factor, Language language) {
@@ -133,7 +160,9 @@ Json ChapterFile(const Title& title, const Json& bundles, Language language) {
                               {"summary", route.summary.In(language)}});
         }
     }
-    const auto itemRecord = [language](const SaleItem& item) { return ItemRecord(item, language); };
+    const auto itemRecord = [&title, language](const SaleItem& item) {
+        return ItemRecord(title, item, language);
+    };
     return {{"title_item_list", Records(title.items, itemRecord)},
             {"closet_resource_list", bundles},
             {"chapter_info_list", std::move(chapters)},
@@ -141,6 +170,49 @@ Json ChapterFile(const Title& title, const Json& bundles, Language language) {
             {"ending_list", Json::array()},
             {"ingame_shop_list", Json::array()},
             {"ingame_item_list", Json::array()}};
+}
+
+/// The shop's catalogue, from the "shop" section of service.json, whose products list what
+/// each gives under "items" (goods by their id, counts as "item_qny").
+Json ShopCatalogue(const Catalogue& catalogue, Language language) {
+    const Json& shop = catalogue.Section("shop");
+    Json products = Json::array();
+    Json items = Json::array();
+    for (Json product : shop.value("products", Json::array())) {
+        const auto id = product.value("seq_product", std::int64_t{0});
+        // A package's pictures are downloaded; a pack's icon is one of the game's own.
+        if (product.value("tab_id", "") != "GEM") {
+            for (const char* picture : {"banner_img", "detail_img"}) {
+                const std::string name = product.value(picture, "");
+                if (!name.empty()) {
+                    product[picture] = catalogue.Content().Picture("shop/" + name, language);
+                }
+            }
+        }
+        for (const Json& item : product.value("items", Json::array())) {
+            const int goods = item.value("goods", 0);
+            items.push_back({{"seq_product", id},
+                             {"reward_type", item.value("reward_type", "NORMAL")},
+                             {"item_category", goods == 1 ? "GOOD" : "GOODS"},
+                             {"item_id", std::to_string(goods)},
+                             {"item_qny", item.value("item_qny", 0)},
+                             {"seq_title", 0},
+                             {"item_info_id", item.value("item_info_id", 0)}});
+        }
+        product.erase("items");
+        products.push_back(std::move(product));
+    }
+    return {{"product_list", std::move(products)},
+            {"product_item_list", std::move(items)},
+            {"product_package_tab_list", Json::array()}};
+}
+
+Json GemHistoryKinds(const Json& shop) {
+    return Records(shop.value("history", Json::array()), [](const Json& kind) {
+        return Json{{"action_id", kind.value("action_id", 0)},
+                    {"platform_action_name", kind.value("name", "")},
+                    {"action", 0}};
+    });
 }
 
 std::string WithTitleName(std::string text, const std::string& name) {
@@ -151,16 +223,25 @@ std::string WithTitleName(std::string text, const std::string& name) {
 
 }  // namespace
 
-Json ItemRecord(const SaleItem& item, Language language) {
+int DressPrice(const Title& title, const Dress& dress) {
+    // A classic title sells a look as an item of its own, and that item's price holds.
+    const SaleItem* item = title.classic ? title.FindItem(dress.skin) : nullptr;
+    return item ? item->gems : dress.gems;
+}
+
+Json ItemRecord(const Title& title, const SaleItem& item, Language language) {
     Json record = {{"id", item.key},
                    {"name", item.name.In(language)},
-                   {"type", item.isDress ? "DRESS" : "CHOICE"},
+                   {"type", item.isDress || item.isLook ? "DRESS" : "CHOICE"},
                    {"price_type", "GEM"},
                    {"price", item.gems}};
-    // An item that puts on a costume rewards it: the closet's entry has the costume's id.
+    // An item that puts on a piece rewards a costume: the closet's entry of that piece.
     if (item.dress != 0) {
+        const auto entry = std::ranges::find_if(title.closet.entries, [&](const ClosetEntry& e) {
+            return !e.isSet && e.target == item.dress;
+        });
         record["RewardType"] = 1;
-        record["RewardValue"] = item.dress;
+        record["RewardValue"] = entry == title.closet.entries.end() ? item.dress : entry->id;
     }
     return record;
 }
@@ -185,6 +266,10 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         Publish("total_image.json", {{"image_list", ImageRecords(catalogue.Content())}}),
         Publish("localization_platform.json", Records(mTexts, TextRecord)),
         Publish("item_goods_management.json", Records(catalogue.Rules().goods, GoodsRecord)),
+        Publish("shop_product.json", ShopCatalogue(catalogue, language)),
+        Publish("logdef_info.json", GemHistoryKinds(catalogue.Section("shop"))),
+        Publish("total_item_info.json",
+                catalogue.Section("shop").value("item_infos", Json::array())),
     });
 }
 
@@ -220,7 +305,14 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) const {
                                               [&](const Dress& dress) {
                                                   return DressRecord(title, dress, mLanguage);
                                               })),
-                publish("DRESS_ROOM", DressRooms(title)),
+                publish("DRESS_SET", Records(title.closet.sets,
+                                             [&](const DressSet& set) {
+                                                 return DressSetRecord(set, mLanguage);
+                                             })),
+                publish("DRESS_ROOM", Records(title.closet.entries,
+                                              [&](const ClosetEntry& entry) {
+                                                  return ClosetEntryRecord(title, entry, mLanguage);
+                                              })),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
             })};
@@ -286,6 +378,17 @@ Json DataFiles::TitleRecord(const Title& title) {
     for (const auto& [feature, flag] : kFeatureFlags) {
         record[flag] = YesNo(title.features.contains(feature));
     }
+    // A title that the shop has packages for offers them when the player enters it.
+    const Json& products = mCatalogue.Section("shop").value("products", Json::array());
+    const bool hasPackages = std::ranges::any_of(products, [&](const Json& product) {
+        return product.value("seq_title", 0) == title.id &&
+               product.value("tab_id", "") == "PACKAGE";
+    });
+    Json popups = Json::array();
+    for (int number = 1; hasPackages && number <= title.ChapterCount(); ++number) {
+        popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
+    }
+    record["TITLE_POPUP_INFO"] = std::move(popups);
     return record;
 }
 

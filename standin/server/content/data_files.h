@@ -45,7 +45,10 @@ private:
     std::map<int, TitleFiles> mTitleFiles;
 };
 
+/// What a costume piece costs in gems; 0 for one that every player has.
+int DressPrice(const Title& title, const Dress& dress);
+
 /// A sale item as the title's file and the answer to a purchase describe it.
-Json ItemRecord(const SaleItem& item, Language language);
+Json ItemRecord(const Title& title, const SaleItem& item, Language language);
 
 }  // namespace quillmere::standin

@@ -62,13 +62,38 @@ void ReadAnswers(const std::string& cell, ScriptExits& exits) {
     }
 }
 
+/// A mini-game's outcomes, in this order: each "-2" or a script, a factor change and a condition.
+void ReadOutcomes(const std::string& cell, ScriptExits& exits) {
+    static const std::string kOutcomes[] = {"Success", "Fail", "TimeOver"};
+    const auto entries = SplitFields(cell, "[/]");
+    for (std::size_t i = 0; i < entries.size() && i < std::size(kOutcomes); ++i) {
+        const auto fields = SplitFields(entries[i], "[,]");
+        if (fields.empty() || fields[0] == "-2" || fields[0].empty()) {
+            continue;
+        }
+        exits.answers.push_back({static_cast<int>(i), fields[0],
+                                 ReadFactorChanges(fields.size() > 1 ? fields[1] : ""), "",
+                                 kOutcomes[i]});
+    }
+}
+
+bool IsMiniGame(const std::string& command) {
+    return command == "M001" || command == "M002" || command == "M003";
+}
+
 void ReadClassicRow(Row& row, ScriptExits& exits) {
     const std::string command = row["actiontype"];
+    if (IsMiniGame(command)) {
+        ReadOutcomes(row["string_5"], exits);
+    }
     if (command == "G001") {
         const auto targets = SplitFields(row["string_1"], "/");
         exits.jumps.insert(targets.begin(), targets.end());
     } else if (command == "G002") {
         exits.endsChapter = true;
+    } else if (command == "C005") {
+        const auto targets = SplitFields(row["string_4"], "[/]");
+        exits.silentJumps.insert(targets.begin(), targets.end());
     } else {
         for (const auto& [name, cell] : row) {
             ReadAnswers(cell, exits);
@@ -149,6 +174,34 @@ void StoryMap::AddTable(const std::string& assetName, const std::string& xml) {
             }
         }
     }
+}
+
+std::vector<std::string> StoryMap::SilentPath(
+    const std::string& from, const std::function<bool(const std::string&)>& wanted) const {
+    // Breadth first, so that the shortest way counts; each script is entered once.
+    std::map<std::string, std::string> cameFrom{{LowerCase(from), ""}};
+    std::vector<std::string> queue{from};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const ScriptExits* exits = FindScript(queue[next]);
+        if (!exits) {
+            continue;
+        }
+        for (const std::string& target : exits->silentJumps) {
+            if (!cameFrom.emplace(LowerCase(target), queue[next]).second || !FindScript(target)) {
+                continue;
+            }
+            if (wanted(target)) {
+                std::vector<std::string> path{target};
+                for (std::string at = queue[next]; LowerCase(at) != LowerCase(from);
+                     at = cameFrom.at(LowerCase(at))) {
+                    path.insert(path.begin(), at);
+                }
+                return path;
+            }
+            queue.push_back(target);
+        }
+    }
+    return {};
 }
 
 const ScriptExits* StoryMap::FindScript(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,12 +14,16 @@ struct StoryAnswer {
     std::string target;
     std::map<int, int> factorChanges;
     std::string itemKey;
+    /// For the end of a mini-game, the outcome that leads here: "Success", "Fail" or "TimeOver".
+    std::string outcome;
 };
 
 /// The ways out of one script.
 struct ScriptExits {
     std::vector<StoryAnswer> answers;
     std::set<std::string> jumps;
+    /// Where the reader may go without telling: the answer and the decline of a ringing call.
+    std::set<std::string> silentJumps;
     bool endsChapter = false;
 };
 
@@ -38,6 +43,10 @@ public:
 
     /// Names are compared without regard to case, as the client looks assets up.
     const ScriptExits* FindScript(const std::string& name) const;
+    /// The scripts by which the reader went from `from`, by silent jumps alone, to the first script
+    /// that `wanted` accepts; empty when there is none such.
+    std::vector<std::string> SilentPath(
+        const std::string& from, const std::function<bool(const std::string&)>& wanted) const;
     const Costume* FindCostume(const std::string& key) const;
     const Costume* DefaultCostume(int character) const;
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kHighestFactorIndex = 999;
 
-void Check(bool condition, const char* rule) {
+void Check(bool condition, const std::string& rule) {
     if (!condition) {
         throw std::runtime_error(rule);
     }
@@ -62,13 +62,97 @@ FactorRule ParseFactor(const Json& json) {
     return factor;
 }
 
+DressEffect ParseDressEffect(const Json& json) {
+    DressEffect effect{json.at("factor"), json.value("type", 1), json.at("value")};
+    Check(effect.type == 1 || effect.type == 2, "a costume's effect adds (1) or subtracts (2)");
+    return effect;
+}
+
 Dress ParseDress(const Json& json) {
-    return {json.at("id"), json.at("character"), json.at("slot"), json.at("skin")};
+    Dress dress{json.at("id"),
+                json.at("character"),
+                json.at("slot"),
+                json.at("skin"),
+                json.value("gems", 0),
+                json.value("sale", 0),
+                json.value("name", Wording{}),
+                ParseList(json, "effects", ParseDressEffect)};
+    Check(dress.gems >= 0 && dress.sale >= 0 && dress.sale <= 100,
+          "a dress needs a price of 0 or more and a sale from 0 to 100");
+    return dress;
+}
+
+ClosetCategory ParseClosetCategory(const Json& json) {
+    return {json.at("id"), json.value("order", 0), json.at("on"), json.at("off")};
+}
+
+DressSet ParseDressSet(const Json& json) {
+    return {json.at("id"), json.at("name"), json.at("items").get<std::vector<std::int64_t>>()};
+}
+
+ClosetEntry ParseClosetEntry(const Json& json) {
+    const bool isSet = json.contains("set");
+    return {.id = json.at("id"),
+            .character = json.at("character"),
+            .category = json.at("category"),
+            .order = json.value("order", 0),
+            .isSet = isSet,
+            .target = isSet ? json.at("set") : json.at("item"),
+            .thumbnail = json.at("thumbnail"),
+            .tag = json.value("tag", 0),
+            .sale = json.value("sale", 0),
+            .tip = json.value("tip", Wording{}),
+            .foundIn = json.value("found_in", Wording{})};
+}
+
+/// Without a section of its own, the closet sells each dress that has a price, by its id.
+Closet ParseCloset(const Json& json, const std::vector<Dress>& dresses) {
+    if (!json.contains("closet")) {
+        Closet closet;
+        for (const Dress& dress : dresses) {
+            if (dress.gems > 0) {
+                closet.entries.push_back({.id = dress.id,
+                                          .character = dress.character,
+                                          .target = dress.id,
+                                          .thumbnail = dress.skin,
+                                          .sale = dress.sale});
+            }
+        }
+        return closet;
+    }
+    const Json& closet = json.at("closet");
+    return {ParseList(closet, "categories", ParseClosetCategory),
+            ParseList(closet, "sets", ParseDressSet),
+            ParseList(closet, "entries", ParseClosetEntry)};
+}
+
+/// Every entry names a piece or set, a character and a tab that exist.
+void CheckCloset(const Title& title) {
+    for (const ClosetEntry& entry : title.closet.entries) {
+        const bool known = entry.isSet ? title.FindDressSet(entry.target) != nullptr
+                                       : title.FindDress(entry.target) != nullptr;
+        Check(known, fmt::format("closet entry {} names no piece or set", entry.id));
+        Check(title.FindCastMember(entry.character) != nullptr,
+              fmt::format("closet entry {} names no character", entry.id));
+        Check(title.closet.categories.empty() ||
+                  std::ranges::count(title.closet.categories, entry.category, &ClosetCategory::id) >
+                      0,
+              fmt::format("closet entry {} names no tab", entry.id));
+    }
+    for (const DressSet& set : title.closet.sets) {
+        for (const std::int64_t item : set.items) {
+            Check(title.FindDress(item) != nullptr,
+                  fmt::format("costume set {} names no piece {}", set.id, item));
+        }
+    }
 }
 
 SaleItem ParseItem(const Json& json) {
-    SaleItem item{json.at("key"), json.at("name"), json.at("gems"),
-                  json.value("kind", "choice") == "dress", json.value("dress", std::int64_t{0})};
+    const std::string kind = json.value("kind", "choice");
+    Check(kind == "choice" || kind == "dress" || kind == "look",
+          "an item is a choice, a dress or a look");
+    SaleItem item{json.at("key"),  json.at("name"), json.at("gems"),
+                  kind == "dress", kind == "look",  json.value("dress", std::int64_t{0})};
     Check(item.gems >= 0, "a price cannot be negative");
     Check(item.dress == 0 || item.isDress, "only a dress item puts on a costume");
     return item;
@@ -116,6 +200,7 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .cast = ParseList(json, "cast", ParseCastMember),
                 .factors = ParseList(json, "factors", ParseFactor),
                 .dresses = ParseList(json, "dresses", ParseDress),
+                .closet = {},
                 .items = ParseList(json, "items", ParseItem),
                 .chapters = {},
                 .illustrations = json.value("illustrations", Names{}),
@@ -128,6 +213,8 @@ Title Title::Parse(std::string folderName, const Json& json) {
     for (const SaleItem& item : title.items) {
         Check(item.dress == 0 || title.FindDress(item.dress), "a dress item names one of dresses");
     }
+    title.closet = ParseCloset(json, title.dresses);
+    CheckCloset(title);
     return title;
 }
 
@@ -154,6 +241,16 @@ const SaleItem* Title::FindDressItem(std::int64_t dress) const {
 const Dress* Title::FindDress(std::int64_t id) const {
     const auto found = std::ranges::find(dresses, id, &Dress::id);
     return found == dresses.end() ? nullptr : &*found;
+}
+
+const DressSet* Title::FindDressSet(std::int64_t id) const {
+    const auto found = std::ranges::find(closet.sets, id, &DressSet::id);
+    return found == closet.sets.end() ? nullptr : &*found;
+}
+
+const ClosetEntry* Title::FindClosetEntry(std::int64_t id) const {
+    const auto found = std::ranges::find(closet.entries, id, &ClosetEntry::id);
+    return found == closet.entries.end() ? nullptr : &*found;
 }
 
 const CastMember* Title::FindCastMember(int character) const {

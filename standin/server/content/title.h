@@ -34,11 +34,62 @@ struct FactorRule {
     std::vector<Milestone> milestones;
 };
 
+/// What wearing a costume does to one factor: type 1 adds the value, 2 subtracts it.
+struct DressEffect {
+    int factor = 0;
+    int type = 1;
+    int value = 0;
+};
+
+/// A costume piece: a slot's skin for a skeleton figure, or a whole look of a classic one.
 struct Dress {
     std::int64_t id = 0;
     int character = 0;
     int slot = 0;
     std::string skin;
+    /// Its price in the closet; 0 for one that everyone has, or that is obtained elsewhere.
+    int gems = 0;
+    /// Percent off.
+    int sale = 0;
+    Wording name;
+    std::vector<DressEffect> effects;
+};
+
+/// A tab of the closet.
+struct ClosetCategory {
+    int id = 0;
+    int order = 0;
+    std::string buttonOn;
+    std::string buttonOff;
+};
+
+/// Pieces sold together.
+struct DressSet {
+    std::int64_t id = 0;
+    Wording name;
+    std::vector<std::int64_t> items;
+};
+
+/// What the closet offers: one piece or a set, filed under a character and a tab.
+struct ClosetEntry {
+    std::int64_t id = 0;
+    int character = 0;
+    int category = 0;
+    int order = 0;
+    bool isSet = false;
+    std::int64_t target = 0;  ///< the piece's or the set's id
+    std::string thumbnail;
+    int tag = 0;
+    int sale = 0;
+    Wording tip;
+    /// Where a piece that is not sold here is found; empty for one that is sold.
+    Wording foundIn;
+};
+
+struct Closet {
+    std::vector<ClosetCategory> categories;
+    std::vector<DressSet> sets;
+    std::vector<ClosetEntry> entries;
 };
 
 /// A paid choice or a costume.
@@ -47,7 +98,10 @@ struct SaleItem {
     Wording name;
     int gems = 0;
     bool isDress = false;
-    /// The costume of `dresses` that a dress item puts on; 0 for none.
+    /// A part of a character's own look, such as a hairstyle, bought apart from the costumes.
+    bool isLook = false;
+    /// In a title of the action engine, the piece of `dresses` that a dress item sells and puts
+    /// on; 0 for none.
     std::int64_t dress = 0;
 };
 
@@ -82,10 +136,12 @@ struct Title {
     int PublishedChapters(std::int64_t now) const;
     bool HasTag(const std::string& tag) const;
     const SaleItem* FindItem(const std::string& key) const;
-    /// The item that sells that costume, if one does.
+    /// The item that sells that piece, if one does.
     const SaleItem* FindDressItem(std::int64_t dress) const;
-    const Dress* FindDress(std::int64_t id) const;
     const CastMember* FindCastMember(int character) const;
+    const Dress* FindDress(std::int64_t id) const;
+    const DressSet* FindDressSet(std::int64_t id) const;
+    const ClosetEntry* FindClosetEntry(std::int64_t id) const;
     /// One value for each index from 1 to the highest.
     std::vector<int> StartingFactors() const;
 
@@ -108,6 +164,7 @@ struct Title {
     std::vector<CastMember> cast;
     std::vector<FactorRule> factors;
     std::vector<Dress> dresses;
+    Closet closet;
     std::vector<SaleItem> items;
     std::vector<Chapter> chapters;
     std::vector<std::string> illustrations;

@@ -70,7 +70,11 @@ std::vector<Database::Row> Database::Run(const char* statement,
 }
 
 void Database::Fail() const {
-    throw std::runtime_error(std::string("player database: ") + sqlite3_errmsg(mConnection.get()));
+    const std::string message =
+        std::string("player database: ") + sqlite3_errmsg(mConnection.get());
+    const int code = sqlite3_errcode(mConnection.get()) & 0xFF;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DatabaseDamaged(message);
+    throw std::runtime_error(message);
 }
 
 Database::Transaction::Transaction(Database& database) : mDatabase(database) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -11,6 +13,11 @@
 struct sqlite3;
 
 namespace quillmere::standin {
+
+/// What a file that is not a database, or a damaged one, throws.
+struct DatabaseDamaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// An SQLite connection. Failures throw std::runtime_error.
 class Database {

@@ -63,6 +63,22 @@ constexpr const char* kMigrations[] = {
     UPDATE progress
         SET state = json_remove(state, '$.videoRewardChapter', '$.waitVideos', '$.waitVideoDay');
     )",
+    // The costumes owned and worn in each title move into the "dress" document. A costume's key
+    // names it a dress, as the story's own rule for dress tickets has it.
+    R"(
+    INSERT OR REPLACE INTO documents (player, name, state)
+        SELECT player, 'dress', json_object('titles', json_group_array(json_array(title,
+            json_object(
+                'owned', json((SELECT json_group_array(item.value)
+                               FROM json_each(progress.state, '$.items') AS item
+                               WHERE item.value LIKE '%Dress%')),
+                'worn', json((SELECT json_group_array(json_array(
+                                  json_extract(member.value, '$[0]'),
+                                  json_extract(member.value, '$[1].dress')))
+                              FROM json_each(progress.state, '$.characters') AS member
+                              WHERE IFNULL(json_extract(member.value, '$[1].dress'), '') != ''))))))
+        FROM progress GROUP BY player;
+    )",
 };
 
 std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
@@ -84,6 +100,25 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
         mDatabase.RunScript(kMigrations[step]);
         mDatabase.RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
         transaction.Commit();
+    }
+}
+
+PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
+                                        const std::function<void(const std::string&)>& warn) {
+    try {
+        return PlayerStore(file);
+    } catch (const DatabaseDamaged& damage) {
+        // Kept, with its journal, so that the players in it may still be recovered by hand.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path from = file, to = file;
+            from += suffix;
+            to += std::string(suffix) + ".damaged";
+            std::error_code missing;
+            std::filesystem::rename(from, to, missing);
+        }
+        warn(fmt::format("{} ({}); it is kept as {}.damaged and a new database is started",
+                         damage.what(), file.string(), file.string()));
+        return PlayerStore(file);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 
 #include "standin/server/content/wording.h"
@@ -25,6 +27,9 @@ struct Holding {
 class PlayerStore {
 public:
     explicit PlayerStore(const std::filesystem::path& file);
+    /// A damaged file is set aside as NAME.damaged, with `warn` told, and a new one started.
+    static PlayerStore OpenOrSetAside(const std::filesystem::path& file,
+                                      const std::function<void(const std::string&)>& warn);
 
     Database::Transaction Begin() { return Database::Transaction(mDatabase); }
 

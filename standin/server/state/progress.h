@@ -23,14 +23,14 @@ struct ChapterRecord {
     std::int64_t bought = 0;
 };
 
-/// What the player has changed about a character; an empty look is the default one.
+/// What the player has changed about a character; an empty look is the default one. The costume
+/// that it wears is in the "dress" document.
 struct CharacterRecord {
     bool renamed = false;
     std::string lastName;
     std::string firstName;
     std::string nickname;
     std::string baseDress;
-    std::string dress;
 };
 
 /// One player's state in one title.
@@ -65,7 +65,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Waypoint, script, factors)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterRecord, endCount, route, rented, rentalEnd,
                                                 bought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterRecord, renamed, lastName, firstName,
-                                                nickname, baseDress, dress)
+                                                nickname, baseDress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, chapter, route, furthestChapter,
                                                 playCount, lastPlayed, chapterStarted,
                                                 favouriteSince, factors, trail, chapters,

@@ -1,9 +1,11 @@
 #include "engine/io/files.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/io/folders.h"
@@ -98,6 +100,61 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
         EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 7);
         EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damaged);
     }
+}
+
+}  // namespace
+}  // namespace quillmere::engine
+
+namespace quillmere::engine {
+namespace {
+
+/// No file of this process may grow while it lives: a full disk, as far as the store can tell.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &mBefore);
+        rlimit none = mBefore;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mBefore); }
+    const rlimit& Before() const { return mBefore; }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mBefore{};
+};
+
+TEST_F(PreferencesTest, AFullDiskCostsNoStoredValueAndTheChangesWaitForRoom) {
+    const auto file = TempFolder() / "store.db";
+    {
+        PreferenceStore store(file);
+        store.SetString("cache_clear", "0");
+        store.SetString("position", "chapter 3");
+    }
+    int toldCannotSave = 0;
+    {
+        const FullDisk full;
+        PreferenceStore store(file);
+        EXPECT_EQ(store.GetString("cache_clear"), "0") << "read, though it cannot be written";
+        EXPECT_EQ(store.GetString("position"), "chapter 3");
+        store.SetOnCannotSave([&] { ++toldCannotSave; });
+        store.SetString("position", "chapter 4");
+        store.Save();
+        store.SetString("position", "chapter 5");
+        store.Save();
+        EXPECT_EQ(store.GetString("position"), "chapter 5");
+        EXPECT_TRUE(TookError("changes are kept until they can be saved"));
+        EXPECT_EQ(toldCannotSave, 1) << "the player is told once";
+        // The room comes back while the store still lives.
+        setrlimit(RLIMIT_FSIZE, &full.Before());
+        store.Save();
+    }
+    EXPECT_FALSE(std::filesystem::exists(TempFolder() / "store.db.damaged"));
+    EXPECT_EQ(PreferenceStore(file).GetString("position"), "chapter 5");
+    EXPECT_EQ(PreferenceStore(file).GetString("cache_clear"), "0");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ struct Short {
     std::string name;
     int id;
     std::string scene;
+    /// A short of more than one chapter goes home after its first.
+    bool hasMoreChapters = false;
 };
 
 void PrintTo(const Short& story, std::ostream* out) {
@@ -22,7 +24,7 @@ void PrintTo(const Short& story, std::ostream* out) {
 }
 
 const Short kShorts[] = {
-    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story"},
+    {"LowTideLetters", 2, "Scene_Story"},    {"RoomSeven", 3, "Scene_Story", true},
     {"FirstSnowSupper", 4, "Scene_Story"},   {"ClockworkWaltz", 6, "Scene_Game"},
     {"CloudWhaleCrossing", 7, "Scene_Game"}, {"DeadLetterOffice", 8, "Scene_Game"},
 };
@@ -72,9 +74,9 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second where
-    /// there is one, of whichever kind
-    /// the story asks with; a name is left as it is offered, and a word is typed.
+    /// The English reader takes the first answer and the Korean one the second where there is
+    /// one, of whichever kind the story asks with; a name is left as it is offered, and a word is
+    /// typed. In a search, both take the first spot's first button.
     void ReadToTheEnd() {
         const bool first = mGame.GetOptions().language != "ko";
         const std::vector<drive::Target> answers{
@@ -86,6 +88,8 @@ protected:
             {"Choice_InputText//Confirm"},
             {first ? "Choice_Custom//Card1/Box" : "Choice_Custom//Card2/Box"},
             {"Choice1"}};
+        const drive::Target spot{"Glint/Hit"};
+        const drive::Target spotAnswer{"Box/Buttons/Choice1"};
         const auto asked = [&]() -> const drive::Target* {
             const auto found = std::ranges::find_if(
                 answers, [](const auto& answer) { return CanBeTapped(answer); });
@@ -93,9 +97,18 @@ protected:
         };
         const auto ended = [&] { return mGame.Server().RequestCount("usergame/chapter_end") > 0; };
         while (true) {
-            mGame.ReadUntil([&] { return ended() || asked(); }, "a question or the end");
+            mGame.ReadUntil([&] { return ended() || asked() || Shows(spot); },
+                            "a question, a search or the end");
             if (ended()) return;
+            if (Shows(spot)) {
+                mGame.Tap(spot);
+                mGame.RunFor(1);
+                if (Shows(spotAnswer)) mGame.Tap(spotAnswer);
+                mGame.ReadUntil([&] { return ended() || !Shows(spot); }, "the search to end");
+                continue;
+            }
             mGame.RunFor(1);
+            if (!asked()) continue;
             const drive::Target answer = *asked();
             if (answer.text == "Choice_InputText//Confirm") {
                 mGame.Tap({"Choice_InputText//Answer"});
@@ -126,6 +139,7 @@ TEST_P(ShortStory, IsReadFromItsPosterToItsEndAndLeadsToItsHome) {
     EXPECT_EQ(session::CacheDataManager::Instance().seqTitle, story.id);
     ReadToTheEnd();
     if (story.scene == "Scene_Game") LeaveTheActionEndScreen();
+    if (story.hasMoreChapters) return AwaitScene(mGame, "Scene_DressRoom");
 
     AwaitScene(mGame, "Scene_TitleRecomm");
     EXPECT_TRUE(Shows({"Posters/Poster"}));

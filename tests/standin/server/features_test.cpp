@@ -75,7 +75,7 @@ TEST_F(ServerFeatures, VideoCountsStoredInsideAnOlderDatabasesProgressAreKept) {
     const auto rows = migrated.Run("SELECT state FROM progress");
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_FALSE(Json::parse(rows.front().Text(0)).contains("waitVideos"));
-    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 1);
+    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 2);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ void ServerTest::Start() {
     options.bodyKey = kTestKey;
     options.bodyIv = kTestIv;
     options.certificationKey = "certified";
+    options.development = mDevelopment;
     options.clock = [this] { return mNow.load(); };
     options.warn = [this](const std::string& text) { mWarnings.push_back(text); };
     mServer.emplace(options);

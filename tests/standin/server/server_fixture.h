@@ -44,6 +44,8 @@ protected:
     Json mService;
     std::atomic<std::int64_t> mNow = 1'700'000'000;
     std::vector<std::string> mWarnings;
+    /// Whether `Start` makes a server for development, which serves the cheats.
+    bool mDevelopment = false;
     std::optional<LocalServer> mServer;
     Json mSession;
     int mSeq = 0;

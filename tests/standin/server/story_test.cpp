@@ -1,4 +1,5 @@
 #include "server_fixture.h"
+#include "standin/server/text.h"
 
 namespace quillmere::standin {
 namespace {
@@ -58,6 +59,47 @@ TEST_F(ServerStory, FactorsAndTargetsComeFromTheScripts) {
     Ask("usergame/choice", Choice(kScript + "1_2", kScript + "1_3", "BRIDGE"));
     Begin();
     EXPECT_EQ(View()["choice"], kScript + "1_3");
+}
+
+/// The first script ends in a ringing call, which the client answers or declines without a word.
+class ServerCall : public ServerStory {
+protected:
+    ServerCall() {
+        AddBundle(
+            "titles/inn/xml_inn_story_en",
+            {{"UlvoStoryScenario_1_1.xml",
+              Row("C005", "UlvoStoryScenario_1_5[/]UlvoStoryScenario_1_6")},
+             {"UlvoStoryScenario_1_5.xml",
+              Row("C007", "UlvoStoryScenario_1_3[,]-2[,]1+6[,]-2[,]-2[,]-2")},
+             {"UlvoStoryScenario_1_6.xml",
+              R"(<Root><ScriptTable ActionType="G001" String_1="UlvoStoryScenario_1_3"/></Root>)"},
+             {"UlvoStoryScenario_1_3.xml", R"(<Root><ScriptTable ActionType="G002"/></Root>)"},
+             {"UlvoStoryScenario_1_7.xml", R"(<Root><ScriptTable ActionType="G002"/></Root>)"}});
+        Start();
+        LogIn();
+        Begin();
+    }
+    static std::string Row(const char* code, const char* cell) {
+        return std::string(R"(<Root><ScriptTable ActionType=")") + code + R"(" String_4=")" + cell +
+               R"("/></Root>)";
+    }
+};
+
+TEST_F(ServerCall, AnAnswerInTheAnsweredCallShowsThatItWasAnswered) {
+    EXPECT_EQ(Ask("usergame/choice", Choice(kScript + "1_5_0", kScript + "1_3"))["factor"],
+              "6,0,4");
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1);
+}
+
+TEST_F(ServerCall, AJumpFromTheDeclinedCallShowsThatItWasDeclined) {
+    Ask("usergame/choice", Choice(kScript + "1_6", kScript + "1_3", "BRIDGE"));
+    EXPECT_EQ(View()["choice"], kScript + "1_3");
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1);
+}
+
+TEST_F(ServerCall, NoOtherScriptIsReachedUnannounced) {
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_7_0", kScript + "1_3")), 3101);
+    EXPECT_EQ(StatusOf("usergame/chapter_end", End()), 1007);
 }
 
 TEST_F(ServerStory, APaidChoiceWhoseAnswerIsLostIsChargedOnce) {
@@ -206,6 +248,8 @@ protected:
 };
 
 TEST_F(ServerDressChoice, ACostumeBoughtInTheStoryIsPaidOnceAndWornAfterwards) {
+    EXPECT_EQ(PlayInfo()["new_title_item_list"], Json::array())
+        << "a piece that the story sells is not everyone's, though the closet gives no price";
     Begin();
     mServer->SetGems(30);
     EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_1_send", "Talk", "BRIDGE")), 3101)
@@ -223,9 +267,51 @@ TEST_F(ServerDressChoice, ACostumeBoughtInTheStoryIsPaidOnceAndWornAfterwards) {
     EXPECT_EQ(Ask("usergame/pay_choice", request)["choice"], "Worn") << "a resend";
     EXPECT_EQ(mServer->Gems(), 5);
 
-    const Json cast = PlayInfo()["new_title_character_list"];
-    EXPECT_EQ(cast[0]["slot_2"], 501);
-    EXPECT_EQ(cast[0]["slot_1"], -1);
+    // The closet and the home see the one purchase: owned, worn, and taken off there.
+    const Json info = PlayInfo();
+    EXPECT_EQ(info["new_title_character_list"][0]["slot_2"], 501);
+    EXPECT_EQ(info["new_title_character_list"][0]["slot_1"], -1);
+    EXPECT_EQ(info["new_title_item_list"][0]["dress_tid"], 501);
+    EXPECT_TRUE(info["obtain_item_info"].get<std::set<std::string>>().contains("Jacket"));
+    const Json off =
+        Ask("usergame/dress_equip",
+            {{"seq_title", mTitle}, {"equip_type", "TAKE_OFF"}, {"equip_item_tid", 501}});
+    EXPECT_EQ(off["user_character_equip_info"][0]["slot_2"], -1);
+}
+
+/// The inn's first script is a mini-game whose outcomes lead to the second and the third.
+class ServerMiniGame : public ServerStory {
+protected:
+    ServerMiniGame() {
+        constexpr const char* kGame =
+            R"(<Root><ScriptTable ActionType="M003" String_5="UlvoStoryScenario_1_2[,]1+5[,]-2[/])"
+            R"(-2[/]UlvoStoryScenario_1_3[,]1+3[,]-2"/></Root>)";
+        constexpr const char* kEnd = R"(<Root><ScriptTable ActionType="G002"/></Root>)";
+        AddBundle("titles/inn/xml_inn_story_en", {{"UlvoStoryScenario_1_1.xml", kGame},
+                                                  {"UlvoStoryScenario_1_2.xml", kEnd},
+                                                  {"UlvoStoryScenario_1_3.xml", kEnd}});
+        LogIn();
+    }
+    Json Outcome(const std::string& outcome, const std::string& target) {
+        return Choice(kScript + "1_1_" + outcome, kScript + target);
+    }
+};
+
+TEST_F(ServerMiniGame, AnOutcomeLeadsOnlyWhereTheRowSaysAndBringsItsFactors) {
+    const std::string start = Begin()["factor"];
+    const auto changed = [&](int index, int by) {
+        auto values = SplitFields(start, ",");
+        values.at(std::size_t(index)) =
+            std::to_string(std::stoi(values.at(std::size_t(index))) + by);
+        return values[0] + "," + values[1] + "," + values[2];
+    };
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("Fail", "1_2")), 3101) << "no fail is set";
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("Success", "1_3")), 3101);
+    EXPECT_EQ(StatusOf("usergame/choice", Outcome("0", "1_2")), 3101) << "an outcome is no answer";
+    EXPECT_EQ(Ask("usergame/choice", Outcome("TimeOver", "1_3"))["factor"], changed(0, 3));
+    // Sent again after a lost answer: the first script's factors count once.
+    EXPECT_EQ(Ask("usergame/choice", Outcome("Success", "1_2"))["factor"], changed(0, 5));
+    EXPECT_EQ(View()["choice"], kScript + "1_2");
 }
 
 }  // namespace

@@ -138,6 +138,22 @@ TEST_F(Dialogue, ALockedAnswerIsDeafAndAnOpenOneIsSentOnce) {
     EXPECT_EQ(ChoicesSent(), before + 1);
 }
 
+TEST_F(Dialogue, TheRowIsReadyOnlyOnceEveryAnswerHasComeIn) {
+    mSpeaker->StartEvent(Row("A003", "Yes[/]No", kTwoAnswers));
+    const auto buttons = mSpeaker->GetComponentsInChildren<Choice>(Inactive::Include);
+    bool busyWhileComingIn = true;
+    mDriver.WaitUntil(
+        [&] {
+            const bool comingIn =
+                std::ranges::any_of(buttons, [](const auto& b) { return b->IsComingIn(); });
+            busyWhileComingIn &= !comingIn || mSpeaker->mIsPlaying;
+            return !mSpeaker->mIsPlaying;
+        },
+        "the speaker");
+    EXPECT_TRUE(busyWhileComingIn);
+    EXPECT_TRUE(std::ranges::none_of(buttons, [](const auto& b) { return b->IsComingIn(); }));
+}
+
 TEST_F(Dialogue, ButtonsAreAwaitedAndClosedExactlyWhenTheRowShowedSome) {
     Start(Row("A003"));
     mSpeaker->EndEvent(Row("A002"));
@@ -158,12 +174,13 @@ TEST_F(Dialogue, DecliningTheDressTicketOfferLeavesTheButtonsLive) {
     CacheDataManager::Instance().inventory.dressAll_Ticket.Set(1);
     Start(Row("A003", "Wear it",
               "UlvoStoryScenario_1_2[,]-2[,]1+10[,]-2[,]Dress_Harin_Festival[,]Lovely"));
+    const int before = mDriver.Server().RequestCount("usergame/pay_choice");
     for (int attempt = 0; attempt < 2; ++attempt) {
         mDriver.Tap({"Choice1"});
+        mDriver.Tap({"Popup_DressBuy//btnClose"});
         mDriver.RunFor(1);
     }
-    const auto isOffer = [](const std::string& line) { return line.starts_with("PopDressBuy"); };
-    EXPECT_EQ(std::ranges::count_if(mDriver.Log(), isOffer), 2);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/pay_choice"), before);
     EXPECT_FALSE(*Choice::mServerResponse || Button(0)->mIsSelect);
     EXPECT_EQ(*Scene_Story::mCurrentFactorData, "-2");
 }

@@ -31,11 +31,34 @@ void ClaimEnergy() {
 
 }  // namespace
 
+QM_COMPONENT(PopupOffers);
 QM_COMPONENT(PopupPurchaseEnergy);
 QM_COMPONENT(PopupStoryFreeGem);
 QM_COMPONENT(PopupTRD);
 QM_COMPONENT(PopupGetHint);
 QM_COMPONENT(PopupAutoPlay);
+
+void PopupOffers::Describe(Schema<PopupOffers>& s) {
+    s.Base<UILayer>();
+    QM_FIELD(mEnergy);
+    QM_FIELD(mFreeGem);
+    QM_FIELD(mTRD);
+    QM_FIELD(mGetHint);
+    QM_FIELD(mAutoPlay);
+}
+
+void PopupOffers::OnEnable() {
+    UILayer::OnEnable();
+    const ServerDataManager& store = ServerDataManager::Instance();
+    const auto& user = session::CacheDataManager::Instance().userData();
+    mEnergy->SetActive(store.VIDEO_ENERGY_EXCHANGE_DAILY_LIMIT > 0 &&
+                       store.VIDEO_ENERGY_EXCHANGE_REWARD > 0);
+    mFreeGem->SetActive(store.VIDEO_STORY_FREE_GEM_DAILY_LIMIT > 0 &&
+                        store.VIDEO_STORY_FREE_GEM_REWARD > 0);
+    mTRD->SetActive(store.VIDEO_VIEW_LIMIT_PER_DAY > 0);
+    mGetHint->SetActive(user && user->videoHintLimitCount > 0);
+    mAutoPlay->SetActive(popups::BasePopupManager::Instance().TitlePackageCheck());
+}
 
 void PopupPurchaseEnergy::Describe(Schema<PopupPurchaseEnergy>& s) {
     QM_FIELD(mLayer);
@@ -128,7 +151,7 @@ void PopupAutoPlay::Describe(Schema<PopupAutoPlay>& s) {
 }
 
 void PopupAutoPlay::GoShop() {
-    popups::BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
+    popups::BasePopupManager::Instance().TitlePackagePopup(GetObject().Parent(), true);
     SetActive(false);
 }
 

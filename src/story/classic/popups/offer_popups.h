@@ -10,6 +10,21 @@ class Text;
 // The small offers of a running story. Each reads its limits anew whenever it is shown.
 namespace quillmere::classic {
 
+/// The list of the offers, each shown only when it has something to give.
+class PopupOffers final : public core::UILayer {
+public:
+    static void Describe(engine::Schema<PopupOffers>& s);
+
+private:
+    void OnEnable() override;
+
+    engine::Ref<engine::Object> mEnergy;
+    engine::Ref<engine::Object> mFreeGem;
+    engine::Ref<engine::Object> mTRD;
+    engine::Ref<engine::Object> mGetHint;
+    engine::Ref<engine::Object> mAutoPlay;
+};
+
 /// Energy for a video.
 class PopupPurchaseEnergy final : public engine::Component {
 public:
@@ -78,7 +93,7 @@ private:
     engine::Ref<engine::Text> mCountText;
 };
 
-/// The auto-play advert, which leads to the shop's packages.
+/// The auto-play advert, which leads to the title's packages.
 class PopupAutoPlay final : public core::UILayer {
 public:
     static void Describe(engine::Schema<PopupAutoPlay>& s);

@@ -1,5 +1,7 @@
 #include "story/commands/choice/choice.h"
 
+#include "engine/canvas/canvas_group.h"
+
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
@@ -171,9 +173,18 @@ void Choice::Unlock(int idx, const ChoiceCommand& command, const std::string& is
     mBtnClickEvent = [=, this] { Answer(command, request); };
 }
 
+void Choice::OnLateUpdate() {
+    // Out of the pointer's reach too, so that a press waits for the button rather than being lost.
+    const bool coming = IsComingIn();
+    if (!coming && !mReach) return;
+    if (!mReach) mReach = GetObject().AddComponent<engine::CanvasGroup>();
+    mReach->SetBlocksRaycasts(!coming);
+}
+
 void Choice::OnClick() {
     // A copy, since the answer may rebuild this very button.
-    if (const auto click = mBtnClickEvent; click && *Scene_Story::mIsReady && !*sSender) click();
+    const auto click = mBtnClickEvent;
+    if (click && *Scene_Story::mIsReady && !*sSender) click();
 }
 
 void Choice::Answer(const ChoiceCommand& command, net::ChoiceRequest request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,9 +15,21 @@ namespace quillmere::records {
 struct StoryInfo;
 }
 
+namespace quillmere::engine {
+class CanvasGroup;
+}
+
 namespace quillmere::commands {
 
 class ChoiceTimer;
+
+/// Waits until every button has fully come in.
+template <class Buttons>
+engine::Task<> AwaitShown(const Buttons& buttons) {
+    co_await engine::Until([&buttons] {
+        return std::ranges::none_of(buttons, [](const auto& b) { return b && b->IsComingIn(); });
+    });
+}
 
 /// A choice cell, "target[,]…[,]factors[,]lock[,]item[,]toast". A field that it lacks is unset.
 struct ChoiceCommand {
@@ -32,6 +45,8 @@ public:
     QM_NESTED_ENUM(ChoiceClickType, LONG_TAP = 0, BUTTON = 1);
 
     static void Describe(engine::Schema<Choice>& s);
+
+    ChoiceClickType clickType() const { return mChoiceClickType; }
 
     /// Clears and hides the button.
     virtual void Initialize();
@@ -49,6 +64,9 @@ public:
     virtual void StartAnimation() { SetActive(true); }
     virtual void EndAnimation();
     virtual void InsertImage() {}
+    /// Still coming in. A command holds its row unready until its buttons are in, so that a
+    /// reader tapping through the lines never picks an answer that was not yet there to read.
+    virtual bool IsComingIn() const { return false; }
 
     // A long-tap button. Its gauges take no time to fill, so it answers on the press.
     virtual void ResetGuage();
@@ -69,6 +87,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     /// Empty while the button is locked.
     std::function<void()> mBtnClickEvent;
@@ -90,6 +109,8 @@ private:
     static inline engine::WorldLocal<engine::Ref<Choice>> sSender;
 
     ChoiceClickType mChoiceClickType = ChoiceClickType::BUTTON;
+    /// Keeps the button out of the pointer's reach while it comes in.
+    engine::Ref<engine::CanvasGroup> mReach;
     engine::Ref<PriceBox> mPriceBox;
     bool mSendServerInSideChapter = false;
     engine::Ref<engine::Object> mHintParent;

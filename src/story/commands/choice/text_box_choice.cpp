@@ -98,6 +98,10 @@ void TextBoxChoice_GaugeType::EndAnimation() {
     mAnimation->SetTrigger(mIsSelect ? "Selected" : "NotSelected");
 }
 
+bool TextBoxChoice_GaugeType::IsComingIn() const {
+    return IsActive() && mAnimation->GetState().name == "Show" && mAnimation->IsPlaying();
+}
+
 void TextBoxChoice_GaugeType::GrayTween() {
     TweenFade(mTextBox, 0.6f, 0.5f);
 }

@@ -21,6 +21,7 @@ public:
     void StartAnimation() override;
     void EndAnimation() override;
     void InsertImage() override;
+    bool IsComingIn() const override;
 
     /// Dims an answer that was not taken.
     void GrayTween();

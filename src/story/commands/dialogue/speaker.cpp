@@ -241,6 +241,7 @@ Task<> Speaker::ShowAnswers(ScriptRow row) {
     for (const auto& button : mChoices) button->ChoiceBoxReset();
     mHint->SetActive(hasHints);
     co_await Seconds(AnswerClipLength() * mChoiceAnimationInterval);
+    co_await AwaitShown(mChoices);
 }
 
 Task<> Speaker::MakeRoomForAnswers() {

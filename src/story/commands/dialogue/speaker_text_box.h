@@ -34,6 +34,8 @@ public:
     engine::Task<> StartEvent();
     void EndEvent();
     engine::Task<> UseThinkTheme(bool on, float seconds);
+    /// The side of the speaker that the tail points to.
+    void SetIsLeft(bool isLeft) { mIsLeft = isLeft; }
 
     engine::Ref<ui::AnimatedContentSizeFitter> mAnimatedFitter;
     engine::Ref<ui::TextEx> mText;

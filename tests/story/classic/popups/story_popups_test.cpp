@@ -126,8 +126,10 @@ TEST_F(StoryPopups, TheListingHidesUnknownItemsAndStopsAtAFaultyGroup) {
     mGame.AllowError("command(-2@short) str.Length(2)");
     Popups().OpenPopupCostume();
     mGame.RunFor(2);
-    for (const int order : {0, 1, 3}) EXPECT_TRUE(Shows({Format("Costume_{0}", order)})) << order;
-    for (const int order : {2, 4, 5}) EXPECT_FALSE(Shows({Format("Costume_{0}", order)})) << order;
+    // Harin's own four looks come first.
+    for (const int order : {0, 1, 2, 3, 5})
+        EXPECT_TRUE(Shows({Format("Costume_{0}", order)})) << order;
+    for (const int order : {4, 6, 7}) EXPECT_FALSE(Shows({Format("Costume_{0}", order)})) << order;
 }
 
 TEST_F(StoryPopups, OnlyAChangedNameOfLettersCanBeSent) {

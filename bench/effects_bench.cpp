@@ -1,0 +1,62 @@
+// The classic story's typing while screen effects play over it, on the driver's clock. The targets
+// are those of a line typed on a bare stage.
+#include "bench/bench.h"
+#include "bench/measure.h"
+#include "engine/gfx/renderer.h"
+#include "story/classic/row_table.h"
+#include "tests/support/screens/story.h"
+
+namespace quillmere::bench {
+namespace {
+
+using classic::Scene_Story;
+using Kind = Enums::eStoryPrefabType;
+
+constexpr int kClassicTitle = 1;
+constexpr int kFirstDialogueRow = 2;
+
+/// Starts the effect line on a row of its own; it plays until a row ends it, and none does here.
+void StartEffect(drive::Driver& driver, Kind kind, std::string cell) {
+    Scene_Story& scene = **Scene_Story::mSceneStory;
+    const auto line = scene.NewEvent(kind, scene.mParticlePanel);
+    auto row = std::make_shared<tables::ScriptTable>();
+    row->ActionType = "A001";
+    row->ETC = std::move(cell);
+    line->StartEvent(row);
+    driver.WaitUntil([&] { return !line->mIsPlaying; }, "the effect's birth");
+}
+
+void TypeUnder(Kind kind, std::string cell) {
+    drive::Driver driver;
+    test::ReachQuietLobby(driver);
+    test::EnterStory(driver, kClassicTitle);
+    driver.ReadUntil([] { return Scene_Story::mStoryInfo->LineIdx == kFirstDialogueRow; },
+                     "a line");
+    StartEffect(driver, kind, std::move(cell));
+    const auto keepTyping = [] {
+        if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
+    };
+    const engine::Renderer& renderer = engine::Renderer::Current();
+    for (int frame = 0; frame < 120; ++frame) {
+        keepTyping();
+        driver.Step();
+        if (frame % 10 == 0) DrawAndFinish();
+    }
+    const Times frame = TimeEach(400, [&] {
+        for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
+            keepTyping();
+            driver.Step();
+            DrawAndFinish();
+        }
+    });
+    Report("while a line types over it, main thread a frame", frame.mainThread, AtMost(1, "ms"));
+    Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
+}
+
+const Benchmark kFullScreen("story.classic.fullscreen_effect", 3,
+                            [] { TypeUnder(Kind::FullscreenEffectLine, "X001_SNOW"); });
+const Benchmark kParticles("story.classic.particle_effect", 3,
+                           [] { TypeUnder(Kind::ParticleEffectLine, "X003_EMBERS"); });
+
+}  // namespace
+}  // namespace quillmere::bench

@@ -1,0 +1,157 @@
+// The classic home's chapter panel, and the story-ticket gate in front of its episode start.
+
+#include "core/scene/bc_layer.h"
+#include "core/util/ugui_util.h"
+#include "engine/anim/tween.h"
+#include "engine/base/format.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/text/text.h"
+#include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
+#include "session/delivery/asset_manager.h"
+#include "session/event_state.h"
+#include "session/store.h"
+#include "titlehome/classic/dress_room_manager.h"
+#include "titlehome/classic/dress_room_popups.h"
+#include "ui/text/text_translator.h"
+#include "ui/widgets/sprite_switches.h"
+
+namespace quillmere::titlehome {
+
+using namespace engine;
+using session::Store;
+using ui::TextTranslator;
+
+namespace {
+
+constexpr int kWaitingPanel = 0;
+constexpr int kStartPanel = 1;
+constexpr float kClickLockSeconds = 1.5F;
+
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void DressRoomManager::StoryChapterInfo() {
+    if (!mChapterRouteData) return;
+    const auto title = Store().currentTitleData();
+    if (!title) return;
+    const int chapter = mChapterRouteData->seqChapter;
+    SetShown(mAllinoneIcon, title->allinone_title);
+    if (Text_ChapterNum.size() > kStartPanel) {
+        SetText(Text_ChapterNum[kStartPanel], Format("{0}/{1}", chapter, title->possible_play));
+    }
+    SetText(Text_ChapterName, mChapterRouteData->title);
+    StartTask(ChapterNameAnimation());
+
+    const auto opening = Store().OpenChapterCheck();
+    if (mEpisode && mEpisode->ChildCount() > kStartPanel) {
+        mEpisode->Child(kStartPanel)->SetActive(opening.open);
+        mEpisode->Child(kWaitingPanel)->SetActive(!opening.open);
+    }
+    if (!opening.open) {
+        SetText(Text_WaitingDate,
+                Format(TextTranslator::Translate("{Text_chapter_waiting_date}"), opening.openDate));
+        if (!Text_ChapterNum.empty()) {
+            SetText(Text_ChapterNum[kWaitingPanel], Format("{0}/{1}", chapter, chapter));
+        }
+        return SetShown(mStoryTicketUI, false);
+    }
+
+    const bool last = chapter == title->total_turn;
+    if (mBtnEpisode) mBtnEpisode->UpdateUI(last);
+    SetText(Text_Episode,
+            TextTranslator::Translate(last ? "{Text_ending_start}" : "{Text_episode_start}"));
+    const auto record = Store().GetChapterData(chapter);
+    mPayingDate = record ? static_cast<double>(record->paying_start_date) : 0;
+    const double now = Store().serverTimestamp();
+    SetShown(mReturn_TextBox, last && title->GetChapterEnd(chapter));
+
+    if (mPayingDate <= 0 || chapter <= title->playMaxChapter - 1 || title->chapter_start_date > 0 ||
+        title->allinone_title) {
+        SetShown(mStoryTicketUI, false);
+        mStroyFree = true;
+        return;
+    }
+    SetShown(mStoryTicketUI, true);
+    mStroyFree = now < mPayingDate;
+    if (Store().Events().isSaleEvent("SALE_TICKET", chapter)) {
+        mStroyFree = true;
+        mStroyFreeEvent = true;
+        SetText(Text_StoryTicket, TextTranslator::Translate("{Text_ticket_free}"));
+    } else {
+        // The price of a chapter is always one ticket.
+        SetText(Text_StoryTicket,
+                mStroyFree ? TextTranslator::Translate("{Text_ticket_free}") : "-1");
+    }
+    TicketIconUI();
+}
+
+void DressRoomManager::TicketIconUI() {
+    if (!Text_StoryTicketIcon) return;
+    const int title = Store().inventory.storyTitle_Ticket.Get() > 0 ? Store().seqTitle : 0;
+    const auto goods = Store().GetItemGoods(title, Enums::GoodsType::story_ticket);
+    // Goods without a picture of their own keep the template's ticket.
+    if (!goods || goods->icon_thumnail.empty()) return;
+    Text_StoryTicketIcon->SetSprite(
+        session::AssetManager::Instance().getObject<Sprite>(goods->icon_thumnail));
+}
+
+bool DressRoomManager::TicketCheck() const {
+    const auto& inventory = Store().inventory;
+    return inventory.storyAll_Ticket.Get() > 0 || inventory.storyTitle_Ticket.Get() > 0 ||
+           mStroyFree || !Store().check_stroy_ticket;
+}
+
+void DressRoomManager::EpisodeStart() {
+    if (!TicketCheck()) {
+        if (mPopupManager) mPopupManager->SetPopupTicketLack(true);
+        return;
+    }
+    if (isClick) return;
+    isClick = true;
+    DelayedCall(*this, kClickLockSeconds, [this] { ClickReset(); });
+    lobby::TitleStartManager::Instance().ChapterStart(Enums::StoryType::MAIN, Store().seq_chapter,
+                                                      Guard([this](bool started) {
+                                                          if (started) return;
+                                                          // The server has already opened the
+                                                          // chapter, so the next start costs
+                                                          // nothing.
+                                                          SetShown(mStoryTicketUI, false);
+                                                          mStroyFree = true;
+                                                      }));
+}
+
+void DressRoomManager::TicketNotice() {
+    if (!mStroyFree || mStroyFreeEvent) return;
+    const DateTime date = core::UGUIUtil::CountryFromUnixTimestamp(mPayingDate);
+    popups::BasePopupManager::Instance().OpenBasicMesPopup(
+        Format(TextTranslator::Translate("{Text_Ticket_pay_ment}"), date.ToString("yyyy"),
+               date.ToString("MM"), date.ToString("dd")));
+}
+
+Task<> DressRoomManager::ChapterNameAnimation() {
+    co_await Seconds(0.3);
+    if (!Text_ChapterName) co_return;
+    Object& ticker = *Text_ChapterName->GetObject().Parent();
+    KillTweens(ticker);
+    // A title wider than its window runs through it, from one edge out past the other.
+    const float window = ticker.Parent()->GetTransform().Size().x;
+    const float width = Text_ChapterName->GetTransform().Size().x;
+    if (width > window) {
+        const float travel = (window + width) / 2;
+        ticker.GetTransform().SetAnchoredPosition(Vec2(travel, 0));
+        TweenAnchoredX(ticker, -travel, 8).SetLoops(Tween::kForever);
+    } else {
+        ticker.GetTransform().SetAnchoredPosition(Vec2(0));
+    }
+}
+
+}  // namespace quillmere::titlehome

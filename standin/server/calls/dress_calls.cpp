@@ -1,0 +1,122 @@
+// The costumes that a player buys: in a classic title for gems or a dress ticket, in the story or
+// in the closet, and the looks that a classic story lets the player choose; in a title of the
+// action engine, the closet's dresses. What is owned and worn is the "dress" document.
+
+#include <cmath>
+
+#include "standin/server/calls/common_records.h"
+#include "standin/server/calls/dress_state.h"
+#include "standin/server/text.h"
+
+namespace quillmere::standin {
+
+TitleDresses& DressesIn(Call& call, const Title& title) {
+    return call.State<Dresses>("dress").titles[title.id];
+}
+
+bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket) {
+    if (!DressesIn(call, title).owned.insert(key).second) {
+        return false;
+    }
+    if (ticket) {
+        call.GetWallet().Spend(kDressTicket, 1);
+    } else {
+        call.GetWallet().Spend(kGem, gems);
+    }
+    return true;
+}
+
+namespace {
+
+const SaleItem& RequestedItem(Call& call, const Title& title) {
+    const SaleItem* item = title.FindItem(call.Text("id"));
+    Require(item != nullptr, Status::NoSuchItem);
+    return *item;
+}
+
+/// "Dress_5_0", the look that character 5 starts with: asking for it takes off what is worn.
+const CastMember* BaseLookOwner(const Title& title, const std::string& key) {
+    const auto fields = SplitFields(key, "_");
+    if (!title.classic || fields.size() != 3 || fields[0] != "Dress" || fields[2] != "0") {
+        return nullptr;
+    }
+    const auto character = ParseNumber(fields[1]);
+    return character ? title.FindCastMember(static_cast<int>(*character)) : nullptr;
+}
+
+/// A classic costume from the closet, or another story item, which is then put on.
+Json PayForItem(Call& call) {
+    const Title& title = call.RequestedTitle();
+    if (const CastMember* member = BaseLookOwner(title, call.Text("id"))) {
+        Require(call.OptionalText("action_type") == "EDIT", Status::BadParameter);
+        DressesIn(call, title).worn.erase(member->id);
+        return Json::object();
+    }
+    const SaleItem& item = RequestedItem(call, title);
+    Json datas = Json::object();
+    if (call.OptionalText("action_type") != "VIEW") {
+        BuyItem(call, title, item, call.ProgressIn(title), datas);
+        WearIfCostume(call, title, item.key);
+    }
+    return datas;
+}
+
+/// A look of a classic character, which the story then makes part of its base dress.
+Json PayForLook(Call& call) {
+    const Title& title = call.RequestedTitle();
+    const SaleItem& item = RequestedItem(call, title);
+    Require(item.isLook, Status::NoSuchItem);
+    Json datas = Json::object();
+    BuyItem(call, title, item, call.ProgressIn(title), datas);
+    return datas;
+}
+
+/// A closet entry of a title of the action engine: one dress, or a set of them. Only the pieces
+/// that the player does not own yet are charged, at the entry's sale; a dress ticket buys one
+/// dress, never a set.
+Json BuyFromCloset(Call& call) {
+    const Title& title = call.RequestedTitle();
+    const ClosetEntry* entry = title.FindClosetEntry(call.Number("buy_dress_room_tid"));
+    Require(entry != nullptr, Status::NoSuchItem);
+    std::vector<std::int64_t> ids = {entry->target};
+    if (entry->isSet) {
+        ids = title.FindDressSet(entry->target)->items;
+    }
+    TitleDresses& dresses = DressesIn(call, title);
+    std::vector<const Dress*> wanted;
+    int total = 0;
+    for (const std::int64_t id : ids) {
+        const Dress* dress = title.FindDress(id);
+        if (dress && !Owns(title, dresses, *dress)) {
+            wanted.push_back(dress);
+            total += dress->gems;
+        }
+    }
+    const bool ticket = call.OptionalText("use_ticket_yn") == "Y";
+    Require(!(ticket && entry->isSet), Status::BadParameter);
+    Json items = Json::array();
+    if (wanted.empty()) {
+        return {{"new_item_list", std::move(items)}};
+    }
+    if (ticket) {
+        call.GetWallet().Spend(kDressTicket, 1);
+    } else {
+        call.GetWallet().Spend(kGem, total * (100 - entry->sale) / 100);
+    }
+    for (const Dress* dress : wanted) {
+        dresses.owned.insert(std::to_string(dress->id));
+        items.push_back({{"seq_title", title.id},
+                         {"dress_tid", dress->id},
+                         {"equip_character_idx", dress->character}});
+    }
+    return {{"new_item_list", std::move(items)}};
+}
+
+const Feature kDresses({
+    {"usergame/pay_item", PayForItem},
+    {"usergame/pay_base_dress", PayForLook},
+    {"usergame/dress_buy", BuyFromCloset},
+});
+
+}  // namespace
+}  // namespace quillmere::standin

@@ -1,0 +1,96 @@
+#include <fmt/format.h>
+
+#include "core/scene/bc_scene_manager.h"
+#include "core/scene/popup_manager.h"
+#include "engine/gfx/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "popups/dress/popup_purchase_dress.h"
+#include "records/content/dress_data.h"
+#include "session/closet_state.h"
+#include "support/engine/pixels.h"
+#include "support/services/store_test.h"
+#include "ui/text/text_container.h"
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+
+/// A title whose closet sells a coat (tid 11) for 300 gems at 20 % off, with two effects on one
+/// factor that cancel out, and a scarf (tid 12) without effects.
+class CostumePurchase : public test::StoreTest {
+protected:
+    CostumePurchase() {
+        UsePackedAssets();
+        Scenes::Current().LoadNow("Scene_Base");
+        ui::TextContainer::instance()->LoadBuiltIn("system");
+        AddAsset("scenes/Stage.xml",
+                 R"(<Object include="kit/screen"><BCScene isEndSceneLock="true"/></Object>)");
+        core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Stage");
+        RunFor(2);
+        Store().Closet().SetDressItemData(11, Make<records::DressItemData>(R"({"tid": 11,
+            "seq_character": 1, "dress": "Evening coat", "skin": "Dress_Coat", "price": 300,
+            "effect_group": [{"seq_factor": 1001, "effect_type": 1, "effect_value": 5},
+                             {"seq_factor": 1001, "effect_type": 2, "effect_value": 5}]})"));
+        Store().Closet().SetDressItemData(
+            12,
+            Make<records::DressItemData>(
+                R"({"tid": 12, "seq_character": 1, "dress": "Scarf", "skin": "Dress_Scarf", "price": 40})"));
+        mPopup = mSlots.Provide<PopupPurchaseDress>(FindObject("Stage"));
+    }
+
+    static std::shared_ptr<records::DressRoomData> Entry(std::int64_t item, int sale) {
+        return Make<records::DressRoomData>(
+            fmt::format(R"({{"tid": {0}, "id": {0}, "table_type": 1, "sale": {1}, "title_id": 1}})",
+                        item, sale));
+    }
+    std::vector<std::string> Factors() const {
+        std::vector<std::string> texts;
+        for (const auto& row : FindObject("Factors")->Children()) {
+            if (row->IsActiveSelf())
+                texts.push_back(row->GetComponentInChildren<Text>()->GetText());
+        }
+        return texts;
+    }
+
+    core::PopupSlots mSlots;
+    Ref<PopupPurchaseDress> mPopup;
+};
+
+TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
+    mPopup->Init(Entry(11, 20), false);
+    mPopup->GetObject().SetActive(true);
+    RunFor(0.5f);
+    EXPECT_EQ(mPopup->rawPrice(), 300);
+    EXPECT_EQ(mPopup->price(), 240);
+    EXPECT_EQ(Factors(), std::vector<std::string>{"0"});
+    for (const auto [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        RunFor(0.2f);
+        test::SaveShot(test::RenderScreen(), fmt::format("purchase_dress_en_{}x{}", width, height));
+    }
+
+    mPopup->Init(Entry(12, 0), true);
+    RunFor(0.1f);
+    EXPECT_EQ(mPopup->price(), 1) << "one ticket";
+    EXPECT_TRUE(Factors().empty()) << "a costume without effects shows no factor row";
+}
+
+TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {
+    Store().inventory.gem.Set(190);
+    mPopup->Init(Entry(11, 20), false);
+    mPopup->GetObject().SetActive(true);
+    mPopup->OnClick_Buy();
+    RunFor(0.5f);
+    const Ref<Object> guide = FindObject("Popup_GuideToShop");
+    ASSERT_TRUE(guide && guide->IsActive());
+    bool saysAmount = false;
+    for (const auto& label : guide->GetComponentsInChildren<Text>()) {
+        saysAmount |= label->GetText().find("50") != std::string::npos;
+    }
+    EXPECT_TRUE(saysAmount);
+}
+
+}  // namespace
+}  // namespace quillmere::popups

@@ -1,0 +1,118 @@
+#include <fstream>
+
+#include "server_fixture.h"
+#include "standin/server/state/database.h"
+
+namespace quillmere::standin {
+namespace {
+
+/// The inn sells a costume, Dress_Red at 12 gems, and a look, Look_Braid at 5; the sky's closet
+/// sells dress 301 at 10 gems with 30 % off. The player has 20 gems and two dress tickets.
+class ServerDresses : public ServerTest {
+protected:
+    ServerDresses() {
+        Json inn = Json::parse(*Read("titles/inn/title.json"));
+        inn["items"].push_back(
+            {{"key", "Look_Braid"}, {"name", "Braid"}, {"gems", 5}, {"kind", "look"}});
+        AddFile("titles/inn/title.json", inn.dump());
+        Json sky = Json::parse(*Read("titles/sky/title.json"));
+        sky["dresses"] = Json::parse(R"([
+            {"id": 301, "character": 101, "slot": 2, "skin": "top_2", "gems": 10, "sale": 30},
+            {"id": 302, "character": 101, "slot": 2, "skin": "top_1"}])");
+        AddFile("titles/sky/title.json", sky.dump());
+        Json goods = mService["goods"];
+        goods.push_back({{"id", 4}, {"kind", "dress_ticket"}, {"start", 2}, {"max", 99}});
+        SetServiceSection("goods", goods);
+        LogIn();
+    }
+
+    std::optional<std::string> Read(const std::string& path) const {
+        std::ifstream file(mRoot / "content" / path);
+        if (!file) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    static Json Buy(const char* key, bool ticket = false) {
+        return {{"seq_title", 1},
+                {"item_type", "DRESS"},
+                {"action_type", "SAVE"},
+                {"id", key},
+                {"use_ticket_yn", ticket ? "Y" : "N"}};
+    }
+    Json Hero() {
+        return Ask("usergame/playinfo", {{"seq_title", 1}, {"language", 2}})["character_list"][0];
+    }
+    std::vector<std::string> Owned() {
+        return Ask("usergame/playinfo", {{"seq_title", 1}, {"language", 2}})["obtain_item_info"];
+    }
+};
+
+TEST_F(ServerDresses, ACostumeIsPaidOnceWithGemsOrATicketAndThenWorn) {
+    mServer->SetGems(11);
+    EXPECT_EQ(StatusOf("usergame/pay_item", Buy("Dress_Red")), 1002);
+    EXPECT_TRUE(Owned().empty()) << "a refused purchase leaves nothing behind";
+
+    mServer->SetGems(20);
+    Json request = Buy("Dress_Red");
+    request["seq"] = 900;
+    mServer->AddFault("usergame/pay_item", "lose-answer");
+    EXPECT_EQ(Post("usergame/pay_item", request), nullptr);
+    EXPECT_EQ(Ask("usergame/pay_item", request)["list"][0]["is_obtain"], true);
+    EXPECT_EQ(mServer->Gems(), 8) << "the resend is answered, not charged";
+    Ask("usergame/pay_item", Buy("Dress_Red", true));
+    EXPECT_EQ(mServer->Gems(), 8);
+    EXPECT_EQ(Owned(), std::vector<std::string>{"Dress_Red"});
+    EXPECT_EQ(Hero()["current_dress"], "Dress_Red");
+}
+
+TEST_F(ServerDresses, ATicketPaysForACostumeInPlaceOfGems) {
+    const Json bought = Ask("usergame/pay_item", Buy("Dress_Red", true));
+    EXPECT_EQ(bought["total_reward_info"]["goods_list"].size(), 1U);
+    EXPECT_EQ(bought["total_reward_info"]["goods_list"][0]["count"], -1);
+    EXPECT_EQ(mServer->Gems(), 20);
+}
+
+TEST_F(ServerDresses, ALookIsSoldOnlyAsALook) {
+    EXPECT_EQ(StatusOf("usergame/pay_base_dress", Buy("Dress_Red")), 1101);
+    EXPECT_EQ(StatusOf("usergame/pay_base_dress", Buy("Look_Nothing")), 1101);
+    Ask("usergame/pay_base_dress", Buy("Look_Braid"));
+    EXPECT_EQ(mServer->Gems(), 15);
+    Ask("usergame/pay_base_dress", Buy("Look_Braid", true));
+    EXPECT_EQ(mServer->Gems(), 15) << "owned, so neither gems nor a ticket are taken";
+    EXPECT_EQ(Owned(), std::vector<std::string>{"Look_Braid"});
+    EXPECT_EQ(Hero()["current_dress"], "Basic") << "a look is no costume to put on";
+}
+
+TEST_F(ServerDresses, TheClosetOfTheActionEngineSellsAtItsSalePrice) {
+    const auto buy = [](std::int64_t tid, bool ticket) {
+        return Json{
+            {"seq_title", 3}, {"buy_dress_room_tid", tid}, {"use_ticket_yn", ticket ? "Y" : "N"}};
+    };
+    EXPECT_EQ(StatusOf("usergame/dress_buy", buy(302, false)), 1101) << "not sold in the closet";
+    EXPECT_EQ(StatusOf("usergame/dress_buy", buy(399, false)), 1101);
+    EXPECT_EQ(Ask("usergame/dress_buy", buy(301, false))["new_item_list"][0]["dress_tid"], 301);
+    EXPECT_EQ(mServer->Gems(), 13);
+    EXPECT_TRUE(Ask("usergame/dress_buy", buy(301, true))["new_item_list"].empty());
+    EXPECT_EQ(mServer->Gems(), 13);
+}
+
+TEST_F(ServerDresses, CostumesOwnedAndWornInAnOlderDatabasesProgressAreKept) {
+    mServer.reset();
+    {
+        Database old(mRoot / "data/players.sqlite");
+        old.RunScript("DELETE FROM documents; PRAGMA user_version = 1;");
+        const std::string state =
+            Json{{"chapter", 1},
+                 {"items", {"Dress_Red", "Main_Choice_1"}},
+                 {"characters",
+                  Json::array({Json::array({1, {{"renamed", false}, {"dress", "Dress_Red"}}})})}}
+                .dump();
+        old.Run("REPLACE INTO progress SELECT id, 1, ? FROM players", {state});
+    }
+    Start();
+    EXPECT_EQ(Hero()["current_dress"], "Dress_Red");
+    Ask("usergame/pay_item", Buy("Dress_Red"));
+    EXPECT_EQ(mServer->Gems(), 20) << "still owned";
+}
+
+}  // namespace
+}  // namespace quillmere::standin

@@ -1,0 +1,75 @@
+#include "engine/gfx/material.h"
+#include "story/classic/stage/character.h"
+#include "story/commands/inserts/center_character_line.h"
+#include "tests/story/commands/command_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace commands;
+
+class CenterCharacter : public CommandTest {
+protected:
+    static classic::ScriptRow Centre(int character, int zoom = -2, std::string material = "-2") {
+        auto row = Row("A010");
+        row->Int_1 = character;
+        row->Int_2 = zoom;
+        row->String_8 = std::move(material);
+        return row;
+    }
+    float BackgroundScale() const {
+        return Scene().mBackgroundPanel->GetTransform().LocalScale().x;
+    }
+    float FigureScale() const { return mLine->Figure()->GetTransform().LocalScale().x; }
+    std::string MaterialName() const { return mLine->Figure()->material()->Name(); }
+
+    Ref<CenterCharacterLine> mLine = CommandOf<CenterCharacterLine>(Kind::CenterCharacterLine);
+};
+
+TEST_F(CenterCharacter, TheSameCharacterStaysAndOnlyTheZoomChanges) {
+    Start(mLine, Centre(2, 1));
+    mDriver.RunFor(1);
+    EXPECT_FLOAT_EQ(BackgroundScale(), 1.15f);
+    EXPECT_FLOAT_EQ(FigureScale(), 1.3f);
+    EXPECT_FLOAT_EQ(mLine->BlurScale(), CenterCharacterLine::kBlurScaled);
+
+    End(mLine, Centre(2));
+    const int frames = Start(mLine, Centre(2));
+    EXPECT_LT(frames, 20) << "no entrance for the one on screen";
+    mDriver.RunFor(1);
+    EXPECT_FLOAT_EQ(BackgroundScale(), 1);
+    EXPECT_FLOAT_EQ(FigureScale(), 1);
+    EXPECT_FLOAT_EQ(mLine->BlurScale(), CenterCharacterLine::kBlurNonScaled);
+    EXPECT_EQ(mLine->CurrentCharacter(), 2);
+}
+
+TEST_F(CenterCharacter, AnotherCharacterSendsTheFirstOff) {
+    Start(mLine, Centre(2, 1));
+    End(mLine, Centre(3));
+    EXPECT_EQ(mLine->CurrentCharacter(), CenterCharacterLine::kNone);
+    EXPECT_TRUE(mLine->mOffGo);
+    EXPECT_FLOAT_EQ(mLine->BlurScale(), 0);
+    Start(mLine, Centre(3));
+    EXPECT_EQ(mLine->CurrentCharacter(), 3);
+}
+
+TEST_F(CenterCharacter, NoOneIsShownForCharacterZero) {
+    EXPECT_LE(Start(mLine, Centre(0)), 2);
+    End(mLine, Row("A001"));
+    EXPECT_FALSE(mLine->mOffGo);
+    EXPECT_EQ(mLine->CurrentCharacter(), CenterCharacterLine::kNone);
+}
+
+TEST_F(CenterCharacter, TheMaterialCellIsReadForTheWholeCharacterNumber) {
+    const auto usual = mLine->Figure()->material();
+    Start(mLine, Centre(1, -2, "11, 1"));
+    EXPECT_EQ(mLine->Figure()->material(), usual);
+    End(mLine, Row("A001"));
+    Start(mLine, Centre(1, -2, "3,0/1, 1"));
+    ASSERT_TRUE(mLine->Figure()->material());
+    EXPECT_NE(MaterialName().find("Holographic"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillmere::test

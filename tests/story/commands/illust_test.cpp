@@ -1,0 +1,94 @@
+#include "records/user/user_data.h"
+#include "session/cache_data_manager.h"
+#include "standin/server/local_server.h"
+#include "story/classic/touch_panel.h"
+#include "story/commands/inserts/illust_line.h"
+#include "story/commands/inserts/illust_viewer.h"
+#include "tests/story/commands/command_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace commands;
+
+class Illustrations : public CommandTest {
+protected:
+    static constexpr int kFirstSnowSupper = 4;
+    Illustrations() : CommandTest(kFirstSnowSupper) {}
+
+    static classic::ScriptRow Illust(std::string name, std::string narration = "-2",
+                                     int collect = -2) {
+        auto row = Row("A012");
+        row->String_1 = std::move(name);
+        row->String_2 = "Collected.";
+        row->String_7 = std::move(narration);
+        row->Int_1 = collect;
+        return row;
+    }
+    static void Owns(std::string obtained) {
+        auto& list = session::CacheDataManager::Instance().userData()->userIllustPopupInfoData;
+        list.clear();
+        if (obtained.empty()) return;
+        list.push_back(std::make_shared<records::UserIllustInfoData::IllustInfo>(
+            records::UserIllustInfoData::IllustInfo{.is_obtain = obtained,
+                                                    .id = "Illust_FirstSnow"}));
+    }
+    int Asked() { return mDriver.Server().RequestCount("usergame/illust_obtain_byname"); }
+
+    Ref<IllustLine> mLine = CommandOf<IllustLine>(Kind::IllustLine);
+};
+
+TEST_F(Illustrations, ARowWithANarrationKeepsThePictureAndAnotherReplacesIt) {
+    EXPECT_GT(Start(mLine, Illust("Illust_FirstSnow")), 60) << "the opening is waited for";
+    const Ref<IllustObj> shown = mLine->Current();
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+    End(mLine, Illust("-2", "0/0/0"));
+    Start(mLine, Illust("-2", "0/0/0"));
+    EXPECT_EQ(mLine->Current(), shown);
+
+    const int closing = End(mLine, Illust("Illust_FirstSnow"));
+    EXPECT_GT(closing, 30) << "the closing is waited for";
+    EXPECT_FALSE(shown->IsActive());
+    EXPECT_FALSE(mLine->mOffGo);
+    Start(mLine, Illust("Illust_FirstSnow"));
+    EXPECT_EQ(mLine->Current(), shown) << "made once and shown again";
+    End(mLine, Row("A001"));
+    EXPECT_TRUE(mLine->mOffGo);
+}
+
+TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
+    for (const std::string& owned : {"Y", ""}) {
+        Owns(owned);
+        const int before = Asked();
+        Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
+        mDriver.RunFor(1);
+        EXPECT_EQ(Asked(), before) << "owned: " << owned;
+        End(mLine, Row("A001"));
+    }
+    Owns("N");
+    Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
+    mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
+    mDriver.RunFor(0.5f);
+    EXPECT_TRUE(Scene().GetObject().Root()->FindDeep("Toast")->Find("Box")->IsActive());
+}
+
+TEST_F(Illustrations, AMissingIllustrationShowsNothingAndLeavesTapsOn) {
+    EXPECT_LE(Start(mLine, Illust("Illust_Nowhere")), 1);
+    EXPECT_FALSE(mLine->Current());
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+}
+
+TEST_F(Illustrations, TheViewerShowsAnIllustrationUntilItIsClosed) {
+    const Ref<IllustObj> shown = IllustViewer::Open("Illust_FirstSnow");
+    ASSERT_TRUE(shown);
+    mDriver.RunFor(1.5f);
+    EXPECT_TRUE(shown->IsActive());
+    mDriver.Tap({"Popup_IllustViewer//btnClose"});
+    mDriver.RunFor(0.5f);
+    EXPECT_FALSE(shown && shown->IsActive());
+    EXPECT_FALSE(IllustViewer::Open("Illust_Nowhere"));
+}
+
+}  // namespace
+}  // namespace quillmere::test

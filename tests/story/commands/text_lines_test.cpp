@@ -1,0 +1,60 @@
+#include "engine/scene/object.h"
+#include "story/classic/overlays/story_toast.h"
+#include "story/commands/text/toast_line.h"
+#include "tests/story/commands/command_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using namespace engine;
+using namespace commands;
+
+class TextLines : public CommandTest {
+protected:
+    static classic::ScriptRow TextFxRow(std::string name, std::string place) {
+        auto row = Row("A018");
+        row->String_1 = std::move(name);
+        row->String_2 = std::move(place);
+        return row;
+    }
+    Ref<TextFxLine> mLine = CommandOf<TextFxLine>(Kind::TextFxLine);
+};
+
+TEST_F(TextLines, ATextEffectIsMadeOnceAndPlacedByItsRow) {
+    EXPECT_GT(Start(mLine, TextFxRow("TextFx_Click", "-2")), 30) << "it waits for the show";
+    const Ref<TextFx> made = mLine->Current();
+    EXPECT_EQ(made->GetTransform().AnchoredPosition(), Vec2(0, 0));
+    End(mLine, TextFxRow("TextFx_Click", "10,-20"));
+    EXPECT_FALSE(made->IsActive());
+
+    Start(mLine, TextFxRow("TextFx_Click", "10.5,-20"));
+    EXPECT_EQ(mLine->Current(), made);
+    EXPECT_EQ(made->GetTransform().AnchoredPosition(), Vec2(10.5f, -20));
+    EXPECT_EQ(mLine->GetObject().ChildCount(), 1);
+}
+
+TEST_F(TextLines, ATextEffectThatCannotBeMadeFreesTheRowAtOnce) {
+    for (const auto& [name, place] :
+         {std::pair{"TextFx_Click", "12"}, {"TextFx_Click", "a,b"}, {"TextFx_Nowhere", "-2"}}) {
+        EXPECT_LE(Start(mLine, TextFxRow(name, place)), 1) << name << " " << place;
+        EXPECT_FALSE(mLine->Current());
+        End(mLine, Row("A001"));
+    }
+}
+
+TEST_F(TextLines, AToastStandsASecondAndLetsTheStoryGoOn) {
+    const auto toast = Command(Kind::ToastLine);
+    auto row = Row("A020");
+    row->String_1 = "The tide turns.";
+    classic::Scene_Story::mAutoClick = false;
+    EXPECT_GT(Start(toast, row), 60);
+    EXPECT_TRUE(*classic::Scene_Story::mAutoClick);
+    const auto box = Scene().GetObject().Root()->FindDeep("Toast");
+    EXPECT_TRUE(box->Find("Box")->IsActive());
+    End(toast, Row("A001"));
+    EXPECT_FALSE(box->Find("Box")->IsActive());
+    EXPECT_TRUE(toast->mOffGo);
+}
+
+}  // namespace
+}  // namespace quillmere::test

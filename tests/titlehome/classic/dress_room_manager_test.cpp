@@ -1,0 +1,206 @@
+#include "titlehome/classic/dress_room_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "core/prefs/prefs.h"
+#include "lobby/title/title_start_manager.h"
+#include "records/content/chapter_data.h"
+#include "records/content/dress_data.h"
+#include "records/user/character_server_table.h"
+#include "session/store.h"
+#include "standin/server/local_server.h"
+#include "story/tables/characters/character_table_manager.h"
+#include "support/screens/launch.h"
+#include "titlehome/classic/character_snap.h"
+#include "titlehome/classic/closet_manager.h"
+#include "titlehome/classic/dress_room_popups.h"
+#include "titlehome/closet/closet_container.h"
+
+namespace quillmere::titlehome {
+namespace {
+
+using engine::FindComponent;
+using engine::FindComponents;
+using session::Store;
+using test::Shows;
+
+// The classic manager drives these two, as assets/home/HomeControllers.xml says: a copy of The
+// Lantern House (sprite-part figures) and one of Starfall Courier (skeletons).
+constexpr int kFirstSnowSupper = 4;
+constexpr int kClockworkWaltz = 6;
+
+TEST(ClassicHomeFigures, AFactorWithoutAMaximumFillsNothing) {
+    EXPECT_FLOAT_EQ(DressRoomManager::FactorRatio(30, 60), 0.5F);
+    EXPECT_FLOAT_EQ(DressRoomManager::FactorRatio(30, 0), 0);
+    EXPECT_FLOAT_EQ(DressRoomManager::FactorRatio(-5, 0), 0);
+}
+
+TEST(ClassicHomeFigures, EffectsShowTheirTrueSign) {
+    const struct {
+        int value;
+        const char* text;
+    } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "+0"}};
+    for (const auto& effect : cases)
+        EXPECT_EQ(ClosetManager::EffectText(effect.value), effect.text);
+
+    const struct {
+        bool additive;
+        double value;
+        const char* text;
+    } rows[] = {{true, 10, "+10"},
+                {true, -3, "-3"},
+                {true, 0, "+0"},
+                {false, 1.5, "×1.5"},
+                {false, 0.5, "÷0.5"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value), row.text) << row.value;
+    }
+}
+
+/// Starts in the lobby, and opens a home in its waiting room, as the prologue popup does.
+class ClassicHomeTest : public testing::Test {
+protected:
+    ClassicHomeTest() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+    }
+
+    DressRoomManager& Enter(int title) {
+        lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet, {},
+                                                          false);
+        mGame.WaitUntil(
+            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
+            "the home");
+        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+        test::AwaitScene(mGame, "Scene_DressRoom");
+        DressRoomManager& home = *FindComponent<DressRoomManager>();
+        mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
+        mGame.RunFor(1.5f);
+        return home;
+    }
+
+    /// The grid's item of the entry that sells that costume piece or set.
+    static engine::Ref<PreCloset> Item(std::int64_t id) {
+        for (const auto& item : FindComponents<PreCloset>(engine::Inactive::Include)) {
+            if (item->GetDressData() && item->GetDressData()->id == id) return item;
+        }
+        return nullptr;
+    }
+
+    static std::string WornLook(int character) {
+        const auto row =
+            tables::CharacterTableManager::Instance().GetCharacterServerTable(character);
+        return row ? row->Current_dress : "";
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = "en";
+        return options;
+    }()};
+};
+
+TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
+    mGame.AddFault("usergame/info", "status:1101");
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    mGame.WaitUntil(
+        [&] {
+            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
+                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
+        },
+        "the home");
+    EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
+}
+
+TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    CharacterSnap& strip = *FindComponent<CharacterSnap>();
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    EXPECT_EQ(home.currentCharacterId(), 1);
+    strip.Next();
+    strip.Next();  // a slide is under way
+    EXPECT_EQ(strip.page(), 1);
+    EXPECT_EQ(home.currentCharacterId(), 102);
+    EXPECT_EQ(closet.characterId(), 102);
+    mGame.RunFor(1);
+    strip.Next();
+    EXPECT_EQ(strip.page(), 1) << "there is no page after the last";
+    strip.Back();
+    mGame.RunFor(1);
+    EXPECT_EQ(home.currentCharacterId(), 1);
+}
+
+TEST_F(ClassicHomeTest, ACharacterWithoutCostumesGetsAnEmptyClosetOfItsOwn) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    closet.ClosetCategorySetting(555);
+    EXPECT_EQ(closet.characterId(), 555);
+    EXPECT_EQ(closet.selected(), nullptr);
+    for (const auto& item : FindComponents<PreCloset>(engine::Inactive::Include)) {
+        EXPECT_FALSE(item->GetObject().IsActive()) << item->GetDressData()->productName();
+    }
+}
+
+TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    auto& inventory = Store().inventory;
+    const auto chapter = Store().GetChapterData(1);
+    ASSERT_TRUE(chapter);
+    inventory.storyAll_Ticket.Set(0);
+    inventory.storyTitle_Ticket.Set(0);
+    Store().currentTitleData()->playMaxChapter = 0;
+    Store().currentTitleData()->chapter_start_date = 0;
+
+    const double now = Store().serverTimestamp();
+    chapter->paying_start_date = static_cast<std::int64_t>(now) + 3600;
+    home.StoryChapterInfo();
+    EXPECT_TRUE(home.storyFree()) << "free until the chapter's paid-from time";
+    EXPECT_TRUE(home.TicketCheck());
+
+    chapter->paying_start_date = static_cast<std::int64_t>(now) - 3600;
+    home.StoryChapterInfo();
+    EXPECT_FALSE(home.storyFree());
+    EXPECT_FALSE(home.TicketCheck());
+    mGame.Tap({"Episode_Btn"});
+    mGame.RunFor(0.5);
+    EXPECT_TRUE(home.GetPopupManager()->popupTicketLack());
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 0);
+
+    inventory.storyAll_Ticket.Set(1);
+    EXPECT_TRUE(home.TicketCheck());
+}
+
+TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
+    Enter(kFirstSnowSupper).ClosetMoveAnimation();
+    mGame.RunFor(0.5);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    constexpr std::int64_t kWinterCoat = 1103;  // free in this title, which sells nothing
+    const auto coat = Item(kWinterCoat);
+    ASSERT_TRUE(coat);
+    ASSERT_TRUE(coat->GetDressData()->isOwn());
+
+    closet.ChoiceDress(*coat, true);
+    mGame.AddFault("usergame/character", "status:1101");
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    EXPECT_EQ(WornLook(1), "Dress_Harin_Day") << "a refused change shows what the server keeps";
+
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    EXPECT_EQ(WornLook(1), "Dress_Harin_Winter");
+    EXPECT_TRUE(coat->GetDressData()->isEquipped());
+    EXPECT_EQ(closet.selected(), nullptr) << "putting it on ends the choice";
+
+    closet.ChoiceDress(*coat, false);
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    EXPECT_EQ(WornLook(1), "Dress_Harin_Day") << "taking it off goes back to the first look";
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/pay_item"), 1);
+}
+
+}  // namespace
+}  // namespace quillmere::titlehome

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "core/prefs/prefs.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
+#include "lobby/title/title_start_manager.h"
+#include "records/content/dress_data.h"
+#include "records/user/user_data.h"
+#include "session/store.h"
+#include "standin/server/local_server.h"
+#include "story/classic/stage/character_graphic.h"
+#include "support/screens/launch.h"
+#include "titlehome/closet/closet_container.h"
+#include "titlehome/dressroom.h"
+#include "titlehome/scene.h"
+
+namespace quillmere::titlehome {
+namespace {
+
+using engine::FindComponent;
+using engine::FindComponents;
+using session::Store;
+using test::Shows;
+
+// Starfall Courier: Wren (1) is given the sky skirt (10132) but does not wear it; the set
+// "Gala night" (5101) holds it and a coat (10123) that is for sale.
+constexpr int kStarfallCourier = 5;
+constexpr int kWren = 1;
+constexpr std::int64_t kSkirt = 10132;
+constexpr std::int64_t kGalaNight = 5101;
+constexpr int kSkirtSlot = 3;
+
+class DressroomClosetTest : public testing::Test {
+protected:
+    DressroomClosetTest() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+    }
+
+    static Dressroom& Home() { return *FindComponent<Dressroom>(); }
+
+    void Enter() {
+        lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
+                                                          Enums::MoveType::Closet);
+        mGame.WaitUntil(
+            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
+            "the home");
+        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+        test::AwaitScene(mGame, "Scene_DressRoom");
+        mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
+        mGame.RunFor(1.5f);
+        Home().OpenCloset();
+        mGame.RunFor(0.5f);
+    }
+    void Leave() {
+        Home().CloseCloset();
+        mGame.Back();
+        mGame.Tap(test::kQuestionYes);
+        test::AwaitScene(mGame, "Scene_Main");
+        mGame.RunFor(2);
+    }
+
+    /// The closet's view of the entry that sells that piece or set.
+    static ClosetContainerItem& Entry(std::int64_t id) {
+        for (const auto& item : FindComponents<ClosetContainerItem>(engine::Inactive::Include)) {
+            if (item->dressRoomData() && item->dressRoomData()->id == id) return *item;
+        }
+        throw std::runtime_error("no such entry");
+    }
+
+    static bool WearsSkirt() {
+        const auto figure =
+            FindComponent<Scene>()->currentCharacter()->GetComponent<classic::CharacterGraphic>();
+        const engine::Skeleton& skeleton = *figure->skeleton()->GetSkeleton();
+        return skeleton.ShownAttachment(skeleton.Data().FindSlot("skirt")) != nullptr;
+    }
+
+    static std::int64_t StoredSkirtSlot() {
+        return Store().userData()->GetUserTitleCharacterData(kWren)->GetSlotValue(kSkirtSlot);
+    }
+
+    void WearSkirt() {
+        Home().OnPutDress(Entry(kSkirt));
+        Home().PutDressesWithCurrentRoomData(true, {});
+        mGame.RunFor(1);
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = "en";
+        return options;
+    }()};
+};
+
+TEST_F(DressroomClosetTest, ASecondPressTakesThePreviewOffAndThenForgetsTheEntry) {
+    Enter();
+    Home().OnPutDress(Entry(kSkirt));
+    EXPECT_TRUE(WearsSkirt());
+    mGame.RunFor(0.3f);
+    EXPECT_TRUE(test::Says("Pleated sky skirt"));
+    Home().OnPutDress(Entry(kSkirt));
+    EXPECT_FALSE(WearsSkirt());
+    mGame.RunFor(0.2f);
+    Home().OnPutDress(Entry(kSkirt));
+    EXPECT_TRUE(WearsSkirt()) << "once forgotten, the entry is tried on anew";
+}
+
+TEST_F(DressroomClosetTest, APutOnPieceStaysOnWhenTheHomeOpensAgain) {
+    Enter();
+    EXPECT_EQ(StoredSkirtSlot(), -1);
+    WearSkirt();
+    EXPECT_EQ(StoredSkirtSlot(), kSkirt);
+    EXPECT_TRUE(WearsSkirt());
+    EXPECT_TRUE(Entry(kSkirt).dressRoomData()->isEquipped());
+
+    Leave();
+    Enter();
+    EXPECT_TRUE(WearsSkirt()) << "the figure is dressed as the server keeps it";
+}
+
+TEST_F(DressroomClosetTest, ASetThatTheServerRefusesLeavesTheFigureAsTheServerHasIt) {
+    Enter();
+    WearSkirt();
+    // The set strips Wren first; its coat has not been bought, so putting the set on fails then.
+    Home().OnPutDress(Entry(kGalaNight));
+    Home().PutDressesWithCurrentRoomData(true, {});
+    mGame.RunFor(1.5f);
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/dress_equip"), 3);
+    EXPECT_EQ(StoredSkirtSlot(), -1);
+    EXPECT_FALSE(WearsSkirt()) << "the figure shows the stripped state, not the old costume";
+    EXPECT_TRUE(test::Says("Couldn't put on Gala night"));
+}
+
+TEST_F(DressroomClosetTest, TakingEverythingOffGoesBackToTheBaseLook) {
+    Enter();
+    WearSkirt();
+    mGame.AddFault("usergame/dress_equip", "status:1101");
+    Home().RemoveAllDresses();
+    mGame.RunFor(1);
+    EXPECT_EQ(StoredSkirtSlot(), kSkirt) << "a refusal changes nothing";
+    EXPECT_TRUE(WearsSkirt());
+    EXPECT_TRUE(test::Says("Couldn't take everything off"));
+
+    Home().RemoveAllDresses();
+    mGame.RunFor(1);
+    EXPECT_EQ(StoredSkirtSlot(), -1);
+    EXPECT_FALSE(WearsSkirt());
+}
+
+/// Each way that a request can fail, on the way to putting the skirt on.
+class DressroomClosetFaults : public DressroomClosetTest,
+                              public testing::WithParamInterface<const char*> {};
+
+TEST_P(DressroomClosetFaults, WhatIsShownIsWhatTheServerStores) {
+    Enter();
+    mGame.AddFault("usergame/dress_equip", GetParam());
+    Home().OnPutDress(Entry(kSkirt));
+    Home().PutDressesWithCurrentRoomData(true, {});
+    // A lost connection is sent again, and then offered to the player, who sends it again too.
+    for (int step = 0; step < 40; ++step) {
+        if (Shows(test::kQuestionYes)) mGame.Tap(test::kQuestionYes);
+        if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+        mGame.RunFor(0.5f);
+    }
+    if (!test::IsOnScene("Scene_DressRoom")) {
+        // An answer that means nothing loses the session: the game signs in again.
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+        Enter();
+        EXPECT_EQ(WearsSkirt(), StoredSkirtSlot() == kSkirt);
+        return;
+    }
+    // Closing the closet takes the preview off: what is left is the figure as the client knows it.
+    Home().CloseCloset();
+    mGame.RunFor(1);
+    const bool worn = StoredSkirtSlot() == kSkirt;
+    EXPECT_EQ(WearsSkirt(), worn);
+
+    mGame.Back();
+    mGame.Tap(test::kQuestionYes);
+    test::AwaitScene(mGame, "Scene_Main");
+    mGame.RunFor(2);
+    Enter();
+    EXPECT_EQ(StoredSkirtSlot() == kSkirt, worn) << "the server keeps what the client showed";
+    EXPECT_EQ(WearsSkirt(), worn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closet, DressroomClosetFaults,
+                         testing::Values("drop", "timeout", "http500", "garbage", "status:1101",
+                                         "lose-answer"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ':');
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace quillmere::titlehome
