@@ -1,9 +1,16 @@
 #include "story/action/action_ports.h"
 
+#include "story/action/choice/choice_dress.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/game_admin.h"
 
 namespace quillmere::action {
+
+std::optional<std::string> RunningStory::SelectedSingleDressName() const {
+    const auto dress = engine::FindComponent<Choice_Dress>();
+    if (!dress || !dress->DressInfo() || dress->GetDressItemSet()) return std::nullopt;
+    return dress->GetDressName();
+}
 
 void RunningStory::SetChoiceAnswer(bool isEnd, const std::optional<std::string>& node) {
     const auto admin = engine::FindComponent<GameAdmin>();

@@ -8,8 +8,8 @@ namespace quillmere::action {
 /// Hands the server's choice answers to the chapter being played, if there is one.
 class RunningStory final : public core::ActionStoryPort {
 public:
-    /// None: the game has no dress choice.
-    std::optional<std::string> SelectedSingleDressName() const override { return std::nullopt; }
+    /// That of the dress choice on screen.
+    std::optional<std::string> SelectedSingleDressName() const override;
     void SetChoiceAnswer(bool isEnd, const std::optional<std::string>& node) override;
 };
 

@@ -32,6 +32,7 @@ void ForEachField(auto& data, auto visit) {
     visit("DialogTextBoxInfo", data.DialogTextBoxInfo);
     visit("PhoneProfilesInfo", data.PhoneProfiles);
     visit("ProfileInfo", data.ProfileInfo);
+    visit("ExpandImageInfo", data.ExpandImageInfo);
 }
 
 Json Write(const auto& value) {

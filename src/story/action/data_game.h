@@ -62,6 +62,8 @@ struct Data_Game {
     std::string DialogTextBoxInfo;
     engine::OrderedMap<int, Data_PhoneProfile> PhoneProfiles;
     std::string ProfileInfo;
+    /// The "SA_13" of the large picture on screen; empty without one.
+    std::string ExpandImageInfo;
 };
 
 }  // namespace quillmere::action

@@ -12,7 +12,7 @@ namespace {
 const Dress& OwnedDress(const Title& title, const TitleDresses& dresses, std::int64_t id) {
     const Dress* dress = title.FindDress(id);
     Require(dress != nullptr, Status::NoSuchItem);
-    Require(Owns(dresses, *dress), Status::NotPurchased);
+    Require(Owns(title, dresses, *dress), Status::NotPurchased);
     return *dress;
 }
 

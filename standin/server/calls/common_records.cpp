@@ -120,7 +120,7 @@ Json OwnedDressRecords(Call& call, const Title& title) {
     }
     const TitleDresses& dresses = DressesIn(call, title);
     for (const Dress& dress : title.dresses) {
-        if (Owns(dresses, dress)) {
+        if (Owns(title, dresses, dress)) {
             list.push_back({{"seq_title", title.id},
                             {"dress_tid", dress.id},
                             {"equip_character_idx", dress.character}});
@@ -129,21 +129,31 @@ Json OwnedDressRecords(Call& call, const Title& title) {
     return list;
 }
 
+namespace {
+
+/// How the "dress" document keeps the item: a piece of the action engine by its dress id, the
+/// classic costumes and looks by their key.
+std::string DressKey(const SaleItem& item) {
+    return item.dress != 0 ? std::to_string(item.dress) : item.key;
+}
+
+}  // namespace
+
 void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress,
              Json& datas) {
     if (item.isDress || item.isLook) {
-        BuyDress(call, title, item.key, item.gems, call.OptionalText("use_ticket_yn") == "Y");
+        BuyDress(call, title, DressKey(item), item.gems, call.OptionalText("use_ticket_yn") == "Y");
     } else if (progress.items.insert(item.key).second) {
         call.GetWallet().Spend(kGem, item.gems);
     }
-    Json record = ItemRecord(item, call.PlayerLanguage());
+    Json record = ItemRecord(title, item, call.PlayerLanguage());
     record["is_obtain"] = true;
     datas["type"] = record.at("type");
     datas["list"] = Json::array({std::move(record)});
 }
 
 bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item) {
-    return item.isDress || item.isLook ? DressesIn(call, title).owned.contains(item.key)
+    return item.isDress || item.isLook ? DressesIn(call, title).owned.contains(DressKey(item))
                                        : progress.items.contains(item.key);
 }
 
@@ -151,7 +161,28 @@ std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress&
     std::set<std::string> owned = progress.items;
     const std::set<std::string>& dresses = DressesIn(call, title).owned;
     owned.insert(dresses.begin(), dresses.end());
+    // A piece bought in the closet also owns the story's item that sells it.
+    for (const SaleItem& item : title.items) {
+        if (item.dress != 0 && dresses.contains(DressKey(item))) {
+            owned.insert(item.key);
+        }
+    }
     return owned;
+}
+
+void WearStoryDress(Call& call, const Title& title, const Progress& progress, const SaleItem& item,
+                    Json& datas) {
+    const Dress* dress = title.FindDress(item.dress);
+    const CastMember* member = dress ? title.FindCastMember(dress->character) : nullptr;
+    if (!member) {
+        return;
+    }
+    DressesIn(call, title).slots[dress->character][dress->slot] = dress->id;
+    datas["user_item_info"] = Json::array({{{"seq_title", title.id},
+                                            {"dress_tid", dress->id},
+                                            {"equip_character_idx", dress->character}}});
+    datas["user_character_equip_info"] =
+        Json::array({CharacterRecordOf(call, title, progress, *member)});
 }
 
 void WearIfCostume(Call& call, const Title& title, const std::string& key) {

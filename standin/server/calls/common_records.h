@@ -55,6 +55,10 @@ void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& pro
 bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item);
 /// The keys of every item that the player owns in the title.
 std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress);
+/// Puts on the piece that a dress item of the action engine sells, and tells the client so in
+/// `datas`.
+void WearStoryDress(Call& call, const Title& title, const Progress& progress, const SaleItem& item,
+                    Json& datas);
 /// Puts the costume of that key on its character; other keys change nothing.
 void WearIfCostume(Call& call, const Title& title, const std::string& key);
 

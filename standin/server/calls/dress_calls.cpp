@@ -87,7 +87,7 @@ Json BuyFromCloset(Call& call) {
     int total = 0;
     for (const std::int64_t id : ids) {
         const Dress* dress = title.FindDress(id);
-        if (dress && !Owns(dresses, *dress)) {
+        if (dress && !Owns(title, dresses, *dress)) {
             wanted.push_back(dress);
             total += dress->gems;
         }

@@ -34,9 +34,10 @@ TitleDresses& DressesIn(Call& call, const Title& title);
 /// `ticket`, else with `gems`, and makes it theirs. False when they owned it already.
 bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket);
 
-/// A dress of the action engine that costs nothing is everyone's.
-inline bool Owns(const TitleDresses& dresses, const Dress& dress) {
-    return dress.gems == 0 || dresses.owned.contains(std::to_string(dress.id));
+/// A dress of the action engine that costs nothing is everyone's, unless the story sells it.
+inline bool Owns(const Title& title, const TitleDresses& dresses, const Dress& dress) {
+    return (dress.gems == 0 && title.FindDressItem(dress.id) == nullptr) ||
+           dresses.owned.contains(std::to_string(dress.id));
 }
 
 /// The dress worn in a slot, or -1.

@@ -192,6 +192,9 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
             Require(payment == Payment::Agreed || OwnsItem(call, title, progress, *item),
                     Status::NotPurchased);
             BuyItem(call, title, *item, progress, datas);
+            if (item->dress != 0) {
+                WearStoryDress(call, title, progress, *item, datas);
+            }
         }
         WearIfCostume(call, title, answer.itemKey);
         ApplyFactorChanges(title, answer, progress);

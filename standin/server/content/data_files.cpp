@@ -190,7 +190,9 @@ Json ChapterFile(const Title& title, const Json& bundles, Language language) {
                               {"summary", route.summary.In(language)}});
         }
     }
-    const auto itemRecord = [language](const SaleItem& item) { return ItemRecord(item, language); };
+    const auto itemRecord = [&title, language](const SaleItem& item) {
+        return ItemRecord(title, item, language);
+    };
     return {{"title_item_list", Records(title.items, itemRecord)},
             {"closet_resource_list", bundles},
             {"chapter_info_list", std::move(chapters)},
@@ -257,12 +259,21 @@ int DressPrice(const Title& title, const Dress& dress) {
     return item ? item->gems : dress.gems;
 }
 
-Json ItemRecord(const SaleItem& item, Language language) {
-    return {{"id", item.key},
-            {"name", item.name.In(language)},
-            {"type", item.isDress || item.isLook ? "DRESS" : "CHOICE"},
-            {"price_type", "GEM"},
-            {"price", item.gems}};
+Json ItemRecord(const Title& title, const SaleItem& item, Language language) {
+    Json record = {{"id", item.key},
+                   {"name", item.name.In(language)},
+                   {"type", item.isDress || item.isLook ? "DRESS" : "CHOICE"},
+                   {"price_type", "GEM"},
+                   {"price", item.gems}};
+    // An item that puts on a piece rewards a costume: the closet's entry of that piece.
+    if (item.dress != 0) {
+        const auto entry = std::ranges::find_if(title.closet.entries, [&](const ClosetEntry& e) {
+            return !e.isSet && e.target == item.dress;
+        });
+        record["RewardType"] = 1;
+        record["RewardValue"] = entry == title.closet.entries.end() ? item.dress : entry->id;
+    }
+    return record;
 }
 
 DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesystem::path root)

@@ -50,6 +50,6 @@ private:
 int DressPrice(const Title& title, const Dress& dress);
 
 /// A sale item as the title's file and the answer to a purchase describe it.
-Json ItemRecord(const SaleItem& item, Language language);
+Json ItemRecord(const Title& title, const SaleItem& item, Language language);
 
 }  // namespace quillmere::standin

@@ -14,6 +14,8 @@ using Row = std::map<std::string, std::string>;
 
 /// The fields of a choice entry, the same in both engines.
 enum AnswerField { kTarget = 0, kFactors = 2, kItemKey = 4, kAnswerFieldCount = 6 };
+/// The fields of a message on the lock screen that name where its answers lead.
+enum AlarmField { kAlarmSend = 4, kAlarmClose = 5 };
 
 std::vector<Row> ReadRows(const pugi::xml_document& document, const std::string& element) {
     std::vector<Row> rows;
@@ -109,6 +111,28 @@ void ReadSubAction(const std::string& type, const std::string& value, ScriptExit
         }
     } else if (type == "SA_7") {
         exits.endsChapter = true;
+    } else if (type == "SA_31") {
+        // A call's answer and refusal lead on as jumps do.
+        const auto fields = SplitFields(value, "[,]");
+        for (std::size_t field = 0; field < std::min<std::size_t>(fields.size(), 2); ++field) {
+            if (!fields[field].empty()) {
+                exits.jumps.insert(fields[field]);
+            }
+        }
+    } else if (type == "SA_50") {
+        // A message's answers, "send" and "close", each lead to a node and change nothing.
+        const auto fields = SplitFields(value, "[,]");
+        for (std::size_t field = kAlarmSend; field < fields.size() && field <= kAlarmClose;
+             ++field) {
+            exits.answers.push_back({.target = fields[field]});
+        }
+    } else if (type == "SA_38") {
+        // Each costume on offer carries one or two whole entries among its fields.
+        for (const std::string& costume : SplitFields(value, "[/]")) {
+            for (const std::string& field : SplitFields(costume, "[,,]")) {
+                ReadAnswers(field, exits);
+            }
+        }
     } else {
         ReadAnswers(value, exits);
     }

@@ -151,9 +151,10 @@ SaleItem ParseItem(const Json& json) {
     const std::string kind = json.value("kind", "choice");
     Check(kind == "choice" || kind == "dress" || kind == "look",
           "an item is a choice, a dress or a look");
-    SaleItem item{json.at("key"), json.at("name"), json.at("gems"), kind == "dress",
-                  kind == "look"};
+    SaleItem item{json.at("key"),  json.at("name"), json.at("gems"),
+                  kind == "dress", kind == "look",  json.value("dress", std::int64_t{0})};
     Check(item.gems >= 0, "a price cannot be negative");
+    Check(item.dress == 0 || item.isDress, "only a dress item puts on a costume");
     return item;
 }
 
@@ -211,6 +212,9 @@ Title Title::Parse(std::string folderName, const Json& json) {
     }
     Check(title.id >= 1, "the id must be positive");
     Check(!title.chapters.empty(), "a title needs a chapter");
+    for (const SaleItem& item : title.items) {
+        Check(item.dress == 0 || title.FindDress(item.dress), "a dress item names one of dresses");
+    }
     title.closet = ParseCloset(json, title.dresses);
     CheckCloset(title);
     return title;
@@ -229,6 +233,11 @@ bool Title::HasTag(const std::string& tag) const {
 const SaleItem* Title::FindItem(const std::string& key) const {
     const auto found = std::ranges::find(items, key, &SaleItem::key);
     return found == items.end() ? nullptr : &*found;
+}
+
+const SaleItem* Title::FindDressItem(std::int64_t dress) const {
+    const auto found = std::ranges::find(items, dress, &SaleItem::dress);
+    return dress == 0 || found == items.end() ? nullptr : &*found;
 }
 
 const Dress* Title::FindDress(std::int64_t id) const {

@@ -100,6 +100,9 @@ struct SaleItem {
     bool isDress = false;
     /// A part of a character's own look, such as a hairstyle, bought apart from the costumes.
     bool isLook = false;
+    /// In a title of the action engine, the piece of `dresses` that a dress item sells and puts
+    /// on; 0 for none.
+    std::int64_t dress = 0;
 };
 
 struct Ending {
@@ -133,6 +136,8 @@ struct Title {
     int PublishedChapters(std::int64_t now) const;
     bool HasTag(const std::string& tag) const;
     const SaleItem* FindItem(const std::string& key) const;
+    /// The item that sells that piece, if one does.
+    const SaleItem* FindDressItem(std::int64_t dress) const;
     const CastMember* FindCastMember(int character) const;
     const Dress* FindDress(std::int64_t id) const;
     const DressSet* FindDressSet(std::int64_t id) const;

@@ -74,16 +74,31 @@ protected:
         AwaitScene(mGame, scene);
     }
 
-    /// The English reader takes the first answer and the Korean one the second. In a search, both
-    /// take the first spot's first button.
+    /// The English reader takes the first answer and the Korean one the second where there is
+    /// one, of whichever kind the story asks with; a name is left as it is offered, and a word is
+    /// typed. In a search, both take the first spot's first button.
     void ReadToTheEnd() {
-        const drive::Target answer{mGame.GetOptions().language == "ko" ? "Choice2" : "Choice1"};
+        const bool first = mGame.GetOptions().language != "ko";
+        const std::vector<drive::Target> answers{
+            {first ? "Choice1" : "Choice2"},
+            {"UserInfo_Name//Confirm"},
+            {"Phone_CallScreen//btnAnswer"},
+            {first ? "Alarm_Messenger//btnSend" : "Alarm_Messenger//btnClose"},
+            {first ? "Choice_Image//Choice1/Frame/Circle" : "Choice_Image//Choice2/Frame/Circle"},
+            {"Choice_InputText//Confirm"},
+            {first ? "Choice_Custom//Card1/Box" : "Choice_Custom//Card2/Box"},
+            {"Choice1"}};
         const drive::Target spot{"Glint/Hit"};
         const drive::Target spotAnswer{"Box/Buttons/Choice1"};
+        const auto asked = [&]() -> const drive::Target* {
+            const auto found = std::ranges::find_if(
+                answers, [](const auto& answer) { return CanBeTapped(answer); });
+            return found == answers.end() ? nullptr : &*found;
+        };
         const auto ended = [&] { return mGame.Server().RequestCount("usergame/chapter_end") > 0; };
         while (true) {
-            mGame.ReadUntil([&] { return ended() || Shows(answer) || Shows(spot); },
-                            "a choice, a search or the end");
+            mGame.ReadUntil([&] { return ended() || asked() || Shows(spot); },
+                            "a question, a search or the end");
             if (ended()) return;
             if (Shows(spot)) {
                 // A search that the reader comes back to may end at once, by itself.
@@ -96,8 +111,14 @@ protected:
                 continue;
             }
             mGame.RunFor(1);
+            if (!asked()) continue;
+            const drive::Target answer = *asked();
+            if (answer.text == "Choice_InputText//Confirm") {
+                mGame.Tap({"Choice_InputText//Answer"});
+                mGame.Type("starlight");
+            }
             mGame.Tap(answer);
-            mGame.ReadUntil([&] { return !Shows(answer); }, "the story to go on");
+            mGame.ReadUntil([&] { return !CanBeTapped(answer); }, "the story to go on");
         }
     }
 

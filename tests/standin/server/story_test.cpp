@@ -9,6 +9,9 @@ const std::string kScript = "UlvoStoryScenario_";
 class ServerStory : public ServerTest {
 protected:
     ServerStory() { LogIn(); }
+    /// For a test that adds content of its own before it logs in.
+    struct WithoutLogIn {};
+    explicit ServerStory(WithoutLogIn) {}
 
     Json InChapter(Json request = Json::object()) const {
         request.update({{"seq_title", mTitle}, {"seq_chapter", mChapter}, {"story_type", "MAIN"}});
@@ -210,6 +213,70 @@ TEST_F(ServerStory, NamesAreKeptAndOnlyOwnedCostumesCanBeWorn) {
     const Json hero = PlayInfo()["character_list"][0];
     EXPECT_EQ(hero["last_name"], "O'Hara");
     EXPECT_EQ(hero["first_name"], "Ann");
+}
+
+/// A ball in the action engine: a message whose answers lead on, a call that leads on as a jump,
+/// and a costume on sale in a dress choice.
+class ServerDressChoice : public ServerStory {
+protected:
+    static constexpr const char* kBall = R"({
+      "id": 4, "engine": "action", "released": "2020-01-01", "name": "Ball", "tagline": "t",
+      "summary": "s", "cast": [{"id": 1, "hero": true, "first_name": "Wren"}],
+      "dresses": [{"id": 501, "character": 1, "slot": 2, "skin": "body_top_2"}],
+      "items": [{"key": "Jacket", "kind": "dress", "dress": 501, "gems": 25, "name": "Jacket"}],
+      "chapters": [{"title": "One", "summary": ""}]})";
+
+    static std::string Line(const std::string& type, const std::string& value) {
+        const Json subActions = Json::array({{{"type", type}, {"param", value}}});
+        return "<Root><Script><param>" + subActions.dump() + "</param></Script></Root>";
+    }
+
+    ServerDressChoice() : ServerStory(WithoutLogIn{}) {
+        AddFile("titles/ball/title.json", kBall);
+        AddBundle("titles/ball/xml_ball_story_en",
+                  {{"UlvoStoryScenario_1_1.xml", Line("SA_50", "1[,][,]Hi[,]face[,]Send[,]Away")},
+                   {"Send.xml", Line("SA_31", "Talk[,][,]face")},
+                   {"Talk.xml", Line("SA_38",
+                                     "1[,,]Coat[,][,][,][,][,][,]Keep[,,][,,]Tip[/]"
+                                     "1[,,]Worn[,]501[,][,][,]Jacket[,][,]Wear[,,][,,]Tip")},
+                   {"Coat.xml", Line("SA_7", "1[,]")},
+                   {"Worn.xml", Line("SA_7", "1[,]")},
+                   {"Away.xml", Line("SA_7", "1[,]")}});
+        LogIn();
+        mTitle = 4;
+    }
+};
+
+TEST_F(ServerDressChoice, ACostumeBoughtInTheStoryIsPaidOnceAndWornAfterwards) {
+    EXPECT_EQ(PlayInfo()["new_title_item_list"], Json::array())
+        << "a piece that the story sells is not everyone's, though the closet gives no price";
+    Begin();
+    mServer->SetGems(30);
+    EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_1_send", "Talk", "BRIDGE")), 3101)
+        << "the message's answer is not a jump";
+    Ask("usergame/choice", Choice(kScript + "1_1_send", "Send"));
+    Ask("usergame/choice", Choice("Send", "Talk", "BRIDGE"));
+
+    Json request = Choice("Talk_1_0", "Worn");
+    request["id"] = "Jacket";
+    request["seq"] = 5150;
+    const Json bought = Ask("usergame/pay_choice", request);
+    EXPECT_EQ(mServer->Gems(), 5);
+    EXPECT_EQ(bought["user_character_equip_info"][0]["slot_2"], 501);
+    EXPECT_EQ(bought["user_item_info"][0]["dress_tid"], 501);
+    EXPECT_EQ(Ask("usergame/pay_choice", request)["choice"], "Worn") << "a resend";
+    EXPECT_EQ(mServer->Gems(), 5);
+
+    // The closet and the home see the one purchase: owned, worn, and taken off there.
+    const Json info = PlayInfo();
+    EXPECT_EQ(info["new_title_character_list"][0]["slot_2"], 501);
+    EXPECT_EQ(info["new_title_character_list"][0]["slot_1"], -1);
+    EXPECT_EQ(info["new_title_item_list"][0]["dress_tid"], 501);
+    EXPECT_TRUE(info["obtain_item_info"].get<std::set<std::string>>().contains("Jacket"));
+    const Json off =
+        Ask("usergame/dress_equip",
+            {{"seq_title", mTitle}, {"equip_type", "TAKE_OFF"}, {"equip_item_tid", 501}});
+    EXPECT_EQ(off["user_character_equip_info"][0]["slot_2"], -1);
 }
 
 /// The inn's first script is a mini-game whose outcomes lead to the second and the third.

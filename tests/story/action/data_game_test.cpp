@@ -21,7 +21,7 @@ TEST_F(DataGameTest, KeepsItsStoredForm) {
         R"("BackgroundIdx":-1,"BackgroundCameraType":0,)"
         R"("BoxInCharacterInfo":"{\"keys\":[7],\"values\":[\"7[,][,]0\"]}","IllustInfo":"",)"
         R"("MinicutInfo":"","DialogTextBoxInfo":"",)"
-        R"("PhoneProfilesInfo":"{\"keys\":[],\"values\":[]}","ProfileInfo":""})");
+        R"("PhoneProfilesInfo":"{\"keys\":[],\"values\":[]}","ProfileInfo":"","ExpandImageInfo":""})");
 }
 
 TEST_F(DataGameTest, ReadsBackInOrderAndDropsHalfPairs) {

@@ -235,6 +235,7 @@ TEST_F(GameAdminTest, AMissingNodeIsReportedAndTheOldOneDoesNotPlayOn) {
 TEST_F(GameAdminTest, AButtonWithoutAChoiceCanBePressedAgain) {
     mDriver.AllowError("ChoiceInfo Load Fail.");
     const auto button = engine::Object::Create("Alarm")->AddComponent<Choice_Alarm>();
+    button->TakePresses(true);
     button->BoxIn();
     ASSERT_TRUE(button->mIsSelected);
     engine::Spawn(button->Select());

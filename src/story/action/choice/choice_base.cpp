@@ -16,6 +16,8 @@
 #include "story/action/flow/node_controller.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
+#include "story/action/toast/toasts.h"
+#include "story/action/ui/game_ui_manager.h"
 #include "story/commands/choice/price_box.h"
 #include "story/tables/calculator.h"
 #include "ui/text/text_translator.h"
@@ -116,13 +118,28 @@ void Choice_Base::SetChoice(std::string choiceIdx, std::string param) {
     SetActive(true);
     if (mPriceBox)
         mPriceBox->SetPrice(info.State, offer.price, !info.HasReward(), info.HasReward());
+    TakePresses(false);
     StartAnimation();
+}
+
+Task<> TakePressesOnceShown(std::vector<engine::Ref<Choice_Base>> buttons) {
+    std::erase_if(buttons, [](const auto& button) { return !button || !button->IsActiveSelf(); });
+    while (std::ranges::any_of(buttons, [](const auto& button) { return button->IsComingIn(); }))
+        co_await engine::NextFrame();
+    for (const auto& button : buttons) button->TakePresses(true);
+}
+
+void Choice_Base::TakePresses(bool on) {
+    mTakesPresses = on;
+    // Out of reach of the pointer too, so that a press waits for the button.
+    if (mCanvasGroup) mCanvasGroup->SetBlocksRaycasts(on && !mLocked);
 }
 
 /// True when the button is locked.
 bool Choice_Base::ApplyLock(const std::string& lock) {
     const auto parts = GameUtility::Split(lock, SplitType::Percent);
-    if (lock.empty() || tables::Calculator::Calculate(parts.at(0))) {
+    mLocked = !lock.empty() && !tables::Calculator::Calculate(parts.at(0));
+    if (!mLocked) {
         SetUnLockState();
         return false;
     }
@@ -214,7 +231,7 @@ void Choice_Base::SetUnLockState() {
 }
 
 void Choice_Base::ClearChoice() {
-    mIsSelected = mSelectIng = mSelectEnd = false;
+    mIsSelected = mSelectIng = mSelectEnd = mTakesPresses = mLocked = false;
     mCurrentChoiceInfo = {};
     ResetGuage();
 }
@@ -230,7 +247,7 @@ void Choice_Base::ResetChoice() {
 // ---- The press
 
 void Choice_Base::BoxIn() {
-    if (mCurrentChoiceInfo.State == ChoiceState::Lock) return;
+    if (!mTakesPresses || mCurrentChoiceInfo.State == ChoiceState::Lock) return;
     mGaugeCoroutine.Stop();
     mGaugeCoroutine = StartTask(FillGauge());
 }
@@ -321,7 +338,8 @@ void Choice_Base::ReportRefusal(const net::Outcome& refusal) const {
 Task<> Choice_Base::Check_Toast(float t) {
     if (mCurrentChoiceInfo.ToastMsg.empty()) co_return;
     if (mCurrentChoiceInfo.ToastIconType != TOAST_ICON_TYPE::NONE) {
-        engine::NotBuilt("Toast_IconController");
+        GameUIManager::Instance().mToastIconCtrl->AddToast(mCurrentChoiceInfo.ToastIconType,
+                                                           mCurrentChoiceInfo.ToastMsg);
         co_return;
     }
     core::UIControlManager::Instance().ShowToast(mCurrentChoiceInfo.ToastMsg, t);

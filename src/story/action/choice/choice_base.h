@@ -57,6 +57,11 @@ public:
     virtual void BoxIn();
     virtual void BoxOut();
     virtual void SetFree();
+    /// A button takes a press only once its owner has shown it in full, so that a tap meant for
+    /// the line before cannot pick an answer that was never read.
+    void TakePresses(bool on);
+    /// Still playing the animation that brings it in.
+    virtual bool IsComingIn() const { return false; }
     /// Shows the choice's toast, and waits `t` seconds for a plain one.
     engine::Task<> Check_Toast(float t);
 
@@ -64,6 +69,7 @@ public:
     bool mIsSelected = false;  ///< pressed
     bool mSelectIng = false;   ///< being sent
     bool mSelectEnd = false;   ///< accepted
+    bool mTakesPresses = false;
     ChoiceInfo mCurrentChoiceInfo;
 
 protected:
@@ -97,6 +103,7 @@ private:
     void ReportRefusal(const net::Outcome& refusal) const;
     void EmptyGauges();
 
+    bool mLocked = false;
     engine::Ref<engine::Image> mLeftGauge;
     engine::Ref<engine::Image> mRightGauge;
     engine::Ref<engine::Object> mHintParent;
@@ -104,5 +111,8 @@ private:
     engine::TaskHandle mGaugeCoroutine;
     engine::Ref<commands::PriceBox> mPriceBox;
 };
+
+/// Waits until the shown buttons have come in, and then lets them take presses.
+engine::Task<> TakePressesOnceShown(std::vector<engine::Ref<Choice_Base>> buttons);
 
 }  // namespace quillmere::action

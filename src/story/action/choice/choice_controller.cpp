@@ -77,6 +77,7 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
     Debug::LogFormat("힌트 사용 여부 : {0}", hasHint);
     mHint->SetActive(hasHint);
     admin.ChangeTouchState(false);
+    co_await TakePressesOnceShown({mChoices.begin(), mChoices.end()});
 
     const Button chosen = co_await AwaitAnswer();
     mChoiceText = chosen->mText->GetText();

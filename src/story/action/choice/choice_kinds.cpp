@@ -41,6 +41,10 @@ void Choice_TextBoxType::SetUnLockState() {
     mCanvasGroup->SetBlocksRaycasts(true);
 }
 
+bool Choice_TextBoxType::IsComingIn() const {
+    return mAnim->IsEnabled() && mAnim->IsPlaying();
+}
+
 void Choice_TextBoxType::StartAnimation() {
     mAnim->SetEnabled(true);
 }

@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Text> mText;
     engine::Ref<engine::Object> mGemParticle;
 
+    bool IsComingIn() const override;
+
 private:
     void SetNormalState(const std::string& script) override { Dress(script, false); }
     void SetPurchaseState(const std::string& script) override { Dress(script, true); }

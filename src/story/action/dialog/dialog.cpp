@@ -14,6 +14,7 @@
 #include "story/action/game_utility.h"
 #include "story/action/narration/narrations.h"
 #include "story/action/stage/camera_game.h"
+#include "story/action/texts/screen_texts.h"
 
 namespace quillmere::action {
 namespace {
@@ -95,6 +96,7 @@ void Dialog::Init(const ActionInfo& info) {
 
     const GameAdmin& admin = GameAdmin::Instance();
     mNarration = admin.GetAction<Narration_Box>(kNarration);
+    mSpeechBubble = admin.GetAction<SpeechBubble>(kBubble);
     mExplanatoryNotes = admin.GetAction<ExplanatoryNotes>(kNote);
     mChoiceController = engine::FindComponent<Choice_Controller>();
 
@@ -117,6 +119,13 @@ Task<> Dialog::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     co_await CloseNote();
     if (!currentScript.FindParamType(kNarration)) co_await CloseNarration(currentScript);
+    if (mSpeechBubble && mSpeechBubble->mInUse()) {
+        if (const auto bubble = currentScript.FindParamType(kBubble)) {
+            co_await mSpeechBubble->CheckEnd(currentScript, bubble->param);
+        } else {
+            co_await mSpeechBubble->EndAction(currentScript);
+        }
+    }
 
     co_await UpdateCast(currentScript);
     co_await MoveCamera(currentScript);
@@ -134,6 +143,7 @@ Task<> Dialog::EndAction(Script nextScript) {
     co_await CloseNote();
     RemoveDialogBox();
     co_await CloseNarration(nextScript);
+    if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(nextScript);
     co_await ExitCharacter(mCharacterPos.Keys());
     co_await Camera_Game::Instance().CameraReset(kCameraResetSeconds, 0);
 }
@@ -145,6 +155,7 @@ Task<> Dialog::UpdateCast(Script line) {
     if (const auto entries = EntriesOf(line, kEnter); !entries.empty()) {
         RemoveDialogBox();
         co_await CloseNarration(line);
+        if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(line);
         co_await Camera_Game::Instance().CameraReset(kCameraResetSeconds, 0);
         co_await SetCharacter(entries);
     }
@@ -187,7 +198,7 @@ Task<> Dialog::ShowText(Script line) {
         co_await mNarration->StartAction(line);
     } else if (!ValueOf(line, kBubble).empty()) {
         RemoveDialogBox();
-        engine::NotBuilt("SpeechBubble");
+        co_await mSpeechBubble->StartAction(line);
     }
 }
 

@@ -17,6 +17,7 @@ class Character_Game;
 class Choice_Controller;
 class ExplanatoryNotes;
 class Narration_Box;
+class SpeechBubble;
 class TextBox_DialogCharacter;
 class TextBox_DialogNormal;
 struct Data_CharacterInfo;
@@ -79,6 +80,7 @@ private:
     /// The slot of each character on stage.
     engine::OrderedMap<int, Position> mCharacterPos;
     engine::Ref<Narration_Box> mNarration;
+    engine::Ref<SpeechBubble> mSpeechBubble;
     engine::Ref<ExplanatoryNotes> mExplanatoryNotes;
     float mFadeTime = 0.025f;
 };

@@ -23,10 +23,12 @@ public:
     static std::string WeightedTarget(std::string_view routes,
                                       const std::function<int(int total)>& draw);
 
-private:
-    // These are false when the player, or the game, has left the story instead.
-    engine::Task<bool> EndChapter(std::string ending);
+    /// Tells the server of the way to the node, as of a jump, and loads it. False when the player,
+    /// or the game, has left the story instead; as are the steps below.
     engine::Task<bool> GoToNode(std::string target);
+
+private:
+    engine::Task<bool> EndChapter(std::string ending);
     engine::Task<bool> SendBridge(std::string target);
     engine::Task<bool> OfferRetry(std::string message);
 

@@ -8,6 +8,7 @@
 #include "story/action/stage/background_object.h"
 #include "story/action/stage/camera_game.h"
 #include "story/action/stage/fade_mask.h"
+#include "story/action/texts/screen_texts.h"
 #include "story/tables/managers/bg_manager.h"
 
 namespace quillmere::action {
@@ -17,6 +18,8 @@ using engine::Task;
 using tables::BgManager;
 
 constexpr float kMaskSeconds = 1.5f;
+/// The caption begins before it is waited for.
+constexpr float kPlaceWaitSeconds = 0.25f;
 
 /// The two wipes are cross-fades too.
 bool IsCrossFade(BackgroundFadeType fade) {
@@ -78,10 +81,19 @@ Task<> Background_Controller::StartAction(Script currentScript) {
         }
     }
 
-    if (currentScript.FindParamType("SA_42")) engine::NotBuilt("PlaceText");
+    engine::TaskHandle placing;
+    const auto place = GameAdmin::Instance().GetAction<PlaceText>("SA_42");
+    if (place && currentScript.FindParamType("SA_42")) {
+        place->SetActive(true);
+        placing = place->StartTask(place->StartAction(currentScript));
+    }
     if (work) {
         CurrentCameraType = work->type;
         co_await camera.SpaceCameraWorking(*work);
+    }
+    if (placing) {
+        co_await engine::Seconds(kPlaceWaitSeconds);
+        while (place && place->mIsAnimPlaying()) co_await engine::NextFrame();
     }
 }
 

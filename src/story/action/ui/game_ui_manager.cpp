@@ -1,4 +1,5 @@
 #include "story/action/ui/game_ui_manager.h"
+#include "story/action/toast/toasts.h"
 
 #include "engine/anim/tween.h"
 #include "engine/canvas/canvas_group.h"
@@ -22,6 +23,7 @@ void GameUIManager::Describe(engine::Schema<GameUIManager>& s) {
     QM_FIELD(mBottomBar);
     QM_FIELD(mBottomTouchArea);
     QM_FIELD(mSkipBtn);
+    QM_FIELD(mToastIconCtrl);
     QM_METHOD(TopBottomToggle);
 }
 

@@ -15,6 +15,7 @@ namespace quillmere::action {
 
 class Factor;
 class PopupPhoneTalkProfile;
+class Toast_IconController;
 
 /// The controls around the stage: the two bars, the skip button, the back-log and the factor
 /// display.
@@ -33,6 +34,7 @@ public:
 
     engine::Ref<classic::PopupBackLog> mPopupBackLog;
     engine::Ref<engine::CanvasGroup> mSkipBtn;
+    engine::Ref<Toast_IconController> mToastIconCtrl;
 
 private:
     void OnCreate() override;

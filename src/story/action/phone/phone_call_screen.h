@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "story/action/action.h"
+#include "story/action/dialog/text_box_base.h"
+
+namespace quillmere::engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace quillmere::engine
+
+namespace quillmere::action {
+
+class Choice_Controller;
+class Narration_Box;
+class SpeechBubble;
+
+/// A box of the call screen, in which one party's lines are typed.
+class TextBox_Phone final : public DialogBalloon {
+public:
+    static void Describe(engine::Schema<TextBox_Phone>& s);
+
+    engine::Task<> SetDialog(std::string script, std::string name, int talker,
+                             TextBoxState dialogType, std::vector<std::string> etc) override;
+    void ResetDialog() override;
+    /// Shrinks the box, because the other party speaks.
+    void SizeDonw();
+};
+
+/// A phone call over the story: dialling out ("SA_30"), ringing with an answer and a refusal that
+/// lead to nodes ("SA_31"), and the talk itself ("SA_32") under a running timer.
+class Phone_CallScreen final : public Action {
+public:
+    static void Describe(engine::Schema<Phone_CallScreen>& s);
+    QM_NESTED_ENUM(CallScreenState, None = 0, Calling = 1, Talking = 2, Choice = 3);
+
+    void Init(const ActionInfo& info) override;
+    engine::Task<> StartAction(Script currentScript) override;
+    engine::Task<> EndAction(Script nextScript) override;
+
+    /// The first picture of a call stays until it ends.
+    void SetFaceImg(const std::string& profileFileName);
+    CallScreenState State() const { return mCallScreenState; }
+
+private:
+    engine::Task<> OutcomingCall(int count);
+    engine::Task<> IncomingCall(int count);
+    engine::Task<> pollElaspedTime();
+    engine::Task<> Ring(const std::string& text);
+    engine::Task<> Talk(Script line);
+    engine::Task<> AwaitScreen();
+    void Offer(engine::Button& button, const std::string& node);
+    void EndOverlays();
+
+    engine::Ref<engine::CanvasGroup> mCallCanvas;
+    engine::Ref<engine::Image> mFaceImg;
+    engine::Ref<engine::Button> mCallYes;
+    engine::Ref<engine::Button> mCallNo;
+    engine::Ref<Choice_Controller> mChoiceController;
+    std::vector<engine::Ref<TextBox_Phone>> mBox;
+    engine::Ref<engine::Text> mCallText;
+    engine::Ref<engine::Text> mTimeText;
+    engine::Ref<engine::Animator> mAnim;
+    engine::TaskHandle mTextRoutine;
+    int prevPos = 999;
+    CallScreenState mCallScreenState = CallScreenState::None;
+    engine::DateTime mStartTime;
+    std::int64_t mElapsedSeconds = 0;
+    std::string mBackLogName;
+    engine::Ref<Narration_Box> mNarration;
+    engine::Ref<SpeechBubble> mSpeechBubble;
+};
+
+}  // namespace quillmere::action

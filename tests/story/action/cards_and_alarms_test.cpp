@@ -1,0 +1,94 @@
+// The episode card, the lock screen's message and the naming of a character, played on their own.
+#include <gmock/gmock.h>
+
+#include "core/util/ugui_util.h"
+#include "standin/server/local_server.h"
+#include "story/action/choice/choice_kinds.h"
+#include "story/action/cover/cover_episode.h"
+#include "story/action/naming/user_info_name.h"
+#include "tests/support/screens/action_stage_test.h"
+#include "ui/text/text_ex.h"
+
+namespace quillmere::action {
+namespace {
+
+class CardsAndAlarmsTest : public test::ActionStageTest {
+protected:
+    engine::TaskHandle Begin(const std::string& key, const SubActions& subActions) {
+        return Admin().StartTask(Admin().GetAction(key)->StartAction(Line(key, subActions)));
+    }
+};
+
+TEST_F(CardsAndAlarmsTest, ALaterCardKeepsItsObjectAndTakesItsOwnColours) {
+    Play("MA_8", {{"SA_17", "Handle With Care[,]Episode 1[,]FBF6EE%F2C14E[,]F2C14E"}});
+    const auto cover = engine::FindComponent<Cover_EpisodeObj>();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->mTitleText->GetText(), "Handle With Care");
+    EXPECT_TRUE(cover->mTitleText->UseGradation());
+    EXPECT_EQ(cover->mTitleText->GradationColors()[2], core::UGUIUtil::HexToColor("F2C14E"));
+    EXPECT_FALSE(cover->mSubTitleText->UseGradation());
+    EXPECT_EQ(cover->mSubTitleText->GetColor().WithAlpha(1), core::UGUIUtil::HexToColor("F2C14E"))
+        << "the clip fades it in";
+
+    End("MA_8");
+    Play("MA_8", {{"SA_17", "Return to Sender[,]Episode 2[,]1B1830[,]FBF6EE%F0628C"}});
+    EXPECT_EQ(engine::FindComponents<Cover_EpisodeObj>().size(), 1u);
+    EXPECT_FALSE(cover->mTitleText->UseGradation());
+    EXPECT_EQ(cover->mTitleText->GetColor().WithAlpha(1), core::UGUIUtil::HexToColor("1B1830"));
+    EXPECT_TRUE(cover->mSubTitleText->UseGradation());
+}
+
+TEST_F(CardsAndAlarmsTest, AMessageNamesItsSenderAndItsAnswersLeadToTheirNodes) {
+    auto alarm =
+        Begin("MA_16", {{"SA_50", "102[,][,]Roof. Now.[,]factor_cael_portrait[,]up[,]away"}});
+    mDriver.RunFor(1);
+    EXPECT_TRUE(test::Says("Cael") && test::Says("Roof. Now."));
+    EXPECT_FALSE(Shown("Alarm_Messenger//Tip"));
+    const auto buttons = engine::FindObject("Alarm_Messenger")
+                             ->GetComponentsInChildren<Choice_Alarm>(engine::Inactive::Include);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->mCurrentChoiceInfo.NodeIdx, "close");
+    EXPECT_EQ(buttons[0]->mCurrentChoiceInfo.NodeName, "away");
+    EXPECT_EQ(buttons[1]->mCurrentChoiceInfo.NodeName, "up");
+    alarm.Stop();
+}
+
+TEST_F(CardsAndAlarmsTest, AFieldKeepsNoBlankNorPictographAndStopsAtItsLimit) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {"Mi ra", 10, "Mira"},
+        {"Mira\U0001F600", 10, "Mira"},
+        {"Abcdefghijkl", 10, "Abcdefghij"},
+        {"가나다라마바", 5, "가나다라마"},
+    };
+    for (const auto& [typed, limit, kept] : cases) {
+        EXPECT_EQ(UserInfo_Name::Filtered(typed, limit), kept) << typed;
+    }
+}
+
+TEST_F(CardsAndAlarmsTest, TheKoreanServiceTakesOnlyLettersAndWholeSyllables) {
+    const std::vector<std::tuple<std::string, bool, std::optional<std::string>>> cases{
+        {"렌", true, std::nullopt},
+        {"Mira", true, std::nullopt},
+        {"ㄹ", true, "{not_use_incompletion}"},
+        {"Mira2", true, "{not_use_incompletion}"},
+        {"Mira2", false, std::nullopt},
+    };
+    for (const auto& [names, korean, refusal] : cases) {
+        EXPECT_EQ(UserInfo_Name::Refusal(names, korean), refusal) << names;
+    }
+}
+
+TEST_F(CardsAndAlarmsTest, AnUnknownInputTypeAsksForTheFirstNameAndStillSendsIt) {
+    auto naming = Begin("MA_12", {{"SA_36", "1[,]2[,][,]Wren[,]Your name?[,]Sign"}});
+    mDriver.RunFor(4);
+    EXPECT_TRUE(Shown("UserInfo_Name//GivenName"));
+    EXPECT_FALSE(Shown("UserInfo_Name//Surname"));
+    mDriver.Tap({"UserInfo_Name//Confirm"});
+    mDriver.WaitUntil([&] { return !naming; }, "the name to be taken");
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_name"), 1);
+    End("MA_12");
+    EXPECT_FALSE(Shown("UserInfo_Name//GivenName"));
+}
+
+}  // namespace
+}  // namespace quillmere::action

@@ -1,0 +1,57 @@
+// The phone call, played on its own.
+#include <gmock/gmock.h>
+
+#include "engine/canvas/button.h"
+#include "engine/text/text.h"
+#include "story/action/phone/phone_call_screen.h"
+#include "tests/support/screens/action_stage_test.h"
+
+namespace quillmere::action {
+namespace {
+
+class PhoneCallTest : public test::ActionStageTest {
+protected:
+    static Phone_CallScreen& Call() { return *Admin().GetAction<Phone_CallScreen>("MA_13"); }
+    static engine::Button& ButtonNamed(const std::string& name) {
+        return *engine::FindObject(name)->GetComponent<engine::Button>();
+    }
+};
+
+TEST_F(PhoneCallTest, DiallingOutTakesItsCyclesWithTheButtonsOffAndGoesOnByItself) {
+    Admin().mContinueNext = false;
+    const float seconds = Play("MA_13", {{"SA_30", "factor_cael_portrait"}});
+    EXPECT_GE(seconds, 4.2f);
+    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_FALSE(ButtonNamed("btnAnswer").Interactable() ||
+                 ButtonNamed("btnDecline").Interactable());
+    EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::Calling);
+}
+
+TEST_F(PhoneCallTest, ARingWithoutARefusalOffersOnlyTheAnswer) {
+    Play("MA_13", {{"SA_31", "somewhere[,][,]factor_cael_portrait"}});
+    EXPECT_TRUE(ButtonNamed("btnAnswer").Interactable());
+    EXPECT_TRUE(Shown("btnDecline"));
+    EXPECT_FALSE(ButtonNamed("btnDecline").Interactable());
+    Play("MA_13", {{"SA_31", "yes[,]no[,]"}});
+    EXPECT_TRUE(ButtonNamed("btnDecline").Interactable());
+}
+
+TEST_F(PhoneCallTest, TheTalkKeepsItsTimerAndTheScreenComesBackWithItsPicture) {
+    Play("MA_13", {{"SA_32", "Hello?[,]102[,][,]factor_cael_portrait[,]0"}, {"SA_29", "1"}});
+    EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::Talking);
+    EXPECT_TRUE(test::Says("Cael") && test::Says("Hello?"));
+    Play("MA_13", {{"SA_32", "It’s me.[,]1[,]Me[,]factor_cael_portrait[,]1"}});
+    EXPECT_TRUE(test::Says("It’s me.") && test::Says("Hello?")) << "the other box only shrinks";
+    mDriver.RunFor(2);
+    EXPECT_FALSE(test::Says("00:00"));
+
+    End("MA_13");
+    EXPECT_EQ(engine::FindObject("Timer")->GetComponent<engine::Text>()->GetText(), "00:00");
+    EXPECT_EQ(State().ProfileInfo, "factor_cael_portrait");
+    Play("MA_13", {});
+    EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::None);
+    EXPECT_TRUE(Shown("Phone_CallScreen//Picture"));
+}
+
+}  // namespace
+}  // namespace quillmere::action

@@ -1,0 +1,114 @@
+// Illustrations and mini-cuts over the stage, played on their own.
+#include <gmock/gmock.h>
+
+#include "engine/text/text.h"
+#include "records/user/progress_data.h"
+#include "records/user/user_data.h"
+#include "session/cache_data_manager.h"
+#include "standin/server/local_server.h"
+#include "story/action/pictures/take_pictures.h"
+#include "story/commands/inserts/insert_lines.h"
+#include "tests/support/screens/action_stage_test.h"
+
+namespace quillmere::action {
+namespace {
+
+constexpr char kIllust[] = "illust_ballroom";
+constexpr char kCut[] = "minicut_clock";
+constexpr char kCollect[] = "usergame/illust_obtain_byname";
+
+class PicturesTest : public test::ActionStageTest {
+protected:
+    static Take_Minicut& Cuts() { return *Admin().GetAction<Take_Minicut>("MA_10"); }
+
+    /// The labels on screen, by text.
+    static std::map<std::string, engine::Ref<engine::Text>> Labels() {
+        std::map<std::string, engine::Ref<engine::Text>> labels;
+        for (const auto& text : engine::FindComponents<engine::Text>()) {
+            const engine::Object& label = text->GetObject();
+            if (label.Name() == "Text" && label.IsActive() && label.IsWithin(Cuts().GetObject()))
+                labels[text->GetText()] = text;
+        }
+        return labels;
+    }
+
+    /// Lists the illustration in the reader's album, owned or not.
+    static void List(const std::string& name, const std::string& owned) {
+        auto info = std::make_shared<records::UserIllustInfoData::IllustInfo>();
+        info->id = name;
+        info->is_obtain = owned;
+        session::CacheDataManager::Instance().userData()->userIllustPopupInfoData.push_back(info);
+    }
+};
+
+TEST_F(PicturesTest, LabelsAreAlignedColouredAndLaidOnTheCutOnScreen) {
+    Play("MA_10", {{"SA_20", kCut},
+                   {"SA_44", "Left[,]30[,]10[,]20[,]0[,]FF0000[/]Mid[,]40[,]0[,]0[,]2[,]00FF00"}});
+    ASSERT_TRUE(Cuts().Current());
+    EXPECT_EQ(State().MinicutInfo, kCut);
+    auto labels = Labels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels["Left"]->GetAlignment(), engine::Alignment::MiddleLeft);
+    EXPECT_EQ(labels["Left"]->FontSize(), 30);
+    EXPECT_EQ(labels["Mid"]->GetAlignment(), engine::Alignment::MiddleCenter);
+    EXPECT_EQ(labels["Left"]->GetObject().Parent()->Name(), "minicut") << "they move with the cut";
+
+    // Without a cut of its own, a line adds its labels to the one on screen, after clearing when
+    // it asks to.
+    Play("MA_10", {{"SA_44", "Right[,]30[,]0[,]0[,]1[,]FFFFFF"}});
+    labels = Labels();
+    EXPECT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels["Right"]->GetAlignment(), engine::Alignment::MiddleRight);
+    Play("MA_10", {{"SA_44", "Only[,]30[,]0[,]0[,]2[,]FFFFFF"}, {"SA_29", "1"}});
+    EXPECT_THAT(Labels(), testing::ElementsAre(testing::Key("Only")));
+
+    End("MA_10");
+    EXPECT_TRUE(Labels().empty());
+    EXPECT_FALSE(Cuts().Current());
+    EXPECT_EQ(State().MinicutInfo, "");
+}
+
+TEST_F(PicturesTest, AnIllustrationShowsNoNarrationOfItsOwnAndLaterLinesDo) {
+    Play("MA_4",
+         {{"SA_15", std::string(kIllust) + "[,][,]true"}, {"SA_8", "Not over it.[,]0[,]0"}});
+    EXPECT_TRUE(Shown("Take_Illust//Picture"));
+    EXPECT_FALSE(test::Says("Not over it."));
+    EXPECT_EQ(State().IllustInfo, std::string(kIllust) + "[,][,]true");
+    Play("MA_4", {{"SA_8", "Over it.[,]0[,]0"}});
+    EXPECT_TRUE(test::Says("Over it.") && Shown("Take_Illust//Picture"));
+    End("MA_4");
+    EXPECT_FALSE(Shown("Take_Illust//Picture"));
+    EXPECT_EQ(State().IllustInfo, "");
+}
+
+TEST_F(PicturesTest, OnlyAnIllustrationListedAndNotOwnedIsCollected) {
+    const auto collect = [&](const std::string& flag) {
+        Play("MA_4", {{"SA_15", std::string(kIllust) + "[,][,]" + flag}});
+        End("MA_4");
+        mDriver.RunFor(1);
+        return mDriver.Server().RequestCount(kCollect);
+    };
+    EXPECT_EQ(collect("true"), 0) << "the title does not list it";
+    List(kIllust, "Y");
+    EXPECT_EQ(collect("true"), 0) << "owned already";
+}
+
+TEST_F(PicturesTest, ASkipKeepsThePictureThatItPassedAndAResumeShowsItAgain) {
+    Admin().IsSkiping = true;
+    const auto line = Line("MA_4", {{"SA_15", std::string(kIllust) + "[,][,]false"}});
+    Admin().GetAction("MA_4")->SkipStartAction(line);
+    Admin().GetAction("MA_10")->SkipStartAction(Line("MA_10", {{"SA_20", kCut}}));
+    EXPECT_EQ(State().MinicutInfo, kCut);
+    End("MA_4");
+    EXPECT_EQ(State().IllustInfo, std::string(kIllust) + "[,][,]false");
+    Admin().IsSkiping = false;
+
+    const Data_Game saved = State();
+    Run(Admin().GetAction("MA_4")->Restore(saved, Line("MA_4", {{"SA_8", "On.[,]0[,]0"}})));
+    EXPECT_TRUE(Shown("Take_Illust//Picture"));
+    Run(Admin().GetAction("MA_10")->Restore(saved, Line("MA_1", {})));
+    EXPECT_FALSE(Cuts().Current()) << "only under a line of its own key";
+}
+
+}  // namespace
+}  // namespace quillmere::action
