@@ -8,8 +8,8 @@
 #include "core/debug.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
-#include "engine/anim/tween.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
+#include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
@@ -280,8 +280,7 @@ Vec2 PreCuration::getBonePosition(int side, const std::string& boneName) {
         return figure->GetTransform().LocalPosition() / 100.0f;
     }
     const int charNum = side == kLeft ? mLeftCharNum : mRightCharNum;
-    const std::string& resource =
-        mCurationData->curationList.at(charNum)->character_spine_resource;
+    const std::string& resource = mCurationData->curationList.at(charNum)->character_spine_resource;
     Debug::LogWarning(Format("The curation figure {0} has no skeleton", resource));
     mEnd = true;
     popups::BasePopupManager::Instance().OpenErrorMesPopup(
