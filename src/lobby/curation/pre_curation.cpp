@@ -321,7 +321,6 @@ Task<> PreCuration::MatchResult(int charNum, int side, int run) {
     } else if (entrants > 2) {
         ++mRoundNum;
         NextRoundAni();
-        if (mRoundNum < static_cast<int>(mRoundTag.size())) mRoundTag[mRoundNum]->SetActive(true);
         co_await Seconds(1.6);
         if (run != mRun || mEnd) co_return;
         const std::vector<int> winners = mNextMatchList;
