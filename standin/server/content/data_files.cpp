@@ -245,6 +245,32 @@ Json GemHistoryKinds(const Json& shop) {
     });
 }
 
+/// The curation game's characters, from the "curation" section, in one language. The client asks
+/// for "curation_kr" and "curation_en".
+Json CurationFile(const Json& section, Language language) {
+    const auto texts = [language](const Json& both) {
+        return both.value(language == Language::Korean ? "ko" : "en", Json::array());
+    };
+    const auto text = [language](const Json& both) {
+        return both.value(language == Language::Korean ? "ko" : "en", "");
+    };
+    int tid = 0;
+    return {{"resource", Records(section.value("characters", Json::array()), [&](const Json& c) {
+                 return Json{{"tid", ++tid},
+                             {"seq_title", c.value("seq_title", 0)},
+                             {"title_name", ""},
+                             {"character_spine_resource", c.value("spine", "")},
+                             {"character_number", tid},
+                             {"character_name", text(c.value("name", Json::object()))},
+                             {"character_tag", text(c.value("tag", Json::object()))},
+                             {"character_summary", text(c.value("summary", Json::object()))},
+                             {"funnel_id", ""},
+                             {"hash_tag", texts(c.value("hash_tag", Json::object()))},
+                             {"battle_ment", texts(c.value("battle_ment", Json::object()))},
+                             {"victory_ment", texts(c.value("victory_ment", Json::object()))}};
+             })}};
+}
+
 std::string WithTitleName(std::string text, const std::string& name) {
     constexpr std::string_view kToken = "{title}";
     const auto at = text.find(kToken);
@@ -301,6 +327,8 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         Publish("total_item_info.json",
                 catalogue.Section("shop").value("item_infos", Json::array())),
         Publish("sns_event_info.json", SnsEventRecords(catalogue.Section("sns"))),
+        Publish(language == Language::Korean ? "curation_kr.json" : "curation_en.json",
+                CurationFile(catalogue.Section("curation"), language)),
     });
 }
 

@@ -1,0 +1,157 @@
+#include "lobby/curation/pre_curation.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/constants.h"
+#include "core/prefs/security_player_prefs.h"
+#include "engine/base/format.h"
+#include "engine/canvas/slider.h"
+#include "engine/io/files.h"
+#include "engine/scene/assets.h"
+#include "support/screens/lobby_test.h"
+
+namespace quillmere::test {
+namespace {
+
+using engine::Format;
+using engine::Ref;
+using lobby::PreCuration;
+
+/// The screen on a canvas, with a data file of `count` characters. Character i belongs to title
+/// 100 + i and has i % 5 hashtags, so that neighbours in a bracket differ in how many they show.
+class Curation : public LobbyTest {
+protected:
+    void Open(int count) {
+        nlohmann::json characters = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) {
+            std::vector<std::string> tags;
+            for (int k = 0; k < i % 5; ++k) tags.push_back(Format("tag{0}_{1}", i, k));
+            characters.push_back({{"seq_title", 100 + i},
+                                  {"character_spine_resource", "harin"},
+                                  {"character_name", Format("Name{0}", i)},
+                                  {"hash_tag", tags},
+                                  {"battle_ment", {Format("battle{0}", i)}},
+                                  {"victory_ment", {Format("victory{0}", i)}}});
+        }
+        engine::WriteFile(
+            Constants::LocalFilePath("curation_en.json"),
+            core::SecurityPlayerPrefs::Encrypt(nlohmann::json{{"resource", characters}}.dump()));
+        mScreen = engine::Instantiate("lobby/curation/Curation", mCanvas);
+        mScreen->SetActive(true);
+        mGame = mScreen->GetComponent<PreCuration>();
+        mGame->CurationSetting([this] { ++mSkips; });
+        RunFor(1);
+    }
+
+    void Tap(std::string_view button) { mGame->OnClick(mScreen->FindDeep(button)); }
+
+    /// Waits until a match waits for its pick, and checks that each side shows its own tags.
+    void AwaitMatch() {
+        ASSERT_TRUE(RunUntil([this] { return mGame->takesPick(); }));
+        for (const auto& [row, charNum] : {std::pair{"Safe/Left/Tags", mGame->leftCharNum()},
+                                           std::pair{"Safe/Right/Tags", mGame->rightCharNum()}}) {
+            const auto tags = mScreen->Find(row);
+            int shown = 0;
+            for (const auto& slot : tags->Children()) shown += slot->IsActiveSelf();
+            EXPECT_EQ(shown, std::min(charNum % 5, tags->ChildCount())) << "character " << charNum;
+        }
+    }
+
+    std::string Shown(std::string_view path) const {
+        return mScreen->Find(path)->GetComponentInChildren<engine::Text>()->GetText();
+    }
+
+    int Events(std::string_view prefix) const {
+        return static_cast<int>(std::ranges::count_if(mLog, [&](const std::string& line) {
+            return line.find(Format("Analytics event: {0}", prefix)) != line.npos;
+        }));
+    }
+
+    float SliderValue(int bar) const {
+        return mScreen->FindDeep(Format("Bar{0}", bar))->GetComponent<engine::Slider>()->Value();
+    }
+
+    Ref<engine::Object> mScreen;
+    Ref<PreCuration> mGame;
+    int mSkips = 0;
+};
+
+TEST_F(Curation, PlaysTheWholeBracketOnceEvenWhenEachPickIsTappedAgain) {
+    for (const int count : {16, 8}) {
+        SCOPED_TRACE(count);
+        mLog.clear();
+        Open(count);
+        const int rounds = count == 16 ? 4 : 3;
+        EXPECT_EQ(mScreen->FindDeep("Bar1")->IsActiveSelf(), count == 16);
+        EXPECT_EQ(TextOf("Label0"), count == 16 ? "Round of 16" : "Quarter-finals");
+        EXPECT_EQ(TextOf("Label1"), count == 16 ? "Quarter-finals" : "Semi-finals");
+
+        Tap("Btn_Start");
+        int winner = -1;
+        for (int pick = 0; pick < count - 1; ++pick) {
+            AwaitMatch();
+            if (HasFailure()) return;
+            const bool left = pick % 2 == 0;
+            winner = left ? mGame->leftCharNum() : mGame->rightCharNum();
+            // Taps on both sides while the pick plays out count for nothing.
+            Tap(left ? "Button_Left" : "Button_Right");
+            Tap(left ? "Button_Left" : "Button_Right");
+            RunFor(0.3f);
+            Tap(left ? "Button_Right" : "Button_Left");
+            EXPECT_FALSE(mGame->takesPick());
+        }
+        ASSERT_TRUE(RunUntil([this] { return mGame->seqTitle() != 0; }));
+
+        EXPECT_EQ(Events("cu_select_char_"), count - 1);
+        for (int round = 1; round <= rounds; ++round) {
+            EXPECT_EQ(Events(Format("cu_select_char_{0}_", round)), count >> round) << round;
+        }
+        EXPECT_EQ(mGame->seqTitle(), 100 + winner);
+        EXPECT_EQ(mGame->nextMatchList(), std::vector<int>{winner});
+        EXPECT_EQ(Shown("Safe/Result/Card/Name"), Format("Name{0}", winner));
+        EXPECT_EQ(Shown("Safe/Result/Card/Line"), Format("Your favourite is Name{0}!", winner));
+        for (int bar = 0; bar < 3; ++bar) {
+            if (count == 8 && bar == 1) continue;
+            EXPECT_FLOAT_EQ(SliderValue(bar), 1.0f) << bar;
+        }
+
+        // Playing again starts from every character with empty bars.
+        Tap("Btn_ReStart");
+        AwaitMatch();
+        EXPECT_EQ(mGame->roundNum(), 0);
+        EXPECT_EQ(mGame->matchList().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(SliderValue(0), 0);
+        mScreen->Destroy();
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(Curation, AFirstRoundIsEachCharacterOnceInRandomOrder) {
+    Open(16);
+    Tap("Btn_Start");
+    AwaitMatch();
+    std::vector<int> entrants = mGame->matchList();
+    std::ranges::sort(entrants);
+    std::vector<int> all(16);
+    for (int i = 0; i < 16; ++i) all[i] = i;
+    EXPECT_EQ(entrants, all);
+    // The winner of the first pick is the first of the next round's list.
+    const int left = mGame->leftCharNum();
+    Tap("Button_Left");
+    AwaitMatch();
+    EXPECT_EQ(mGame->nextMatchList(), std::vector<int>{left});
+    EXPECT_EQ(mGame->matchNum(), 1);
+}
+
+TEST_F(Curation, StartsOnlyWithAFileOfSixteenOrEight) {
+    Open(5);
+    Tap("Btn_Start");
+    RunFor(4);
+    EXPECT_TRUE(mGame->matchList().empty());
+    EXPECT_FALSE(mGame->takesPick());
+    EXPECT_TRUE(WasLogged("has 5 characters"));
+}
+
+}  // namespace
+}  // namespace quillmere::test
