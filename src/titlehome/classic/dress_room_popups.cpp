@@ -12,6 +12,8 @@
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "titlehome/progress/popup_progress.h"
+#include "titlehome/reset/popup_reset_scenario.h"
+#include "titlehome/side_stories/popup_special_story.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::titlehome {
@@ -72,12 +74,17 @@ void DressRoomPopupManager::SetPopupPurchaseDress(bool shown) {
     purchaseDress()->GetObject().SetActive(shown);
 }
 
-void DressRoomPopupManager::SetPopupResetScenario(bool) {
-    NotBuilt("PopupResetScenario");
+void DressRoomPopupManager::SetPopupResetScenario(bool shown) {
+    const auto popup = mPopups.Provide<PopupResetScenario>(&GetObject());
+    if (shown) popup->Init();
+    popup->SetActive(shown);
 }
 
-void DressRoomPopupManager::SetPopupSpecialStory(bool) {
-    NotBuilt("PopupSpecialStory");
+// Opens on the main side stories, as the reactive home's button does.
+void DressRoomPopupManager::SetPopupSpecialStory(bool shown) {
+    const auto popup = mPopups.Provide<PopupSpecialStory>(&GetObject());
+    if (shown) popup->Init(1);
+    popup->SetActive(shown);
 }
 
 void DressRoomPopupManager::SetPopupSpecialStorySuggestion(bool) {
