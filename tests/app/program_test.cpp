@@ -1,6 +1,7 @@
 // The game's own executable, as a shell starts it.
 #include "support/screens/program.h"
 
+#include "app/options.h"
 #include "engine/io/files.h"
 #include "support/engine/world_test.h"
 
@@ -55,6 +56,28 @@ TEST_F(Program, ToldToEndItQuitsInGoodOrder) {
                     kHidden, Game(), TempFolder().string()));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::Not(HasSubstr("error:")));
+}
+
+}  // namespace
+}  // namespace quillmere::app
+
+namespace quillmere::app {
+namespace {
+
+TEST_F(Program, ASecondCopyOnTheSameDataSaysSoAndQuits) {
+    const std::string lock = (TempFolder() / "running.lock").string();
+    const auto run =
+        test::RunProgram(std::string(kHidden) + "sh -c '" + Game() + "& first=$!; " +
+                         "while [ ! -e " + lock + " ]; do sleep 0.1; done; timeout 60 " + Game() +
+                         "; status=$?; kill $first; wait $first; exit $status'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("Quillmere is already running with the data folder"));
+}
+
+TEST(DeveloperRun, OnlyAFlagOrASettingMakesOne) {
+    EXPECT_FALSE(Options{}.qa);
+    EXPECT_THAT(engine::ReadFile("config/local.toml"), testing::Not(HasSubstr("panel")))
+        << "the shipped settings place no developer panel";
 }
 
 }  // namespace
