@@ -21,6 +21,8 @@
 #include "net/network_manager.h"
 #include "platform/quib_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/events/store_review.h"
+#include "popups/push/push_manager.h"
 #include "session/closet_state.h"
 #include "session/event_state.h"
 #include "session/store.h"
@@ -187,7 +189,10 @@ Task<> DressRoomManager::Init() {
     GetMenuBtn(entry.isClosetOpen);
     InitBackground();
     OpenPopupCheck();
-    NotBuilt("PushManager");
+    // The chapter-opening notification is scheduled again for the chapter that now waits.
+    if (auto& push = popups::PushManager::Instance(); push.GetStoryPush(title->seq_title)) {
+        push.SetStoryPush(title->seq_title, {}, false);
+    }
 
     const int events = SnsEventCount();
     Debug::Log(Format("### [SNS_EVENT] SNS Event Count : {0}", events));
@@ -240,7 +245,7 @@ void DressRoomManager::InitBackground() {
 }
 
 void DressRoomManager::OpenPopupCheck() {
-    NotBuilt("PopupStoreReview");
+    popups::PopupStoreReview::Open();
     const auto info = Store().OpenPopupInfo();
     if (!info) return;
     auto& popups = popups::BasePopupManager::Instance();
