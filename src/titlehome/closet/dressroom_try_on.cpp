@@ -246,7 +246,7 @@ void Dressroom::AfterEquip(bool putOn) {
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::weartheclothes);
     if (!IsClassicTitle()) {
         NotBuilt("CharSummonDress");
-        NotBuilt("SpeechCloset");
+        if (mScene) mScene->ClosetSpeech();
     }
     if (mPsWear) {
         mPsWear->SetActive(false);
