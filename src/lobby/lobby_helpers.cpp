@@ -11,6 +11,7 @@
 #include "popups/base_popup_manager.h"
 #include "records/events/gift_data.h"
 #include "session/cache_data_manager.h"
+#include "story/commands/inserts/illust_obj.h"
 #include "ui/text/toast.h"
 
 namespace quillmere::lobby {
@@ -69,8 +70,11 @@ void AppShare(int seqTitle) {
 void OpenIllust(Ref<Object> illust) {
     const auto viewer =
         popups::BasePopupManager::Instance().OpenPopup(Assets::FindTemplate("lobby/IllustViewer"));
-    UGUIUtil::AddChild(viewer->GetObject().Find("IllustContent"), illust)->SetActive(true);
-    NotBuilt("IllustObj");
+    const auto shown = UGUIUtil::AddChild(viewer->GetObject().Find("IllustContent"), illust);
+    shown->SetActive(true);
+    if (const auto picture = shown->GetComponent<commands::IllustObj>()) {
+        picture->Initialize(std::nullopt);
+    }
 }
 
 bool GetFavorite(int seqTitle) {
