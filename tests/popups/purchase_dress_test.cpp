@@ -21,7 +21,8 @@ using namespace engine;
 using session::CacheDataManager;
 
 /// A title whose closet sells a coat (tid 11) for 300 gems at 20 % off, with two effects on one
-/// factor that cancel out, and a scarf (tid 12) without effects.
+/// factor that cancel out, a scarf (tid 12) whose record has no effects at all, and gloves
+/// (tid 13) with an empty list of them.
 class CostumePurchase : public test::StoreTest {
 protected:
     CostumePurchase() {
@@ -40,6 +41,11 @@ protected:
             12,
             Make<records::DressItemData>(
                 R"({"tid": 12, "seq_character": 1, "dress": "Scarf", "skin": "Dress_Scarf", "price": 40})"));
+        Store().Closet().SetDressItemData(
+            13, Make<records::DressItemData>(R"({"tid": 13, "seq_character": 1, "dress": "Gloves",
+                "skin": "Dress_Gloves", "price": 20, "effect_group": []})"));
+        Store().SetUniqueFactorData({std::make_shared<records::Data_UniqueFactor>(
+            records::Data_UniqueFactor{.seqFactor = 1001, .seqTitle = 1, .name = "Charm"})});
         mPopup = mSlots.Provide<PopupPurchaseDress>(FindObject("Stage"));
     }
 
@@ -77,7 +83,12 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
     mPopup->Init(Entry(12, 0), true);
     RunFor(0.1f);
     EXPECT_EQ(mPopup->price(), 1) << "one ticket";
-    EXPECT_TRUE(Factors().empty()) << "a costume without effects shows no factor row";
+    EXPECT_TRUE(Factors().empty()) << "a costume whose record has no effects shows no factor row";
+
+    mPopup->Init(Entry(13, 0), false);
+    RunFor(0.1f);
+    EXPECT_EQ(Factors(), std::vector<std::string>{""})
+        << "an empty list of effects shows the title's first factor without a value";
 }
 
 TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {

@@ -193,7 +193,7 @@ void PopupPurchaseDress::setSingleItemData(const std::shared_ptr<DressItemData>&
     showVariant(false, false, false);
     mTextInfo->SetText(Worded("{UI_DRESSROOM_POPUP_PURCHASE_INFO}", mData->productName()));
     mEffectList.clear();
-    createFactors(item ? &item->dress_stat : nullptr);
+    createFactors(item && item->dress_stat ? &*item->dress_stat : nullptr);
     showTip(mSingleTip);
 }
 
@@ -208,7 +208,7 @@ void PopupPurchaseDress::setSetItemsData(const std::shared_ptr<DressSetData>& se
         for (const std::int64_t tid : set->dress_data) {
             const auto item = Store().Closet().GetDressItemData(tid);
             if (!item) continue;
-            mEffectList.insert(mEffectList.end(), item->dress_stat.begin(), item->dress_stat.end());
+            mEffectList.insert(mEffectList.end(), item->effects().begin(), item->effects().end());
             addComposition(*item);
         }
     }

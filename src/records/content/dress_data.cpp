@@ -124,7 +124,7 @@ bool DressRoomData::isPurchasable() const {
 List<EffectGroupData> DressRoomData::stat() const {
     std::map<std::int64_t, Ptr<EffectGroupData>> totals;
     for (const auto& item : items()) {
-        for (const auto& effect : item->dress_stat) {
+        for (const auto& effect : item->effects()) {
             auto& total = totals[effect->factor];
             if (!total) {
                 total = std::make_shared<EffectGroupData>(*effect);
@@ -154,6 +154,11 @@ const FieldTable& EffectGroupData::Fields() {
         Key<&R::SetEffectValue>("effect_value"),
     };
     return kTable;
+}
+
+const List<EffectGroupData>& DressItemData::effects() const {
+    static const List<EffectGroupData> kNone;
+    return dress_stat ? *dress_stat : kNone;
 }
 
 const FieldTable& DressItemData::Fields() {

@@ -43,7 +43,10 @@ struct DressItemData {
     std::string dress;  ///< the name shown
     std::string skin;
     int price = 0;
-    List<EffectGroupData> dress_stat;
+    /// Absent when the record has no "effect_group" key, which shows no factor row at all;
+    /// an empty list still shows one.
+    std::optional<List<EffectGroupData>> dress_stat;
+    const List<EffectGroupData>& effects() const;
 
     /// Both look at the current title and the user's state in it.
     bool isOwn() const;

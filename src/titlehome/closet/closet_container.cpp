@@ -247,7 +247,7 @@ void ClosetContainerItem::updateEffectGroup() {
         return group.emplace_back(factor, start).value;
     };
     for (const auto& item : mSrcDressRoomData->items()) {
-        for (const auto& effect : item->dress_stat) {
+        for (const auto& effect : item->effects()) {
             switch (effect->effect_type()) {
                 case records::EffectGroupData::kAdd:
                     sumOf(additive, effect->factor, 0) += effect->effect_value();

@@ -99,13 +99,16 @@ Json DressRecord(const Title& title, const Dress& dress, Language language) {
                            {"effect_value", effect.value}});
     }
     const std::string name = dress.name.In(language);
-    return {{"tid", dress.id},
-            {"seq_character", dress.character},
-            {"dress", name.empty() ? dress.skin : name},
-            {"slot_index", dress.slot},
-            {"skin", dress.skin},
-            {"price", DressPrice(title, dress)},
-            {"effect_group", std::move(effects)}};
+    Json record = {{"tid", dress.id},
+                   {"seq_character", dress.character},
+                   {"dress", name.empty() ? dress.skin : name},
+                   {"slot_index", dress.slot},
+                   {"skin", dress.skin},
+                   {"price", DressPrice(title, dress)}};
+    // A costume that moves no factor goes without the key, so the closet shows no factor row for
+    // it.
+    if (!effects.empty()) record["effect_group"] = std::move(effects);
+    return record;
 }
 
 Json DressSetRecord(const DressSet& set, Language language) {

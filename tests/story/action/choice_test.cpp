@@ -38,13 +38,13 @@ protected:
         nerve->factor = Store().GetMainUniqueFactor(1)->seqFactor;
         nerve->SetEffectType(EffectGroupData::kAdd);
         nerve->SetEffectValue(3);
-        Store().Closet().SetDressItemData(
-            9, std::make_shared<DressItemData>(DressItemData{.tid = 9,
-                                                             .seq_character = 1,
-                                                             .slot_index = 2,
-                                                             .dress = "Coat",
-                                                             .price = 60,
-                                                             .dress_stat = {nerve}}));
+        Store().Closet().SetDressItemData(9, std::make_shared<DressItemData>(DressItemData{
+                                                 .tid = 9,
+                                                 .seq_character = 1,
+                                                 .slot_index = 2,
+                                                 .dress = "Coat",
+                                                 .price = 60,
+                                                 .dress_stat = List<EffectGroupData>{nerve}}));
         Store().Closet().SetDressRoomData(std::make_shared<DressRoomData>(DressRoomData{
             .tid = kCostume, .char_filter_id = 1, .table_type = 1, .id = 9, .sale = 50}));
 
