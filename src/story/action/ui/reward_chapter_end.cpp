@@ -142,7 +142,7 @@ void Reward_ChapterEnd::CompeteCallBack() {
     BasePopupManager& popups = BasePopupManager::Instance();
     popups.OpenGemEffectPopup(gems);
     popups.OpenRewardPopup(TextTranslator::Translate("{Text_mes_1}"),
-                           engine::Format(Store().isGlobal() ? "{0}GEM" : "{0}젬", gems), "GEM");
+                           ui::Phrase("{Text_mes_26}", gems), "GEM");
 }
 
 }  // namespace quillmere::action

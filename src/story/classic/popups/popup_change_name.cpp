@@ -26,6 +26,8 @@ using NameType = Enums::eStoryCharacterNameType;
 
 namespace {
 
+// A Korean surname and given name are each a few syllables, so five letters hold either; a name
+// in the Latin alphabet needs the longer limit in both fields ("Jennifer").
 constexpr int kLimitWithSurname = 5;
 constexpr int kLimitOfOneName = 10;
 
@@ -109,7 +111,8 @@ void PopupChangeName::SetPopup(std::shared_ptr<records::CharacterServerTable> cs
     mShownMask = static_cast<int>(nameType);
     mValueChangedMask = 0;
     const bool withSurname = mShownMask & static_cast<int>(NameType::Sur);
-    mLengthLimit = withSurname ? kLimitWithSurname : kLimitOfOneName;
+    const bool korean = !session::CacheDataManager::Instance().isGlobal();
+    mLengthLimit = withSurname && korean ? kLimitWithSurname : kLimitOfOneName;
 
     ShowHeading(nameType);
     for (const NamePart& part : Parts()) {

@@ -154,7 +154,7 @@ TEST_F(StoryPopups, RenamingKeepsABlankedNameAndIsSentOnce) {
     Shown<Button>("btnSubmit").Press();
     Shown<Button>("btnSubmit").Press();
     mGame.WaitUntil([] { return !Shows({"Popup_ChangeName"}); }, "the popup to close");
-    EXPECT_EQ(Hero()->FullName(), "Seo Wilhe");
+    EXPECT_EQ(Hero()->FullName(), "Seo Wilhelmina") << "ten letters in English, surname or not";
     EXPECT_EQ(mGame.Server().RequestCount(kRename), 1);
 }
 
