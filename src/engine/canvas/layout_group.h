@@ -101,6 +101,8 @@ public:
     void SetColumns(int columns) { Change(mColumns, columns); }
     int Rows() const { return mRows; }
     void SetRows(int rows) { Change(mRows, rows); }
+    /// How many columns `count` cells take up at the group's present width.
+    int ColumnsFor(int count) const { return Shape(count).x; }
 
     void SetLayout(int axis) override;
 

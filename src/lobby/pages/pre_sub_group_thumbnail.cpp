@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::size_t kMostRecentTitles = 10;
 constexpr float kRecentSpacing = 15;
+constexpr int kFoldedRows = 2;
 
 constexpr GroupStyle kStyles[] = {
     {CIRCLE, "Prefab_SubGroup_Circle", "Prefab_PosterCircle", &TitleData::new_image_url},
@@ -109,12 +110,17 @@ Task<> PreSubGroupThumbnail::FillList(GroupStyle style) {
     if (style.type == POSTER_GRID) PosterFold();
 }
 
+// Folded, the grid shows its first two rows, whatever their genres. Showing only the titles
+// marked as romances left every other genre out of "every story" until the player unfolded it.
 void PreSubGroupThumbnail::PosterFold() {
+    const auto posters = mContent->Children();
+    const auto grid = mContent->GetComponent<GridLayoutGroup>();
+    const int count = static_cast<int>(posters.size());
+    const int folded = kFoldedRows * (grid ? std::max(grid->ColumnsFor(count), 1) : 1);
     bool allShown = true;
-    for (const auto& poster : mContent->Children()) {
-        const auto title = Store().GetTitleData(poster->GetComponent<PrePoster>()->SeqTitle());
-        const bool shown = mUnFold || (title && title->romance_yn == "Y");
-        poster->SetActive(shown);
+    for (int index = 0; index < count; ++index) {
+        const bool shown = mUnFold || index < folded;
+        posters[index]->SetActive(shown);
         allShown = allShown && shown;
     }
     mBtnGrid->SetActive(mUnFold || !allShown);

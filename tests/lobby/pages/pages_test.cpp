@@ -116,16 +116,16 @@ TEST_F(LobbyPagesTest, TheRecentRowHoldsTheTenNewestAndTheStashAll) {
     EXPECT_THAT(Listed(stash), testing::SizeIs(12));
 }
 
-TEST_F(LobbyPagesTest, AFoldedGridShowsOnlyRomances) {
-    AddTitle(1);
-    AddTitle(2).romance_yn = "N";
+TEST_F(LobbyPagesTest, AFoldedGridShowsItsFirstTwoRowsOfEveryGenre) {
+    for (int id = 1; id <= 8; ++id) AddTitle(id).romance_yn = id % 2 ? "Y" : "N";
     const auto groups =
-        ShowPage({Titles("POSTER_GRID", {1, 2}), Titles("POSTER_GRID", {1})})->Find("Groups");
-    EXPECT_THAT(Listed(groups->Child(0)), ElementsAre(1));
-    EXPECT_FALSE(groups->Child(1)->Find("Fold")->IsActive());
+        ShowPage({Titles("POSTER_GRID", {1, 2, 3, 4, 5, 6, 7, 8}), Titles("POSTER_GRID", {1, 2})})
+            ->Find("Groups");
+    EXPECT_THAT(Listed(groups->Child(0)), ElementsAre(1, 2, 3, 4, 5, 6)) << "two rows of three";
+    EXPECT_FALSE(groups->Child(1)->Find("Fold")->IsActive()) << "nothing to unfold";
 
     test::Tap(groups->FindDeep("btnFold"));
-    EXPECT_THAT(Listed(groups->Child(0)), ElementsAre(1, 2));
+    EXPECT_THAT(Listed(groups->Child(0)), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(TextOf("btnFold"), "Show less");
 }
 
