@@ -145,6 +145,21 @@ TEST_F(ClassicHomeTest, ACharacterWithoutCostumesGetsAnEmptyClosetOfItsOwn) {
     }
 }
 
+TEST_F(ClassicHomeTest, TheCharacterPanelNamesOnlyTheCurrentCharacter) {
+    DressRoomManager& home = Enter(kFirstSnowSupper);
+    const auto row = tables::CharacterTableManager::Instance().GetCharacterServerTable(1);
+    ASSERT_TRUE(row);
+    const std::string name = row->FullName();
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(test::Says(name));
+    home.StateSetting(999);  // a character that the title has no row for
+    mGame.RunFor(0.2f);
+    EXPECT_FALSE(test::Says(name)) << "the name before stays on the panel";
+    home.StateSetting(1);
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(test::Says(name));
+}
+
 TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
     DressRoomManager& home = Enter(kClockworkWaltz);
     auto& inventory = Store().inventory;
