@@ -7,6 +7,7 @@
 #include "records/content/chapter_data.h"
 #include "records/content/dress_data.h"
 #include "records/user/character_server_table.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -143,6 +144,38 @@ TEST_F(ClassicHomeTest, ACharacterWithoutCostumesGetsAnEmptyClosetOfItsOwn) {
     for (const auto& item : FindComponents<PreCloset>(engine::Inactive::Include)) {
         EXPECT_FALSE(item->GetObject().IsActive()) << item->GetDressData()->productName();
     }
+}
+
+TEST_F(ClassicHomeTest, AnEntryWithAMarkOrTabUnknownIsShownWithoutItAndTheRestBuilt) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    const auto* entries = Store().Closet().GetCharacterDressRoomData(1);
+    ASSERT_TRUE(entries);
+    std::vector<std::shared_ptr<records::DressRoomData>> shown;
+    for (const auto& [tid, entry] : *entries) {
+        if (entry->isShown() && entry->categoryId() != -1) shown.push_back(entry);
+    }
+    ASSERT_GE(shown.size(), 2U);
+    std::ranges::stable_sort(shown, {}, &records::DressRoomData::categoryId);
+    const auto marked = shown.front();  // in the tab that opens first
+    const auto lost = shown.back();
+    marked->tag = 42;
+    marked->sale = 0;
+    lost->category = nullptr;
+    closet.ClosetCategorySetting(1);
+
+    engine::Ref<PreCloset> item;
+    for (const auto& cell : FindComponents<PreCloset>(engine::Inactive::Include)) {
+        if (cell->GetObject().IsActive() && cell->GetDressData() == marked) item = cell;
+        EXPECT_FALSE(cell->GetObject().IsActive() && cell->GetDressData() == lost)
+            << "an entry without a tab is listed";
+    }
+    ASSERT_TRUE(item) << "the entry with a mark unknown is left out";
+    for (const char* mark : {"Hot", "New", "Sale"}) {
+        EXPECT_FALSE(item->GetObject().Find(mark)->IsActiveSelf()) << mark;
+    }
+    EXPECT_EQ(closet.categoryId(), marked->categoryId());
 }
 
 TEST_F(ClassicHomeTest, TheCharacterPanelNamesOnlyTheCurrentCharacter) {
