@@ -16,6 +16,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/side_stories/popup_special_story.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -115,6 +116,28 @@ TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
         },
         "the home");
     EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
+}
+
+TEST_F(ClassicHomeTest, SideStoriesThatCouldNotBeFetchedAreAskedForAgainOnAPress) {
+    mGame.AddFault("usergame/side_chapter_info", "status:3001");
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    mGame.WaitUntil(
+        [&] {
+            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
+                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
+        },
+        "the home");
+    mGame.RunFor(1);
+    EXPECT_EQ(FindComponent<PopupSpecialStory>(), nullptr);
+    const int asked = mGame.Server().RequestCount("usergame/side_chapter_info");
+    DressRoomManager& home = *FindComponent<DressRoomManager>();
+    home.OnClick(home.GetObject().FindDeep("Special_Btn"));
+    mGame.WaitUntil([] { return FindComponent<PopupSpecialStory>() != nullptr; },
+                    "the side stories");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/side_chapter_info"), asked + 1);
 }
 
 TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
