@@ -245,6 +245,35 @@ TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
     EXPECT_TRUE(home.TicketCheck());
 }
 
+TEST_F(ClassicHomeTest, OnePressStartsOneEpisodeAndADeclinedDownloadLeavesTheNextStartFree) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    auto& inventory = Store().inventory;
+    const auto chapter = Store().GetChapterData(Store().seq_chapter);
+    ASSERT_TRUE(chapter);
+    Store().currentTitleData()->playMaxChapter = 0;
+    Store().currentTitleData()->chapter_start_date = 0;
+    chapter->paying_start_date = static_cast<std::int64_t>(Store().serverTimestamp()) - 3600;
+    inventory.storyAll_Ticket.Set(1);
+    inventory.storyTitle_Ticket.Set(0);
+    home.StoryChapterInfo();
+    ASSERT_FALSE(home.storyFree());
+
+    const auto start = home.GetObject().FindDeep("Episode_Btn");
+    home.OnClick(start);
+    home.OnClick(start);
+    mGame.WaitUntil([] { return Shows(test::kDownloadNo); }, "the download question");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 1);
+    mGame.Tap(test::kDownloadNo);
+    mGame.RunFor(2);
+    EXPECT_TRUE(home.storyFree()) << "the server has already opened the chapter";
+
+    inventory.storyAll_Ticket.Set(0);
+    home.OnClick(start);
+    mGame.WaitUntil([] { return Shows(test::kDownloadNo); }, "the download question again");
+    EXPECT_FALSE(home.GetPopupManager()->popupTicketLack());
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 2);
+}
+
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     Enter(kFirstSnowSupper).ClosetMoveAnimation();
     mGame.RunFor(0.5);
