@@ -201,6 +201,28 @@ TEST_F(ClassicHomeTest, AnEntryWithAMarkOrTabUnknownIsShownWithoutItAndTheRestBu
     EXPECT_EQ(closet.categoryId(), marked->categoryId());
 }
 
+TEST_F(ClassicHomeTest, ACostumeThatLowersAFactorListsNoGainForIt) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    engine::Ref<PreCloset> gaining;
+    for (const auto& cell : FindComponents<PreCloset>()) {
+        if (!cell->GetDressData()->isOwn() && !cell->GetFactorValue().empty()) gaining = cell;
+    }
+    ASSERT_TRUE(gaining);
+    const auto entry = gaining->GetDressData();
+    for (const auto& item : entry->items()) {
+        for (const auto& effect : item->dress_stat) {
+            effect->SetEffectType(records::EffectGroupData::kSubtract);
+        }
+    }
+    gaining->Setting(entry);
+    EXPECT_THAT(gaining->GetFactorValue(), testing::IsEmpty());
+    closet.ChoiceDress(*gaining, false);
+    EXPECT_FALSE(closet.GetObject().FindDeep("Factors")->IsActiveSelf())
+        << "a loss is offered as a gain";
+}
+
 TEST_F(ClassicHomeTest, TheCharacterPanelNamesOnlyTheCurrentCharacter) {
     DressRoomManager& home = Enter(kFirstSnowSupper);
     const auto row = tables::CharacterTableManager::Instance().GetCharacterServerTable(1);
