@@ -6,6 +6,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/debug.h"
 #include "engine/anim/animation.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -550,7 +551,7 @@ Task<> ClosetManager::EquiDressOld() {
             Format("Dress_{0}_0", mCharacterId), {}, row ? row->GetItemKey(0) : "-2");
         if (answer.IsAbandoned()) co_return;
         if (!answer) {
-            Debug::LogErrorFormat("ClosetManager : 오류 - {0}", answer.Code());
+            Debug::LogErrorFormat("ClosetManager : 오류 - {0}", EnumName(answer.status));
             co_return EquipFailed(true, answer);
         }
         co_return EquipSuccess(true);

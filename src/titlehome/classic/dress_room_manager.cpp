@@ -461,9 +461,8 @@ Task<> DressRoomManager::CharDressSetting(int id) {
         }
         co_await NextFrame();
     } else if (auto* skeleton = dynamic_cast<classic::CharacterGraphic*>(figure.Get())) {
-        if (mSkeletonsMade.insert(id).second) {
-            skeleton->Init(action::Data_Character::Instance().GetCharacterData(id), true);
-        }
+        const bool first = mSkeletonsMade.insert(id).second;
+        if (first) skeleton->Init(action::Data_Character::Instance().GetCharacterData(id), true);
         std::vector<std::shared_ptr<records::DressItemData>> dresses;
         if (const auto character = Store().userData()->GetUserTitleCharacterData(id)) {
             for (const std::int64_t tid : character->slots()) {
@@ -473,7 +472,8 @@ Task<> DressRoomManager::CharDressSetting(int id) {
         const Future<bool> repacked;
         skeleton->SetDresses(true, [repacked] { repacked.Set(true); }, dresses);
         co_await repacked;
-        skeleton->SetAnimation(0, "action_1", true);
+        // The idle motion starts once; a later redraw changes the clothes, not the pose.
+        if (first) skeleton->SetAnimation(0, "action_1", true);
     }
 }
 
@@ -513,6 +513,8 @@ void DressRoomManager::CharacterInfo() {
     const auto factor = Store().GetMainUniqueFactor(mCharacterId);
     SetShown(mFactorBox, factor != nullptr);
     if (factor && Text_FactorName) Text_FactorName->SetText(factor->name);
+    // A character without a row of its own shows no name rather than the one before.
+    if (Text_CharName) Text_CharName->SetText("");
     if (Text_Factor) Text_Factor->SetText("");
     if (mSliderFactor) mSliderFactor->SetValue(0);
 

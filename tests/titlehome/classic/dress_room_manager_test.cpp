@@ -7,6 +7,7 @@
 #include "records/content/chapter_data.h"
 #include "records/content/dress_data.h"
 #include "records/user/character_server_table.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -15,6 +16,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/side_stories/popup_special_story.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -116,6 +118,28 @@ TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
     EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
 }
 
+TEST_F(ClassicHomeTest, SideStoriesThatCouldNotBeFetchedAreAskedForAgainOnAPress) {
+    mGame.AddFault("usergame/side_chapter_info", "status:3001");
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    mGame.WaitUntil(
+        [&] {
+            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
+                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
+        },
+        "the home");
+    mGame.RunFor(1);
+    EXPECT_EQ(FindComponent<PopupSpecialStory>(), nullptr);
+    const int asked = mGame.Server().RequestCount("usergame/side_chapter_info");
+    DressRoomManager& home = *FindComponent<DressRoomManager>();
+    home.OnClick(home.GetObject().FindDeep("Special_Btn"));
+    mGame.WaitUntil([] { return FindComponent<PopupSpecialStory>() != nullptr; },
+                    "the side stories");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/side_chapter_info"), asked + 1);
+}
+
 TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
     DressRoomManager& home = Enter(kClockworkWaltz);
     CharacterSnap& strip = *FindComponent<CharacterSnap>();
@@ -145,6 +169,75 @@ TEST_F(ClassicHomeTest, ACharacterWithoutCostumesGetsAnEmptyClosetOfItsOwn) {
     }
 }
 
+TEST_F(ClassicHomeTest, AnEntryWithAMarkOrTabUnknownIsShownWithoutItAndTheRestBuilt) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    const auto* entries = Store().Closet().GetCharacterDressRoomData(1);
+    ASSERT_TRUE(entries);
+    std::vector<std::shared_ptr<records::DressRoomData>> shown;
+    for (const auto& [tid, entry] : *entries) {
+        if (entry->isShown() && entry->categoryId() != -1) shown.push_back(entry);
+    }
+    ASSERT_GE(shown.size(), 2U);
+    std::ranges::stable_sort(shown, {}, &records::DressRoomData::categoryId);
+    const auto marked = shown.front();  // in the tab that opens first
+    const auto lost = shown.back();
+    marked->tag = 42;
+    marked->sale = 0;
+    lost->category = nullptr;
+    closet.ClosetCategorySetting(1);
+
+    engine::Ref<PreCloset> item;
+    for (const auto& cell : FindComponents<PreCloset>(engine::Inactive::Include)) {
+        if (cell->GetObject().IsActive() && cell->GetDressData() == marked) item = cell;
+        EXPECT_FALSE(cell->GetObject().IsActive() && cell->GetDressData() == lost)
+            << "an entry without a tab is listed";
+    }
+    ASSERT_TRUE(item) << "the entry with a mark unknown is left out";
+    for (const char* mark : {"Hot", "New", "Sale"}) {
+        EXPECT_FALSE(item->GetObject().Find(mark)->IsActiveSelf()) << mark;
+    }
+    EXPECT_EQ(closet.categoryId(), marked->categoryId());
+}
+
+TEST_F(ClassicHomeTest, ACostumeThatLowersAFactorListsNoGainForIt) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    engine::Ref<PreCloset> gaining;
+    for (const auto& cell : FindComponents<PreCloset>()) {
+        if (!cell->GetDressData()->isOwn() && !cell->GetFactorValue().empty()) gaining = cell;
+    }
+    ASSERT_TRUE(gaining);
+    const auto entry = gaining->GetDressData();
+    for (const auto& item : entry->items()) {
+        for (const auto& effect : item->dress_stat) {
+            effect->SetEffectType(records::EffectGroupData::kSubtract);
+        }
+    }
+    gaining->Setting(entry);
+    EXPECT_THAT(gaining->GetFactorValue(), testing::IsEmpty());
+    closet.ChoiceDress(*gaining, false);
+    EXPECT_FALSE(closet.GetObject().FindDeep("Factors")->IsActiveSelf())
+        << "a loss is offered as a gain";
+}
+
+TEST_F(ClassicHomeTest, TheCharacterPanelNamesOnlyTheCurrentCharacter) {
+    DressRoomManager& home = Enter(kFirstSnowSupper);
+    const auto row = tables::CharacterTableManager::Instance().GetCharacterServerTable(1);
+    ASSERT_TRUE(row);
+    const std::string name = row->FullName();
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(test::Says(name));
+    home.StateSetting(999);  // a character that the title has no row for
+    mGame.RunFor(0.2f);
+    EXPECT_FALSE(test::Says(name)) << "the name before stays on the panel";
+    home.StateSetting(1);
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(test::Says(name));
+}
+
 TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
     DressRoomManager& home = Enter(kClockworkWaltz);
     auto& inventory = Store().inventory;
@@ -172,6 +265,35 @@ TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
 
     inventory.storyAll_Ticket.Set(1);
     EXPECT_TRUE(home.TicketCheck());
+}
+
+TEST_F(ClassicHomeTest, OnePressStartsOneEpisodeAndADeclinedDownloadLeavesTheNextStartFree) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    auto& inventory = Store().inventory;
+    const auto chapter = Store().GetChapterData(Store().seq_chapter);
+    ASSERT_TRUE(chapter);
+    Store().currentTitleData()->playMaxChapter = 0;
+    Store().currentTitleData()->chapter_start_date = 0;
+    chapter->paying_start_date = static_cast<std::int64_t>(Store().serverTimestamp()) - 3600;
+    inventory.storyAll_Ticket.Set(1);
+    inventory.storyTitle_Ticket.Set(0);
+    home.StoryChapterInfo();
+    ASSERT_FALSE(home.storyFree());
+
+    const auto start = home.GetObject().FindDeep("Episode_Btn");
+    home.OnClick(start);
+    home.OnClick(start);
+    mGame.WaitUntil([] { return Shows(test::kDownloadNo); }, "the download question");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 1);
+    mGame.Tap(test::kDownloadNo);
+    mGame.RunFor(2);
+    EXPECT_TRUE(home.storyFree()) << "the server has already opened the chapter";
+
+    inventory.storyAll_Ticket.Set(0);
+    home.OnClick(start);
+    mGame.WaitUntil([] { return Shows(test::kDownloadNo); }, "the download question again");
+    EXPECT_FALSE(home.GetPopupManager()->popupTicketLack());
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 2);
 }
 
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
