@@ -212,7 +212,7 @@ TEST_F(ClassicHomeTest, ACostumeThatLowersAFactorListsNoGainForIt) {
     ASSERT_TRUE(gaining);
     const auto entry = gaining->GetDressData();
     for (const auto& item : entry->items()) {
-        for (const auto& effect : item->dress_stat) {
+        for (const auto& effect : item->effects()) {
             effect->SetEffectType(records::EffectGroupData::kSubtract);
         }
     }
