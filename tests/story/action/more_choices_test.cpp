@@ -4,6 +4,7 @@
 #include "core/ports/action_story_port.h"
 #include "core/ports/ports.h"
 #include "engine/canvas/image.h"
+#include "engine/text/input_field.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
@@ -102,6 +103,29 @@ TEST_F(MoreChoicesTest, ATypedAnswerMustMatchExactlyAndABlankOneIsNotSent) {
     const auto button = ButtonsOf<Choice_InputTextType>("Choice_InputText").front();
     EXPECT_EQ(button->mCurrentChoiceInfo.NodeName, "wrong");
     EXPECT_TRUE(Shown("Choice_InputText//Answer")) << "refused, it waits for another press";
+    asking.Stop();
+}
+
+TEST_F(MoreChoicesTest, ARefusedTypedAnswerIsSentAgainAsFirstJudged) {
+    auto asking = Begin("MA_19", {{"SA_37", "Her name?[,]Answer[,]Type it[,]Rose"},
+                                  {"SA_5", "right[,][,][,][,][,][,][/]wrong[,][,][,][,][,][,]"}});
+    mDriver.RunFor(1);
+    mDriver.AddFault("usergame/choice", "status:3001");
+    mDriver.AllowError("3001");
+    mDriver.Tap({"Choice_InputText//Answer"});
+    mDriver.Type("ROSE");
+    mDriver.Tap({"Choice_InputText//Confirm"});
+    mDriver.Tap(test::kErrorOk);
+    const int sent = Requests("usergame/choice");
+
+    engine::FindObject("Choice_InputText")
+        ->GetComponentInChildren<engine::InputField>(engine::Inactive::Include)
+        ->SetText("Rose");
+    mDriver.Tap({"Choice_InputText//Confirm"});
+    mDriver.RunFor(1);
+    EXPECT_EQ(Requests("usergame/choice"), sent + 1);
+    const auto button = ButtonsOf<Choice_InputTextType>("Choice_InputText").front();
+    EXPECT_EQ(button->mCurrentChoiceInfo.NodeName, "wrong") << "the answer that was refused";
     asking.Stop();
 }
 
