@@ -3,6 +3,7 @@
 
 #include "core/ports/action_story_port.h"
 #include "core/ports/ports.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/input_field.h"
 #include "records/content/dress_data.h"
@@ -197,6 +198,14 @@ TEST_F(MoreChoicesTest, TheDressesTurnRoundOnlyOnceATurnIsOverAndNameTheOneOnSho
     End("MA_21");
     EXPECT_FALSE(dress->DressInfo());
     EXPECT_EQ(story.SelectedSingleDressName(), std::nullopt);
+}
+
+TEST_F(MoreChoicesTest, ADressLineWithoutCostumesLeavesTheBarsAsTheyWere) {
+    const auto menu = engine::FindObject("btnMenu")->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(menu->BlocksRaycasts());
+    Play("MA_21", {});
+    End("MA_21");
+    EXPECT_TRUE(menu->BlocksRaycasts()) << "the story's taps still reach it";
 }
 
 }  // namespace
