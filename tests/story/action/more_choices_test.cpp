@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/input_field.h"
+#include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
@@ -59,6 +60,37 @@ TEST_F(MoreChoicesTest, AButtonTakesNoPressUntilItHasComeIn) {
     EXPECT_TRUE(first->mIsSelected && picture->mIsSelected);
     choosing.Stop();
     picking.Stop();
+}
+
+/// The title whose chapter has its own choice object.
+class BallChoicesTest : public testing::Test {
+protected:
+    static constexpr int kBallTitle = 6;
+    drive::Driver mDriver;
+};
+
+TEST_F(BallChoicesTest, ATitlesOwnButtonsTakeNoPressBeforeTheirObjectHasComeIn) {
+    test::AgreeUntilLobby(mDriver);
+    lobby::TitleStartManager::Instance().PlayInfoData(kBallTitle, true, Enums::MoveType::Story);
+    test::DownloadUntil(
+        mDriver, [] { return static_cast<bool>(engine::FindComponent<GameAdmin>()); }, "the ball");
+    test::AwaitScene(mDriver, "Scene_Game");
+    mDriver.RunFor(3);
+
+    GameAdmin& admin = GameAdmin::Instance();
+    const std::string entries =
+        R"([{"type":"SA_5","param":"a[,]FBF6EE[,]30[,]btn_choice_A[,]false[,][,]A"}])";
+    auto custom = admin.StartTask(
+        admin.GetAction("MA_20")->StartAction({.mainAction = "MA_20", .param = entries}));
+    mDriver.Step();
+    const auto card = ButtonsOf<Choice_CustomType>("Choice_Custom").front();
+    ASSERT_TRUE(card->IsActive());
+    card->BoxIn();
+    EXPECT_FALSE(card->mIsSelected) << "its object is still coming in";
+    mDriver.RunFor(1);
+    card->BoxIn();
+    EXPECT_TRUE(card->mIsSelected);
+    custom.Stop();
 }
 
 TEST_F(MoreChoicesTest, ThreePicturesStandLowAndAMissingOneLeavesItsButtonBare) {
