@@ -3,7 +3,10 @@
 
 #include "core/ports/action_story_port.h"
 #include "core/ports/ports.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/text/input_field.h"
+#include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
@@ -59,6 +62,37 @@ TEST_F(MoreChoicesTest, AButtonTakesNoPressUntilItHasComeIn) {
     picking.Stop();
 }
 
+/// The title whose chapter has its own choice object.
+class BallChoicesTest : public testing::Test {
+protected:
+    static constexpr int kBallTitle = 6;
+    drive::Driver mDriver;
+};
+
+TEST_F(BallChoicesTest, ATitlesOwnButtonsTakeNoPressBeforeTheirObjectHasComeIn) {
+    test::AgreeUntilLobby(mDriver);
+    lobby::TitleStartManager::Instance().PlayInfoData(kBallTitle, true, Enums::MoveType::Story);
+    test::DownloadUntil(
+        mDriver, [] { return static_cast<bool>(engine::FindComponent<GameAdmin>()); }, "the ball");
+    test::AwaitScene(mDriver, "Scene_Game");
+    mDriver.RunFor(3);
+
+    GameAdmin& admin = GameAdmin::Instance();
+    const std::string entries =
+        R"([{"type":"SA_5","param":"a[,]FBF6EE[,]30[,]btn_choice_A[,]false[,][,]A"}])";
+    auto custom = admin.StartTask(
+        admin.GetAction("MA_20")->StartAction({.mainAction = "MA_20", .param = entries}));
+    mDriver.Step();
+    const auto card = ButtonsOf<Choice_CustomType>("Choice_Custom").front();
+    ASSERT_TRUE(card->IsActive());
+    card->BoxIn();
+    EXPECT_FALSE(card->mIsSelected) << "its object is still coming in";
+    mDriver.RunFor(1);
+    card->BoxIn();
+    EXPECT_TRUE(card->mIsSelected);
+    custom.Stop();
+}
+
 TEST_F(MoreChoicesTest, ThreePicturesStandLowAndAMissingOneLeavesItsButtonBare) {
     auto picking = Begin("MA_17", {{"SA_13", "[,]Which?"},
                                    {"SA_5",
@@ -102,6 +136,29 @@ TEST_F(MoreChoicesTest, ATypedAnswerMustMatchExactlyAndABlankOneIsNotSent) {
     const auto button = ButtonsOf<Choice_InputTextType>("Choice_InputText").front();
     EXPECT_EQ(button->mCurrentChoiceInfo.NodeName, "wrong");
     EXPECT_TRUE(Shown("Choice_InputText//Answer")) << "refused, it waits for another press";
+    asking.Stop();
+}
+
+TEST_F(MoreChoicesTest, ARefusedTypedAnswerIsSentAgainAsFirstJudged) {
+    auto asking = Begin("MA_19", {{"SA_37", "Her name?[,]Answer[,]Type it[,]Rose"},
+                                  {"SA_5", "right[,][,][,][,][,][,][/]wrong[,][,][,][,][,][,]"}});
+    mDriver.RunFor(1);
+    mDriver.AddFault("usergame/choice", "status:3001");
+    mDriver.AllowError("3001");
+    mDriver.Tap({"Choice_InputText//Answer"});
+    mDriver.Type("ROSE");
+    mDriver.Tap({"Choice_InputText//Confirm"});
+    mDriver.Tap(test::kErrorOk);
+    const int sent = Requests("usergame/choice");
+
+    engine::FindObject("Choice_InputText")
+        ->GetComponentInChildren<engine::InputField>(engine::Inactive::Include)
+        ->SetText("Rose");
+    mDriver.Tap({"Choice_InputText//Confirm"});
+    mDriver.RunFor(1);
+    EXPECT_EQ(Requests("usergame/choice"), sent + 1);
+    const auto button = ButtonsOf<Choice_InputTextType>("Choice_InputText").front();
+    EXPECT_EQ(button->mCurrentChoiceInfo.NodeName, "wrong") << "the answer that was refused";
     asking.Stop();
 }
 
@@ -173,6 +230,14 @@ TEST_F(MoreChoicesTest, TheDressesTurnRoundOnlyOnceATurnIsOverAndNameTheOneOnSho
     End("MA_21");
     EXPECT_FALSE(dress->DressInfo());
     EXPECT_EQ(story.SelectedSingleDressName(), std::nullopt);
+}
+
+TEST_F(MoreChoicesTest, ADressLineWithoutCostumesLeavesTheBarsAsTheyWere) {
+    const auto menu = engine::FindObject("btnMenu")->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(menu->BlocksRaycasts());
+    Play("MA_21", {});
+    End("MA_21");
+    EXPECT_TRUE(menu->BlocksRaycasts()) << "the story's taps still reach it";
 }
 
 }  // namespace

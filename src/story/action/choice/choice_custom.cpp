@@ -120,6 +120,9 @@ Task<> Choice_Custom::StartAction(Script currentScript) {
 
     custom->SetObject(entries->param);
     custom->SetActive(true);
+    // The buttons come in with the object, and take no press before it stands in full.
+    co_await engine::EndOfFrame();
+    while (custom->mAnim->IsPlaying()) co_await engine::NextFrame();
     co_await TakePressesOnceShown({custom->mChoices.begin(), custom->mChoices.end()});
 
     engine::Ref<Choice_CustomType> chosen;

@@ -1,5 +1,7 @@
 #include "story/action/choice/choice_dress.h"
 
+#include <utility>
+
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
@@ -99,6 +101,7 @@ Task<> Choice_Dress::StartAction(Script currentScript) {
     const auto offer = currentScript.FindParamType("SA_38");
     if (!offer) co_return;
     GameUIManager::Instance().ForcedSetTopUI();
+    mBarsSwitched = true;
 
     for (const std::string& entry : Split(offer->param, SplitType::Slash)) {
         const auto fields = Split(entry, SplitType::DoubleComma);
@@ -188,7 +191,8 @@ Task<> Choice_Dress::RotateCharacters(int dir) {
 
 Task<> Choice_Dress::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
-    GameUIManager::Instance().ForcedSetTopUI();
+    // The switch is a toggle: a line without costumes never made it.
+    if (std::exchange(mBarsSwitched, false)) GameUIManager::Instance().ForcedSetTopUI();
     if (mChoiceInfos.size() > 1) engine::TweenFade(mChoiceDressCanvas, 0, kCarouselOutSeconds);
     co_await engine::Seconds(kCarouselOutSeconds);
     Reset();

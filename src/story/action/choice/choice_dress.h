@@ -64,6 +64,8 @@ private:
     engine::TaskHandle mChoiceCoroutine;
     engine::TaskHandle mSetChoiceCoroutine;
     bool mIsSelect = false;
+    /// The bars are in the choice layout for this action.
+    bool mBarsSwitched = false;
 };
 
 }  // namespace quillmere::action

@@ -179,7 +179,6 @@ Task<> Choice_Image::StartAction(Script currentScript) {
 
     const Button chosen = co_await AwaitAnswer(entries.size());
     co_await DismissButtons(chosen, entries.size());
-    ui.ForcedSetTopUI();
     co_await chosen->Check_Toast(kToastSeconds);
     co_await ui.FactorAnimation(chosen->mCurrentChoiceInfo.FactorInfo);
     if (const auto& picture = chosen->mItemImg->GetSprite();
@@ -222,6 +221,7 @@ Task<> Choice_Image::DismissButtons(const Button& chosen, std::size_t count) {
     if (mTipCG->IsActiveSelf())
         engine::TweenFade(mTipCG, 0, kTipFadeOutSeconds).SetEase(Ease::InOutQuart);
     chosen->mGemParticle->SetActive(false);
+    GameUIManager::Instance().ForcedSetTopUI();
     for (std::size_t i = 0; i < count; ++i) {
         const Button& button = mImageChoices[i];
         button->mAnim->SetTrigger(button == chosen ? "Selected" : "NotSelected");

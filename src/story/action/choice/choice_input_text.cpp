@@ -78,22 +78,24 @@ Task<> Choice_InputText::StartAction(Script currentScript) {
     mAnimation->SetActive(true);
     co_await mAnimation->PlayToEnd(kOpenClip);
 
+    co_await AwaitPress(true);
+    const std::string answer = mInputField->GetText();
+    const bool right = IsAccepted(answer);
+    GameUtility::DebugMsg((right ? "정답입니다. 입력한 정답 : " : "오답입니다. 입력한 정답 : ") +
+                          answer);
+    mChoice->SetChoice(right ? "0" : "1", entries[right ? 0 : 1]);
+    // A refused answer stays judged: the next press sends the same choice again.
     while (true) {
-        co_await AwaitTypedAnswer();
-        const std::string answer = mInputField->GetText();
-        const bool right = IsAccepted(answer);
-        GameUtility::DebugMsg(
-            (right ? "정답입니다. 입력한 정답 : " : "오답입니다. 입력한 정답 : ") + answer);
-        mChoice->SetChoice(right ? "0" : "1", entries[right ? 0 : 1]);
         co_await mChoice->Select();
         if (mChoice->mSelectEnd) break;
+        co_await AwaitPress(false);
     }
     co_await mChoice->Check_Toast(kToastSeconds);
 }
 
-Task<> Choice_InputText::AwaitTypedAnswer() {
+Task<> Choice_InputText::AwaitPress(bool typed) {
     mChoice->TakePresses(true);
-    while (!mChoice->mIsSelected || engine::Trim(mInputField->GetText()).empty()) {
+    while (!mChoice->mIsSelected || (typed && engine::Trim(mInputField->GetText()).empty())) {
         co_await engine::EndOfFrame();
     }
 }

@@ -42,7 +42,8 @@ public:
     bool IsAccepted(const std::string& answer) const;
 
 private:
-    engine::Task<> AwaitTypedAnswer();
+    /// Until the button is pressed, and with `typed` until the field holds more than blanks.
+    engine::Task<> AwaitPress(bool typed);
 
     engine::Ref<engine::Animation> mAnimation;
     engine::Ref<engine::InputField> mInputField;

@@ -63,9 +63,16 @@ bool Cover_Episode::CreateCover() {
     const auto original = session::AssetManager::Instance().getTemplate(name);
     if (!original) return false;
     const auto cover = original->Clone(&GetObject());
-    mCover_EposodeObj = cover->GetComponent<Cover_EpisodeObj>();
-    mAnimation = cover->GetComponent<engine::Animation>();
-    return mCover_EposodeObj && mAnimation;
+    const auto card = cover->GetComponent<Cover_EpisodeObj>();
+    const auto animation = cover->GetComponent<engine::Animation>();
+    // Half a card is none: kept, it would be taken for a whole one by the next line.
+    if (!card || !animation) {
+        cover->Destroy();
+        return false;
+    }
+    mCover_EposodeObj = card;
+    mAnimation = animation;
+    return true;
 }
 
 Task<> Cover_Episode::StartAction(Script currentScript) {

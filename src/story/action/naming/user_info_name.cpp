@@ -216,7 +216,8 @@ Task<> UserInfo_Name::ShowCharacter(int idx) {
 }
 
 Task<> UserInfo_Name::ShowMessage() {
-    co_await engine::TweenFade(mMessageCanvasGroup, 1, kMessageFadeSeconds);
+    // The message's two seconds count from the start of its fade.
+    engine::TweenFade(mMessageCanvasGroup, 1, kMessageFadeSeconds);
     co_await engine::Seconds(kMessageSeconds);
     engine::TweenFade(mMessageCanvasGroup, 0, kMessageFadeSeconds);
     co_await engine::Seconds(kMessageFadeSeconds);
