@@ -471,9 +471,12 @@ void PopPreminumPackage::OnClick_Buy() {
                 product->seq_product, Store().GetLocalizationData(product->product_name),
                 product->cost, true, Guard([this](bool bought) {
                     if (!bought) return;
-                    if (mCallback) mCallback(true);
-                    net::NetworkManager::Instance().ShopData(
-                        Guard([this](const net::Result<>&) { DrawControls(); }));
+                    // The owner redraws from the purchase list, which counts a first purchase
+                    // only once it is reloaded.
+                    net::NetworkManager::Instance().ShopData(Guard([this](const net::Result<>&) {
+                        DrawControls();
+                        if (mCallback) mCallback(true);
+                    }));
                 }));
         }));
 }
