@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "lobby/shop/gem_history.h"
+#include "lobby/shop/package_popups.h"
 #include "lobby/shop/pre_package.h"
 #include "lobby/shop/pre_shop.h"
 #include "lobby/shop/shop_views.h"
@@ -195,6 +196,17 @@ TEST_F(ShopViews, ThePremiumPopupOffersNothingWithoutASubscriptionOnSale) {
     ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnBuy")->IsActive());
     EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnReward")->IsActive());
+}
+
+TEST_F(ShopViews, TheSubscriptionsPopupBuildsAgainAfterAHideStoppedItsBuild) {
+    const auto product = Product("SUBSCRIBE", 1);
+    const Ref<Object> view = Instantiate("shop/SubscribePackage", mRoot);
+    view->GetComponent<lobby::PopSubscribePackage>()->SetData({product});
+    view->SetActive(true);
+    view->SetActive(false);  // before the build's first frame is over
+    view->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(view->FindDeep("Package_5"));
 }
 
 TEST_F(ShopViews, APurchaseItemShowsThePriceOfItsTabAndItsBonusOnlyWhenThereIsOne) {
