@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/ports/ports.h"
+#include "lobby/shop/in_app_manager.h"
 #include "lobby/title/title_start_manager.h"
 #include "platform/quib/service_analytics.h"
 #include "popups/service_popups.h"
@@ -24,6 +25,7 @@ void WirePorts() {
     core::InstallPort<core::CameraShakePort>(std::make_shared<classic::ServiceShake>());
     core::InstallPort<core::StoryTablesPort>(std::make_shared<tables::LoadedStoryTables>());
     core::InstallPort<core::AnalyticsPort>(std::make_shared<quib::ServiceAnalytics>());
+    core::InstallPort<core::ShopPort>(std::make_shared<lobby::ServiceShop>());
 }
 
 void WireQaPanel() {

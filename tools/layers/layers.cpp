@@ -12,9 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kOrder[] = {
-    "engine",       "core",     "ui/text",   "records", "session",       "ui",
-    "story/tables", "platform", "net",       "popups",  "story/classic", "story/commands",
-    "story/action", "lobby",    "titlehome", "qa",      "app",
+    "engine",         "core",         "ui/text", "records",   "session",    "ui",
+    "story/tables",   "platform",     "net",     "popups",    "story/buff", "story/classic",
+    "story/commands", "story/action", "lobby",   "titlehome", "qa",         "app",
 };
 
 constexpr std::string_view kTitleStart = "lobby/title/title_start_manager.h";

@@ -7,6 +7,7 @@
 
 #include "core/call_back_manager.h"
 #include "core/enums.h"
+#include "core/ports/shop_port.h"
 #include "core/singleton.h"
 #include "records/commerce/shop_data.h"
 
@@ -56,6 +57,14 @@ private:
     engine::Task<> ShowResult(std::string text);
 
     std::unordered_map<std::int64_t, records::List<Item>> mProductItemList;
+};
+
+/// Answers the story screens' questions of the catalogue.
+class ServiceShop final : public core::ShopPort {
+public:
+    std::int64_t GetAllinoneProductID(int seq_title) const override {
+        return InAppManager::Instance().GetAllinoneProductID(seq_title);
+    }
 };
 
 }  // namespace quillmere::lobby

@@ -208,7 +208,12 @@ void PopSubscribePackage::OnEnable() {
 }
 
 Task<> PopSubscribePackage::Build() {
-    isAction = true;
+    // Cleared however the build ends: finished, without a template, or stopped by a hide.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& flag) : flag(flag) { flag = true; }
+        ~Running() { flag = false; }
+    } running(isAction);
     for (const Ref<PrePackage>& view : subscribePackageItemList) {
         if (view) view->GetObject().Destroy();
     }
@@ -216,10 +221,7 @@ Task<> PopSubscribePackage::Build() {
     co_await NextFrame();
 
     const Ref<Object> model = Assets::FindTemplate("New/Prefab/Main/Prefab_Banner_Package");
-    if (!model) {
-        isAction = false;
-        co_return;
-    }
+    if (!model) co_return;
     const float height = model->GetTransform().SizeDelta().y * productList.size() + 100;
     scroll->SetEnabled(height > bgHeightMax);
     const float shown = std::min(height, bgHeightMax);
@@ -237,7 +239,6 @@ Task<> PopSubscribePackage::Build() {
                              }));
         subscribePackageItemList.push_back(view);
     }
-    isAction = false;
 }
 
 void PopSubscribePackage::OnClick() {
@@ -471,9 +472,12 @@ void PopPreminumPackage::OnClick_Buy() {
                 product->seq_product, Store().GetLocalizationData(product->product_name),
                 product->cost, true, Guard([this](bool bought) {
                     if (!bought) return;
-                    if (mCallback) mCallback(true);
-                    net::NetworkManager::Instance().ShopData(
-                        Guard([this](const net::Result<>&) { DrawControls(); }));
+                    // The owner redraws from the purchase list, which counts a first purchase
+                    // only once it is reloaded.
+                    net::NetworkManager::Instance().ShopData(Guard([this](const net::Result<>&) {
+                        DrawControls();
+                        if (mCallback) mCallback(true);
+                    }));
                 }));
         }));
 }

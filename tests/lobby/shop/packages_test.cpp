@@ -6,8 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "lobby/shop/gem_history.h"
+#include "lobby/shop/package_popups.h"
 #include "lobby/shop/pre_package.h"
 #include "lobby/shop/pre_shop.h"
+#include "lobby/shop/shop_views.h"
 #include "popups/base_popup_manager.h"
 #include "session/shop_state.h"
 #include "support/services/store_test.h"
@@ -194,6 +196,56 @@ TEST_F(ShopViews, ThePremiumPopupOffersNothingWithoutASubscriptionOnSale) {
     ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnBuy")->IsActive());
     EXPECT_FALSE(popup->Find("Panel/Box/Buttons/btnReward")->IsActive());
+}
+
+TEST_F(ShopViews, TheSubscriptionsPopupBuildsAgainAfterAHideStoppedItsBuild) {
+    const auto product = Product("SUBSCRIBE", 1);
+    const Ref<Object> view = Instantiate("shop/SubscribePackage", mRoot);
+    view->GetComponent<lobby::PopSubscribePackage>()->SetData({product});
+    view->SetActive(true);
+    view->SetActive(false);  // before the build's first frame is over
+    view->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(view->FindDeep("Package_5"));
+}
+
+TEST_F(ShopViews, APurchaseItemShowsThePriceOfItsTabAndItsBonusOnlyWhenThereIsOne) {
+    auto product = Product("GEM", 0);
+    product->cost = 11000;
+    product->cost_second = 9.99;
+    const Ref<Object> view = Instantiate("shop/PurchaseItemPack", mRoot);
+    const auto item = view->GetComponent<lobby::ShopPurchaseItem>();
+    const auto price = [&] { return view->Find("Price/Label")->GetComponent<Text>()->GetText(); };
+
+    item->PurchaseItemSetting(Enums::ShopTap::GEM, 1000, 100, *product);
+    EXPECT_EQ(price(), ui::Phrase("{Text_mes_48}", "9.99"));
+    EXPECT_EQ(view->Find("Goods/Count")->GetComponent<Text>()->GetText(), "1,000");
+    EXPECT_TRUE(view->Find("Goods/Bonus")->IsActiveSelf());
+    EXPECT_EQ(view->Find("Goods/Bonus")->GetComponent<Text>()->GetText(), "+100");
+
+    Store().SetLanguage(SystemLanguage::Korean);
+    item->PurchaseItemSetting(Enums::ShopTap::GEM, 1000, 0, *product);
+    EXPECT_EQ(price(), ui::Phrase("{Text_mes_48}", "11,000"));
+    EXPECT_FALSE(view->Find("Goods/Bonus")->IsActiveSelf());
+
+    item->PurchaseItemSetting(Enums::ShopTap{2}, 10, 0, *product);
+    EXPECT_EQ(price(), "11,000") << "any other tab shows the cost in gems";
+}
+
+TEST_F(ShopViews, TheShortListOfGemPacksFillsOnceAndHidesWhenEmpty) {
+    const Ref<Object> view = Instantiate("shop/SmallShopList", mRoot);
+    const auto list = view->GetComponent<lobby::PreSmallShopList>();
+    list->SetProductItemList({});
+    EXPECT_FALSE(view->IsActiveSelf());
+
+    auto first = Product("GEM", 0);
+    auto second = std::make_shared<ShopProduct>(*first);
+    second->seq_product = 6;
+    list->SetProductItemList({first, second});
+    EXPECT_TRUE(view->IsActiveSelf());
+    EXPECT_TRUE(view->Find("List/Pack_5") && view->Find("List/Pack_6"));
+    list->SetProductItemList({first});
+    EXPECT_EQ(view->Find("List")->ChildCount(), 2);
 }
 
 using SubscriptionCountdown = ShopTexts;

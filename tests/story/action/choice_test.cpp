@@ -1,10 +1,12 @@
 // Choices and node lines that the sample title does not have, played in its scene.
+#include "engine/canvas/canvas_group.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/ui/game_ui_manager.h"
+#include "story/buff/game_buff_vip.h"
 #include "tests/support/screens/action_stage_test.h"
 
 namespace quillmere::action {
@@ -78,6 +80,22 @@ TEST_F(ActionChoiceTest, ARewardSetsThePriceTheFactorsAndTheToastButGivesNoHint)
     choosing.Stop();
     Run(column->EndChoice());
     EXPECT_FALSE(Shown("Choice1"));
+}
+
+TEST_F(ActionChoiceTest, OnlyALineThatSellsSomethingHidesTheStoryOffers) {
+    StockRewards();
+    const auto offers = GameUIManager::Instance().mBuff_Vip->GetComponent<engine::CanvasGroup>();
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    for (const bool sells : {false, true}) {
+        auto choosing = Admin().StartTask(column->SetChoice(
+            {sells ? "b[,][,][,][,]coat[,][,]Wear it" : "a[,][,][,][,][,][,]Stay"}, "", "", "", {},
+            false));
+        mDriver.RunFor(2);
+        EXPECT_EQ(offers->Alpha(), sells ? 0 : 1);
+        EXPECT_EQ(offers->BlocksRaycasts(), !sells);
+        choosing.Stop();
+        Run(column->EndChoice());
+    }
 }
 
 TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {

@@ -1,10 +1,13 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/popup_back_log.h"
+#include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/character.h"
 #include "story/classic/touch_panel.h"
@@ -181,7 +184,10 @@ TEST_F(ChoiceLines, ACostumeOnSaleIsWornByItsCharacterAndThePickIsLogged) {
     row->String_4 =
         "UlvoStoryScenario_1_2[,]-2[,]-2[,]-2[,]-2[,]-2[/]"
         "UlvoStoryScenario_1_2[,]-2[,]-2[,]-2[,]Dress_Harin_Festival[,]-2";
+    const auto offers =
+        (*Scene_Story::mStoryUIManager)->mBuff_Vip->GetComponent<engine::CanvasGroup>();
     Start(line, row);
+    EXPECT_EQ(offers->Alpha(), 0) << "the story's own offers stand aside for the sale";
     const auto figure = line->GetComponentInChildren<classic::Character>();
     ASSERT_TRUE(figure);
     EXPECT_NE(figure->GetCurrentPartInfo().find(",1,"), std::string::npos)
@@ -197,6 +203,8 @@ TEST_F(ChoiceLines, ACostumeOnSaleIsWornByItsCharacterAndThePickIsLogged) {
     line->EndEvent(Row("A001"));
     Settle(line);
     EXPECT_EQ(log->LogCount(), logged + 1) << "the pick is written to the back-log";
+    EXPECT_EQ(offers->Alpha(), 1);
+    EXPECT_TRUE(offers->BlocksRaycasts());
 }
 
 }  // namespace

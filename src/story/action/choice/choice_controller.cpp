@@ -13,6 +13,7 @@
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
 #include "story/action/ui/game_ui_manager.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/popup_back_log.h"
 
 namespace quillmere::action {
@@ -70,6 +71,10 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
     mTipText->SetText(GameUtility::ReplaceString(tipText));
     mTipCG->SetActive(!tipText.empty());
     co_await ShowButtons(std::move(choiceParam), std::move(itemName), std::move(subIdx));
+    // A line that sells something keeps the screen's own offers out of its way.
+    const bool paidLine = std::ranges::any_of(
+        mChoices, [](const Button& button) { return button->mCurrentChoiceInfo.HasReward(); });
+    if (paidLine && ui.mBuff_Vip) ui.mBuff_Vip->OffUI();
     if (!tipText.empty()) co_await Fade(mTipCG, 1, kFadeSeconds).SetEase(Ease::InOutQuart);
 
     const bool hasHint = std::ranges::any_of(
@@ -91,6 +96,7 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
 
     Reset();
     if (callback) callback();
+    if (paidLine && ui.mBuff_Vip) ui.mBuff_Vip->OnUI();
     admin.ChangeTouchState(true);
     admin.mContinueNext = true;
 }
@@ -116,7 +122,6 @@ Task<> Choice_Controller::ShowButtons(std::vector<std::string> entries, std::str
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Button button = mChoices[i];
         button->SetChoice(subIdx + std::to_string(i), entries[i]);
-        if (button->mCurrentChoiceInfo.HasReward()) engine::NotBuilt("GameBuff_Vip");
         co_await Seconds(button->mAnim->GetState().length / 2);
     }
 }

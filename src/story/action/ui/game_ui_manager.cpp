@@ -9,6 +9,7 @@
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
 #include "story/action/ui/popup_phone_talk_profile.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/popup_back_log.h"
 
 namespace quillmere::action {
@@ -19,6 +20,7 @@ void GameUIManager::Describe(engine::Schema<GameUIManager>& s) {
     QM_FIELD(mPopupBackLog);
     QM_FIELD(mPopupPhoneTalkProfile);
     QM_FIELD(mFactorUI);
+    QM_FIELD(mBuff_Vip);
     QM_FIELD(mTopBar);
     QM_FIELD(mBottomBar);
     QM_FIELD(mBottomTouchArea);

@@ -7,6 +7,9 @@
 namespace quillmere::engine {
 class CanvasGroup;
 }
+namespace quillmere::buff {
+class GameBuff_Vip;
+}
 namespace quillmere::classic {
 class PopupBackLog;
 }
@@ -35,6 +38,7 @@ public:
     engine::Ref<classic::PopupBackLog> mPopupBackLog;
     engine::Ref<engine::CanvasGroup> mSkipBtn;
     engine::Ref<Toast_IconController> mToastIconCtrl;
+    engine::Ref<buff::GameBuff_Vip> mBuff_Vip;
 
 private:
     void OnCreate() override;

@@ -12,6 +12,7 @@
 #include "popups/base_popup_manager.h"
 #include "popups/events/store_review.h"
 #include "session/cache_data_manager.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
 #include "ui/text/wording.h"
@@ -78,6 +79,7 @@ void StoryUIManager::Describe(Schema<StoryUIManager>& s) {
     QM_FIELD(mSkip);
     QM_FIELD(mLog);
     QM_FIELD(mAuto);
+    QM_FIELD(mBuff_Vip);
     QM_FIELD(mGemCount);
     QM_METHOD(Click);
     QM_METHOD(EndAnimation);

@@ -13,6 +13,10 @@ class Sprite;
 class Text;
 }  // namespace quillmere::engine
 
+namespace quillmere::buff {
+class GameBuff_Vip;
+}
+
 namespace quillmere::classic {
 
 /// The button that lets the story go on by itself: off, at normal pace, at double pace.
@@ -62,6 +66,7 @@ public:
     engine::Ref<engine::Object> mSkip;
     engine::Ref<engine::Object> mLog;
     engine::Ref<AutoPlay> mAuto;
+    engine::Ref<buff::GameBuff_Vip> mBuff_Vip;
 
 private:
     void OnStart() override;

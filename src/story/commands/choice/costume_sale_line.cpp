@@ -7,8 +7,10 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/overlays/story_toast.h"
+#include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/character.h"
 #include "story/classic/story_data.h"
@@ -30,9 +32,15 @@ namespace {
 constexpr char kStart[] = "CenterCharacterLine_Start";
 constexpr char kEnd[] = "CenterCharacterLine_End";
 
-/// The story screen has no VIP indicator.
-void ShowVipIndicator(bool) {
-    NotBuilt("GameBuff_Vip");
+/// The story screen's offers stand aside while the command shows.
+void ShowVipIndicator(bool shown) {
+    const Ref<classic::StoryUIManager> ui = *Scene_Story::mStoryUIManager;
+    if (!ui || !ui->mBuff_Vip) return;
+    if (shown) {
+        ui->mBuff_Vip->OnUI();
+    } else {
+        ui->mBuff_Vip->OffUI();
+    }
 }
 
 /// The item key of the first answer that has one.

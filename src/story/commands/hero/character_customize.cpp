@@ -13,6 +13,8 @@
 #include "engine/text/text.h"
 #include "net/network_story.h"
 #include "session/cache_data_manager.h"
+#include "story/buff/game_buff_vip.h"
+#include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/character.h"
 #include "story/classic/story_data.h"
@@ -34,9 +36,15 @@ namespace {
 constexpr int kHair = 0;
 constexpr int kBody = 1;
 
-/// The story screen has no VIP indicator.
-void ShowVipIndicator(bool) {
-    NotBuilt("GameBuff_Vip");
+/// The story screen's offers stand aside while the command shows.
+void ShowVipIndicator(bool shown) {
+    const Ref<classic::StoryUIManager> ui = *Scene_Story::mStoryUIManager;
+    if (!ui || !ui->mBuff_Vip) return;
+    if (shown) {
+        ui->mBuff_Vip->OnUI();
+    } else {
+        ui->mBuff_Vip->OffUI();
+    }
 }
 
 bool IsCustomizeRow(Code code) {

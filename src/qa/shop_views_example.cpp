@@ -1,0 +1,50 @@
+#include "qa/shop_views_example.h"
+
+#include "engine/scene/schema.h"
+#include "lobby/shop/in_app_manager.h"
+#include "lobby/shop/shop_views.h"
+
+namespace quillmere::qa {
+
+using namespace engine;
+using lobby::InAppManager;
+using lobby::ShopProduct;
+
+namespace {
+
+/// The quantity of the product's first item of that kind: gems come first.
+int Quantity(const ShopProduct& product, std::string_view rewardType) {
+    for (const auto& item : InAppManager::Instance().GetProductItem(product.seq_product)) {
+        if (item->reward_type == rewardType) return item->item_qny;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QM_COMPONENT(ShopViewsExample);
+
+void ShopViewsExample::OnStart() {
+    records::List<ShopProduct> gemPacks;
+    for (const auto& product : InAppManager::Instance().GetProductList(Enums::ShopTap::GEM)) {
+        if (product->pay_type == "CASH") gemPacks.push_back(product);
+    }
+    if (const auto list = GetObject().GetComponentInChildren<lobby::PreSmallShopList>()) {
+        list->SetProductItemList(gemPacks);
+    }
+
+    const auto packages = InAppManager::Instance().GetProductPackageList(0, false);
+    const auto items = GetObject().GetComponentsInChildren<lobby::ShopPurchaseItem>();
+    if (items.size() >= 1 && !gemPacks.empty()) {
+        const ShopProduct& pack = *gemPacks.back();
+        items[0]->PurchaseItemSetting(Enums::ShopTap::GEM, Quantity(pack, "NORMAL"),
+                                      Quantity(pack, "BONUS"), pack);
+    }
+    if (items.size() >= 2 && !packages.empty()) {
+        const ShopProduct& package = *packages.front();
+        items[1]->PurchaseItemSetting(Enums::ShopTap::PACKAGE, Quantity(package, "NORMAL"),
+                                      Quantity(package, "BONUS"), package);
+    }
+}
+
+}  // namespace quillmere::qa
