@@ -312,9 +312,10 @@ void ClosetContainer::OnEnable() {
         co_await NextFrame();
         if (count() > 0) mTabContainer->Activate(0);
     });
+    // Told the current character at once, which refills the pages emptied when it was hidden.
     if (!mCharacterIdDisposable) {
         mCharacterIdDisposable =
-            mCharacterId.Changed().Add(*this, [this](int id) { resetTabContainer(id); });
+            mCharacterId.Subscribe(*this, [this](int id) { resetTabContainer(id); });
     }
 }
 

@@ -147,6 +147,25 @@ TEST_F(DressroomClosetTest, TakingEverythingOffGoesBackToTheBaseLook) {
     EXPECT_FALSE(WearsSkirt());
 }
 
+TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
+    Enter();
+    const auto listed = [] {
+        int shown = 0;
+        for (const auto& item : FindComponents<ClosetContainerItem>(engine::Inactive::Include)) {
+            shown += item->GetObject().IsActive() && item->dressRoomData() ? 1 : 0;
+        }
+        return shown;
+    };
+    const int first = listed();
+    ASSERT_GT(first, 0);
+    Home().CloseCloset();
+    mGame.RunFor(0.5f);
+    Home().OpenCloset();
+    mGame.RunFor(0.5f);
+    EXPECT_EQ(listed(), first);
+    EXPECT_NO_THROW(Entry(kSkirt));
+}
+
 /// Each way that a request can fail, on the way to putting the skirt on.
 class DressroomClosetFaults : public DressroomClosetTest,
                               public testing::WithParamInterface<const char*> {};
