@@ -2,6 +2,9 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
+#include "engine/base/format.h"
+#include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
@@ -27,6 +30,7 @@ constexpr int kStarfallCourier = 5;
 constexpr int kWren = 1;
 constexpr std::int64_t kSkirt = 10132;
 constexpr std::int64_t kGalaNight = 5101;
+constexpr std::int64_t kCoat = 10123;
 constexpr int kSkirtSlot = 3;
 
 class DressroomClosetTest : public testing::Test {
@@ -164,6 +168,76 @@ TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
     mGame.RunFor(0.5f);
     EXPECT_EQ(listed(), first);
     EXPECT_NO_THROW(Entry(kSkirt));
+}
+
+TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    const auto entry = cell.dressRoomData();
+    ASSERT_FALSE(entry->isOwn());
+    const auto infoShown = [&] {
+        return cell.GetObject().Find("Switches/HasInfo")->GetComponent<engine::Toggle>()->IsOn();
+    };
+    const auto info = [&] {
+        return cell.GetObject().Find("Info/Text")->GetComponent<engine::Text>()->GetText();
+    };
+    const auto clock = [](engine::DateTime end) {
+        return engine::Format("Until {0:D2}:{1:D2}", end.Hour(), end.Minute());
+    };
+    const auto date = [](engine::DateTime end) {
+        return engine::Format("Until {0:D2}/{1:D2}/{2:D2}", end.Month(), end.Day(),
+                              end.Year() % 100);
+    };
+    const engine::DateTime now = Store().serverTime();
+    using engine::TimeSpan;
+    const struct {
+        TimeSpan start, end;
+        int showType;
+        bool visible, hasInfo;
+        std::string text;
+    } cases[] = {
+        {TimeSpan::FromHours(1), TimeSpan::FromDays(3), 1, false, false, ""},
+        {TimeSpan::FromDays(-2), TimeSpan::FromHours(-1), 1, true, false, ""},
+        {TimeSpan::FromDays(-2), TimeSpan::FromHours(23), 1, true, true,
+         clock(now + TimeSpan::FromHours(23))},
+        {TimeSpan::FromDays(-2), TimeSpan::FromDays(2), 1, true, true,
+         date(now + TimeSpan::FromDays(2))},
+        {TimeSpan::FromDays(-2), TimeSpan::FromDays(2), 2, true, true,
+         clock(now + TimeSpan::FromDays(2))},
+    };
+    for (const auto& row : cases) {
+        entry->acquisition_type = 2;
+        entry->time_show_type = row.showType;
+        entry->sell_start_date = now + row.start;
+        entry->sell_end_date = now + row.end;
+        cell.SetDressRoomData(entry);
+        EXPECT_EQ(cell.GetObject().IsActiveSelf(), row.visible) << row.text;
+        EXPECT_EQ(infoShown(), row.hasInfo) << row.text;
+        if (row.hasInfo) EXPECT_EQ(info(), row.text);
+    }
+}
+
+TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawing) {
+    const struct {
+        bool additive;
+        double value;
+        const char* text;
+    } cases[] = {{true, 10, "+10"},    {true, -3, "-3"},     {true, 0, "+0"},
+                 {false, 1.5, "×1.5"}, {false, 0.5, "÷0.5"}, {false, 1, "×1"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value), row.text);
+    }
+
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    ASSERT_FALSE(cell.factorValue().empty());
+    const auto items = cell.dressRoomData()->items();
+    ASSERT_FALSE(items.empty());
+    ASSERT_FALSE(items.front()->effects().empty());
+    items.front()->effects().front()->SetEffectType(9);
+    cell.update(true);
+    EXPECT_TRUE(cell.factorValue().empty()) << "the panel would offer another drawing's effects";
+    EXPECT_TRUE(cell.factorIcon().empty());
 }
 
 /// Each way that a request can fail, on the way to putting the skirt on.
