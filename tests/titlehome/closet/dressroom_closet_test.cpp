@@ -215,6 +215,13 @@ TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
         EXPECT_EQ(infoShown(), row.hasInfo) << row.text;
         if (row.hasInfo) EXPECT_EQ(info(), row.text);
     }
+
+    entry->sell_start_date = Store().serverTime() + TimeSpan::FromSeconds(1.5);
+    cell.SetDressRoomData(entry);
+    EXPECT_FALSE(cell.GetObject().IsActiveSelf());
+    mGame.RunFor(3);
+    EXPECT_TRUE(cell.GetObject().IsActiveSelf()) << "the costume shows once its window opens";
+    EXPECT_TRUE(infoShown());
 }
 
 TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawing) {
