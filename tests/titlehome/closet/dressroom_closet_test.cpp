@@ -247,6 +247,39 @@ TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawi
     EXPECT_TRUE(cell.factorIcon().empty());
 }
 
+TEST_F(DressroomClosetTest, ThePanelOffersWhatTheCostumeTriedOnAllows) {
+    Enter();
+    const auto shows = [](const char* part) { return Shows({std::string("MenuPanel//") + part}); };
+    Home().OnPutDress(Entry(kCoat));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnBuy")) << "a costume for sale is bought";
+    EXPECT_FALSE(shows("btnPut"));
+
+    Home().OnPutDress(Entry(kSkirt));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnPut"));
+    EXPECT_TRUE(test::Says("Wear it"));
+    mGame.Tap({"MenuPanel//btnPut"});
+    mGame.RunFor(1);
+    EXPECT_EQ(StoredSkirtSlot(), kSkirt);
+    Home().OnPutDress(Entry(kSkirt));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("Worn")) << "one worn offers nothing to press";
+    EXPECT_FALSE(shows("btnPut"));
+
+    // Out of its own sale, a costume is found in a package.
+    const auto coat = Entry(kCoat).dressRoomData();
+    coat->acquisition_type = 1;
+    coat->promotionId = 7;
+    coat->sell_start_date = Store().serverTime() - engine::TimeSpan::FromDays(3);
+    coat->sell_end_date = Store().serverTime() - engine::TimeSpan::FromDays(1);
+    ASSERT_FALSE(coat->isPurchasable());
+    Home().OnPutDress(Entry(kCoat));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnPut"));
+    EXPECT_TRUE(test::Says("Package"));
+}
+
 /// Each way that a request can fail, on the way to putting the skirt on.
 class DressroomClosetFaults : public DressroomClosetTest,
                               public testing::WithParamInterface<const char*> {};
