@@ -185,8 +185,11 @@ void ClosetContainerItem::updateFarmingInfo() {
     if (entry.acquisition_type == kSoldInCloset) {
         if (!own) {
             updateSellWindow();
-            mTimeDisposable = CacheDataManager::Instance().timer.Subscribe(
-                *this, [this](double) { updateSellWindow(); });
+            // Only a window that is open or still to come is watched.
+            if (entry.sell_end_date >= CacheDataManager::Instance().serverTime()) {
+                mTimeDisposable = CacheDataManager::Instance().timer.Subscribe(
+                    *this, [this](double) { updateSellWindow(); });
+            }
         }
     } else if (entry.acquisition_type == kObtainedElsewhere) {
         SetOn(mToggleFarmingInfo, !own && !text.empty());
@@ -261,6 +264,9 @@ void ClosetContainerItem::updateEffectGroup() {
                     break;
                 case 4: sumOf(multiplicative, effect->factor, 1) *= effect->effect_value(); break;
                 default:
+                    // The rows of the entry this view showed before are not this one's.
+                    mFactorIcon.clear();
+                    mFactorValue.clear();
                     return Debug::LogErrorFormat("ClosetContainerItem : 잘못된 타입 값 - type({0})",
                                                  effect->effect_type());
             }
@@ -312,9 +318,10 @@ void ClosetContainer::OnEnable() {
         co_await NextFrame();
         if (count() > 0) mTabContainer->Activate(0);
     });
+    // Told the current character at once, which refills the pages emptied when it was hidden.
     if (!mCharacterIdDisposable) {
         mCharacterIdDisposable =
-            mCharacterId.Changed().Add(*this, [this](int id) { resetTabContainer(id); });
+            mCharacterId.Subscribe(*this, [this](int id) { resetTabContainer(id); });
     }
 }
 

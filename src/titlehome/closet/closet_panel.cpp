@@ -130,7 +130,7 @@ Task<> ClosetPanel::initCostumeButtons() {
         if (!initCostumeButton(i, i, commands[i], delay)) continue;
         if (!foundInUse) {
             const auto box = getCostumeBoxOfCurrentCharacter(i);
-            if (box && box->isUsed()) {
+            if (box && box->isUsed() && mCharacter) {
                 foundInUse = true;
                 const std::string costume = Split(commands[i], '@').front();
                 mCharacter->NewCharacter(
@@ -192,10 +192,13 @@ void ClosetPanel::buttonStateUpdate(const Ref<CostumeBox>& box) {
     if (mBlocker) mBlocker->SetRaycastTarget(true);
     if (mLastSelectedCostumeBox) mLastSelectedCostumeBox->Refresh();
     box->Refresh();
-    const auto commands = OrderedCommands(
-        CharacterTableManager::Instance().GetCharacterInfo(mCurrentSelectIdx)->costumeGroupInfo);
-    if (box->mBoxOrder < std::ssize(commands)) {
+    const auto character = CharacterTableManager::Instance().GetCharacterInfo(mCurrentSelectIdx);
+    const auto commands =
+        character ? OrderedCommands(character->costumeGroupInfo) : std::vector<std::string>{};
+    if (mCharacter && box->mBoxOrder < std::ssize(commands)) {
         const std::string costume = Split(commands[box->mBoxOrder], '@').front();
+        // The composite still shows the old look: the parts show the new one.
+        mCharacter->SetUseCombinedTexture(false);
         mCharacter->SetCharacter(
             mCurrentSelectIdx,
             CharacterTableManager::Instance().GetCostumeInfo(mCurrentSelectIdx, costume), Vec2(0),

@@ -3,10 +3,14 @@
 #include "core/audio/audio_manager.h"
 #include "core/debug.h"
 #include "core/scene/bc_layer.h"
+#include "engine/anim/skeleton/skeleton.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/anim/tween.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
 #include "net/network_story.h"
@@ -15,6 +19,7 @@
 #include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/character.h"
+#include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "titlehome/closet/closet_container.h"
 #include "titlehome/closet/dressroom_closet.h"
@@ -45,6 +50,29 @@ std::vector<int> CharactersOf(const records::DressRoomData& entry) {
             ids.push_back(item->seq_character);
     }
     return ids;
+}
+
+/// Sets the sparkle of a costume put on over the figure that wears it: a sprite-part figure at
+/// three tenths of its height above its middle, a skeleton at its middle bone. The figures stand
+/// on a canvas of their own, so the point goes through the screen.
+void PlaceWearEffect(Object& effect, const classic::CharacterBase& figure) {
+    const Ref<Object> parent = effect.Parent();
+    if (!parent) return;
+    std::optional<Vec2> screen;
+    if (const auto* sprite = dynamic_cast<const classic::Character*>(&figure)) {
+        if (const auto image = sprite->finalImage()) {
+            const Transform& place = image->GetTransform();
+            screen = LocalToScreen(image->GetObject())
+                         .Point(place.GetRect().Center() + Vec2(0, 0.3F * place.Size().y));
+        }
+    } else if (const auto* skeleton = dynamic_cast<const classic::CharacterGraphic*>(&figure)) {
+        const auto graphic = skeleton->skeleton();
+        Skeleton* bones = graphic ? graphic->GetSkeleton() : nullptr;
+        if (const auto middle = bones ? bones->BonePosition("point_middle") : std::nullopt) {
+            screen = LocalToScreen(graphic->GetObject()).Point(*middle);
+        }
+    }
+    if (screen) effect.GetTransform().SetLocalPosition(ScreenToLocal(*parent, *screen));
 }
 
 Scene::Dresses ForCharacter(const Scene::Dresses& dresses, int id) {
@@ -249,6 +277,8 @@ void Dressroom::AfterEquip(bool putOn) {
         if (mScene) mScene->ClosetSpeech();
     }
     if (mPsWear) {
+        if (const Scene::Figure figure = mScene ? mScene->currentCharacter() : nullptr)
+            PlaceWearEffect(*mPsWear, *figure);
         mPsWear->SetActive(false);
         mPsWear->SetActive(true);
     }

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/canvas/button.h"
 #include "engine/scene/assets.h"
 #include "lobby/title/title_start_manager.h"
+#include "story/classic/popups/character_tap_btn.h"
 #include "story/classic/popups/costume_box.h"
+#include "story/classic/stage/character.h"
 #include "support/screens/launch.h"
 #include "titlehome/dressroom.h"
 #include "ui/widgets/tab_container.h"
@@ -59,6 +62,30 @@ TEST(ClosetPanelGame, ListsTheCharactersWithCostumesAndKeepsItsControlsShown) {
         shown += box->GetObject().IsActive() ? 1 : 0;
     }
     EXPECT_EQ(shown, 4) << "Harin's four looks";
+
+    // Wearing another look draws the figure anew from its parts, not from the old composite.
+    engine::Ref<classic::CostumeBox> wearable;
+    const auto findWearable = [&] {
+        for (const auto& box :
+             panel.currentContainer()->GetComponentsInChildren<classic::CostumeBox>()) {
+            if (box->GetObject().IsActive() && !box->isLocked() && !box->isUsed() &&
+                !box->GetObject().Find("Price")->IsActiveSelf())
+                wearable = box;
+        }
+    };
+    for (const auto& tab : made->GetComponentsInChildren<classic::CharacterTapBtn>()) {
+        if (wearable) break;
+        panel.SelectCharacter(tab->mCurrentIdx);
+        game.RunFor(2);
+        findWearable();
+    }
+    ASSERT_TRUE(wearable) << "someone has a look of their own to change into";
+    const auto figure = made->GetComponentInChildren<classic::Character>();
+    figure->SetUseCombinedTexture(true);
+    wearable->GetComponent<engine::Button>()->onClick.Invoke();
+    game.RunFor(1);
+    EXPECT_TRUE(wearable->isUsed());
+    EXPECT_FALSE(figure->useCombinedTexture());
 
     panel.ShowControlPanel(-1);
     game.RunFor(3);

@@ -2,6 +2,9 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
+#include "engine/base/format.h"
+#include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
@@ -27,6 +30,7 @@ constexpr int kStarfallCourier = 5;
 constexpr int kWren = 1;
 constexpr std::int64_t kSkirt = 10132;
 constexpr std::int64_t kGalaNight = 5101;
+constexpr std::int64_t kCoat = 10123;
 constexpr int kSkirtSlot = 3;
 
 class DressroomClosetTest : public testing::Test {
@@ -145,6 +149,135 @@ TEST_F(DressroomClosetTest, TakingEverythingOffGoesBackToTheBaseLook) {
     mGame.RunFor(1);
     EXPECT_EQ(StoredSkirtSlot(), -1);
     EXPECT_FALSE(WearsSkirt());
+}
+
+TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
+    Enter();
+    const auto listed = [] {
+        int shown = 0;
+        for (const auto& item : FindComponents<ClosetContainerItem>(engine::Inactive::Include)) {
+            shown += item->GetObject().IsActive() && item->dressRoomData() ? 1 : 0;
+        }
+        return shown;
+    };
+    const int first = listed();
+    ASSERT_GT(first, 0);
+    Home().CloseCloset();
+    mGame.RunFor(0.5f);
+    Home().OpenCloset();
+    mGame.RunFor(0.5f);
+    EXPECT_EQ(listed(), first);
+    EXPECT_NO_THROW(Entry(kSkirt));
+}
+
+TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    const auto entry = cell.dressRoomData();
+    ASSERT_FALSE(entry->isOwn());
+    const auto infoShown = [&] {
+        return cell.GetObject().Find("Switches/HasInfo")->GetComponent<engine::Toggle>()->IsOn();
+    };
+    const auto info = [&] {
+        return cell.GetObject().Find("Info/Text")->GetComponent<engine::Text>()->GetText();
+    };
+    const auto clock = [](engine::DateTime end) {
+        return engine::Format("Until {0:D2}:{1:D2}", end.Hour(), end.Minute());
+    };
+    const auto date = [](engine::DateTime end) {
+        return engine::Format("Until {0:D2}/{1:D2}/{2:D2}", end.Month(), end.Day(),
+                              end.Year() % 100);
+    };
+    const engine::DateTime now = Store().serverTime();
+    using engine::TimeSpan;
+    const struct {
+        TimeSpan start, end;
+        int showType;
+        bool visible, hasInfo;
+        std::string text;
+    } cases[] = {
+        {TimeSpan::FromHours(1), TimeSpan::FromDays(3), 1, false, false, ""},
+        {TimeSpan::FromDays(-2), TimeSpan::FromHours(-1), 1, true, false, ""},
+        {TimeSpan::FromDays(-2), TimeSpan::FromHours(23), 1, true, true,
+         clock(now + TimeSpan::FromHours(23))},
+        {TimeSpan::FromDays(-2), TimeSpan::FromDays(2), 1, true, true,
+         date(now + TimeSpan::FromDays(2))},
+        {TimeSpan::FromDays(-2), TimeSpan::FromDays(2), 2, true, true,
+         clock(now + TimeSpan::FromDays(2))},
+    };
+    for (const auto& row : cases) {
+        entry->acquisition_type = 2;
+        entry->time_show_type = row.showType;
+        entry->sell_start_date = now + row.start;
+        entry->sell_end_date = now + row.end;
+        cell.SetDressRoomData(entry);
+        EXPECT_EQ(cell.GetObject().IsActiveSelf(), row.visible) << row.text;
+        EXPECT_EQ(infoShown(), row.hasInfo) << row.text;
+        if (row.hasInfo) EXPECT_EQ(info(), row.text);
+    }
+
+    entry->sell_start_date = Store().serverTime() + TimeSpan::FromSeconds(1.5);
+    cell.SetDressRoomData(entry);
+    EXPECT_FALSE(cell.GetObject().IsActiveSelf());
+    mGame.RunFor(3);
+    EXPECT_TRUE(cell.GetObject().IsActiveSelf()) << "the costume shows once its window opens";
+    EXPECT_TRUE(infoShown());
+}
+
+TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawing) {
+    const struct {
+        bool additive;
+        double value;
+        const char* text;
+    } cases[] = {{true, 10, "+10"},    {true, -3, "-3"},     {true, 0, "+0"},
+                 {false, 1.5, "×1.5"}, {false, 0.5, "÷0.5"}, {false, 1, "×1"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value), row.text);
+    }
+
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    ASSERT_FALSE(cell.factorValue().empty());
+    const auto items = cell.dressRoomData()->items();
+    ASSERT_FALSE(items.empty());
+    ASSERT_FALSE(items.front()->effects().empty());
+    items.front()->effects().front()->SetEffectType(9);
+    cell.update(true);
+    EXPECT_TRUE(cell.factorValue().empty()) << "the panel would offer another drawing's effects";
+    EXPECT_TRUE(cell.factorIcon().empty());
+}
+
+TEST_F(DressroomClosetTest, ThePanelOffersWhatTheCostumeTriedOnAllows) {
+    Enter();
+    const auto shows = [](const char* part) { return Shows({std::string("MenuPanel//") + part}); };
+    Home().OnPutDress(Entry(kCoat));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnBuy")) << "a costume for sale is bought";
+    EXPECT_FALSE(shows("btnPut"));
+
+    Home().OnPutDress(Entry(kSkirt));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnPut"));
+    EXPECT_TRUE(test::Says("Wear it"));
+    mGame.Tap({"MenuPanel//btnPut"});
+    mGame.RunFor(1);
+    EXPECT_EQ(StoredSkirtSlot(), kSkirt);
+    Home().OnPutDress(Entry(kSkirt));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("Worn")) << "one worn offers nothing to press";
+    EXPECT_FALSE(shows("btnPut"));
+
+    // Out of its own sale, a costume is found in a package.
+    const auto coat = Entry(kCoat).dressRoomData();
+    coat->acquisition_type = 1;
+    coat->promotionId = 7;
+    coat->sell_start_date = Store().serverTime() - engine::TimeSpan::FromDays(3);
+    coat->sell_end_date = Store().serverTime() - engine::TimeSpan::FromDays(1);
+    ASSERT_FALSE(coat->isPurchasable());
+    Home().OnPutDress(Entry(kCoat));
+    mGame.RunFor(0.2f);
+    EXPECT_TRUE(shows("btnPut"));
+    EXPECT_TRUE(test::Says("Package"));
 }
 
 /// Each way that a request can fail, on the way to putting the skirt on.
