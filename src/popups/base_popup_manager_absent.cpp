@@ -13,12 +13,4 @@ void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
     AnswerClose(std::move(callback));
 }
 
-void BasePopupManager::MissionEventPopup(Ref<Object>) {
-    NotBuilt("Popup_Mission");
-}
-
-void BasePopupManager::OpenOfferwallPopup(Ref<Object>, CALLBACK) {
-    MissionEventPopup();
-}
-
 }  // namespace quillmere::popups
