@@ -8,9 +8,4 @@ namespace quillmere::popups {
 
 using namespace engine;
 
-void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
-    NotBuilt("Popup_GiftCheck");
-    AnswerClose(std::move(callback));
-}
-
 }  // namespace quillmere::popups
