@@ -120,6 +120,18 @@ TEST_F(MissionPopupsTest, AMissionThatNeitherPaysNorLeadsAnywhereSendsNothing) {
     EXPECT_FALSE(Shows("Popup_Reward"));
 }
 
+TEST_F(MissionPopupsTest, AMissionThatLeadsToTheFreeGemsTurnsToTheirPage) {
+    AddBoard(1);
+    const auto mission = AddMission(1, 1, 3);
+    mission->click_event_type = 2;
+    mission->click_event_pram = "Popup_Offerwall";
+    Open(State(1, 0));
+    Row(0)->OnClick();
+    Pump(1);
+    EXPECT_EQ(FindComponent<PopMission>()->CurrentPage(), 1);
+    EXPECT_TRUE(Shows("Popup_Mission"));
+}
+
 TEST_F(MissionPopupsTest, BoardsListOnlyRunningMissionsAndScrollOnlyWhenTheyOverflow) {
     const struct {
         int rows;

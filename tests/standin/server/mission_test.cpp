@@ -11,13 +11,13 @@ const Json kMissions = Json::parse(R"({
   "missions": [
     {"tid": 1, "quest": 4, "value": 1, "reward": 7, "from": 1600000000, "until": 1800000000},
     {"tid": 2, "quest": 7, "value": 2, "reward": 7, "from": 1600000000, "until": 1800000000},
-    {"tid": 3, "quest": 2, "value": 1, "reward": 8, "clear_mission": 1,
+    {"tid": 3, "quest": 2, "value": 2, "reward": 8, "clear_mission": 1,
      "from": 1600000000, "until": 1800000000},
     {"tid": 4, "quest": 5, "value": 2, "reward": 7, "from": 1600000000, "until": 1800000000},
     {"tid": 5, "quest": 4, "value": 1, "reward": 7, "from": 1750000000, "until": 1800000000}
   ]})");
 
-const Json kShop = Json::parse(R"({"products": [
+const Json kShop = Json::parse(R"({"video_mission": {"per_day": 3, "gems": 1}, "products": [
     {"seq_product": 7, "tab_id": "MISSION", "active_yn": "N", "items": [{"goods": 1, "item_qny": 10}]},
     {"seq_product": 8, "tab_id": "MISSION", "active_yn": "N", "items": [{"goods": 1, "item_qny": 3}]}
   ]})");
@@ -71,7 +71,9 @@ TEST_F(Missions, WhatThePlayerDoesCountsAndEachRewardIsPaidOnce) {
                             {1, {1, 0}}, {2, {2, 0}}, {3, {0, 0}}, {4, {1, 0}}}))
         << "a chapter read again is not new; a mission yet to begin is not listed";
 
+    Ask("video/video_gift_daily_view");
     Ask("video/ad_watching_compleat_reward", {{"whereCategory", "PLATFORM_MISSION"}});
+    EXPECT_EQ(States()[3], std::pair(2, 0)) << "every video counts";
     EXPECT_EQ(Claim(3), 30005) << "the first mission's reward comes first";
     const int gems = mServer->Gems();
     Json claim = {{"mission_id", 1}, {"seq", 900}};
