@@ -105,6 +105,7 @@ void PopMissionEvent::Describe(Schema<PopMissionEvent>& s) {
     QM_FIELD(dotContent);
     QM_FIELD(moveObjGroup);
     QM_FIELD(blockBtn);
+    QM_FIELD(emptyObj);
     QM_METHOD(DoOnClickClose);
 }
 
@@ -125,6 +126,7 @@ void PopMissionEvent::Set(CallBackManager::CallBackAction callback) {
         groupList.push_back(board);
     }
 
+    if (emptyObj) emptyObj->SetActive(groupList.empty());
     const bool several = groupList.size() > 1;
     if (moveObjGroup) moveObjGroup->SetActive(several);
     if (dotContent) dotContent->SetActive(several);

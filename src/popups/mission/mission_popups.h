@@ -76,6 +76,8 @@ private:
     engine::Ref<engine::Object> dotContent;
     engine::Ref<engine::Object> moveObjGroup;
     engine::Ref<engine::Object> blockBtn;
+    /// Says that no board runs now.
+    engine::Ref<engine::Object> emptyObj;
     CallBackManager::CallBackAction closeCallback;
     std::vector<engine::Ref<engine::Object>> groupList;
 };

@@ -162,6 +162,7 @@ TEST_F(MissionPopupsTest, BoardsListOnlyRunningMissionsAndScrollOnlyWhenTheyOver
 
 TEST_F(MissionPopupsTest, ThePopupOpensOnItsFirstPageAndColoursOnlyTheChosenTab) {
     Open("");
+    EXPECT_TRUE(Part("Safe/Pages/Missions/Empty")->IsActiveSelf()) << "no board runs";
     const auto mission = FindComponent<PopMission>();
     mission->OnClick(1);
     const auto label = [](int tab) {
