@@ -8,17 +8,4 @@ namespace quillmere::popups {
 
 using namespace engine;
 
-void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
-    NotBuilt("Popup_GiftCheck");
-    AnswerClose(std::move(callback));
-}
-
-void BasePopupManager::MissionEventPopup(Ref<Object>) {
-    NotBuilt("Popup_Mission");
-}
-
-void BasePopupManager::OpenOfferwallPopup(Ref<Object>, CALLBACK) {
-    MissionEventPopup();
-}
-
 }  // namespace quillmere::popups

@@ -30,6 +30,8 @@ enum class Status {
     NoSuchChoice = 3101,
     NotPurchased = 3102,
     NoSuchMission = 30003,
+    MissionNotComplete = 30004,
+    EarlierMissionFirst = 30005,
 };
 
 /// Ends a request with a status and undoes whatever it had changed.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace quillmere::standin {
 
 std::vector<std::string> SplitFields(std::string_view text, std::string_view separator) {
@@ -60,6 +62,27 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
         throw std::runtime_error("cannot write " + path.string());
     }
     std::filesystem::rename(partial, path);
+}
+
+std::string KoreanDateText(std::int64_t seconds) {
+    constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+    constexpr std::int64_t kKoreanOffset = 9 * 3600;
+    const std::int64_t local = seconds + kKoreanOffset;
+    const std::int64_t days =
+        local >= 0 ? local / kSecondsPerDay : (local + 1) / kSecondsPerDay - 1;
+    const std::int64_t time = local - days * kSecondsPerDay;
+    // Days since 1970-01-01 to a civil date.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, time / 3600,
+                       time / 60 % 60, time % 60);
 }
 
 }  // namespace quillmere::standin

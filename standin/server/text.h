@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ std::vector<std::string> SplitFields(std::string_view text, std::string_view sep
 /// A whole decimal number, with blanks around it allowed.
 std::optional<int> ParseNumber(std::string_view text);
 std::string LowerCase(std::string_view text);
+/// "2026-12-29 11:00:00": the moment in Korean time.
+std::string KoreanDateText(std::int64_t unixSeconds);
 
 /// None when `path` is not a readable file.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

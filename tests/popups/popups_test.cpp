@@ -197,8 +197,8 @@ TEST_F(PopupsTest, AnAmbiguousOrMisplacedPopupIsRefused) {
                  std::logic_error);
 }
 
-TEST_F(PopupsTest, AnAbsentPopupStillAnswersItsCaller) {
-    Popups().OpenGiftCheckPopup(Record());
+TEST_F(PopupsTest, AnEntryThatOpensNothingStillAnswersItsCaller) {
+    Popups().OpenPackageDetail(987654, Record());  // a product that the catalogue lacks
     EXPECT_THAT(mAnswers, IsEmpty());
     Step(2);
     EXPECT_THAT(mAnswers, ElementsAre(CLOSE));

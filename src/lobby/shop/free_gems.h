@@ -59,6 +59,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The missions' progress may have moved since it was last shown.
+    void OnEnable() override { OfferwallMisstionSetting(); }
     void OnDestroy() override { mDisposable.Dispose(); }
 
     engine::Ref<engine::Text> Text_count;

@@ -1,6 +1,7 @@
 #include "popups/events/gift_box.h"
 
 #include "core/scene/ui_control_manager.h"
+#include "core/scene/ui_layer.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
@@ -35,6 +36,7 @@ QM_COMPONENT(PreGiftIden);
 QM_COMPONENT(PopGiftBoxIden);
 QM_POPUP(PopGiftBox, "Popup_Gift", "popups/Gift", Panel::Safe);
 QM_POPUP(PopGiftBoxIden, "Popup_GiftIden", "popups/GiftIden", Panel::Safe);
+QM_POPUP(core::UILayer, "Popup_GiftCheck", "popups/GiftCheck", Panel::Safe);
 
 namespace {
 
@@ -108,6 +110,11 @@ std::string GiftTimeLeft(std::int64_t seconds) {
     if (seconds >= kDay) return ui::Phrase("{Text_mes_49}", seconds / kDay);
     if (seconds >= kHour) return ui::Phrase("{Text_mes_50}", seconds / kHour);
     return ui::Phrase("{Text_mes_51}", seconds / 60);
+}
+
+// Says that gifts wait; YES is the wish to open the gift box.
+void BasePopupManager::OpenGiftCheckPopup(CALLBACK callback) {
+    OpenPopup(Provide<core::UILayer>("Popup_GiftCheck")->GetObject(), std::move(callback));
 }
 
 void BasePopupManager::OpenGiftPopup(CALLBACK callback) {

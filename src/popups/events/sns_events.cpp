@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/scene/ui_layer.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
 #include "engine/scene/schema.h"
@@ -24,6 +25,8 @@ using session::Store;
 QM_COMPONENT(SnsEvent_ExcuteBtn);
 QM_COMPONENT(SnsEvent_Event);
 QM_COMPONENT(SnsEvent_Title);
+// The title home's panel of the title's own events, which its menu shows.
+QM_POPUP(core::UILayer, "PopupSnsEvent", "popups/SnsTitleEvents", Panel::Home);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "titlehome/classic/dress_room_popups.h"
 
+#include "core/scene/ui_layer.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
@@ -96,7 +97,7 @@ void DressRoomPopupManager::ShowAlbum() {
 }
 
 void DressRoomPopupManager::ShowSnsEvent() {
-    NotBuilt("PopupSnsEvent");
+    mPopups.Provide<core::UILayer>(&GetObject(), "PopupSnsEvent")->GetObject().SetActive(true);
 }
 
 // ---- No story ticket

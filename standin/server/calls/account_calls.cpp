@@ -22,11 +22,14 @@ std::vector<int> VersionNumbers(const std::string& version) {
 Json CheckVersion(Call& call) {
     const std::string& minimum = call.service.catalogue.Rules().minimumVersion;
     const bool outdated = VersionNumbers(call.Text("version")) < VersionNumbers(minimum);
-    return {{"aos_version", minimum},
-            {"server_info",
-             {{"address", call.service.baseUrl},
-              {"update", outdated},
-              {"client_option", {{"free_charges", Json::array()}}}}}};
+    return {
+        {"aos_version", minimum},
+        {"server_info",
+         {{"address", call.service.baseUrl},
+          {"update", outdated},
+          {"client_option",
+           {{"free_charges",
+             call.service.catalogue.Section("missions").value("free_charges", Json::array())}}}}}};
 }
 
 Json CheckResourceVersion(Call& call) {

@@ -49,6 +49,14 @@ Json SubscriptionList(Call& call);
 /// The daily video mission's "AD_MISSION_…" constants, as decimal texts.
 Json VideoMissionConstants(const Call& call);
 
+/// From the shop's feature: gives the goods of a product of the catalogue as a reward, without
+/// charging for it.
+void GiveProductReward(Call& call, std::int64_t product);
+
+/// What a mission counts; the missions' feature counts it for each running mission of that kind.
+enum class Quest { Videos = 2, Chapters = 4, NewChapters = 5, Choices = 7 };
+void CountMission(Call& call, Quest quest);
+
 /// Charges for the item unless the player owns it, and describes it in `datas`. Costumes and looks
 /// are kept in the "dress" document, the other items in the title's progress.
 void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas);

@@ -289,6 +289,7 @@ Json WatchDailyVideo(Call& call) {
     Require(videos.watched < settings.videosPerDay, Status::NoMoreVideos);
     ++videos.watched;
     call.GetWallet().Add(kGem, settings.videoGems);
+    CountMission(call, Quest::Videos);
     return DailyVideoAnswer(call);
 }
 
@@ -321,6 +322,10 @@ const Feature kShop({
 });
 
 }  // namespace
+
+void GiveProductReward(Call& call, std::int64_t product) {
+    Give(call, Settings(call).Find(product), "NORMAL");
+}
 
 void RecordGemHistory(Call& call, const Json& changes) {
     const auto& goods = call.service.catalogue.Rules().goods;

@@ -198,6 +198,7 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
         }
         WearIfCostume(call, title, answer.itemKey);
         ApplyFactorChanges(title, answer, progress);
+        CountMission(call, Quest::Choices);
     }
     Require(story.FindScript(target) != nullptr, Status::NoSuchResource);
     progress.trail.push_back({target, progress.factors});
@@ -285,7 +286,8 @@ Json EndChapter(Call& call) {
             Status::ConditionNotMet);
 
     const int ended = progress.chapter;
-    ++progress.chapters[ended].endCount;
+    if (++progress.chapters[ended].endCount == 1) CountMission(call, Quest::NewChapters);
+    CountMission(call, Quest::Chapters);
     const std::string endingId = call.OptionalText("ending_id").value_or("");
     if (std::ranges::count(title.endings, endingId, &Ending::id) > 0) {
         progress.endings.try_emplace(endingId, call.now);

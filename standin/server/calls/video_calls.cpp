@@ -52,6 +52,7 @@ Json RewardChapterVideo(Call& call) {
     Require(number > videos.rewardChapter, Status::AlreadyRewarded);
     videos.rewardChapter = number;
     call.GetWallet().Add(kGem, ChapterVideoGems(call));
+    CountMission(call, Quest::Videos);
     return {{"user_title_info_new", PositionRecord(call, title, progress)}};
 }
 
@@ -66,6 +67,7 @@ Json RewardWaitVideo(Call& call) {
     Require(videos.waited < settings.waitVideosPerDay, Status::NoMoreVideos);
     ++videos.waited;
     call.GetWallet().ShortenWait(kStoryTicket, settings.waitVideoSeconds);
+    CountMission(call, Quest::Videos);
 
     const int left = settings.waitVideosPerDay - videos.waited;
     return {{"remain_view", left},

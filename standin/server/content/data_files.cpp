@@ -66,6 +66,56 @@ Json SnsEventRecords(const Json& section) {
     return list;
 }
 
+/// The missions of the "missions" section of service.json, and their boards, as the client reads
+/// them. Their texts are ids of the service's texts; their periods are Korean dates.
+Json MissionRecords(const Json& section) {
+    Json list = Json::array();
+    for (const Json& mission : section.value("missions", Json::array())) {
+        list.push_back({{"tid", mission.value("tid", 0)},
+                        {"mission_group_id", mission.value("group", 0)},
+                        {"mission_type", mission.value("type", 2)},
+                        {"quest_type", mission.value("quest", 0)},
+                        {"quest_value", mission.value("value", 1)},
+                        {"clear_mission", mission.value("clear_mission", 0)},
+                        {"click_event_type", mission.value("click", 0)},
+                        {"click_event_pram", mission.value("click_pram", "")},
+                        {"reset_type", 0},
+                        {"cooltime", 0},
+                        {"thumnail", mission.value("icon", "")},
+                        {"vip_thumnail", mission.value("icon", "")},
+                        {"reward_id", mission.value("reward", 0)},
+                        {"vip_reward_id", mission.value("reward", 0)},
+                        {"localization_name", mission.value("name", "")},
+                        {"localization_description", mission.value("desc", "")},
+                        {"vip_localization_description", mission.value("desc", "")},
+                        {"start_date", KoreanDateText(mission.value("from", std::int64_t{0}))},
+                        {"end_date", KoreanDateText(mission.value("until", std::int64_t{0}))},
+                        {"item_bg_image", ""},
+                        {"reward_main", mission.value("main", false) ? 1 : 0}});
+    }
+    return list;
+}
+
+Json MissionBoardRecords(const Json& section) {
+    Json list = Json::array();
+    for (const Json& board : section.value("boards", Json::array())) {
+        list.push_back({{"tid", board.value("group", 0)},
+                        {"mission_type", 2},
+                        {"mission_group_id", board.value("group", 0)},
+                        {"bg_image", ""},
+                        {"platform_comment", board.value("comment", "")},
+                        {"active", 1},
+                        {"ui_type", board.value("ui_type", "")},
+                        {"display_order", board.value("order", 0)},
+                        {"display_days_start", ""},
+                        {"display_days_end", board.value("term", "")},
+                        {"btn1_function", ""},
+                        {"btn2_function", ""},
+                        {"btn3_function", ""}});
+    }
+    return list;
+}
+
 Json ImageRecords(const PackedContent& content) {
     Json list = Json::array();
     for (const auto& [path, file] : content.Files()) {
@@ -330,6 +380,9 @@ DataFiles::DataFiles(const Catalogue& catalogue, Language language, std::filesys
         Publish("total_item_info.json",
                 catalogue.Section("shop").value("item_infos", Json::array())),
         Publish("sns_event_info.json", SnsEventRecords(catalogue.Section("sns"))),
+        Publish("mission_event.json", MissionRecords(catalogue.Section("missions"))),
+        Publish("mission_event_management.json",
+                MissionBoardRecords(catalogue.Section("missions"))),
         Publish(language == Language::Korean ? "curation_kr.json" : "curation_en.json",
                 CurationFile(catalogue.Section("curation"), language)),
     });

@@ -1,0 +1,185 @@
+#include "popups/mission/mission_popups.h"
+
+#include "core/ports/ports.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/text/text.h"
+#include "popups/events/event_popups_test.h"
+#include "records/commerce/shop_data.h"
+#include "records/events/mission_event.h"
+#include "session/event_state.h"
+#include "session/shop_state.h"
+#include "support/services/fake_popups.h"
+
+namespace quillmere::popups {
+namespace {
+
+using namespace engine;
+using Enums::MissionRewardState;
+
+constexpr int kProduct = 401;
+
+// The test's clock (1,800,000,000) is in January 2027, Korean time.
+class MissionPopupsTest : public test::EventPopupsTest {
+protected:
+    MissionPopupsTest() {
+        auto item = std::make_shared<records::ShopProductData::ProductItemList>();
+        item->seq_product = kProduct;
+        item->item_category = "GOOD";
+        item->item_qny = 10;
+        Store().Shop().shopProductData->product_item_list = {item};
+        Store().localizationData["board"] = "Read and be paid";
+        Store().localizationData["mission"] = "Read a chapter";
+        core::InstallPort<core::PopupPort>(mPopups);
+    }
+
+    void AddBoard(int group, int order = 1) {
+        auto board = std::make_shared<records::MissionEventManagement>();
+        board->missionGroupId = group;
+        board->active = 1;
+        board->uiType = "MissionBoard";
+        board->platformComment = "board";
+        board->displayOrder = order;
+        Store().Events().missionEventManagementData.push_back(board);
+    }
+    /// A mission of `group` that takes `value`, running unless `ended`.
+    std::shared_ptr<records::MissionEventData> AddMission(int tid, int group, int value,
+                                                          bool ended = false) {
+        auto mission = std::make_shared<records::MissionEventData>();
+        mission->tid = tid;
+        mission->mission_group_id = group;
+        mission->quest_value = value;
+        mission->reward_id = kProduct;
+        mission->localization_name = "mission";
+        mission->localization_description = "mission";
+        mission->start_date = "2020-01-01";
+        mission->end_date = ended ? "2021-01-01" : "2030-01-01";
+        Store().Events().missionEventData.push_back(mission);
+        return mission;
+    }
+    /// The server's state of one mission: its count, and whether it was claimed.
+    static std::string State(int tid, int count, bool claimed = false) {
+        return R"({"mission_id":)" + std::to_string(tid) + R"(,"count":)" + std::to_string(count) +
+               R"(,"expired":"2030-01-01 00:00:00","activeTime":"2020-01-01 00:00:00","reward":)" +
+               (claimed ? "1" : "0") + R"(,"vip_reward":0})";
+    }
+    static std::string List(const std::string& states) {
+        return R"({"last_mission_list":[)" + states + "]}";
+    }
+    void Open(const std::string& states) {
+        mServer.Answer("usergame/mission/refresh_platform_mission", List(states));
+        Popups().MissionEventPopup();
+        Pump(1);
+    }
+    /// Inactive ones included.
+    static Ref<Object> Part(std::string_view path) {
+        return FindComponent<PopMission>()->GetObject().Find(path);
+    }
+    static Ref<PreMissionEventGroupItem> Row(int index) {
+        return FindComponents<PreMissionEventGroupItem>().at(static_cast<std::size_t>(index));
+    }
+
+    std::shared_ptr<test::FakePopups> mPopups = std::make_shared<test::FakePopups>();
+};
+
+TEST_F(MissionPopupsTest, AClaimIsSentOnceAndAFailedOneLeavesTheBoardOpenToTaps) {
+    AddBoard(1);
+    AddMission(1, 1, 1);
+    Open(State(1, 1));
+    ASSERT_EQ(Row(0)->State(), MissionRewardState::Get);
+
+    mServer.Answer("usergame/mission/reward_platform_mission", "{}", 30004);
+    Row(0)->OnClick();
+    Pump(1);
+    ASSERT_EQ(mPopups->OpenCount(), 1) << "the error is shown";
+    mPopups->Answer();
+    Pump(1);
+    EXPECT_EQ(Row(0)->State(), MissionRewardState::Get);
+    EXPECT_FALSE(FindComponent<PopMissionEvent>()->IsBlocked());
+
+    mServer.Answer("usergame/mission/reward_platform_mission", List(State(1, 1, true)));
+    Row(0)->OnClick();
+    Row(0)->OnClick();
+    Pump(3);
+    EXPECT_EQ(mServer.Sent("usergame/mission/reward_platform_mission").size(), 2U);
+    EXPECT_EQ(Row(0)->State(), MissionRewardState::Complete);
+    EXPECT_TRUE(Shows("Popup_Reward"));
+    EXPECT_FALSE(FindComponent<PopMissionEvent>()->IsBlocked());
+}
+
+TEST_F(MissionPopupsTest, AMissionThatNeitherPaysNorLeadsAnywhereSendsNothing) {
+    AddBoard(1);
+    AddMission(1, 1, 1)->reward_id = 999;  // not in the catalogue
+    AddMission(2, 1, 3)->click_event_type = 2;
+    Open(State(1, 1) + "," + State(2, 0));
+    Row(0)->OnClick();
+    Row(1)->OnClick();
+    Pump(1);
+    EXPECT_TRUE(mServer.Sent("usergame/mission/reward_platform_mission").empty());
+    EXPECT_TRUE(Shows("Popup_Mission"));
+    EXPECT_FALSE(Shows("Popup_Reward"));
+}
+
+TEST_F(MissionPopupsTest, AMissionThatLeadsToTheFreeGemsTurnsToTheirPage) {
+    AddBoard(1);
+    const auto mission = AddMission(1, 1, 3);
+    mission->click_event_type = 2;
+    mission->click_event_pram = "Popup_Offerwall";
+    Open(State(1, 0));
+    Row(0)->OnClick();
+    Pump(1);
+    EXPECT_EQ(FindComponent<PopMission>()->CurrentPage(), 1);
+    EXPECT_TRUE(Shows("Popup_Mission"));
+}
+
+TEST_F(MissionPopupsTest, BoardsListOnlyRunningMissionsAndScrollOnlyWhenTheyOverflow) {
+    const struct {
+        int rows;
+        bool scrolls;
+    } cases[] = {{3, false}, {4, true}};
+    for (const auto& each : cases) {
+        Store().Events().missionEventData.clear();
+        Store().Events().missionEventManagementData.clear();
+        AddBoard(1);
+        AddBoard(2, 0);
+        for (int i = 0; i < each.rows; ++i) AddMission(10 + i, 1, 2);
+        AddMission(20, 2, 1, /*ended=*/true);
+        Open(State(10, 1));
+
+        const auto events = FindComponent<PopMissionEvent>();
+        ASSERT_EQ(events->Groups().size(), 1U) << "the board whose missions have ended is left out";
+        const Ref<Object> board = events->Groups().front();
+        EXPECT_EQ(std::ssize(board->GetComponent<PreMissionEventGroup>()->Items()), each.rows);
+        EXPECT_EQ(board->Find("List")->GetComponent<ScrollView>()->IsEnabled(), each.scrolls)
+            << each.rows;
+        EXPECT_FALSE(Part("Safe/Pages/Missions/Arrows")->IsActiveSelf());
+        EXPECT_FLOAT_EQ(FindObject("Progress/Gauge/Fill")->GetComponent<Image>()->FillAmount(),
+                        0.5f);
+        Popups().CloseAllPopup();
+        Pump(1);
+    }
+}
+
+TEST_F(MissionPopupsTest, ThePopupOpensOnItsFirstPageAndColoursOnlyTheChosenTab) {
+    Open("");
+    EXPECT_TRUE(Part("Safe/Pages/Missions/Empty")->IsActiveSelf()) << "no board runs";
+    const auto mission = FindComponent<PopMission>();
+    mission->OnClick(1);
+    const auto label = [](int tab) {
+        return Part("Safe/Tabs/Tab" + std::to_string(tab) + "/Label")
+            ->GetComponent<Text>()
+            ->GetColor();
+    };
+    EXPECT_EQ(label(1), (Color{245 / 255.f, 173 / 255.f, 0, 1}));
+    EXPECT_EQ(label(0), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Part("Safe/Pages/FreeGems")->IsActiveSelf());
+
+    Popups().CloseAllPopup();
+    Pump(1);
+    Open("");
+    EXPECT_EQ(mission->CurrentPage(), 0);
+    EXPECT_FALSE(Part("Safe/Pages/FreeGems")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace quillmere::popups
