@@ -1,5 +1,7 @@
 #include "session/shop_state.h"
 
+#include "session/cache_data_manager.h"
+
 namespace quillmere::session {
 
 using namespace records;
@@ -7,7 +9,14 @@ using Product = ShopProductData::ProductList;
 
 std::int64_t ShopState::GetShopData(std::int64_t productId) const {
     const auto purchases = FindBy(shopData, &ShopData::seq_product, productId);
-    return purchases ? purchases->count : 0;
+    if (!purchases) return 0;
+    // A subscription whose term is over is no longer owned: it may be bought again, and its daily
+    // reward is not offered, also before the next shop answer says so.
+    if (purchases->endDate &&
+        *purchases->endDate <= CacheDataManager::Instance().serverTimestamp()) {
+        return 0;
+    }
+    return purchases->count;
 }
 
 void ShopState::SetShopDataCount(std::int64_t productId) {

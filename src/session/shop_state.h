@@ -12,7 +12,7 @@ public:
         std::make_shared<records::ShopProductData>();
     records::List<records::ShopData> shopData;
 
-    /// How often the player has bought the product.
+    /// How often the player has bought the product; none for a subscription whose term is over.
     std::int64_t GetShopData(std::int64_t productId) const;
     /// Counts one more purchase of a product that has a purchase record.
     void SetShopDataCount(std::int64_t productId);

@@ -1,5 +1,7 @@
 #include "lobby/tutorial/tutorial_manager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/prefs/prefs.h"
@@ -55,7 +57,7 @@ const std::vector<std::string>& TutorialManager::Table() {
 }
 
 void TutorialManager::Show(int id, std::function<void()> callBack) {
-    OnCallBack = std::move(callBack);
+    std::function<void()> previous = std::exchange(OnCallBack, std::move(callBack));
     const std::uint64_t flags = Flags();
     if (id < 0 || (flags & BitOf(id)) != 0) return;
     const auto& table = Table();
@@ -63,7 +65,10 @@ void TutorialManager::Show(int id, std::function<void()> callBack) {
         LogInfo(fmt::format("### [SYSTEM] no tutorial {} (flags {:x})", id, flags));
         return;
     }
+    // The open overlay closes with its own callback; the new one's runs when the new one closes.
+    std::swap(OnCallBack, previous);
     Hide();
+    OnCallBack = std::move(previous);
     _currentTutorial = Instantiate(table[static_cast<std::size_t>(id)], &GetObject());
     _currentTutorialAnimator =
         _currentTutorial->GetComponentInChildren<Animator>(Inactive::Include);

@@ -88,6 +88,7 @@ void from_json(const Json& json, ShopSettings& settings) {
 }
 
 struct Bought {
+    /// Purchases made; of a subscription, those of its present term.
     std::int64_t count = 0;
     /// A subscription's end and its last daily reward, in Unix seconds; 0: none.
     std::int64_t endDate = 0;
@@ -177,8 +178,10 @@ Json PurchaseList(Call& call) {
     Json list = Json::array();
     for (const auto& [id, bought] : PurchasesOf(call).products) {
         if (bought.count == 0) continue;
+        // A subscription whose term is over is owned no more.
+        const bool ended = bought.endDate != 0 && bought.endDate <= call.now;
         list.push_back({{"seq_product", id},
-                        {"count", bought.count},
+                        {"count", ended ? 0 : bought.count},
                         {"get_daily_reward_date", Nullable(bought.rewardedAt)},
                         {"end_date", Nullable(bought.endDate)}});
     }
@@ -200,10 +203,12 @@ Json BuyProduct(Call& call) {
     RequireBuyable(call, product);
     call.GetWallet().Spend(kGem, product.gems);
     Bought& bought = PurchasesOf(call).products[product.id];
-    ++bought.count;
     if (product.IsSubscription()) {
+        // A new term: the one before it ended, so it no longer counts towards the limit.
+        bought.count = 0;
         bought.endDate = call.now + settings.subscriptionDays * kSecondsPerDay;
     }
+    ++bought.count;
     Give(call, product, "NORMAL");
     return {{"seq_product", product.id}, {"user_product_purchase_list", PurchaseList(call)}};
 }

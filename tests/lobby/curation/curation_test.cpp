@@ -1,14 +1,17 @@
 #include "lobby/curation/pre_curation.h"
 
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/constants.h"
 #include "core/prefs/security_player_prefs.h"
+#include "core/scene/ui_layer.h"
 #include "engine/base/format.h"
 #include "engine/canvas/slider.h"
 #include "engine/io/files.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/scenes.h"
 #include "support/screens/lobby_test.h"
 
 namespace quillmere::test {
@@ -22,13 +25,13 @@ using lobby::PreCuration;
 /// 100 + i and has i % 5 hashtags, so that neighbours in a bracket differ in how many they show.
 class Curation : public LobbyTest {
 protected:
-    void Open(int count) {
+    void Open(int count, std::string_view figure = "harin") {
         nlohmann::json characters = nlohmann::json::array();
         for (int i = 0; i < count; ++i) {
             std::vector<std::string> tags;
             for (int k = 0; k < i % 5; ++k) tags.push_back(Format("tag{0}_{1}", i, k));
             characters.push_back({{"seq_title", 100 + i},
-                                  {"character_spine_resource", "harin"},
+                                  {"character_spine_resource", figure},
                                   {"character_name", Format("Name{0}", i)},
                                   {"hash_tag", tags},
                                   {"battle_ment", {Format("battle{0}", i)}},
@@ -151,6 +154,62 @@ TEST_F(Curation, StartsOnlyWithAFileOfSixteenOrEight) {
     EXPECT_TRUE(mGame->matchList().empty());
     EXPECT_FALSE(mGame->takesPick());
     EXPECT_TRUE(WasLogged("has 5 characters"));
+}
+
+/// The same, over the shared popups.
+class CurationPopups : public Curation {
+protected:
+    CurationPopups() {
+        engine::Scenes::Current().LoadNow("Scene_Base");
+        ui::TextContainer::instance()->LoadBuiltIn("system");
+        mCanvas = Build("<Object><Canvas/></Object>");
+        RunFor(1);
+    }
+
+    /// Answers the open popup of that name.
+    static void Answer(std::string_view name, core::PopupRespond respond) {
+        const auto popup = engine::FindObject(name);
+        ASSERT_TRUE(popup) << name;
+        popup->GetComponent<core::UILayer>()->CallBackEndLayer(respond);
+    }
+};
+
+TEST_F(CurationPopups, AFigureWithoutItsSkeletonEndsTheGameOnceItsErrorIsClosed) {
+    Open(8, "nobody");
+    Tap("Btn_Start");
+    RunFor(3);
+    EXPECT_FALSE(mGame->takesPick());
+    const auto error = engine::FindObject("Popup_ErrorMes");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->FindDeep("Text_mes")->GetComponent<engine::Text>()->GetText(),
+                testing::HasSubstr("nobody"));
+    Tap("Btn_Skip");
+    RunFor(0.5f);
+    EXPECT_FALSE(engine::FindObject("Popup_Basic")) << "no button answers while the error is open";
+    Answer("Popup_ErrorMes", core::PopupRespond::CLOSE);
+    RunFor(3);
+    EXPECT_FALSE(mScreen);
+    EXPECT_EQ(mSkips, 1);
+}
+
+TEST_F(CurationPopups, ASkipIsAskedOnceAndEndsTheScreenForGood) {
+    Open(8);
+    Tap("Btn_Skip");
+    RunFor(0.5f);
+    Answer("Popup_Basic", core::PopupRespond::NO);
+    RunFor(0.5f);
+    ASSERT_TRUE(mScreen) << "kept playing";
+
+    Tap("Btn_Skip");
+    RunFor(0.5f);
+    Answer("Popup_Basic", core::PopupRespond::YES);
+    Tap("Btn_Skip");
+    Tap("Btn_Start");
+    RunFor(0.5f);
+    EXPECT_FALSE(engine::FindObject("Popup_Basic")) << "asked no second time";
+    RunFor(3);
+    EXPECT_FALSE(mScreen);
+    EXPECT_EQ(mSkips, 1);
 }
 
 }  // namespace

@@ -117,13 +117,22 @@ TEST_F(ShopViews, ASubscriptionOffersItselfAgainOnlyOnceItsTermIsOver) {
     entry.endDate = static_cast<double>(kNow - 10);
     const auto ended = Show(Product("SUBSCRIBE", 1));
     EXPECT_FALSE(Shown(ended, "btnReward"));
-    EXPECT_FALSE(Shown(ended, "btnBuy")) << "a monthly subscription shows no buy control";
+    EXPECT_TRUE(Shown(ended, "btnBuy")) << "an ended term may be bought again";
+    EXPECT_TRUE(Enabled(ended, "btnBuy"));
+    const auto& shop = Store().Shop();
+    EXPECT_FALSE(shop.isPremiumPackage());
+    EXPECT_TRUE(shop.GetSubscribePackage(Enums::SubscribeShopType::Recieve).empty());
+    EXPECT_EQ(shop.GetSubscribePackage(Enums::SubscribeShopType::Buy).size(), 1u);
 
     entry.endDate = static_cast<double>(kNow + kDay + 2 * 3600 + 30 * 60 + 5);
     const auto running = Show(Product("SUBSCRIBE", 1));
     EXPECT_TRUE(Shown(running, "btnReward"));
+    EXPECT_FALSE(Shown(running, "btnBuy")) << "a monthly subscription shows no buy control";
     EXPECT_EQ(Label(running, "btnReward/Label"), Translated("Text_Subscribe_Reward"));
     EXPECT_TRUE(Shown(running, "btnReward/Dot"));
+    EXPECT_TRUE(shop.isPremiumPackage());
+    EXPECT_EQ(shop.GetSubscribePackage(Enums::SubscribeShopType::Recieve).size(), 1u);
+    EXPECT_TRUE(shop.GetSubscribePackage(Enums::SubscribeShopType::Buy).empty());
 }
 
 TEST_F(ShopViews, ATakenRewardCountsDownOnceAndThenOffersTheSubscriptionAgain) {
@@ -137,6 +146,7 @@ TEST_F(ShopViews, ATakenRewardCountsDownOnceAndThenOffersTheSubscriptionAgain) {
     Store().SetServerTimestamp(kNow + 3);
     RunFor(2);
     EXPECT_FALSE(Shown(view, "btnReward")) << "the term is over";
+    EXPECT_TRUE(Enabled(view, "btnBuy"));
     // No countdown runs for an ended term, so nothing redraws the view again and again.
     entry.endDate = static_cast<double>(kNow + 100 * kDay);
     RunFor(2);

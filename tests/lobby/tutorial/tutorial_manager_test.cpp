@@ -65,6 +65,22 @@ TEST_F(Tutorials, AnIdBeyondTheTableLeavesTheOpenOverlayAsItIs) {
     EXPECT_FALSE(Manager().TutorialCheck(10));
 }
 
+TEST_F(Tutorials, AnOverlayReplacedByAnotherClosesWithItsOwnCallback) {
+    int first = 0;
+    int second = 0;
+    Manager().Show(0, [&] { ++first; });
+    RunFor(0.5f);
+    ASSERT_TRUE(Manager().Current());
+    Manager().Show(1, [&] { ++second; });
+    RunFor(0.5f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "the new overlay has not closed yet";
+    Close();
+    EXPECT_FALSE(Manager().Current());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(Tutorials, StopTheClockWhileTheyWaitAndRestoreTheScaleThatWasInForce) {
     engine::World::Current().SetTimeScale(0.5f);
     RunFor(0.1f);

@@ -101,8 +101,16 @@ TEST_F(Shop, ASubscriptionsDailyRewardIsClaimedOnceEachServiceDayWhileItLasts) {
 
     mNow += 2 * kDay;
     EXPECT_EQ(StatusOf("shop/product_receive", {{"seq_product", 5}}), 1007) << "ended";
+    // An ended term is owned no more, so the player may subscribe again, and a new term counts
+    // as the first purchase of its own.
+    EXPECT_EQ(Bought(5)["count"], 0);
+    EXPECT_EQ(StatusOf("shop/check_product", {{"seq_product", 5}}), 1);
     Ask("shop/buy_product", {{"seq_product", 5}});
-    EXPECT_EQ(Bought(5)["count"], 2);
+    EXPECT_EQ(Bought(5)["count"], 1);
+    EXPECT_EQ(Bought(5)["end_date"], mNow + 2 * kDay);
+    EXPECT_EQ(StatusOf("shop/buy_product", {{"seq_product", 5}}), 1001) << "running again";
+    Ask("shop/product_receive", {{"seq_product", 5}});
+    EXPECT_EQ(mServer->Gems(), 28 - 8 + 4 + 6);
 }
 
 TEST_F(Shop, TheGemHistoryListsEachKindNewestFirstInPagesOfItsSize) {
