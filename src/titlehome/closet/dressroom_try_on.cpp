@@ -244,10 +244,8 @@ void Dressroom::AfterEquip(bool putOn) {
     if (const auto container = mCloset.closetContainer()) container->ResetCurrentContainers();
     if (!putOn) return;
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::weartheclothes);
-    if (!IsClassicTitle()) {
-        NotBuilt("CharSummonDress");
-        if (mScene) mScene->ClosetSpeech();
-    }
+    CharSummonDress();
+    if (!IsClassicTitle() && mScene) mScene->ClosetSpeech();
     if (mPsWear) {
         mPsWear->SetActive(false);
         mPsWear->SetActive(true);
@@ -289,7 +287,7 @@ Task<> Dressroom::TakeEverythingOff() {
     mCloset.previewDresses().clear();
     if (const auto container = mCloset.closetContainer()) container->ResetCurrentContainers();
     mCloset.SetRecentDressRoomData(nullptr);
-    if (!IsClassicTitle()) NotBuilt("CharSummonDress");
+    CharSummonDress();
 }
 
 // ---- Buying

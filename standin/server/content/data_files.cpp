@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/content/invitations.h"
 #include "standin/server/content/side_stories.h"
 #include "standin/server/content/speech_lines.h"
 #include "standin/server/crypto.h"
@@ -378,6 +379,7 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) {
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
                 publish("CHARACTER_SPEECH", SpeechRecords(title, mLanguage)),
+                publish("CHARACTER_INVATE", InvitationRecords(title, mLanguage)),
                 publish("SCENARIO_SUB", SideStoryRecords(title, mLanguage, addText)),
             })};
 }
@@ -427,6 +429,7 @@ Json DataFiles::TitleRecord(const Title& title) {
                    {"localization_new_summary", text("tagline", title.tagline)},
                    {"localization_ranking_summary", text("hook", title.hook)},
                    {"localization_progress_tip", text("progress_tip", title.progressTip)},
+                   {"localization_invite_tip", text("invite_tip", InvitationTip(title))},
                    {"localization_share", text("share", share)},
                    {"localization_how_to_play", "how_to_play"},
                    {"thumb", picture({"poster"})},
