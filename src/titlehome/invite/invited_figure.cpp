@@ -21,9 +21,16 @@ Vec2 At(float x, const Object& object) {
 
 }  // namespace
 
-Ref<Object> InvitedFigure::MainOf(const Object& figure) {
-    if (auto skeleton = figure.Find("SkeletonGraphic")) return skeleton;
-    return figure.Find("ImageRoot");
+std::vector<Ref<Object>> InvitedFigure::MainsOf(SummonHost& host) const {
+    std::vector<Ref<Object>> mains;
+    const Ref<Object> figure = host.FigureObject(mSummonerCharId);
+    if (!figure) return mains;
+    const Object* invited = mSummonChar ? &mSummonChar->GetObject() : nullptr;
+    for (int i = 0; i < figure->ChildCount(); ++i) {
+        const Ref<Object> child = figure->Child(i);
+        if (child.Get() != invited) mains.push_back(child);
+    }
+    return mains;
 }
 
 bool InvitedFigure::Place(SummonHost& host, int invited, int depth, int distance) {
@@ -61,14 +68,13 @@ void InvitedFigure::Bring(SummonHost& host, int invited) {
 }
 
 void InvitedFigure::Animate(SummonHost& host, bool start) {
-    const Ref<Object> summonerFigure = host.FigureObject(mSummonerCharId);
-    const Ref<Object> main = summonerFigure ? MainOf(*summonerFigure) : nullptr;
+    if (!mSummonChar) return;
+    const std::vector<Ref<Object>> mains = MainsOf(host);
     const float d = mDistance;
     Component& owner = host.SummonOwner();
     if (start) {
-        if (!mSummonChar) return;
-        if (main && main->GetTransform().LocalPosition().x == 0) {
-            TweenLocalPosition(main, At(-d, *main), mTiming.slide);
+        if (!mains.empty() && mains.front()->GetTransform().LocalPosition().x == 0) {
+            for (const auto& main : mains) TweenLocalPosition(main, At(-d, *main), mTiming.slide);
         }
         Object& copy = mSummonChar->GetObject();
         copy.GetTransform().SetLocalPosition(Vec2(d, 0));
@@ -79,8 +85,7 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
         }
         return;
     }
-    if (!mSummonChar) return;
-    if (main) TweenLocalPosition(main, At(0, *main), mTiming.slide);
+    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.slide);
     TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.slide);
     mSummonChar->Fade(0, mTiming.slide);
     DelayedCall(owner, mTiming.slide, [this, &host, leaving = mSummonChar] {
@@ -115,11 +120,9 @@ void InvitedFigure::Redress(SummonHost& host) {
 }
 
 void InvitedFigure::Reset(SummonHost& host) {
-    if (const Ref<Object> summonerFigure = host.FigureObject(mSummonerCharId)) {
-        if (const Ref<Object> main = MainOf(*summonerFigure)) {
-            KillTweens(main);
-            main->GetTransform().SetLocalPosition(At(0, *main));
-        }
+    for (const auto& main : MainsOf(host)) {
+        KillTweens(main);
+        main->GetTransform().SetLocalPosition(At(0, *main));
     }
     Destroy(host);
 }
@@ -146,11 +149,9 @@ void InvitedFigure::ResetPositions(SummonHost& host) const {
 
 void InvitedFigure::Closet(SummonHost& host, bool waitingRoom) {
     if (!mSummonChar) return;
-    if (const Ref<Object> summonerFigure = host.FigureObject(mSummonerCharId)) {
-        if (const Ref<Object> main = MainOf(*summonerFigure)) {
-            KillTweens(main);
-            main->GetTransform().SetLocalPosition(At(waitingRoom ? -kDefaultDistance : 0, *main));
-        }
+    for (const auto& main : MainsOf(host)) {
+        KillTweens(main);
+        main->GetTransform().SetLocalPosition(At(waitingRoom ? -mDistance : 0, *main));
     }
     mSummonChar->GetObject().SetActive(waitingRoom);
 }

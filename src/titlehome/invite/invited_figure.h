@@ -74,8 +74,8 @@ public:
     int depth() const { return mDepth; }
     bool changing() const { return mSummonDelete; }
 
-    /// The part of a figure that slides aside: its skeleton, or its picture.
-    static engine::Ref<engine::Object> MainOf(const engine::Object& figure);
+    /// The parts of a summoner's figure that slide aside: all but the invited figure.
+    std::vector<engine::Ref<engine::Object>> MainsOf(SummonHost& host) const;
 
 private:
     engine::Task<> Change(SummonHost& host, int invited);

@@ -126,6 +126,7 @@ void PopCharSummon::Init(int summonerId, Answer answer) {
         const Ref<Object> object =
             i < mContent->ChildCount() ? mContent->Child(i) : mRow->Clone(mContent);
         object->SetActive(true);
+        object->SetName(Format("Row_{0}", rule.summon));
         const auto row = object->GetComponent<PreCharSummon>();
         const int factors = SummonFactorTotal(rule);
         const bool holds = SummonHolds(rule, highest, factors);
