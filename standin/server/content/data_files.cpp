@@ -429,7 +429,6 @@ Json DataFiles::TitleRecord(const Title& title) {
                    {"localization_new_summary", text("tagline", title.tagline)},
                    {"localization_ranking_summary", text("hook", title.hook)},
                    {"localization_progress_tip", text("progress_tip", title.progressTip)},
-                   {"localization_invite_tip", text("invite_tip", InvitationTip(title))},
                    {"localization_share", text("share", share)},
                    {"localization_how_to_play", "how_to_play"},
                    {"thumb", picture({"poster"})},
@@ -456,6 +455,10 @@ Json DataFiles::TitleRecord(const Title& title) {
         popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
     }
     record["TITLE_POPUP_INFO"] = std::move(popups);
+    // Only a title that has invitations has a line for their list.
+    if (const Wording tip = InvitationTip(title); !tip.english.empty()) {
+        record["localization_invite_tip"] = text("invite_tip", tip);
+    }
     return record;
 }
 
