@@ -15,6 +15,13 @@ namespace quillmere::titlehome {
 using namespace engine;
 using classic::CharacterBase;
 
+namespace {
+
+/// How much lower than on a figure alone the invited figure's bubble stands.
+constexpr float kBubbleDrop = 120;
+
+}  // namespace
+
 bool Scene::CharSummonCheck(int invited, int depth, int distance) {
     return mSummon.Place(*this, invited, depth, distance);
 }
@@ -68,10 +75,11 @@ Ref<CharacterBase> Scene::CopyFigure(Object& summoner, int invited) {
     // The entrance places it; the stage's own clip would pull it back to the summoner.
     if (const auto clip = copy->GetComponent<Animation>()) clip->SetEnabled(false);
     if (const Ref<Object> button = ProcressivityButton(*copy)) button->SetActive(false);
-    // Standing on the right, the invited figure speaks towards its summoner.
+    // Standing on the right, the invited figure speaks towards its summoner, and below the
+    // title's name.
     if (const Ref<Object> bubble = copy->Find("SkeletonGraphic/Speech")) {
         const Vec2 place = bubble->GetTransform().LocalPosition();
-        bubble->GetTransform().SetLocalPosition(Vec2(-place.x, place.y));
+        bubble->GetTransform().SetLocalPosition(Vec2(-place.x, place.y - kBubbleDrop));
     }
     // Within its summoner, whose scale it shares.
     const Figure summonerFigure = GetCharacter(mCharacterId);
