@@ -148,6 +148,9 @@ SummonManager::Figure SummonManager::CopyFigure(Object& summoner, int invited) {
     const Ref<Object> copy = mOrgCharacter->GetObject().Clone(&summoner);
     copy->SetName(Format("Summon_{0}", invited));
     copy->SetActive(false);
+    // As tall as its summoner's page, which the strip's layout sizes, so that both stand alike.
+    copy->GetTransform().SetAnchors(Vec2(0), Vec2(1));
+    copy->GetTransform().SetSizeDelta(Vec2(0));
     copy->GetTransform().SetLocalScale(Vec2(1));
     copy->GetTransform().SetLocalPosition(Vec2(0));
     const auto figure = copy->GetComponent<classic::CharacterGraphic>();
