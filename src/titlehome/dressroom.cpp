@@ -221,13 +221,6 @@ void Dressroom::openTitlePopup() {
     }
 }
 
-void Dressroom::SummonCheck() {
-    const Scene::Figure figure = mScene->currentCharacter();
-    const bool invites = figure && !Store().GetSummonDataList(figure->id()).empty();
-    mMenuSwitch.SetCanSummon(invites);
-    if (invites) NotBuilt("CharSummonCheck");
-}
-
 Ref<core::BCScene> Dressroom::bcScene() const {
     return GetObject().Root()->GetComponent<core::BCScene>();
 }

@@ -205,6 +205,20 @@ public:
     void OpenPurchaseDress();
     void ClearEndLayerCondition();
 
+    // ---- Invitations (invite/dressroom_summon.cpp): the current character is the summoner.
+
+    /// Whether the current character may invite, and back with the one that it had invited.
+    void SummonCheck();
+    /// An answer of the invitation list: the invited id and whether its rule holds, or -1 to
+    /// send the invited character back.
+    void CharSummon(int invited, bool holds);
+    void OpenSummonFail(int invited);
+    void SummonSaveReset();
+    void SummonEnd();
+    void CharSummonDress();
+    /// From the failure popup: 0 dresses the character in the closet, another the side stories.
+    void FailPopup(int moveIndex, int id);
+
 private:
     engine::Task<> RoomDataReset();
     engine::Task<> EquipDresses(bool on);
@@ -222,7 +236,6 @@ private:
     void ShowLogo(const records::TitleData& title);
     engine::Task<> createCharacters(std::shared_ptr<records::TitleData> title);
     void openTitlePopup();
-    void SummonCheck();
 
     Summary mSummary;
     MainScenario mMainScenario;

@@ -19,8 +19,4 @@ void Dressroom::OpenCollection() {
     NotBuilt("Scene_Collection");
 }
 
-void Dressroom::OpenSummon() {
-    NotBuilt("PopCharSummon");
-}
-
 }  // namespace quillmere::titlehome

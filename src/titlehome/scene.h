@@ -7,6 +7,7 @@
 
 #include "engine/base/composite_disposables.h"
 #include "engine/base/reactive.h"
+#include "titlehome/invite/invited_figure.h"
 #include "titlehome/legacy_title_scaler.h"
 
 namespace quillmere::classic {
@@ -32,7 +33,7 @@ namespace quillmere::titlehome {
 /// Classic titles have sprite-part figures, and newer ones skeletons.
 class SpeechControlManager;
 
-class Scene final : public engine::Component {
+class Scene final : public engine::Component, private SummonHost {
 public:
     using Figure = engine::Ref<classic::CharacterBase>;
     using Dresses = std::vector<std::shared_ptr<records::DressItemData>>;
@@ -74,6 +75,20 @@ public:
     void SpeechSingle();
     void ClosetSpeech();
 
+    // ---- Invitations (invite/scene_summon.cpp)
+    /// Places the invited character beside the current one: false when that pair already stands.
+    bool CharSummonCheck(int invited, int depth, int distance);
+    /// Dresses the invited figure again, as the player has the character now.
+    void CharSummonDressChange();
+    void SummonAnimation(bool start);
+    /// The summoner back in its place, and the invited figure gone.
+    void SummonReset();
+    void SummonDestroy();
+    void CharPostionReset();
+    void SummonSpeech();
+    int GetSummonerID() const { return mCharacterId; }
+    const InvitedFigure& invitation() const { return mSummon; }
+
     // ---- Try-on previews of a closet entry (scene_try_on.cpp)
 
     void PutDressesWithItem(const records::DressRoomData& entry);
@@ -98,6 +113,16 @@ private:
     void PreviewClassicCostume(const records::DressItemData& item);
     void ShowStoredCostume(int id);
 
+    Component& SummonOwner() override { return *this; }
+    int SummonerId() const override { return mCharacterId; }
+    engine::Ref<engine::Object> FigureObject(int id) const override;
+    std::vector<engine::Ref<engine::Object>> FigureObjects() const override;
+    engine::Ref<classic::CharacterBase> CopyFigure(engine::Object& summoner, int invited) override;
+    void DressFigure(classic::CharacterBase& copy, int invited) override;
+    void Greet(int invited, engine::Object& copy) override;
+    void SpeakAlone() override;
+    void ForgetInvitedSpeech() override;
+
     engine::Ref<engine::Camera> mCamera;
     engine::Ref<classic::Background> mBackground;
     engine::Ref<classic::CharacterGraphic> mOrgCharacter;
@@ -113,6 +138,7 @@ private:
     int mCurrentCharacterIdOrder = -1;
     int mCharacterId = 0;
     std::map<int, engine::CompositeDisposables> mUniqueFactorDisposables;
+    InvitedFigure mSummon{SummonTiming{}};
 };
 
 }  // namespace quillmere::titlehome

@@ -31,6 +31,7 @@
 #include "story/tables/characters/character_table_manager.h"
 #include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
+#include "titlehome/invite/summon_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
@@ -529,7 +530,9 @@ Task<> ClosetManager::EquipDress() {
     if (!answer) co_return EquipFailed(equipped, answer);
     if (!equipped) {
         NotBuilt("SpeechCloset");
-        NotBuilt("CharSummonDressChange");
+        if (const auto invitations =
+                mDressRoomManager ? mDressRoomManager->GetSummonManager() : nullptr)
+            invitations->CharSummonDressChange();
         EquipEffect();
     }
     if (mDressRoomManager) co_await mDressRoomManager->CharDressSetting(mCharacterId);

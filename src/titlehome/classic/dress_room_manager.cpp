@@ -38,6 +38,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/factor_values.h"
+#include "titlehome/invite/summon_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -108,6 +109,7 @@ void DressRoomManager::Describe(Schema<DressRoomManager>& s) {
     QM_FIELD(background);
     QM_FIELD(mCharacterSnap);
     QM_FIELD(mClosetManager);
+    QM_FIELD(mSummonManager);
     QM_FIELD(mMoveAni);
     QM_FIELD(mMenu);
     QM_FIELD(mBtnMenuIcon);
@@ -378,7 +380,7 @@ void DressRoomManager::ClosetMoveAnimation() {
         mClosetManager->PreClosetNull();
     }
     if (mBtnDress) mBtnDress->UpdateUI(mIsWaitingRoom);
-    NotBuilt("SummonCloset");
+    if (mSummonManager) mSummonManager->SummonCloset(mIsWaitingRoom);
 }
 
 void DressRoomManager::DressRoomExit() {
@@ -550,7 +552,7 @@ void DressRoomManager::SummonCheck() {
         mBtnObj[kMenuInvitation]->SetActive(invites);
         SetOpacity(*mBtnObj[kMenuInvitation], invites ? 1 : 0);
     }
-    if (invites) NotBuilt("SummonManager");
+    if (invites && mSummonManager) mSummonManager->SummonCheck(mCharacterId);
 }
 
 void DressRoomManager::SummonFail_Closet(int id) {

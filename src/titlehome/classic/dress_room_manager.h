@@ -33,6 +33,7 @@ namespace quillmere::titlehome {
 class CharacterSnap;
 class ClosetManager;
 class DressRoomPopupManager;
+class SummonManager;
 
 /// The title home's classic controller: a waiting room where the characters stand side by side,
 /// with the next episode behind its story-ticket gate, and a closet reached by a slide. Whichever
@@ -61,6 +62,7 @@ public:
     Figure GetCharacter(int id) const;
     const std::map<int, Figure>& GetCharacters() const { return mCharacters; }
     engine::Ref<DressRoomPopupManager> GetPopupManager() const { return mPopupManager; }
+    engine::Ref<SummonManager> GetSummonManager() const { return mSummonManager; }
     int currentCharacterId() const { return mCharacterId; }
     /// Draws a character in what it has on.
     engine::Task<> CharDressSetting(int id);
@@ -109,6 +111,7 @@ private:
     engine::Ref<classic::Background> background;
     engine::Ref<CharacterSnap> mCharacterSnap;
     engine::Ref<ClosetManager> mClosetManager;
+    engine::Ref<SummonManager> mSummonManager;
     engine::Ref<engine::Animation> mMoveAni;
     engine::Ref<engine::Object> mMenu;
     engine::Ref<ui::SpriteOnOffChange> mBtnMenuIcon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/scene/popup_manager.h"
@@ -38,6 +39,10 @@ public:
     void SetPopupSpecialStorySuggestion(bool shown);
     void ShowAlbum();
     void ShowSnsEvent();
+    /// The invitation list of a summoner, and the popup that says why one cannot come yet
+    /// (invite/pop_char_summon.cpp, invite/pop_summon_fail.cpp).
+    void OpenSummon(int summonerId, std::function<void(int invited, bool holds)> answer);
+    void OpenSummonFail(int summonerId, int invited, std::function<void(int invited)> answer);
 
 private:
     engine::Ref<PopupProgress> mPopupProgress;

@@ -272,10 +272,8 @@ void Dressroom::AfterEquip(bool putOn) {
     if (const auto container = mCloset.closetContainer()) container->ResetCurrentContainers();
     if (!putOn) return;
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::weartheclothes);
-    if (!IsClassicTitle()) {
-        NotBuilt("CharSummonDress");
-        if (mScene) mScene->ClosetSpeech();
-    }
+    CharSummonDress();
+    if (!IsClassicTitle() && mScene) mScene->ClosetSpeech();
     if (mPsWear) {
         if (const Scene::Figure figure = mScene ? mScene->currentCharacter() : nullptr)
             PlaceWearEffect(*mPsWear, *figure);
@@ -319,7 +317,7 @@ Task<> Dressroom::TakeEverythingOff() {
     mCloset.previewDresses().clear();
     if (const auto container = mCloset.closetContainer()) container->ResetCurrentContainers();
     mCloset.SetRecentDressRoomData(nullptr);
-    if (!IsClassicTitle()) NotBuilt("CharSummonDress");
+    CharSummonDress();
 }
 
 // ---- Buying

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/content/invitations.h"
 #include "standin/server/content/side_stories.h"
 #include "standin/server/content/speech_lines.h"
 #include "standin/server/crypto.h"
@@ -434,6 +435,7 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) {
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),
                 publish("CHARACTER_SPEECH", SpeechRecords(title, mLanguage)),
+                publish("CHARACTER_INVATE", InvitationRecords(title, mLanguage)),
                 publish("SCENARIO_SUB", SideStoryRecords(title, mLanguage, addText)),
             })};
 }
@@ -509,6 +511,10 @@ Json DataFiles::TitleRecord(const Title& title) {
         popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
     }
     record["TITLE_POPUP_INFO"] = std::move(popups);
+    // Only a title that has invitations has a line for their list.
+    if (const Wording tip = InvitationTip(title); !tip.english.empty()) {
+        record["localization_invite_tip"] = text("invite_tip", tip);
+    }
     return record;
 }
 

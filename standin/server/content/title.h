@@ -173,6 +173,8 @@ struct Title {
     Json speech = Json::array();
     /// Its side stories, as written in title.json.
     Json sideStories = Json::array();
+    /// Who may invite whom on its home, as written in title.json.
+    Json invitations = Json::object();
 };
 
 }  // namespace quillmere::standin

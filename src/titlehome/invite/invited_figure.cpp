@@ -1,0 +1,174 @@
+#include "titlehome/invite/invited_figure.h"
+
+#include "engine/anim/tween.h"
+#include "engine/scene/task.h"
+#include "session/closet_state.h"
+#include "session/store.h"
+#include "story/action/characters/data_character.h"
+#include "story/classic/stage/character_graphic.h"
+
+namespace quillmere::titlehome {
+
+using namespace engine;
+using classic::CharacterBase;
+using session::Store;
+
+namespace {
+
+Vec2 At(float x, const Object& object) {
+    return {x, object.GetTransform().LocalPosition().y};
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> InvitedFigure::MainsOf(SummonHost& host) const {
+    std::vector<Ref<Object>> mains;
+    const Ref<Object> figure = host.FigureObject(mSummonerCharId);
+    if (!figure) return mains;
+    const Object* invited = mSummonChar ? &mSummonChar->GetObject() : nullptr;
+    for (int i = 0; i < figure->ChildCount(); ++i) {
+        const Ref<Object> child = figure->Child(i);
+        if (child.Get() != invited) mains.push_back(child);
+    }
+    return mains;
+}
+
+bool InvitedFigure::Place(SummonHost& host, int invited, int depth, int distance) {
+    const int current = host.SummonerId();
+    if (mSummonChar && current == mSummonerCharId && invited == mSummonCharId) return false;
+    if (mSummonDelete) return false;
+    mDepth = depth;
+    mDistance = static_cast<float>(distance);
+    if (mSummonChar) {
+        if (mSummonerCharId != current) {
+            ResetPositions(host);
+            Destroy(host);
+        } else {
+            mSummonDelete = true;
+            host.SummonOwner().StartTask(Change(host, invited));
+            return true;
+        }
+    }
+    Bring(host, invited);
+    return true;
+}
+
+void InvitedFigure::Bring(SummonHost& host, int invited) {
+    const int summoner = host.SummonerId();
+    const Ref<Object> summonerFigure = host.FigureObject(summoner);
+    if (!summonerFigure) return;
+    const auto copy = host.CopyFigure(*summonerFigure, invited);
+    if (!copy) return;
+    mSummonerCharId = summoner;
+    mSummonCharId = invited;
+    mSummonChar = copy;
+    // The first child is drawn first, behind the summoner's own figure.
+    if (mDepth != 0) copy->GetObject().SetAsFirstSibling();
+    Animate(host, true);
+}
+
+void InvitedFigure::Animate(SummonHost& host, bool start) {
+    if (!mSummonChar) return;
+    const std::vector<Ref<Object>> mains = MainsOf(host);
+    const float d = mDistance;
+    Component& owner = host.SummonOwner();
+    if (start) {
+        if (!mains.empty() && mains.front()->GetTransform().LocalPosition().x == 0) {
+            for (const auto& main : mains) TweenLocalPosition(main, At(-d, *main), mTiming.slide);
+        }
+        Object& copy = mSummonChar->GetObject();
+        copy.GetTransform().SetLocalPosition(Vec2(d, 0));
+        mSummonChar->SetAlpha(0);
+        DelayedCall(owner, mTiming.appearDelay, [this, &host] { Appear(host); });
+        if (mTiming.appearedDelay >= 0) {
+            DelayedCall(owner, mTiming.appearedDelay, [&host] { host.Appeared(); });
+        }
+        return;
+    }
+    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.slide);
+    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.slide);
+    mSummonChar->Fade(0, mTiming.slide);
+    DelayedCall(owner, mTiming.slide, [this, &host, leaving = mSummonChar] {
+        // Another invitation may have come in the meantime.
+        if (mSummonChar != leaving) return;
+        Destroy(host);
+        host.SpeakAlone();
+    });
+}
+
+void InvitedFigure::Appear(SummonHost& host) {
+    if (!mSummonChar) return;
+    mSummonChar->GetObject().SetActive(true);
+    mSummonChar->Fade(1, mTiming.fade);
+    host.Greet(mSummonCharId, mSummonChar->GetObject());
+}
+
+Task<> InvitedFigure::Change(SummonHost& host, int invited) {
+    if (mSummonChar && mSummonChar->GetObject().GetTransform().LocalPosition().x == mDistance) {
+        TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * mDistance, 0), kChangeSeconds);
+        mSummonChar->Fade(0, kChangeSeconds);
+        co_await Seconds(kChangeSeconds);
+    }
+    Destroy(host);
+    co_await Seconds(0.01);
+    Bring(host, invited);
+    mSummonDelete = false;
+}
+
+void InvitedFigure::Redress(SummonHost& host) {
+    if (mSummonChar) host.DressFigure(*mSummonChar, mSummonCharId);
+}
+
+void InvitedFigure::Reset(SummonHost& host) {
+    for (const auto& main : MainsOf(host)) {
+        KillTweens(main);
+        main->GetTransform().SetLocalPosition(At(0, *main));
+    }
+    Destroy(host);
+}
+
+void InvitedFigure::Destroy(SummonHost& host) {
+    if (!mSummonChar) return;
+    KillTweens(mSummonChar->GetObject());
+    mSummonChar->GetObject().Destroy();
+    mSummonChar = nullptr;
+    mSummonCharId = 0;
+    host.ForgetInvitedSpeech();
+}
+
+void InvitedFigure::ResetPositions(SummonHost& host) const {
+    for (const Ref<Object>& figure : host.FigureObjects()) {
+        if (!figure) continue;
+        for (int i = 0; i < figure->ChildCount(); ++i) {
+            const Ref<Object> child = figure->Child(i);
+            KillTweens(child);
+            child->GetTransform().SetLocalPosition(At(0, *child));
+        }
+    }
+}
+
+void InvitedFigure::Closet(SummonHost& host, bool waitingRoom) {
+    if (!mSummonChar) return;
+    for (const auto& main : MainsOf(host)) {
+        KillTweens(main);
+        main->GetTransform().SetLocalPosition(At(waitingRoom ? -mDistance : 0, *main));
+    }
+    mSummonChar->GetObject().SetActive(waitingRoom);
+}
+
+Task<> DressAsEquipped(Ref<classic::CharacterGraphic> figure, int id) {
+    if (!figure) co_return;
+    figure->Init(action::Data_Character::Instance().GetCharacterData(id), true);
+    std::vector<std::shared_ptr<records::DressItemData>> dresses;
+    if (const auto character = Store().userData()->GetUserTitleCharacterData(id)) {
+        for (const std::int64_t tid : character->slots()) {
+            dresses.push_back(Store().Closet().GetDressItemData(tid));
+        }
+    }
+    const Future<bool> repacked;
+    figure->SetDresses(true, [repacked] { repacked.Set(true); }, dresses);
+    co_await repacked;
+    if (figure) figure->SetAnimation(0, "action_1", true);
+}
+
+}  // namespace quillmere::titlehome

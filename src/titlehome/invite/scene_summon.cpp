@@ -1,0 +1,121 @@
+// The reactive stage's share of an invitation: the copy of the invited figure beside the current
+// one, dressed and greeting.
+
+#include "engine/anim/animation.h"
+#include "engine/base/format.h"
+#include "session/store.h"
+#include "story/classic/stage/character.h"
+#include "story/classic/stage/character_graphic.h"
+#include "story/tables/characters/character_table_manager.h"
+#include "titlehome/scene.h"
+#include "titlehome/speech/speech_control_manager.h"
+
+namespace quillmere::titlehome {
+
+using namespace engine;
+using classic::CharacterBase;
+
+namespace {
+
+/// How much lower than on a figure alone the invited figure's bubble stands.
+constexpr float kBubbleDrop = 120;
+
+}  // namespace
+
+bool Scene::CharSummonCheck(int invited, int depth, int distance) {
+    return mSummon.Place(*this, invited, depth, distance);
+}
+
+void Scene::CharSummonDressChange() {
+    mSummon.Redress(*this);
+}
+
+void Scene::SummonAnimation(bool start) {
+    mSummon.Animate(*this, start);
+}
+
+void Scene::SummonReset() {
+    mSummon.Reset(*this);
+}
+
+void Scene::SummonDestroy() {
+    mSummon.Destroy(*this);
+}
+
+void Scene::CharPostionReset() {
+    mSummon.ResetPositions(*this);
+}
+
+void Scene::SummonSpeech() {
+    if (const auto figure = mSummon.figure()) Greet(mSummon.invitedId(), figure->GetObject());
+}
+
+Ref<Object> Scene::FigureObject(int id) const {
+    const Figure figure = GetCharacter(id);
+    return figure ? &figure->GetObject() : nullptr;
+}
+
+std::vector<Ref<Object>> Scene::FigureObjects() const {
+    std::vector<Ref<Object>> objects;
+    for (const auto& [id, figure] : mCharacters) {
+        if (figure) objects.emplace_back(&figure->GetObject());
+    }
+    return objects;
+}
+
+Ref<CharacterBase> Scene::CopyFigure(Object& summoner, int invited) {
+    mOrgCharacter->SetActive(false);
+    mOrgCharacterLegacy->SetActive(false);
+    const bool classic = IsClassicTitle();
+    const Object& original =
+        classic ? mOrgCharacterLegacy->GetObject() : mOrgCharacter->GetObject();
+    const Ref<Object> copy = original.Clone(&summoner);
+    copy->SetName(Format("Summon_{0}", invited));
+    copy->SetActive(false);
+    // The entrance places it; the stage's own clip would pull it back to the summoner.
+    if (const auto clip = copy->GetComponent<Animation>()) clip->SetEnabled(false);
+    if (const Ref<Object> button = ProcressivityButton(*copy)) button->SetActive(false);
+    // Standing on the right, the invited figure speaks towards its summoner, and below the
+    // title's name.
+    if (const Ref<Object> bubble = copy->Find("SkeletonGraphic/Speech")) {
+        const Vec2 place = bubble->GetTransform().LocalPosition();
+        bubble->GetTransform().SetLocalPosition(Vec2(-place.x, place.y - kBubbleDrop));
+    }
+    // Within its summoner, whose scale it shares.
+    const Figure summonerFigure = GetCharacter(mCharacterId);
+    const float scale = classic ? ScaleOf(invited) / ScaleOf(mCharacterId) : 1;
+    copy->GetTransform().SetLocalScale(Vec2(summonerFigure ? scale : 1));
+    copy->GetTransform().SetLocalPosition(Vec2(0));
+    const auto figure = copy->GetComponent<CharacterBase>();
+    if (!figure) return nullptr;
+    figure->SetId(invited);
+    DressFigure(*figure, invited);
+    return figure;
+}
+
+void Scene::DressFigure(CharacterBase& copy, int invited) {
+    if (auto* parts = dynamic_cast<classic::Character*>(&copy)) {
+        const auto costume =
+            tables::CharacterTableManager::Instance().GetCurrentCostumeInfo(invited);
+        parts->NewCharacter(invited, costume, Vec2(0), 1, false);
+    } else if (auto* skeleton = dynamic_cast<classic::CharacterGraphic*>(&copy)) {
+        StartTask(DressAsEquipped(skeleton, invited));
+    }
+}
+
+void Scene::Greet(int invited, Object& copy) {
+    // Sprite-part figures do not speak.
+    if (IsClassicTitle() || !mSpeechControl) return;
+    mSpeechControl->SpeechSummon(invited,
+                                 copy.GetComponentInChildren<PreCharSpeech>(Inactive::Include));
+}
+
+void Scene::SpeakAlone() {
+    if (!IsClassicTitle()) SpeechSingle();
+}
+
+void Scene::ForgetInvitedSpeech() {
+    if (mSpeechControl) mSpeechControl->SummonDelete();
+}
+
+}  // namespace quillmere::titlehome

@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include "core/prefs/prefs.h"
+#include "engine/canvas/button.h"
+#include "lobby/title/title_start_manager.h"
+#include "records/content/chapter_data.h"
+#include "records/content/character_data.h"
+#include "records/content/title_data.h"
+#include "session/store.h"
+#include "support/screens/launch.h"
+#include "titlehome/dressroom.h"
+#include "titlehome/invite/pop_char_summon.h"
+#include "titlehome/invite/popup_invitation.h"
+#include "titlehome/invite/summon_rule.h"
+#include "titlehome/reset/popup_reset_scenario.h"
+#include "titlehome/scene.h"
+
+namespace quillmere::titlehome {
+namespace {
+
+using engine::FindComponent;
+using records::CharacterInvateData;
+using session::Store;
+using test::Shows;
+
+constexpr int kStarfallCourier = 5;
+constexpr int kWren = 1;
+constexpr int kCael = 102;
+
+CharacterInvateData Rule(int chapter, int value = 0, int max = 100) {
+    CharacterInvateData rule;
+    rule.summoner = kWren;
+    rule.summon = kCael;
+    rule.invate_condition = chapter;
+    rule.trigger_value = value;
+    rule.factor_group_value_max = max;
+    return rule;
+}
+
+TEST(InvitationRule, HoldsAndShowsItsShareByItsCondition) {
+    const struct {
+        CharacterInvateData rule;
+        int highest, factors;
+        bool holds;
+        int shown, target;
+    } cases[] = {
+        {Rule(5), 4, 0, true, 100, 100},  // a chapter rule holds below its chapter
+        {Rule(5), 2, 0, true, 50, 100},
+        {Rule(5), 5, 0, false, 100, 100},
+        {Rule(0, 30), 0, 12, false, 12, 30},  // a factor rule once the factors reach it
+        {Rule(0, 30), 0, 30, true, 30, 30},
+        {Rule(0, 30, 200), 0, 100, true, 15, 15},
+        {Rule(0, 0), 0, 50, false, 100, 100},  // a rule that asks for nothing never holds
+        // Shares that cannot be reckoned show the target of a chapter rule, and 0 otherwise.
+        {Rule(1), 0, 0, true, 100, 100},
+        {Rule(1), 3, 0, false, 100, 100},
+        {Rule(0, 30, 0), 0, 40, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "chapter " << c.rule.invate_condition << " value " << c.rule.trigger_value
+                     << " at " << c.highest << ", " << c.factors);
+        EXPECT_EQ(SummonHolds(c.rule, c.highest, c.factors), c.holds);
+        const SummonProgress progress = ProgressOf(c.rule, c.highest, c.factors);
+        EXPECT_EQ(progress.shown, c.shown);
+        EXPECT_EQ(progress.target, c.target);
+    }
+}
+
+TEST(InvitationRule, ADigitTextReadsAsItsDigits) {
+    EXPECT_EQ(DigitsOf("12/30"), 1230);
+    EXPECT_EQ(DigitsOf("Episode 7"), 7);
+    EXPECT_EQ(DigitsOf("none"), -1);
+    EXPECT_EQ(DigitsOf(""), -1);
+}
+
+/// On the home of Starfall Courier, where Wren may invite Cael while the story is young.
+class InvitationTest : public testing::Test {
+protected:
+    InvitationTest() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+        lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
+                                                          Enums::MoveType::Closet);
+        const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
+        mGame.WaitUntil([&] { return Shows(download) || test::IsOnScene("Scene_DressRoom"); },
+                        "the home");
+        if (Shows(download)) mGame.Tap(download);
+        test::AwaitScene(mGame, "Scene_DressRoom");
+        mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
+        mGame.RunFor(1.5f);
+    }
+
+    static Dressroom& Home() { return *FindComponent<Dressroom>(); }
+    static Scene& Stage() { return *FindComponent<Scene>(); }
+    static void SetHighestChapter(int chapter) {
+        Store().currentTitleData()->playMaxChapter = chapter;
+    }
+    /// Wren's rules, in their order.
+    static void SetRules(std::vector<CharacterInvateData> rules) {
+        records::List<CharacterInvateData> list;
+        int order = 0;
+        for (auto& rule : rules) {
+            rule.order = ++order;
+            list.push_back(std::make_shared<CharacterInvateData>(std::move(rule)));
+        }
+        Store().SetSummonData(std::move(list));
+    }
+    void Invite(int invited) {
+        Home().CharSummon(invited, true);
+        mGame.RunFor(1);
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = "en";
+        return options;
+    }()};
+};
+
+TEST_F(InvitationTest, AnInvitationStandsAndIsKeptWhileItsRuleHolds) {
+    SetHighestChapter(1);
+    Invite(kCael);
+    ASSERT_TRUE(Stage().invitation().figure());
+    EXPECT_EQ(Stage().invitation().invitedId(), kCael);
+    EXPECT_EQ(SavedSummon(kWren), kCael);
+    EXPECT_FALSE(Stage().CharSummonCheck(kCael, 0, 190)) << "that pair already stands";
+
+    Home().CurrentCharacter(kCael);
+    Home().CurrentCharacter(kWren);
+    mGame.RunFor(1);
+    EXPECT_EQ(Stage().invitation().invitedId(), kCael);
+    EXPECT_EQ(SavedSummon(kWren), kCael);
+
+    // Once the story has moved past the rule's chapter, the next check forgets it.
+    SetHighestChapter(3);
+    Home().CurrentCharacter(kWren);
+    mGame.RunFor(1);
+    EXPECT_FALSE(Stage().invitation().figure());
+    EXPECT_EQ(SavedSummon(kWren), -1);
+}
+
+TEST_F(InvitationTest, AnInvitationWhoseRuleHasGoneIsForgottenWithoutAPopup) {
+    SaveSummon(kWren, 77);
+    Home().CurrentCharacter(kWren);
+    mGame.RunFor(1);
+    EXPECT_EQ(SavedSummon(kWren), -1);
+    EXPECT_FALSE(Shows({"Popup_SummonFail"}));
+
+    Home().OpenSummonFail(77);
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(Shows({"Popup_SummonFail"}));
+}
+
+TEST_F(InvitationTest, SendingBackForgetsTheInvitationsOfEveryCharacter) {
+    SetHighestChapter(1);
+    Invite(kCael);
+    SaveSummon(kCael, kWren);
+    Home().CharSummon(-1, false);
+    mGame.RunFor(1);
+    EXPECT_FALSE(Stage().invitation().figure());
+    EXPECT_EQ(SavedSummon(kWren), -1);
+    EXPECT_EQ(SavedSummon(kCael), -1);
+}
+
+TEST_F(InvitationTest, AnInvitationWhileAChangePlaysIsRefusedAndNotKept) {
+    CharacterInvateData again = Rule(3);
+    again.summon = kWren;
+    SetRules({Rule(3), again});
+    SetHighestChapter(1);
+    Invite(kCael);
+
+    Home().CharSummon(kWren, true);
+    EXPECT_EQ(SavedSummon(kWren), kWren);
+    EXPECT_TRUE(Stage().invitation().changing());
+    Home().CharSummon(kCael, true);
+    EXPECT_EQ(SavedSummon(kWren), kWren) << "the refused one is not kept";
+    mGame.RunFor(1);
+    EXPECT_FALSE(Stage().invitation().changing());
+    EXPECT_EQ(Stage().invitation().invitedId(), kWren);
+}
+
+TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
+    CharacterInvateData factors = Rule(0, 30);
+    factors.summon = kWren;
+    SetRules({Rule(5), factors});
+    SetHighestChapter(2);
+    Home().OpenSummon();
+    mGame.RunFor(0.5f);
+    const auto list = FindComponent<PopCharSummon>();
+    ASSERT_TRUE(list);
+    auto rows = list->rows();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0]->progressText(), "<color=#e578e5>50</color><color=#c7bec7>/100%</color>");
+    EXPECT_EQ(rows[1]->progressText(), "<color=#e578e5>0</color><color=#c7bec7>/30%</color>");
+
+    // The factor rule is not met: its invitation opens the refusal, and keeps nothing.
+    rows[1]->inviteButton()->onClick.Invoke();
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(Shows({"Popup_SummonFail"}));
+    EXPECT_FALSE(Shows({"Popup_CharSummon"}));
+    EXPECT_EQ(SavedSummon(kWren), -1);
+
+    Invite(kCael);
+    Home().OpenSummon();
+    mGame.RunFor(0.5f);
+    rows = list->rows();
+    EXPECT_FALSE(rows[0]->inviteButton()->GetObject().IsActiveSelf());
+    EXPECT_TRUE(rows[0]->sendButton()->GetObject().IsActiveSelf());
+    EXPECT_TRUE(rows[1]->inviteButton()->GetObject().IsActiveSelf());
+}
+
+TEST_F(InvitationTest, TheRefusalShowsTheButtonsThatItsRuleNames) {
+    const struct {
+        int type;
+        bool buttons, dress, date;
+    } cases[] = {{0, false, false, false},
+                 {1, true, true, false},
+                 {2, true, false, true},
+                 {3, true, true, true},
+                 {4, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CharacterInvateData rule = Rule(0, 30);
+        rule.invate_fail_btn_type = c.type;
+        SetRules({rule});
+        Home().OpenSummonFail(kCael);
+        mGame.RunFor(0.3f);
+        EXPECT_EQ(Shows({"Popup_SummonFail//Buttons"}), c.buttons);
+        EXPECT_EQ(Shows({"Popup_SummonFail//DressBtn"}), c.dress);
+        EXPECT_EQ(Shows({"Popup_SummonFail//DateBtn"}), c.date);
+    }
+}
+
+TEST_F(InvitationTest, TheChapterListTakesTheCurrentRouteAndReturnsReplacedRows) {
+    const auto list = Home().Provide<PopupInvitation>();
+    list->Init();
+    ASSERT_EQ(list->count(), static_cast<int>(Store().chapterIndices().size()));
+    const auto first = Store().GetChapterRouteData(1, 0);
+    ASSERT_TRUE(first);
+
+    const auto rowsShown = [&] {
+        int shown = 0;
+        for (const auto& row :
+             engine::FindComponents<ResetScenarioItem>(engine::Inactive::Include)) {
+            const auto parent = row->GetObject().Parent();
+            if (row->GetObject().IsActiveSelf() && parent && parent->Name() == "Rows" &&
+                row->GetComponentInParent<PopupInvitation>())
+                ++shown;
+        }
+        return shown;
+    };
+    const int before = rowsShown();
+    list->AddOrSet(first);
+    EXPECT_EQ(rowsShown(), before) << "the replaced row went back to the pool";
+
+    auto third = std::make_shared<records::ChapterRouteData>(*first);
+    third->seqChapter = 3;
+    list->AddOrSet(third);
+    // The reader's own chapter, the first, is marked by its row; no row carries the key 0.
+    ASSERT_EQ(Store().currentRouteData()->seqChapter, 1);
+    list->SetPlayingPoint(-4);
+    EXPECT_FALSE(list->Get(2)->isPlayingPoint());
+    EXPECT_FALSE(list->Get(3)->isPlayingPoint());
+    list->SetPlayingPoint(5);
+    EXPECT_TRUE(list->Get(2)->isPlayingPoint()) << "5 is kept within the three rows";
+    EXPECT_FALSE(list->Get(3)->isPlayingPoint());
+
+    list->Remove(9);
+    EXPECT_EQ(list->count(), 3);
+    list->Remove(3);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(rowsShown(), before);
+}
+
+}  // namespace
+}  // namespace quillmere::titlehome

@@ -1,0 +1,86 @@
+#include "titlehome/invite/summon_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/prefs/prefs.h"
+#include "lobby/title/title_start_manager.h"
+#include "story/classic/stage/character_base.h"
+#include "support/screens/launch.h"
+#include "titlehome/classic/dress_room_manager.h"
+#include "titlehome/invite/summon_rule.h"
+
+namespace quillmere::titlehome {
+namespace {
+
+using engine::FindComponent;
+using test::Shows;
+
+constexpr int kClockworkWaltz = 6;  // a title of skeletons that the classic manager drives
+constexpr int kWren = 1;
+constexpr int kCael = 102;
+
+/// Starts in the lobby, with Cael kept as Wren's guest in Clockwork Waltz.
+class ClassicInvitationTest : public testing::Test {
+protected:
+    ClassicInvitationTest() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+        core::Prefs::SetInt("Summon_6_1", kCael);
+    }
+
+    DressRoomManager& Enter() {
+        lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                          Enums::MoveType::Closet, {}, false);
+        mGame.WaitUntil(
+            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
+            "the home");
+        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+        test::AwaitScene(mGame, "Scene_DressRoom");
+        DressRoomManager& home = *FindComponent<DressRoomManager>();
+        mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
+        mGame.RunFor(1.5f);
+        return home;
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = "en";
+        return options;
+    }()};
+};
+
+TEST_F(ClassicInvitationTest, AKeptGuestComesBackAndStepsAsideForTheCloset) {
+    DressRoomManager& home = Enter();
+    if (!home.isWaitingRoom()) {
+        home.ClosetMoveAnimation();  // a home opened for its closet
+        mGame.RunFor(1);
+    }
+    SummonManager& invitations = *home.GetSummonManager();
+    ASSERT_EQ(invitations.GetSummonId(), kCael);
+    ASSERT_TRUE(invitations.GetSummonCharacter());
+    const auto& invited = invitations.GetSummonCharacter()->GetObject();
+    const auto summoner = home.GetCharacter(kWren)->GetObject().Find("SkeletonGraphic");
+    const float distance = invitations.invitation().distance();
+    EXPECT_TRUE(invited.IsActiveSelf());
+    EXPECT_FLOAT_EQ(summoner->GetTransform().LocalPosition().x, -distance);
+    EXPECT_FLOAT_EQ(invited.GetTransform().LocalPosition().x, distance);
+
+    home.ClosetMoveAnimation();
+    mGame.RunFor(1);
+    EXPECT_FALSE(invited.IsActiveSelf()) << "the closet shows the summoner alone";
+    EXPECT_FLOAT_EQ(summoner->GetTransform().LocalPosition().x, 0);
+
+    home.ClosetMoveAnimation();
+    mGame.RunFor(1);
+    EXPECT_TRUE(invited.IsActiveSelf());
+    EXPECT_FLOAT_EQ(summoner->GetTransform().LocalPosition().x, -distance) << "as they stood";
+
+    invitations.CharSummon(-1, false);
+    mGame.RunFor(1);
+    EXPECT_FALSE(invitations.GetSummonCharacter());
+    EXPECT_EQ(SavedSummon(kWren), -1);
+}
+
+}  // namespace
+}  // namespace quillmere::titlehome
