@@ -87,10 +87,6 @@ void DressRoomPopupManager::SetPopupSpecialStory(bool shown) {
     popup->SetActive(shown);
 }
 
-void DressRoomPopupManager::SetPopupSpecialStorySuggestion(bool) {
-    NotBuilt("PopupSpecialStorySuggestion");
-}
-
 void DressRoomPopupManager::ShowAlbum() {
     NotBuilt("PopupAlbum");
 }
