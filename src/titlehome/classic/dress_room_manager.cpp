@@ -38,6 +38,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/factor_values.h"
+#include "titlehome/speech/speech_control_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -501,8 +502,12 @@ void DressRoomManager::StateSetting(int id) {
     CharacterInfo();
     if (!isLegacy) {
         SummonCheck();
-        NotBuilt("SpeechInit");
+        if (const auto speech = GetSpeechManager()) speech->SpeechInit(id);
     }
+}
+
+Ref<SpeechControlManager> DressRoomManager::GetSpeechManager() const {
+    return GetComponent<SpeechControlManager>();
 }
 
 float DressRoomManager::FactorRatio(int value, int maxValue) {

@@ -33,6 +33,7 @@ namespace quillmere::titlehome {
 class CharacterSnap;
 class ClosetManager;
 class DressRoomPopupManager;
+class SpeechControlManager;
 
 /// The title home's classic controller: a waiting room where the characters stand side by side,
 /// with the next episode behind its story-ticket gate, and a closet reached by a slide. Whichever
@@ -61,6 +62,8 @@ public:
     Figure GetCharacter(int id) const;
     const std::map<int, Figure>& GetCharacters() const { return mCharacters; }
     engine::Ref<DressRoomPopupManager> GetPopupManager() const { return mPopupManager; }
+    /// The speech bubbles' controller, on the same object.
+    engine::Ref<SpeechControlManager> GetSpeechManager() const;
     int currentCharacterId() const { return mCharacterId; }
     /// Draws a character in what it has on.
     engine::Task<> CharDressSetting(int id);
