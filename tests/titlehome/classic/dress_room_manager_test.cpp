@@ -6,6 +6,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "records/content/chapter_data.h"
 #include "records/content/dress_data.h"
+#include "records/content/title_data.h"
 #include "records/user/character_server_table.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
@@ -114,6 +115,20 @@ TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
         },
         "the home");
     EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
+}
+
+TEST_F(ClassicHomeTest, ASuggestedSideStoryShowsItsSkeletonFigureAndLeadsToTheSideStories) {
+    using PopupInfo = records::TitleData::PopupInfo;
+    Store().GetTitleData(kClockworkWaltz)->title_popup_info = {std::make_shared<PopupInfo>(
+        PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 102})};
+    Enter(kClockworkWaltz);
+    const drive::Target figure{"Popup_SpecialStorySuggestion//SkeletonFigure"};
+    ASSERT_TRUE(Shows(figure));
+    EXPECT_FALSE(Shows({"Popup_SpecialStorySuggestion//SpriteFigure"}));
+    mGame.Tap({"Popup_SpecialStorySuggestion//btnGo"});
+    mGame.RunFor(1);
+    EXPECT_FALSE(Shows(figure));
+    EXPECT_TRUE(Shows({"Popup_SpecialStory"}));
 }
 
 TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
