@@ -11,9 +11,11 @@ constexpr const char* kEnd = R"(<Root><ScriptTable ActionType="G002"/></Root>)";
 constexpr const char* kTalesTitle = R"({
   "id": 9, "engine": "classic", "released": "2020-01-01", "name": "Tales", "tagline": "t",
   "summary": "s", "cast": [{"id": 1, "hero": true, "first_name": "Ann"}],
+  "features": ["side_stories"],
   "chapters": [{"title": "One", "summary": "s"}], "illustrations": ["Pic"],
   "side_stories": [
     {"chapter": 101, "category": 1, "order": 1, "price": 30, "sale": 15, "title": "Logbook",
+     "suggest": {"chapter": 1, "character": 1, "comment": {"en": "Read it", "ko": "읽어 봐"}},
      "summary": {"en": "Twenty years", "ko": "스무 해"}},
     {"chapter": 102, "category": 1, "order": 2, "price": 0, "title": "Sugar"}]
 })";
@@ -131,6 +133,23 @@ TEST_F(ServerSideStories, AChoiceOfASideChapterLeadsOnlyWhereItsScriptOffers) {
     EXPECT_EQ(answer["choice"], second);
     EXPECT_EQ(Ask("usergame/choice", Side(kLogbook, {{"action_type", "VIEW"}}))["choice"], second);
     EXPECT_EQ(mServer->Gems(), 0);
+}
+
+TEST_F(ServerSideStories, TheTitleNamesTheChapterAndCharacterOfASuggestion) {
+    const Json datas = Ask("game/check_resource_version", {{"language", 2}});
+    Json titles;
+    for (const Json& file : datas.at("json_file")) {
+        if (file.at("filename") == "title_data_en.json") titles = Download(file)["resource"];
+    }
+    Json popups;
+    for (const Json& title : titles) {
+        if (title["seq_title"] == kTales) popups = title["TITLE_POPUP_INFO"];
+    }
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]["seq_chapter"], 1);
+    EXPECT_EQ(popups[0]["special_story_popup"], 1);
+    EXPECT_EQ(popups[0]["seq_character"], 1);
+    EXPECT_EQ(popups[0]["localization_comment"], "title_9_side_101_suggest");
 }
 
 TEST_F(ServerSideStories, TheHomeFileListsThemWithTheirTexts) {
