@@ -189,6 +189,25 @@ TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
     EXPECT_TRUE(home.TicketCheck());
 }
 
+TEST_F(ClassicHomeTest, ASkeletonFigureRemarksOnACostumeThatItPutsOn) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(0.5);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    constexpr std::int64_t kSkySkirt = 10132;  // given to Wren, and not worn; in the second tab
+    closet.OnClick_Category(2, nullptr);
+    mGame.RunFor(0.5);
+    const auto skirt = Item(kSkySkirt);
+    ASSERT_TRUE(skirt);
+    const drive::Target remark{"Nobody will recognise me in this. Not even me.", true};
+    EXPECT_FALSE(Shows(remark));
+
+    closet.ChoiceDress(*skirt, true);
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    EXPECT_TRUE(skirt->GetDressData()->isEquipped());
+    EXPECT_TRUE(Shows(remark));
+}
+
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     Enter(kFirstSnowSupper).ClosetMoveAnimation();
     mGame.RunFor(0.5);
