@@ -7,10 +7,6 @@ namespace quillmere::titlehome {
 
 using engine::NotBuilt;
 
-void Dressroom::OpenSpecialStorySuggestion() {
-    NotBuilt("PopupSpecialStorySuggestion");
-}
-
 void Dressroom::OpenAlbum() {
     NotBuilt("PopupAlbum");
 }

@@ -69,8 +69,10 @@ protected:
         mGame.RunFor(1.5f);
     }
     void Leave() {
-        // A title that the shop has packages for offers them over its home.
-        if (Shows({"Popup_TitlePackage"})) {
+        // A title that the shop has packages for offers them over its home, and one may suggest
+        // a side story.
+        for (const char* popup : {"Popup_TitlePackage", "Popup_SpecialStorySuggestion"}) {
+            if (!Shows({popup})) continue;
             mGame.Back();
             mGame.RunFor(0.5f);
         }
@@ -232,10 +234,10 @@ TEST_F(DressroomTest, ASideStoryIsSuggestedOnTheFirstVisitOnly) {
         PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 2})};
     Enter(kLanternHouse);
     EXPECT_TRUE(core::Prefs::GetBool("1_1_2_special_story_popup", false));
+    EXPECT_TRUE(Shows({"Popup_SpecialStorySuggestion"}));
     Leave();
     Enter(kLanternHouse);
-    EXPECT_THAT(mGame.Log(),
-                testing::Contains(testing::HasSubstr("PopupSpecialStorySuggestion")).Times(1));
+    EXPECT_FALSE(Shows({"Popup_SpecialStorySuggestion"}));
 }
 
 TEST_F(DressroomTest, AnUnreleasedEpisodeShowsItsDateInPlaceOfTheButton) {

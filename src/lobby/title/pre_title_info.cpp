@@ -1,7 +1,6 @@
 #include "lobby/title/pre_title_info.h"
 
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/schema.h"
@@ -39,7 +38,7 @@ void PreTitleInfo::OnEnable() {
 
 void PreTitleInfo::OnDisable() {
     UILayer::OnDisable();
-    if (mPopSpecialStory) NotBuilt("PopSpecialStory");
+    if (mPopSpecialStory) hidden.Invoke();
 }
 
 void PreTitleInfo::InfoSetting(std::string_view buttonName) {

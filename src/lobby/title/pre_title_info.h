@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/scene/ui_layer.h"
+#include "engine/base/event.h"
 
 namespace quillmere::engine {
 class ScrollView;
@@ -19,6 +20,9 @@ public:
     /// "Button_intro" gives the introduction, and any other name the instructions.
     void InfoSetting(std::string_view buttonName);
     void OnClick() { CallBackEndLayer(); }
+
+    /// Raised when the panel is hidden, for the popup named by `mPopSpecialStory` that shows it.
+    engine::Event<> hidden;
 
 private:
     void OnEnable() override;

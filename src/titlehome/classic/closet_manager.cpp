@@ -32,6 +32,7 @@
 #include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/invite/summon_manager.h"
+#include "titlehome/speech/speech_control_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
@@ -529,7 +530,8 @@ Task<> ClosetManager::EquipDress() {
     if (answer.IsAbandoned()) co_return;
     if (!answer) co_return EquipFailed(equipped, answer);
     if (!equipped) {
-        NotBuilt("SpeechCloset");
+        if (const auto speech = mDressRoomManager ? mDressRoomManager->GetSpeechManager() : nullptr)
+            speech->SpeechCloset();
         if (const auto invitations =
                 mDressRoomManager ? mDressRoomManager->GetSummonManager() : nullptr)
             invitations->CharSummonDressChange();

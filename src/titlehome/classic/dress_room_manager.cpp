@@ -39,6 +39,7 @@
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/invite/summon_manager.h"
+#include "titlehome/speech/speech_control_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -503,8 +504,12 @@ void DressRoomManager::StateSetting(int id) {
     CharacterInfo();
     if (!isLegacy) {
         SummonCheck();
-        NotBuilt("SpeechInit");
+        if (const auto speech = GetSpeechManager()) speech->SpeechInit(id);
     }
+}
+
+Ref<SpeechControlManager> DressRoomManager::GetSpeechManager() const {
+    return GetComponent<SpeechControlManager>();
 }
 
 float DressRoomManager::FactorRatio(int value, int maxValue) {

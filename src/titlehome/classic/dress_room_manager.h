@@ -34,6 +34,7 @@ class CharacterSnap;
 class ClosetManager;
 class DressRoomPopupManager;
 class SummonManager;
+class SpeechControlManager;
 
 /// The title home's classic controller: a waiting room where the characters stand side by side,
 /// with the next episode behind its story-ticket gate, and a closet reached by a slide. Whichever
@@ -63,6 +64,8 @@ public:
     const std::map<int, Figure>& GetCharacters() const { return mCharacters; }
     engine::Ref<DressRoomPopupManager> GetPopupManager() const { return mPopupManager; }
     engine::Ref<SummonManager> GetSummonManager() const { return mSummonManager; }
+    /// The speech bubbles' controller, on the same object.
+    engine::Ref<SpeechControlManager> GetSpeechManager() const;
     int currentCharacterId() const { return mCharacterId; }
     /// Draws a character in what it has on.
     engine::Task<> CharDressSetting(int id);

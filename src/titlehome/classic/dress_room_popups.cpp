@@ -88,10 +88,6 @@ void DressRoomPopupManager::SetPopupSpecialStory(bool shown) {
     popup->SetActive(shown);
 }
 
-void DressRoomPopupManager::SetPopupSpecialStorySuggestion(bool) {
-    NotBuilt("PopupSpecialStorySuggestion");
-}
-
 void DressRoomPopupManager::ShowAlbum() {
     NotBuilt("PopupAlbum");
 }

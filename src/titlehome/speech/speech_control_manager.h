@@ -17,6 +17,8 @@ struct CharacterSpeechData;
 
 namespace quillmere::titlehome {
 
+class DressRoomManager;
+
 using SpeechLine = std::shared_ptr<records::CharacterSpeechData>;
 
 /// The speech bubble that a figure carries: it shows a line, chosen by the character's factors,
@@ -78,6 +80,13 @@ public:
     void SpeechCloset();
     void SummonDelete();
 
+    // ---- The classic home, whose manager stands on the same object.
+
+    /// A series for the classic home's figure of `id`: a couple when an invited figure stands
+    /// beside its own skeleton, else a single.
+    void SpeechInit(int id);
+    void SpeechSingle();
+
     bool speaking() const { return mSpeech; }
     std::int64_t lastTid() const { return mTid; }
     engine::Ref<PreCharSpeech> playing() const { return PlayCharSpeech; }
@@ -85,6 +94,7 @@ public:
 private:
     void OnUpdate() override;
     void Advance(float ms);
+    engine::Ref<engine::Object> ClassicFigure(int id) const;
 
     engine::Ref<PreCharSpeech> MainCharSpeech;
     engine::Ref<PreCharSpeech> SummonCharSpeech;

@@ -78,6 +78,9 @@ Json JumpToChapter(Call& call, const Title& title, Progress& progress) {
 }
 
 Json StartChapter(Call& call) {
+    if (IsSideStoryRequest(call)) {
+        return StartSideChapter(call);
+    }
     const Title& title = call.RequestedTitle();
     Progress& progress = call.ProgressIn(title);
     if (call.OptionalText("play_type") == "JUMP") {
@@ -206,6 +209,9 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
 
 template <Payment kPayment>
 Json Choose(Call& call) {
+    if (IsSideStoryRequest(call)) {
+        return ChooseInSideChapter(call, kPayment == Payment::Agreed);
+    }
     const Title& title = call.RequestedTitle();
     Progress& progress = RunningChapter(call, title);
     Json datas = Json::object();
@@ -273,6 +279,9 @@ void MoveOn(const Title& title, const std::string& endType, Progress& progress) 
 }
 
 Json EndChapter(Call& call) {
+    if (IsSideStoryRequest(call)) {
+        return EndSideChapter(call);
+    }
     const Title& title = call.RequestedTitle();
     Progress& progress = RunningChapter(call, title);
     const StoryMap& story = call.Story(title);

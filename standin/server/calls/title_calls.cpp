@@ -91,7 +91,8 @@ Json ObtainIllustration(Call& call) {
     const std::string name = call.Text("name");
     Require(std::ranges::count(title.illustrations, name) > 0, Status::NoSuchIllustration);
     Progress& progress = call.ProgressIn(title);
-    Require(progress.InChapter(), Status::NotTheCurrentChapter);
+    Require(IsSideStoryRequest(call) ? ReadsSideChapter(call, title) : progress.InChapter(),
+            Status::NotTheCurrentChapter);
     progress.illustrations.insert(name);
     return Json::object();
 }

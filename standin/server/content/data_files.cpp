@@ -506,9 +506,19 @@ Json DataFiles::TitleRecord(const Title& title) {
         return product.value("seq_title", 0) == title.id &&
                product.value("tab_id", "") == "PACKAGE";
     });
-    Json popups = Json::array();
+    std::map<int, Json> byChapter;
+    if (title.features.contains("side_stories")) {
+        byChapter = SideStorySuggestions(title, [this](std::string id, const Wording& wording) {
+            return AddText(std::move(id), wording);
+        });
+    }
     for (int number = 1; hasPackages && number <= title.ChapterCount(); ++number) {
-        popups.push_back({{"seq_chapter", number}, {"promotion_popup", 1}});
+        byChapter[number]["promotion_popup"] = 1;
+    }
+    Json popups = Json::array();
+    for (auto& [number, popup] : byChapter) {
+        popup["seq_chapter"] = number;
+        popups.push_back(std::move(popup));
     }
     record["TITLE_POPUP_INFO"] = std::move(popups);
     // Only a title that has invitations has a line for their list.

@@ -47,6 +47,22 @@ Json SideStoryRecords(const Title& title, Language, const AddTextFn& addText) {
     return list;
 }
 
+std::map<int, Json> SideStorySuggestions(const Title& title, const AddTextFn& addText) {
+    std::map<int, Json> suggestions;
+    for (const Json& story : title.sideStories) {
+        if (!story.contains("suggest")) continue;
+        const Json& suggest = story.at("suggest");
+        const int chapter = suggest.at("chapter");
+        const std::string comment = addText(
+            fmt::format("title_{}_side_{}_suggest", title.id, story.at("chapter").get<int>()),
+            suggest.at("comment").get<Wording>());
+        suggestions[chapter] = {{"special_story_popup", 1},
+                                {"seq_character", suggest.at("character")},
+                                {"localization_comment", comment}};
+    }
+    return suggestions;
+}
+
 const Json* FindSideStory(const Title& title, int chapter) {
     for (const Json& story : title.sideStories) {
         if (story.value("chapter", 0) == chapter) return &story;

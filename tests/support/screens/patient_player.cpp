@@ -19,6 +19,7 @@ const drive::Target kWaysOn[] = {kGuestSignIn,
                                  {"Interstitial/btnClose"},
                                  {"Buttons/btnYes"},
                                  kQuestionNo,  // A message's only button.
+                                 {"Popup_SpecialStorySuggestion//btnLater"},
                                  {"Popup_Prologue/Safe/Column/btnStart"},
                                  {"StartButtons/btnStart"},
                                  {"btnLeave"}};

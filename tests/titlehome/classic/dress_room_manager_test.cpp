@@ -6,6 +6,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "records/content/chapter_data.h"
 #include "records/content/dress_data.h"
+#include "records/content/title_data.h"
 #include "records/user/character_server_table.h"
 #include "session/closet_state.h"
 #include "session/store.h"
@@ -138,6 +139,20 @@ TEST_F(ClassicHomeTest, SideStoriesThatCouldNotBeFetchedAreAskedForAgainOnAPress
     mGame.WaitUntil([] { return FindComponent<PopupSpecialStory>() != nullptr; },
                     "the side stories");
     EXPECT_EQ(mGame.Server().RequestCount("usergame/side_chapter_info"), asked + 1);
+}
+
+TEST_F(ClassicHomeTest, ASuggestedSideStoryShowsItsSkeletonFigureAndLeadsToTheSideStories) {
+    using PopupInfo = records::TitleData::PopupInfo;
+    Store().GetTitleData(kClockworkWaltz)->title_popup_info = {std::make_shared<PopupInfo>(
+        PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 102})};
+    Enter(kClockworkWaltz);
+    const drive::Target figure{"Popup_SpecialStorySuggestion//SkeletonFigure"};
+    ASSERT_TRUE(Shows(figure));
+    EXPECT_FALSE(Shows({"Popup_SpecialStorySuggestion//SpriteFigure"}));
+    mGame.Tap({"Popup_SpecialStorySuggestion//btnGo"});
+    mGame.RunFor(1);
+    EXPECT_FALSE(Shows(figure));
+    EXPECT_TRUE(Shows({"Popup_SpecialStory"}));
 }
 
 TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
@@ -294,6 +309,25 @@ TEST_F(ClassicHomeTest, OnePressStartsOneEpisodeAndADeclinedDownloadLeavesTheNex
     mGame.WaitUntil([] { return Shows(test::kDownloadNo); }, "the download question again");
     EXPECT_FALSE(home.GetPopupManager()->popupTicketLack());
     EXPECT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 2);
+}
+
+TEST_F(ClassicHomeTest, ASkeletonFigureRemarksOnACostumeThatItPutsOn) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(0.5);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    constexpr std::int64_t kSkySkirt = 10132;  // given to Wren, and not worn; in the second tab
+    closet.OnClick_Category(2, nullptr);
+    mGame.RunFor(0.5);
+    const auto skirt = Item(kSkySkirt);
+    ASSERT_TRUE(skirt);
+    const drive::Target remark{"Nobody will recognise me in this. Not even me.", true};
+    EXPECT_FALSE(Shows(remark));
+
+    closet.ChoiceDress(*skirt, true);
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    EXPECT_TRUE(skirt->GetDressData()->isEquipped());
+    EXPECT_TRUE(Shows(remark));
 }
 
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {

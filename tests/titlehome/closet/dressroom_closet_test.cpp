@@ -53,6 +53,9 @@ protected:
         test::AwaitScene(mGame, "Scene_DressRoom");
         mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
         mGame.RunFor(1.5f);
+        // A reader who comes home in the first chapter is once suggested a side story.
+        const drive::Target later{"Popup_SpecialStorySuggestion/Panel/Box/Buttons/btnLater"};
+        if (Shows(later)) mGame.Tap(later);
         Home().OpenCloset();
         mGame.RunFor(0.5f);
     }
