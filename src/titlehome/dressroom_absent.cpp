@@ -15,10 +15,6 @@ void Dressroom::OpenAlbum() {
     NotBuilt("PopupAlbum");
 }
 
-void Dressroom::OpenCollection() {
-    NotBuilt("Scene_Collection");
-}
-
 void Dressroom::OpenSummon() {
     NotBuilt("PopCharSummon");
 }

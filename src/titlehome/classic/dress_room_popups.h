@@ -37,6 +37,8 @@ public:
     void SetPopupSpecialStory(bool shown);
     void SetPopupSpecialStorySuggestion(bool shown);
     void ShowAlbum();
+    /// The collection, as a panel over the home.
+    void ShowCollection();
     void ShowSnsEvent();
 
 private:
