@@ -11,10 +11,6 @@ void Dressroom::OpenSpecialStorySuggestion() {
     NotBuilt("PopupSpecialStorySuggestion");
 }
 
-void Dressroom::OpenAlbum() {
-    NotBuilt("PopupAlbum");
-}
-
 void Dressroom::OpenSummon() {
     NotBuilt("PopCharSummon");
 }

@@ -91,10 +91,6 @@ void DressRoomPopupManager::SetPopupSpecialStorySuggestion(bool) {
     NotBuilt("PopupSpecialStorySuggestion");
 }
 
-void DressRoomPopupManager::ShowAlbum() {
-    NotBuilt("PopupAlbum");
-}
-
 void DressRoomPopupManager::ShowSnsEvent() {
     NotBuilt("PopupSnsEvent");
 }

@@ -39,6 +39,10 @@ int ChapterVideoGems(const Call& call);
 Json OwnedCollection(Call& call, const Title& title);
 Json CollectionFactorRecords(Call& call, const Title& title);
 
+/// From the album's feature: what a name change costs that is not free, and charging it.
+int RenameGems(const Call& call);
+void ChargeRename(Call& call);
+
 /// From the sales' feature: "event_info_list" of the title information, from the "sales" section.
 Json SaleRecords(const Call& call);
 
