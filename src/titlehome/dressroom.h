@@ -237,6 +237,8 @@ private:
     engine::Ref<engine::Object> mUiRoot;
     core::PopupSlots mPopups;
     engine::Ref<engine::Animator> mAnimator;
+    /// Photo mode's controls, shown while it is on.
+    engine::Ref<engine::Object> mCameraMode;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 
