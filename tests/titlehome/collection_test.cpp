@@ -104,6 +104,10 @@ TEST_F(CollectionTest, TheBoardShowsWhatIsHeldAndTheListEachItemsState) {
     EXPECT_TRUE(Shown("Row_1/btn_Buy")) << "for sale once no longer held";
     EXPECT_FALSE(Shown("Item_1"));
     EXPECT_NE(TextAt("Percent/Value").find(">0<"), std::string::npos);
+
+    mView->OnClick();
+    RunFor(0.2f);
+    EXPECT_FALSE(mView->GetObject().IsActiveSelf()) << "over a home, the back button closes it";
 }
 
 TEST_F(CollectionTest, AnItemNotYetReleasedIsHiddenButCounts) {
