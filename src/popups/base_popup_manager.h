@@ -28,8 +28,7 @@ namespace quillmere::popups {
 /// later, when the popup closes. The back key closes a message box without an answer.
 ///
 /// Each popup is made on first use from the template that it registers beside its class, and
-/// each entry below is written in the source file of its popup's topic. Entries whose popup this
-/// client lacks are in base_popup_manager_absent.cpp.
+/// each entry below is written in the source file of its popup's topic.
 class BasePopupManager final : public core::PopupManager {
 public:
     static void Describe(engine::Schema<BasePopupManager>& s);

@@ -70,6 +70,7 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_FIELD(mExternalCanvas);
     QM_FIELD(mUiRoot);
     QM_FIELD(mAnimator);
+    QM_FIELD(mCameraMode);
     QM_FIELD(mSwipeThreshould);
 
     QM_METHOD(StoreTitle);
@@ -262,6 +263,7 @@ void Dressroom::ShowSideview(std::string name) {
 
 void Dressroom::SetCameraMode(bool on) {
     mAnimator->SetBool("isCameraMode", on);
+    if (mCameraMode) mCameraMode->SetActive(on);
     mScene->ShowProgressOnOff(!on);
 }
 

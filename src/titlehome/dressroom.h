@@ -178,8 +178,7 @@ public:
     }
     engine::Ref<engine::Object> ProvidePopup(const core::PopupEntry& entry);
 
-    // ---- Buttons. Each opens its screen in that screen's own source file; those that this
-    // client lacks are in dressroom_absent.cpp.
+    // ---- Buttons. Each opens its screen in that screen's own source file.
 
     void EscapeLayer();
     void StartGame();
@@ -250,6 +249,8 @@ private:
     engine::Ref<engine::Object> mUiRoot;
     core::PopupSlots mPopups;
     engine::Ref<engine::Animator> mAnimator;
+    /// Photo mode's controls, shown while it is on.
+    engine::Ref<engine::Object> mCameraMode;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 

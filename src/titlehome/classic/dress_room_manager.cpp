@@ -325,7 +325,7 @@ void DressRoomManager::OnClick_Menu(Ref<Object> pressed) {
     } else if (name == "btn_Progress") {
         if (mPopupManager) mPopupManager->SetPopupProgress(true);
     } else if (name == "btn_Collection") {
-        NotBuilt("Scene_Collection");
+        if (mPopupManager) mPopupManager->ShowCollection();
     } else if (name == "btn_Album") {
         if (mPopupManager) mPopupManager->ShowAlbum();
     } else if (name == "btn_Return") {

@@ -88,10 +88,6 @@ void DressRoomPopupManager::SetPopupSpecialStory(bool shown) {
     popup->SetActive(shown);
 }
 
-void DressRoomPopupManager::ShowAlbum() {
-    NotBuilt("PopupAlbum");
-}
-
 void DressRoomPopupManager::ShowSnsEvent() {
     mPopups.Provide<core::UILayer>(&GetObject(), "PopupSnsEvent")->GetObject().SetActive(true);
 }

@@ -38,6 +38,8 @@ public:
     void SetPopupSpecialStory(bool shown);
     void SetPopupSpecialStorySuggestion(bool shown);
     void ShowAlbum();
+    /// The collection, as a panel over the home.
+    void ShowCollection();
     void ShowSnsEvent();
     /// The invitation list of a summoner, and the popup that says why one cannot come yet
     /// (invite/pop_char_summon.cpp, invite/pop_summon_fail.cpp).

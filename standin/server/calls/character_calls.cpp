@@ -48,6 +48,7 @@ Json ChangeName(Call& call) {
     const Title& title = call.RequestedTitle();
     const CastMember& member = RequestedCharacter(call, title);
     Progress& progress = call.ProgressIn(title);
+    ChargeRename(call);
     Rename(call, member, progress.characters[member.id]);
     return {{title.classic ? "character_info" : "new_title_character_info",
              CharacterRecordOf(call, title, progress, member)}};

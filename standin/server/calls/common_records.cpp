@@ -68,7 +68,7 @@ Json PositionRecord(Call& call, const Title& title, const Progress& progress) {
             {"seq_chapter", progress.chapter},
             {"favorite_date", progress.favouriteSince},
             {"receive_video_reward_chapter", VideoRewardChapter(call, title)},
-            {"collection_item_list", Json::array()}};
+            {"collection_item_list", OwnedCollection(call, title)}};
 }
 
 Json CharacterRecordOf(Call& call, const Title& title, const Progress& progress,

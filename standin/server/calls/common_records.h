@@ -34,6 +34,15 @@ int WaitVideosPerDay(const Call& call);
 /// The gems that a chapter's end video brings.
 int ChapterVideoGems(const Call& call);
 
+/// From the collection's feature: the ids of the title's items that the player holds, and
+/// "user_unique_factor_list", what those items have added to the factors.
+Json OwnedCollection(Call& call, const Title& title);
+Json CollectionFactorRecords(Call& call, const Title& title);
+
+/// From the album's feature: what a name change costs that is not free, and charging it.
+int RenameGems(const Call& call);
+void ChargeRename(Call& call);
+
 /// From the sales' feature: "event_info_list" of the title information, from the "sales" section.
 Json SaleRecords(const Call& call);
 

@@ -36,10 +36,10 @@ Json CommonResources(Call& call) {
             bundles.push_back(catalogue.Content().BundleRecord(url));
         }
     }
-    // Renaming a character is free here, and no video brings energy or the story's free gems.
+    // No video brings energy or the story's free gems.
     Json datas = {{"VIDEO_CHAPTER_END_REWARD", std::to_string(ChapterVideoGems(call))},
                   {"VIDEO_VIEW_LIMIT_PER_DAY", std::to_string(WaitVideosPerDay(call))},
-                  {"COST_CHARACTER_NAME_CHANGE", "0"},
+                  {"COST_CHARACTER_NAME_CHANGE", std::to_string(RenameGems(call))},
                   {"AUTO_POPUP_OPTION", "0"},
                   {"list", std::move(bundles)}};
     datas.update(VideoMissionConstants(call));

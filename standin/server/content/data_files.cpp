@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/server/content/collection.h"
 #include "standin/server/content/invitations.h"
 #include "standin/server/content/side_stories.h"
 #include "standin/server/content/speech_lines.h"
@@ -130,11 +131,6 @@ Json ImageRecords(const PackedContent& content) {
 Json TextRecord(const std::pair<const std::string, Wording>& text) {
     return {
         {"localization_id", text.first}, {"kr", text.second.korean}, {"eng", text.second.english}};
-}
-
-/// Each story factor is shown through a unique factor, whose id is unique across titles.
-int UniqueFactorId(const Title& title, int factorIndex) {
-    return title.id * 1000 + factorIndex;
 }
 
 int UniqueFactorId(const Title& title, const FactorRule& factor) {
@@ -437,6 +433,7 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) {
                 publish("CHARACTER_SPEECH", SpeechRecords(title, mLanguage)),
                 publish("CHARACTER_INVATE", InvitationRecords(title, mLanguage)),
                 publish("SCENARIO_SUB", SideStoryRecords(title, mLanguage, addText)),
+                publish("COLLECTION_DATA", CollectionRecords(title, mLanguage)),
             })};
 }
 

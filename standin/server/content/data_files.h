@@ -16,7 +16,8 @@ public:
     struct TitleFiles {
         Json chapters;
         Json bundleList;
-        Json homeData;  ///< A list: dresses, factors, gauges, speech lines and side stories.
+        Json homeData;  ///< A list: dresses, factors, gauges, speech lines, side stories and the
+                        ///< collection.
     };
 
     /// Writes the files below `root`.

@@ -207,7 +207,8 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .endings = ParseList(json, "endings", ParseEnding),
                 .speech = json.value("speech", Json::array()),
                 .sideStories = json.value("side_stories", Json::array()),
-                .invitations = json.value("invitations", Json::object())};
+                .invitations = json.value("invitations", Json::object()),
+                .collection = json.value("collection", Json::array())};
     for (const Json& chapter : ListOf(json, "chapters")) {
         title.chapters.push_back(ParseChapter(chapter, title.ChapterCount() + 1, title.released));
     }

@@ -175,6 +175,8 @@ struct Title {
     Json sideStories = Json::array();
     /// Who may invite whom on its home, as written in title.json.
     Json invitations = Json::object();
+    /// Its collection, as written in title.json.
+    Json collection = Json::array();
 };
 
 }  // namespace quillmere::standin
