@@ -206,7 +206,8 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .illustrations = json.value("illustrations", Names{}),
                 .endings = ParseList(json, "endings", ParseEnding),
                 .speech = json.value("speech", Json::array()),
-                .sideStories = json.value("side_stories", Json::array())};
+                .sideStories = json.value("side_stories", Json::array()),
+                .storyShops = json.value("story_shops", Json::array())};
     for (const Json& chapter : ListOf(json, "chapters")) {
         title.chapters.push_back(ParseChapter(chapter, title.ChapterCount() + 1, title.released));
     }

@@ -173,6 +173,8 @@ struct Title {
     Json speech = Json::array();
     /// Its side stories, as written in title.json.
     Json sideStories = Json::array();
+    /// Its shops inside the story, as written in title.json.
+    Json storyShops = Json::array();
 };
 
 }  // namespace quillmere::standin
