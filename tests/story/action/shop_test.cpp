@@ -109,5 +109,17 @@ TEST_F(ShopTest, AStateThatCannotBeHadLeavesWithTapsAndBarsBackInsteadOfAskingFo
     EXPECT_TRUE(Shown("btnMenu"));
 }
 
+TEST_F(ShopTest, ASideStoryPlaysTheNodeThatTheShopEndedWith) {
+    // A side story's answers leave the play state's node alone, so the node asked for counts.
+    const auto line = Open("3001[,,]side[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    session::Store().storyType = static_cast<int>(Enums::StoryType::SIDE);
+    Shop().mIngameObj->Quit("UlvoStoryScenario_1_2");
+    mDriver.WaitUntil([&] { return !line; }, "the shop to end");
+    session::Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
+    EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2");
+    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Shown("TapArea"));
+}
+
 }  // namespace
 }  // namespace quillmere::action
