@@ -1,4 +1,6 @@
 // The messenger's thread and its locked replies, played on their own.
+#include "engine/canvas/image.h"
+#include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/messenger/phone_messenger.h"
 #include "tests/support/screens/action_stage_test.h"
@@ -74,6 +76,38 @@ TEST_F(MessengerTest, AFailedLockLeavesWithAMessageInsteadOfWaitingForever) {
     mDriver.WaitUntil([&] { return !line; }, "the line to end");
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/lock_chapter"), 1);
     EXPECT_TRUE(ShowsMessage("{ERROR_GAME_LINE}"));
+}
+
+TEST_F(MessengerTest, AnEmoticonShowsWithoutAPlateAndChangesItsFrameEveryHalfSecond) {
+    Play("MA_14", {{"SA_28", "[,]emoticon_star_1[,]102[,][,]1[,]"}, {"SA_29", "1"}});
+    const auto& bubble = Thread().Messages().back()->GetObject();
+    EXPECT_FALSE(bubble.FindDeep("Bubble")->GetComponent<engine::Image>()->IsEnabled());
+    EXPECT_FALSE(bubble.FindDeep("Line")->IsActiveSelf()) << "no text";
+    const auto emoticon = bubble.GetComponentInChildren<Phone_Emoticon>();
+    ASSERT_TRUE(emoticon);
+    const auto first = emoticon->mImage->GetSprite();
+    mDriver.RunFor(0.55f);
+    const auto second = emoticon->mImage->GetSprite();
+    EXPECT_NE(first, second);
+    mDriver.RunFor(1.0f);
+    EXPECT_EQ(emoticon->mImage->GetSprite(), first) << "three frames, and round again";
+}
+
+TEST_F(MessengerTest, AWaitThatEndsWhileShownClearsItsCountdownAndFreesItsWayOn) {
+    const engine::TaskHandle line = Admin().StartTask(Admin().GetAction("MA_14")->StartAction(
+        Line("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"},
+                       {"SA_47", "UlvoStoryScenario_1_2[,]Main_Lock_2_1[,]"}})));
+    mDriver.WaitUntil(
+        [] { return test::Says(ui::TextTranslator::Translate("{GAME_3}") + " 01:29:5"); },
+        "the countdown");
+    EXPECT_TRUE(test::Shows({"btnUnlock//PriceBox/Price"}));
+    auto& store = session::Store();
+    store.SetServerTimestamp(store.serverTimestamp() + 2 * 3600);
+    mDriver.RunFor(0.5f);
+    EXPECT_FALSE(test::Says(ui::TextTranslator::Translate("{GAME_3}") + " 01:29:5"))
+        << "the countdown is cleared";
+    EXPECT_FALSE(test::Shows({"btnUnlock//PriceBox/Price"})) << "no price on the way on";
+    EXPECT_TRUE(line) << "it still waits for the tap";
 }
 
 TEST(MessengerCountdown, ShowsTheWholeHoursOfAWaitOfADayOrMore) {
