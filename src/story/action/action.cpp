@@ -7,6 +7,7 @@
 #include "story/action/effects/effect_manager.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
+#include "story/action/messenger/phone_messenger.h"
 
 namespace quillmere::action {
 namespace {
@@ -99,7 +100,9 @@ void Action::SkipStartAction(const Script& currentScript) {
     }
     if (currentScript.mainAction == "MA_14" &&
         GameUtility::ValueOf(currentScript, "SA_29") == "1") {
-        engine::NotBuilt("Phone_MessengerScreen");
+        if (const auto messenger = GameAdmin::Instance().GetAction<Phone_Messenger>("MA_14")) {
+            messenger->Messenger().DeleteAllMessage();
+        }
     }
 }
 

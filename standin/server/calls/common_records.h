@@ -52,6 +52,9 @@ Json SnsClaimed(Call& call);
 /// From the gift box's feature: how many gifts wait to be received.
 int ReceivableGifts(Call& call);
 
+/// From the messenger's feature: whether the reader has waited out that locked reply of a chapter.
+bool LockIsOver(Call& call, const Title& title, int chapter, const std::string& id);
+
 /// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
 Json DailyVideoInfo(Call& call);
 Json SubscriptionList(Call& call);

@@ -191,7 +191,11 @@ void FollowChoice(Call& call, const Title& title, Progress& progress, Payment pa
         Require(exits->jumps.contains(target), Status::NoSuchChoice);
     } else {
         const StoryAnswer& answer = FindAnswer(*exits, target, chosen);
-        if (const SaleItem* item = title.FindItem(answer.itemKey)) {
+        const SaleItem* item = title.FindItem(answer.itemKey);
+        if (item && answer.waitsOut && LockIsOver(call, title, progress.chapter, item->key)) {
+            item = nullptr;
+        }
+        if (item) {
             Require(payment == Payment::Agreed || OwnsItem(call, title, progress, *item),
                     Status::NotPurchased);
             BuyItem(call, title, *item, progress, datas);

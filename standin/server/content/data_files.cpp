@@ -221,6 +221,43 @@ Json GaugeRecord(const Title& title, const FactorRule& factor, Language language
             {"factor_group", Json::array({{{"tid", id}, {"factor_group", id}, {"id", id}}})}};
 }
 
+/// A text of a shop or its items, in either language or the same in both.
+std::string ShopText(const Json& shop, const char* key, Language language) {
+    if (!shop.contains(key)) return "";
+    return shop.at(key).get<Wording>().In(language);
+}
+
+/// "ingame_shop_list" and "ingame_item_list", from the title's "story_shops".
+std::pair<Json, Json> StoryShopRecords(const Title& title, Language language) {
+    Json shops = Json::array();
+    Json items = Json::array();
+    for (const Json& shop : title.storyShops) {
+        shops.push_back({{"tid", shop.value("tid", std::int64_t{0})},
+                         {"seq_title", title.id},
+                         {"shop_type", 0},
+                         {"tip", ShopText(shop, "tip", language)},
+                         {"shop_bg_prefab", shop.value("template", "")}});
+        for (const Json& item : shop.value("items", Json::array())) {
+            Json record = {{"tid", item.value("tid", std::int64_t{0})},
+                           {"seq_title", title.id},
+                           {"name", ShopText(item, "name", language)},
+                           {"icon", item.value("icon", "")},
+                           {"cost", item.value("gems", 0)},
+                           {"description", ShopText(item, "description", language)},
+                           {"factor_id_list", ""},
+                           {"factor_value_list", ""}};
+            if (item.contains("factor")) {
+                record["factor_id_list"] = std::to_string(item.value("factor", 0));
+                record["factor_value_list"] = std::to_string(item.value("value", 0));
+            }
+            // An item without a tip has no tip box.
+            if (item.contains("tip")) record["tip"] = ShopText(item, "tip", language);
+            items.push_back(std::move(record));
+        }
+    }
+    return {std::move(shops), std::move(items)};
+}
+
 Json ChapterFile(const Title& title, const Json& bundles, Language language) {
     Json chapters = Json::array();
     Json routes = Json::array();
@@ -243,13 +280,14 @@ Json ChapterFile(const Title& title, const Json& bundles, Language language) {
     const auto itemRecord = [&title, language](const SaleItem& item) {
         return ItemRecord(title, item, language);
     };
+    auto [shops, items] = StoryShopRecords(title, language);
     return {{"title_item_list", Records(title.items, itemRecord)},
             {"closet_resource_list", bundles},
             {"chapter_info_list", std::move(chapters)},
             {"chapter_root_list", std::move(routes)},
             {"ending_list", Json::array()},
-            {"ingame_shop_list", Json::array()},
-            {"ingame_item_list", Json::array()}};
+            {"ingame_shop_list", shops},
+            {"ingame_item_list", items}};
 }
 
 /// The shop's catalogue, from the "shop" section of service.json, whose products list what

@@ -126,6 +126,26 @@ void ReadSubAction(const std::string& type, const std::string& value, ScriptExit
              ++field) {
             exits.answers.push_back({.target = fields[field]});
         }
+    } else if (type == "SA_47") {
+        // A locked reply of the messenger: the node that it leads to, and the item that skips it.
+        const auto fields = SplitFields(value, "[,]");
+        if (fields.size() >= 2 && !fields[0].empty()) {
+            exits.answers.push_back({.target = fields[0], .itemKey = fields[1], .waitsOut = true});
+        }
+    } else if (type == "SA_45") {
+        // The in-story shop: its items' nodes, "tid[,]node[/]...", and the node that closing it
+        // leads to.
+        const auto fields = SplitFields(value, "[,,]");
+        if (fields.size() > 3) {
+            for (const std::string& pair : SplitFields(fields[3], "[/]")) {
+                if (const auto parts = SplitFields(pair, "[,]"); parts.size() >= 2) {
+                    exits.jumps.insert(parts[1]);
+                }
+            }
+        }
+        if (fields.size() > 4 && !fields[4].empty()) {
+            exits.jumps.insert(fields[4]);
+        }
     } else if (type == "SA_38") {
         // Each costume on offer carries one or two whole entries among its fields.
         for (const std::string& costume : SplitFields(value, "[/]")) {

@@ -16,6 +16,8 @@ struct StoryAnswer {
     std::string itemKey;
     /// For the end of a mini-game, the outcome that leads here: "Success", "Fail" or "TimeOver".
     std::string outcome;
+    /// It ends a locked reply of the messenger, and costs nothing once the wait is over.
+    bool waitsOut = false;
 };
 
 /// The ways out of one script.

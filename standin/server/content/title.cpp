@@ -208,7 +208,8 @@ Title Title::Parse(std::string folderName, const Json& json) {
                 .speech = json.value("speech", Json::array()),
                 .sideStories = json.value("side_stories", Json::array()),
                 .invitations = json.value("invitations", Json::object()),
-                .collection = json.value("collection", Json::array())};
+                .collection = json.value("collection", Json::array()),
+                .storyShops = json.value("story_shops", Json::array())};
     for (const Json& chapter : ListOf(json, "chapters")) {
         title.chapters.push_back(ParseChapter(chapter, title.ChapterCount() + 1, title.released));
     }

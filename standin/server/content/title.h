@@ -177,6 +177,8 @@ struct Title {
     Json invitations = Json::object();
     /// Its collection, as written in title.json.
     Json collection = Json::array();
+    /// Its shops inside the story, as written in title.json.
+    Json storyShops = Json::array();
 };
 
 }  // namespace quillmere::standin

@@ -1,0 +1,120 @@
+// The messenger's thread and its locked replies, played on their own.
+#include "engine/canvas/image.h"
+#include "session/store.h"
+#include "standin/server/local_server.h"
+#include "story/action/messenger/phone_messenger.h"
+#include "tests/support/screens/action_stage_test.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::action {
+namespace {
+
+class MessengerTest : public test::ActionStageTest {
+protected:
+    static Phone_MessengerScreen& Thread() {
+        return Admin().GetAction<Phone_Messenger>("MA_14")->Messenger();
+    }
+    void Message(const std::string& text, int sender, int kind, const SubActions& more = {}) {
+        SubActions line{{"SA_28", text + "[,][,]" + std::to_string(sender) + "[,][,]" +
+                                      std::to_string(kind) + "[,]"}};
+        line.insert(line.end(), more.begin(), more.end());
+        Play("MA_14", line);
+    }
+    static bool NamesItsSender(const Phone_Message& bubble) {
+        return bubble.GetObject().FindDeep("Name")->IsActiveSelf();
+    }
+    static bool ShowsMessage(std::string_view key) {
+        return test::Shows({drive::Target{ui::TextTranslator::Translate(key), true}});
+    }
+};
+
+TEST_F(MessengerTest, ARunOfBubblesFromOneSenderNamesItOnceAndReadMarksReachTheWholeThread) {
+    Message("Still there?", 102, 1, {{"SA_29", "1"}});
+    Message("Hello?", 102, 1);
+    Message("Here.", 1, 0);
+    Message("Good.", 102, 1);
+    const auto& bubbles = Thread().Messages();
+    ASSERT_EQ(bubbles.size(), 4u);
+    EXPECT_TRUE(NamesItsSender(*bubbles[0]));
+    EXPECT_FALSE(NamesItsSender(*bubbles[1]));
+    EXPECT_TRUE(NamesItsSender(*bubbles[3])) << "the hero spoke in between";
+    EXPECT_TRUE(test::Says("Cael"));
+
+    End("MA_14");
+    Message("Read?", 1, 0, {{"SA_46", "true"}});
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(bubbles[i]->IsChecked()) << i;
+    EXPECT_FALSE(bubbles[4]->IsChecked()) << "the line's own bubble comes after the marks";
+}
+
+TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {
+    Message("first", 102, 1, {{"SA_29", "1"}});
+    for (int i = 1; i < 25; ++i) Message("more " + std::to_string(i), 102, 1);
+    const auto sixth = Thread().Messages()[5];
+    End("MA_14");
+    ASSERT_EQ(Thread().MessageCount(), 20u);
+    EXPECT_EQ(Thread().Messages().front(), sixth);
+    Message("again", 102, 1, {{"SA_29", "1"}});
+    EXPECT_EQ(Thread().MessageCount(), 1u) << "a new thread";
+}
+
+TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {
+    mDriver.AllowError("release date");
+    mDriver.AddFault("usergame/lock_chapter", "status:1", 10);
+    Message("", 102, 1, {{"SA_47", "UlvoStoryScenario_1_2[,]Main_Lock_2_1[,]"}});
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/lock_chapter"), 3);
+    EXPECT_TRUE(ShowsMessage("{ERROR_GAME_LINE}"));
+    EXPECT_TRUE(Shown("TapArea")) << "the tap area is back";
+}
+
+TEST_F(MessengerTest, AFailedLockLeavesWithAMessageInsteadOfWaitingForever) {
+    mDriver.AllowError("3001");
+    mDriver.AddFault("usergame/lock_chapter", "status:3001");
+    const engine::TaskHandle line = Admin().StartTask(Admin().GetAction("MA_14")->StartAction(
+        Line("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"},
+                       {"SA_47", "UlvoStoryScenario_1_2[,]Main_Lock_2_1[,]"}})));
+    mDriver.Tap(test::kErrorOk);
+    mDriver.WaitUntil([&] { return !line; }, "the line to end");
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/lock_chapter"), 1);
+    EXPECT_TRUE(ShowsMessage("{ERROR_GAME_LINE}"));
+}
+
+TEST_F(MessengerTest, AnEmoticonShowsWithoutAPlateAndChangesItsFrameEveryHalfSecond) {
+    Play("MA_14", {{"SA_28", "[,]emoticon_star_1[,]102[,][,]1[,]"}, {"SA_29", "1"}});
+    const auto& bubble = Thread().Messages().back()->GetObject();
+    EXPECT_FALSE(bubble.FindDeep("Bubble")->GetComponent<engine::Image>()->IsEnabled());
+    EXPECT_FALSE(bubble.FindDeep("Line")->IsActiveSelf()) << "no text";
+    const auto emoticon = bubble.GetComponentInChildren<Phone_Emoticon>();
+    ASSERT_TRUE(emoticon);
+    const auto first = emoticon->mImage->GetSprite();
+    mDriver.RunFor(0.55f);
+    const auto second = emoticon->mImage->GetSprite();
+    EXPECT_NE(first, second);
+    mDriver.RunFor(1.0f);
+    EXPECT_EQ(emoticon->mImage->GetSprite(), first) << "three frames, and round again";
+}
+
+TEST_F(MessengerTest, AWaitThatEndsWhileShownClearsItsCountdownAndFreesItsWayOn) {
+    const engine::TaskHandle line = Admin().StartTask(Admin().GetAction("MA_14")->StartAction(
+        Line("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"},
+                       {"SA_47", "UlvoStoryScenario_1_2[,]Main_Lock_2_1[,]"}})));
+    mDriver.WaitUntil(
+        [] { return test::Says(ui::TextTranslator::Translate("{GAME_3}") + " 01:29:5"); },
+        "the countdown");
+    EXPECT_TRUE(test::Shows({"btnUnlock//PriceBox/Price"}));
+    auto& store = session::Store();
+    store.SetServerTimestamp(store.serverTimestamp() + 2 * 3600);
+    mDriver.RunFor(0.5f);
+    EXPECT_FALSE(test::Says(ui::TextTranslator::Translate("{GAME_3}") + " 01:29:5"))
+        << "the countdown is cleared";
+    EXPECT_FALSE(test::Shows({"btnUnlock//PriceBox/Price"})) << "no price on the way on";
+    EXPECT_TRUE(line) << "it still waits for the tap";
+}
+
+TEST(MessengerCountdown, ShowsTheWholeHoursOfAWaitOfADayOrMore) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {25 * 3600, "25:00:00"}, {3600 + 61, "01:01:01"}, {59, "00:00:59"}, {-4, "00:00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(RemainingText(seconds), text) << seconds;
+}
+
+}  // namespace
+}  // namespace quillmere::action

@@ -1,0 +1,125 @@
+// The shop inside the story, played on its own.
+#include "engine/text/text.h"
+#include "records/user/progress_data.h"
+#include "session/store.h"
+#include "standin/server/local_server.h"
+#include "story/action/shop/shop_ingame.h"
+#include "tests/support/screens/action_stage_test.h"
+#include "ui/text/text_translator.h"
+
+namespace quillmere::action {
+namespace {
+
+TEST(ShopParam, ReadsTheShopItsKeyItsFlagAndItsNodes) {
+    const auto shop =
+        ShopParam::Parse("3001[,,]k1[,,]True[,,]501[,]node_a[/]502[,]node_b[,,]node_close");
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->shopTid, 3001);
+    EXPECT_EQ(shop->genKey, "k1");
+    EXPECT_TRUE(shop->generate);
+    EXPECT_EQ(shop->itemNodes, "501[,]node_a[/]502[,]node_b");
+    EXPECT_EQ(shop->closeNode, "node_close");
+    EXPECT_FALSE(ShopParam::Parse("3001[,,]k[,,]false")->generate);
+    EXPECT_TRUE(ShopParam::Parse("3001[,,]k[,,]TRUE")->generate);
+    EXPECT_FALSE(ShopParam::Parse("shop[,,]k[,,]true"));
+}
+
+TEST(ShopTexts, PricesAndFactorChangesReadAsThePlayerExpects) {
+    EXPECT_EQ(ShopPriceText(1200), "1,200");
+    EXPECT_EQ(ShopPriceText(5), "5");
+    EXPECT_EQ(ShopPriceText(0), "") << "a free item shows no price";
+    const std::pair<int, const char*> changes[] = {{-3, "-3"}, {0, "+0"}, {5, "+5"}};
+    for (const auto& [value, text] : changes) {
+        EXPECT_EQ((ItemFactor{.id = 1, .value = value}.ValueText()), text);
+    }
+}
+
+class ShopTest : public test::ActionStageTest {
+protected:
+    static Shop_Ingame& Shop() { return *Admin().GetAction<Shop_Ingame>("MA_22"); }
+    engine::TaskHandle Open(const std::string& param) {
+        const auto line = Admin().StartTask(Shop().StartAction(Line("MA_22", {{"SA_45", param}})));
+        mDriver.WaitUntil([&] { return Shop().mIngameObj || !line; }, "the shop");
+        mDriver.RunFor(0.5);
+        return line;
+    }
+    static std::string TextOf(const std::string& item, const std::string& part) {
+        const auto shelf = Shop().mIngameObj->GetObject().FindDeep(item);
+        return shelf->FindDeep(part)->GetComponent<engine::Text>()->GetText();
+    }
+    static bool ShowsMessage(std::string_view key) {
+        return test::Shows({drive::Target{ui::TextTranslator::Translate(key), true}});
+    }
+};
+
+TEST_F(ShopTest, TheShelfShowsWhatIsLeftOfAsManyItemsAsItHasPlaces) {
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    ASSERT_TRUE(Shop().mIngameObj);
+    EXPECT_FALSE(Shown("TapArea"));
+    EXPECT_EQ(TextOf("Item1", "Name"), "Steward’s pass");
+    EXPECT_EQ(TextOf("Item2", "Quantity"), "x2");
+    EXPECT_TRUE(Shown("Item2/btnBuy"));
+    EXPECT_FALSE(Shown("Item3/Quantity"));
+    EXPECT_TRUE(Shown("Item3/btnSoldOut"));
+    EXPECT_FALSE(Shown("Item3/btnBuy"));
+
+    Shop_IngameObj& view = *Shop().mIngameObj;
+    view.mSlotCount = 2;
+    view.ItemListUp(*session::Store().GetUserIngameShopInfo(3001));
+    EXPECT_TRUE(Shown("Item2"));
+    EXPECT_FALSE(Shown("Item3"));
+    EXPECT_TRUE(line);
+}
+
+TEST_F(ShopTest, WithoutACloseNodeTheCloseButtonDoesNothing) {
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]");
+    mDriver.Tap({"Shop_IngameObj//btnClose"});
+    mDriver.RunFor(1);
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(Shop().mIngameObj);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), 1) << "only the chapter's own";
+}
+
+TEST_F(ShopTest, ARefusedCloseIsReportedAndTheShopStaysOpen) {
+    mDriver.AllowError("3101");
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    mDriver.Tap({"Shop_IngameObj//btnClose"});
+    mDriver.WaitUntil([] { return test::Shows({"Popup_ErrorMes"}); }, "the message");
+    mDriver.Tap(test::kErrorOk);
+    mDriver.RunFor(1);
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(Shop().mIngameObj);
+    EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_1");
+    mDriver.Tap({"Shop_IngameObj//btnClose"});
+    mDriver.WaitUntil([] { return test::Shows({"Popup_ErrorMes"}); }, "the second message");
+}
+
+TEST_F(ShopTest, AStateThatCannotBeHadLeavesWithTapsAndBarsBackInsteadOfAskingForEver) {
+    mDriver.AllowError("could not be had");
+    mDriver.AllowError("shop_info is missing");
+    mDriver.AddFault("usergame/ingame_shop/get_ingame_shop_info", "status:1", 10);
+    const auto line = Admin().StartTask(Shop().StartAction(
+        Line("MA_22", {{"SA_45", "3001[,,]late[,,]true[,,][,,]UlvoStoryScenario_1_2"}})));
+    mDriver.Tap(test::kErrorOk);
+    mDriver.WaitUntil([&] { return !line; }, "the shop to give up");
+    EXPECT_FALSE(Shop().mIngameObj);
+    EXPECT_LE(mDriver.Server().RequestCount("usergame/ingame_shop/get_ingame_shop_info"), 3);
+    EXPECT_TRUE(ShowsMessage("{ERROR_GAME_LINE}"));
+    EXPECT_TRUE(Shown("TapArea"));
+    EXPECT_TRUE(Shown("btnMenu"));
+}
+
+TEST_F(ShopTest, ASideStoryPlaysTheNodeThatTheShopEndedWith) {
+    // A side story's answers leave the play state's node alone, so the node asked for counts.
+    const auto line = Open("3001[,,]side[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    session::Store().storyType = static_cast<int>(Enums::StoryType::SIDE);
+    Shop().mIngameObj->Quit("UlvoStoryScenario_1_2");
+    mDriver.WaitUntil([&] { return !line; }, "the shop to end");
+    session::Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
+    EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2");
+    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Shown("TapArea"));
+}
+
+}  // namespace
+}  // namespace quillmere::action
