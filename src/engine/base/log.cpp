@@ -56,10 +56,6 @@ void LogException(std::exception_ptr error, const std::source_location& place) {
     LogException(error, fmt::format("{}:{}", place.file_name(), place.line()));
 }
 
-void NotBuilt(std::string_view name) {
-    LogWarning(fmt::format("{} is not built yet", name));
-}
-
 LogRedirect::LogRedirect(Sink sink) : mSink(std::move(sink)) {
     Sinks().push_back(&mSink);
 }

@@ -25,9 +25,6 @@ inline void LogError(std::string_view message) {
 void LogException(std::exception_ptr error, std::string_view place);
 void LogException(std::exception_ptr error, const std::source_location& place);
 
-/// Warns that the flow has reached a feature which the game does not have yet.
-void NotBuilt(std::string_view name);
-
 /// Runs `body`. An exception ends only the body, and is logged. False when that happened.
 template <class Body>
 bool Contain(Body&& body, std::source_location place = std::source_location::current()) {

@@ -78,7 +78,10 @@ engine::Ref<Action> GameAdmin::GetAction(std::string_view actionType) const {
 
 engine::Ref<Action> GameAdmin::ActionOf(const Script& line) const {
     const auto action = GetAction(line.mainAction);
-    if (!action) engine::NotBuilt(mReserved.at(line.mainAction));
+    if (!action) {
+        engine::LogWarning(
+            engine::Format("The action {0} has no template.", mReserved.at(line.mainAction)));
+    }
     return action;
 }
 

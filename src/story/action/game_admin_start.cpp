@@ -161,7 +161,7 @@ Task<> GameAdmin::LoadSaveAction(Script startScript) {
         if (action) co_await action->Restore(mGameData, startScript);
     }
     if (const auto reserved = mReserved.find(startScript.mainAction); reserved != mReserved.end()) {
-        engine::NotBuilt(reserved->second);
+        engine::LogWarning(engine::Format("The action {0} has no template.", reserved->second));
     }
 }
 
