@@ -160,6 +160,10 @@ void SnsEvent_Event::Describe(Schema<SnsEvent_Event>& s) {
 records::List<SnsEventData> SnsEvent_Event::AvailableSnsEvent() {
     records::List<SnsEventData> chosen;
     const auto kind = static_cast<SnsEventData::SNS_EVENT_CONTENTS>(mSnsEventContents);
+    // A panel of some other kind has no events to choose.
+    if (mSnsEventContents < 0 ||
+        mSnsEventContents > static_cast<int>(SnsEventData::SNS_EVENT_CONTENTS::events))
+        return chosen;
     for (const auto& event : Store().mSnsEventDataList) {
         if (!event || event->sns_event_contents != mSnsEventContents || !event->mViewOnOff())
             continue;
