@@ -15,7 +15,7 @@ namespace {
 
 using namespace engine;
 
-class SnsLinkTest : public test::WorldTest {
+class SnsLinkTest : public test::StoreTest {
 protected:
     engine::Tracked mOwner;
 };
@@ -31,6 +31,17 @@ TEST_F(SnsLinkTest, OnlyWebPagesAreOpened) {
         EXPECT_FALSE(OpenSnsLink(link)) << link;
     }
     EXPECT_EQ(opened.size(), 2U);
+}
+
+TEST_F(SnsLinkTest, HashtagsWithoutATextAreLeftOut) {
+    records::SnsEventData event;
+    EXPECT_EQ(HashTags(event), std::nullopt);
+    EXPECT_EQ(HashTagsTostring(event), std::nullopt);
+    Store().localizationData["tag_a"] = "lanterns";
+    Store().localizationData["tag_b"] = "quill";
+    event.hashtag_group = {"tag_a", "tag_gone", "tag_b"};
+    EXPECT_EQ(HashTags(event), (std::vector<std::string>{"#lanterns", "#quill"}));
+    EXPECT_EQ(HashTagsTostring(event), "#lanterns #quill ");
 }
 
 // A panel of one kind of content with a button for each of two networks.
