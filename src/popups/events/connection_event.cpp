@@ -81,6 +81,8 @@ void PopConnectionEvent::Setting(CallBackManager::CallBackAction callback) {
         label->SetText(Store().GetLocalizationData("event_null"));
     records::List<records::ConnectEventData> windows;
 
+    // The template's own picture stands until the schedule's arrives, and whenever there is none.
+    bg->GetObject().SetActive(false);
     if (schedule && !schedule->imageUrl.empty()) {
         session::FileDownManager::Instance().GetImageLoad(
             schedule->imageUrl, Store().GetImageCrcData(schedule->imageUrl),
@@ -224,7 +226,7 @@ void PreConnectEventItem::UpdateUI(bool isGet) {
 void PreConnectEventItem::DoOnClickReward() {
     if (mSending || parent->IsBlocked()) return;
     if (today.Day() != Store().serverTime().Day()) return RenewConnectionData();
-    if (!isReward || !ConnectionRewardCount(connectData->items)) return;
+    if (!isReward) return;
 
     // Taps are held from the send on, so that a second tap cannot claim again.
     mSending = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/debug.h"
 #include "core/scene/ui_layer.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
@@ -70,6 +71,30 @@ std::optional<int> RewardGems(const SnsEventData& event) {
 
 bool IsSnsEventClaimed(const SnsEventData& event) {
     return std::ranges::count(Store().inventory.user_sns_event_list, event.tid) > 0;
+}
+
+std::optional<std::vector<std::string>> HashTags(const SnsEventData& event) {
+    if (event.hashtag_group.empty()) return std::nullopt;
+    std::vector<std::string> tags;
+    const auto& texts = Store().localizationData;
+    for (const std::string& id : event.hashtag_group) {
+        const auto text = texts.find(id);
+        if (text == texts.end()) {
+            core::Debug::Log("SnsEventData : 로컬파일에 해쉬태그 아이디가 존재하지 않음 id : " +
+                             id);
+            continue;
+        }
+        tags.push_back("#" + text->second);
+    }
+    return tags;
+}
+
+std::optional<std::string> HashTagsTostring(const SnsEventData& event) {
+    const auto tags = HashTags(event);
+    if (!tags) return std::nullopt;
+    std::string line;
+    for (const std::string& tag : *tags) line += tag + " ";
+    return line;
 }
 
 std::string_view SnsTypeName(const SnsEventData& event) {
@@ -160,6 +185,10 @@ void SnsEvent_Event::Describe(Schema<SnsEvent_Event>& s) {
 records::List<SnsEventData> SnsEvent_Event::AvailableSnsEvent() {
     records::List<SnsEventData> chosen;
     const auto kind = static_cast<SnsEventData::SNS_EVENT_CONTENTS>(mSnsEventContents);
+    // A panel of some other kind has no events to choose.
+    if (mSnsEventContents < 0 ||
+        mSnsEventContents > static_cast<int>(SnsEventData::SNS_EVENT_CONTENTS::events))
+        return chosen;
     for (const auto& event : Store().mSnsEventDataList) {
         if (!event || event->sns_event_contents != mSnsEventContents || !event->mViewOnOff())
             continue;

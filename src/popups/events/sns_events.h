@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,11 @@ namespace quillmere::popups {
 bool IsSnsEventClaimed(const records::SnsEventData& event);
 /// Opens the event's link, which must be a web page: nothing else is handed to the system.
 bool OpenSnsLink(std::string_view link);
+/// The event's hashtags, each "#" and its text; a hashtag without a text is left out. None when
+/// the event has no hashtag.
+std::optional<std::vector<std::string>> HashTags(const records::SnsEventData& event);
+/// The hashtags, each followed by a blank.
+std::optional<std::string> HashTagsTostring(const records::SnsEventData& event);
 /// The name of the event's network, which its button's object name holds.
 std::string_view SnsTypeName(const records::SnsEventData& event);
 

@@ -111,6 +111,9 @@ Json TakeWindow(Call& call) {
     const int id = call.Number("event_id");
     const auto window = std::ranges::find(settings.windows, id, &Window::id);
     Require(window != settings.windows.end(), Status::NoSuchItem);
+    // The windows exist only on the days of the schedule, from its first day to before its last.
+    const std::string today = KoreanDateText(call.now);
+    Require(settings.from <= today && today < settings.until, Status::ConditionNotMet);
     const int now = static_cast<int>(KoreanSeconds(call) % kSecondsPerDay / 60);
     Require(Minutes(window->start) <= now && now < Minutes(window->end), Status::ConditionNotMet);
     Taken& taken = TakenToday(call);

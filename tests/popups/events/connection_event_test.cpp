@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ports/ports.h"
+#include "popups/events/event_popups_test.h"
+#include "session/event_state.h"
+#include "support/services/fake_popups.h"
+
 namespace quillmere::popups {
 namespace {
+
+using namespace engine;
 
 TEST(ConnectionRewardCount, ReadsTheThirdFieldWithoutItsAtSigns) {
     EXPECT_EQ(ConnectionRewardCount("GEM/0/@50"), 50);
@@ -11,6 +18,80 @@ TEST(ConnectionRewardCount, ReadsTheThirdFieldWithoutItsAtSigns) {
     for (const char* malformed : {"", "GEM", "GEM/0", "GEM/0/many", "GEM/0/@"}) {
         EXPECT_EQ(ConnectionRewardCount(malformed), std::nullopt) << malformed;
     }
+}
+
+// The fixture's clock reads 17:00 in Korea: the window from 16:00 is open.
+class ConnectionEventTest : public test::EventPopupsTest {
+protected:
+    ConnectionEventTest() { core::InstallPort<core::PopupPort>(mPopups); }
+
+    void Schedule(const std::string& items) {
+        for (const char* id : {"event_null", "conn_comment", "ui_access_reword_default_des",
+                               "ui_access_reword_vip_des"})
+            Store().localizationData[id] = id;
+        auto& events = Store().Events();
+        auto schedule = std::make_shared<records::ConnectEventScheduleData>();
+        schedule->seq = 1;
+        schedule->start_date = "2000-01-01";
+        schedule->end_data = "2100-01-01";
+        schedule->connectionEventArray = "[7]";
+        schedule->viewOptionArray = "[1]";
+        schedule->enable = 1;
+        schedule->comment = "conn_comment";
+        events.connectEventScheduleDataList = {schedule};
+        auto window = std::make_shared<records::ConnectEventData>();
+        window->seqConnectGiftId = 7;
+        window->start_date = "2000-01-01";
+        window->end_date = "2100-01-01";
+        window->start_time = "16:00:00";
+        window->end_time = "18:00:00";
+        window->items = items;
+        events.connectEventDataList = {window};
+        events.connectEventCompleteId.clear();
+    }
+    Ref<PreConnectEventItem> Open() {
+        Popups().OpenConnectionEventPopup({});
+        RunFor(0.4f);
+        const auto rows = FindComponents<PreConnectEventItem>();
+        return rows.size() == 1 ? rows.front() : nullptr;
+    }
+    static bool Blocked() { return FindComponent<PopConnectionEvent>()->IsBlocked(); }
+
+    std::shared_ptr<test::FakePopups> mPopups = std::make_shared<test::FakePopups>();
+};
+
+TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack) {
+    Schedule("GEM/0/@50");
+    const auto row = Open();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->IsReward());
+
+    mServer.Answer("event/event_reward", "{}", 3001);
+    row->DoOnClickReward();
+    EXPECT_TRUE(Blocked()) << "taps are held from the send on";
+    row->DoOnClickReward();
+    Pump(2);
+    EXPECT_EQ(mServer.Sent("event/event_reward").size(), 1U);
+    ASSERT_EQ(mPopups->OpenCount(), 1);
+    mPopups->Answer();
+    Pump(0.5f);
+    EXPECT_FALSE(Blocked());
+    EXPECT_TRUE(row->IsReward()) << "a refused claim leaves the window open";
+    EXPECT_TRUE(Store().Events().connectEventCompleteId.empty());
+}
+
+TEST_F(ConnectionEventTest, AWindowWhoseRewardCannotBeReadIsStillClaimed) {
+    // The server pays what it pays: the row only has no reward to write out.
+    Schedule("GEM/0/many");
+    const auto row = Open();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->IsReward());
+    mServer.Answer("event/event_reward", "{}");
+    row->DoOnClickReward();
+    Pump(2);
+    EXPECT_EQ(mServer.Sent("event/event_reward").size(), 1U);
+    EXPECT_EQ(Store().Events().connectEventCompleteId, std::vector<int>{7});
+    EXPECT_FALSE(row->IsReward());
 }
 
 }  // namespace

@@ -5,9 +5,10 @@ namespace {
 
 class ServerConnection : public ServerTest {
 protected:
-    ServerConnection() {
+    explicit ServerConnection(const std::string& from = "2000-01-01") {
         SetServiceSection("connection",
-                          {{"windows",
+                          {{"from", from},
+                           {"windows",
                             {{{"id", 1}, {"start", "06:00"}, {"end", "08:00"}, {"gems", 10}},
                              {{"id", 2}, {"start", "12:00"}, {"end", "14:00"}, {"gems", 20}}}}});
         Start();
@@ -29,6 +30,18 @@ TEST_F(ServerConnection, AWindowIsTakenOnceADayWhileItIsOpenInKoreanTime) {
     EXPECT_TRUE(Ask("event/event_schedule")["complete_event_list"].empty()) << "a new day";
     EXPECT_EQ(Take(1), 1);
     EXPECT_EQ(Take(9), 1101);
+}
+
+// The schedule starts the day after the clock's Korean day.
+class ServerConnectionLater : public ServerConnection {
+protected:
+    ServerConnectionLater() : ServerConnection("2023-11-16") {}
+};
+
+TEST_F(ServerConnectionLater, AWindowBeforeItsScheduleBeginsIsNotPaid) {
+    EXPECT_EQ(Take(1), 1007);
+    mNow += 24 * 3600;
+    EXPECT_EQ(Take(1), 1) << "its first day";
 }
 
 }  // namespace
