@@ -85,10 +85,10 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
         }
         return;
     }
-    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.slide);
-    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.slide);
-    mSummonChar->Fade(0, mTiming.slide);
-    DelayedCall(owner, mTiming.slide, [this, &host, leaving = mSummonChar] {
+    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.exit);
+    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.exit);
+    mSummonChar->Fade(0, mTiming.exit);
+    DelayedCall(owner, mTiming.exit, [this, &host, leaving = mSummonChar] {
         // Another invitation may have come in the meantime.
         if (mSummonChar != leaving) return;
         Destroy(host);

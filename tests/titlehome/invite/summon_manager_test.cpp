@@ -77,8 +77,8 @@ TEST_F(ClassicInvitationTest, AKeptGuestComesBackAndStepsAsideForTheCloset) {
     EXPECT_FLOAT_EQ(summoner->GetTransform().LocalPosition().x, -distance) << "as they stood";
 
     invitations.CharSummon(-1, false);
-    mGame.RunFor(1);
-    EXPECT_FALSE(invitations.GetSummonCharacter());
+    mGame.RunFor(0.4f);
+    EXPECT_FALSE(invitations.GetSummonCharacter()) << "gone as quickly as from the stage";
     EXPECT_EQ(SavedSummon(kWren), -1);
 }
 
