@@ -79,9 +79,14 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
         Object& copy = mSummonChar->GetObject();
         copy.GetTransform().SetLocalPosition(Vec2(d, 0));
         mSummonChar->SetAlpha(0);
-        DelayedCall(owner, mTiming.appearDelay, [this, &host] { Appear(host); });
+        // A figure changed for another meanwhile leaves the newcomer to its own entrance.
+        DelayedCall(owner, mTiming.appearDelay, [this, &host, coming = mSummonChar] {
+            if (mSummonChar == coming) Appear(host);
+        });
         if (mTiming.appearedDelay >= 0) {
-            DelayedCall(owner, mTiming.appearedDelay, [&host] { host.Appeared(); });
+            DelayedCall(owner, mTiming.appearedDelay, [this, &host, coming = mSummonChar] {
+                if (mSummonChar == coming) host.Appeared();
+            });
         }
         return;
     }

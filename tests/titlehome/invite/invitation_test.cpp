@@ -8,6 +8,7 @@
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
 #include "session/store.h"
+#include "story/classic/stage/character_base.h"
 #include "support/screens/launch.h"
 #include "titlehome/dressroom.h"
 #include "titlehome/invite/pop_char_summon.h"
@@ -180,6 +181,22 @@ TEST_F(InvitationTest, AnInvitationWhileAChangePlaysIsRefusedAndNotKept) {
     mGame.RunFor(1);
     EXPECT_FALSE(Stage().invitation().changing());
     EXPECT_EQ(Stage().invitation().invitedId(), kWren);
+}
+
+TEST_F(InvitationTest, AFigureChangedDuringItsEntranceLeavesTheNewcomerToItsOwn) {
+    CharacterInvateData again = Rule(3);
+    again.summon = kWren;
+    SetRules({Rule(3), again});
+    SetHighestChapter(1);
+    Home().CharSummon(kCael, true);
+    mGame.RunFor(0.1f);
+    ASSERT_TRUE(Stage().CharSummonCheck(kWren, 0, 190));
+    // Past the moment the first figure would have appeared, before the second's own entrance.
+    mGame.RunFor(0.25f);
+    ASSERT_EQ(Stage().invitation().invitedId(), kWren);
+    EXPECT_FALSE(Stage().invitation().figure()->GetObject().IsActiveSelf());
+    mGame.RunFor(0.3f);
+    EXPECT_TRUE(Stage().invitation().figure()->GetObject().IsActiveSelf());
 }
 
 TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
