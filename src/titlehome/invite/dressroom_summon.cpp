@@ -60,7 +60,7 @@ void Dressroom::CharSummonDress() {
 }
 
 void Dressroom::FailPopup(int moveIndex, int id) {
-    if (moveIndex != 0) return OpenSpecialStory(1);
+    if (moveIndex != 0) return OpenSpecialStory(0);
     CurrentCharacter(id);
     OpenCloset();
 }

@@ -79,16 +79,21 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
         Object& copy = mSummonChar->GetObject();
         copy.GetTransform().SetLocalPosition(Vec2(d, 0));
         mSummonChar->SetAlpha(0);
-        DelayedCall(owner, mTiming.appearDelay, [this, &host] { Appear(host); });
+        // A figure changed for another meanwhile leaves the newcomer to its own entrance.
+        DelayedCall(owner, mTiming.appearDelay, [this, &host, coming = mSummonChar] {
+            if (mSummonChar == coming) Appear(host);
+        });
         if (mTiming.appearedDelay >= 0) {
-            DelayedCall(owner, mTiming.appearedDelay, [&host] { host.Appeared(); });
+            DelayedCall(owner, mTiming.appearedDelay, [this, &host, coming = mSummonChar] {
+                if (mSummonChar == coming) host.Appeared();
+            });
         }
         return;
     }
-    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.slide);
-    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.slide);
-    mSummonChar->Fade(0, mTiming.slide);
-    DelayedCall(owner, mTiming.slide, [this, &host, leaving = mSummonChar] {
+    for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.exit);
+    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.exit);
+    mSummonChar->Fade(0, mTiming.exit);
+    DelayedCall(owner, mTiming.exit, [this, &host, leaving = mSummonChar] {
         // Another invitation may have come in the meantime.
         if (mSummonChar != leaving) return;
         Destroy(host);

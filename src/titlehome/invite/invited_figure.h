@@ -38,6 +38,8 @@ public:
 /// How a home moves an invited figure.
 struct SummonTiming {
     float slide = 0.3f;
+    /// Both homes see an invited figure off alike.
+    float exit = 0.3f;
     float appearDelay = 0.3f;
     float fade = 0.1f;
     /// Below 0: nothing is played once the figure has appeared.

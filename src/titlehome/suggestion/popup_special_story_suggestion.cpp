@@ -149,7 +149,7 @@ Task<> PopupSpecialStorySuggestion::SetCharacterLegacy(int characterId, std::opt
 void PopupSpecialStorySuggestion::OpenSideStories() {
     OnClickBtClose();
     if (const auto home = GetComponentInParent<Dressroom>()) {
-        home->OpenSpecialStory(1);
+        home->OpenSpecialStory(0);
     } else if (const auto popups = GetComponentInParent<DressRoomPopupManager>()) {
         popups->SetPopupSpecialStory(true);
     }

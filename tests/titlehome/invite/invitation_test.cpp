@@ -2,11 +2,13 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/toggle.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/chapter_data.h"
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
 #include "session/store.h"
+#include "story/classic/stage/character_base.h"
 #include "support/screens/launch.h"
 #include "titlehome/dressroom.h"
 #include "titlehome/invite/pop_char_summon.h"
@@ -181,6 +183,22 @@ TEST_F(InvitationTest, AnInvitationWhileAChangePlaysIsRefusedAndNotKept) {
     EXPECT_EQ(Stage().invitation().invitedId(), kWren);
 }
 
+TEST_F(InvitationTest, AFigureChangedDuringItsEntranceLeavesTheNewcomerToItsOwn) {
+    CharacterInvateData again = Rule(3);
+    again.summon = kWren;
+    SetRules({Rule(3), again});
+    SetHighestChapter(1);
+    Home().CharSummon(kCael, true);
+    mGame.RunFor(0.1f);
+    ASSERT_TRUE(Stage().CharSummonCheck(kWren, 0, 190));
+    // Past the moment the first figure would have appeared, before the second's own entrance.
+    mGame.RunFor(0.25f);
+    ASSERT_EQ(Stage().invitation().invitedId(), kWren);
+    EXPECT_FALSE(Stage().invitation().figure()->GetObject().IsActiveSelf());
+    mGame.RunFor(0.3f);
+    EXPECT_TRUE(Stage().invitation().figure()->GetObject().IsActiveSelf());
+}
+
 TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
     CharacterInvateData factors = Rule(0, 30);
     factors.summon = kWren;
@@ -231,6 +249,32 @@ TEST_F(InvitationTest, TheRefusalShowsTheButtonsThatItsRuleNames) {
         EXPECT_EQ(Shows({"Popup_SummonFail//DressBtn"}), c.dress);
         EXPECT_EQ(Shows({"Popup_SummonFail//DateBtn"}), c.date);
     }
+}
+
+TEST_F(InvitationTest, TheRefusalLeadsToTheFirstCategoryOfSideStories) {
+    // A story of the second category too, so that the tab opened is the one asked for.
+    ASSERT_FALSE(Store().GetAllScenarioSubData().empty());
+    auto second = std::make_shared<records::ScenarioSubData>(
+        *Store().GetAllScenarioSubData().begin()->second);
+    second->seq_chapter = second->tid = 150;
+    second->category = 2;
+    Store().SetScenarioSubData(second);
+    CharacterInvateData rule = Rule(0, 30);
+    rule.invate_fail_btn_type = 2;
+    SetRules({rule});
+
+    Home().OpenSummonFail(kCael);
+    mGame.RunFor(0.3f);
+    mGame.Tap({"Popup_SummonFail//DateBtn"});
+    mGame.RunFor(0.5f);
+    ASSERT_TRUE(Shows({"Popup_SpecialStory"}));
+    EXPECT_FALSE(Shows({"Popup_SummonFail"}));
+    const auto tabOn = [](const char* tab) {
+        const auto found = drive::Find({std::string("Popup_SpecialStory//") + tab});
+        return !found.empty() && found.front()->GetComponent<engine::Toggle>()->IsOn();
+    };
+    EXPECT_TRUE(tabOn("Tab1"));
+    EXPECT_FALSE(tabOn("Tab2"));
 }
 
 TEST_F(InvitationTest, TheChapterListTakesTheCurrentRouteAndReturnsReplacedRows) {

@@ -7,6 +7,7 @@
 #include "story/classic/stage/character_base.h"
 #include "support/screens/launch.h"
 #include "titlehome/classic/dress_room_manager.h"
+#include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/invite/summon_rule.h"
 
 namespace quillmere::titlehome {
@@ -77,9 +78,20 @@ TEST_F(ClassicInvitationTest, AKeptGuestComesBackAndStepsAsideForTheCloset) {
     EXPECT_FLOAT_EQ(summoner->GetTransform().LocalPosition().x, -distance) << "as they stood";
 
     invitations.CharSummon(-1, false);
-    mGame.RunFor(1);
-    EXPECT_FALSE(invitations.GetSummonCharacter());
+    mGame.RunFor(0.4f);
+    EXPECT_FALSE(invitations.GetSummonCharacter()) << "gone as quickly as from the stage";
     EXPECT_EQ(SavedSummon(kWren), -1);
+}
+
+TEST_F(ClassicInvitationTest, AGuestWhoseRuleHasGoneIsForgottenWithoutAPopup) {
+    core::Prefs::SetInt("Summon_6_1", 77);
+    DressRoomManager& home = Enter();
+    EXPECT_FALSE(home.GetSummonManager()->GetSummonCharacter());
+    EXPECT_EQ(SavedSummon(kWren), -1);
+
+    home.GetPopupManager()->OpenSummonFail(kWren, 77, {});
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(Shows({"Popup_SummonFail"}));
 }
 
 }  // namespace
