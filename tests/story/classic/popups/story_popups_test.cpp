@@ -186,6 +186,14 @@ TEST_F(StoryPopups, TheFirstProfileMayBeCharacterZeroWithoutAName) {
     EXPECT_FALSE(Shows({"btnRename"}));
 }
 
+TEST_F(StoryPopups, ANameFromTheServerShowsAsItself) {
+    const std::string name = "{Sol}%d{0}{ok}";
+    Hero()->FirstName.Set(name);
+    Popups().OpenPopupTitleInfo(PopupTitleInfo::kProfile);
+    EXPECT_EQ(TextOf("Heading/Name"), "Seo " + name);
+    EXPECT_TRUE(Shows({"btnRename"}));
+}
+
 TEST_F(StoryPopups, TheMenuCopesWithATitleWithoutChapters) {
     const auto detail = std::make_shared<ServerDataManager::TitleDetail>();
     ServerDataManager::Instance().SetListTitleDetail({{kLanternHouse, detail}});
