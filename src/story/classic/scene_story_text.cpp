@@ -34,11 +34,12 @@ std::string ReplaceNames(const std::string& text, const NameToken& kind) {
 
 std::string Scene_Story::ReplaceString(std::string_view text) {
     if (!StoryEvent::IsUseData(text)) return {};
-    std::string shown(text);
+    // The cell is decoded before the names go in, which are the player's text as it stands.
+    std::string shown = tables::DecodeCellText(std::string(text));
     for (const NameToken& kind : kNameTokens) {
         if (engine::Contains(shown, kind.token)) shown = ReplaceNames(shown, kind);
     }
-    return ui::Korean::ReplaceJosa(tables::DecodeCellText(shown));
+    return ui::Korean::ReplaceJosa(shown);
 }
 
 }  // namespace quillmere::classic
