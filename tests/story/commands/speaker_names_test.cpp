@@ -32,8 +32,9 @@ protected:
 
 TEST_F(SpeakerNames, AServerNameIsInsertedAsTextIntoTheLine) {
     NameTheHero("{0}%s&lt;\\n");
-    Start(mSpeaker, Line("Hello, @NAME &amp; co."));
-    EXPECT_EQ(Label("Line")->GetText(), "Hello, {0}%s&lt;\\n & co.");
+    tables::CharacterTableManager::Instance().GetCharacterServerTable(1)->LastName.Set("@NAME");
+    Start(mSpeaker, Line("Hello, @SUR @NAME &amp; co."));
+    EXPECT_EQ(Label("Line")->GetText(), "Hello, @NAME {0}%s&lt;\\n & co.");
 }
 
 TEST_F(SpeakerNames, AVeryLongNameStaysOnOneLineOfItsBox) {
