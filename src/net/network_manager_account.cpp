@@ -5,10 +5,12 @@
 #include "engine/base/json.h"
 #include "engine/base/settings.h"
 #include "engine/host/host.h"
+#include "net/addresses.h"
 #include "net/dispatcher.h"
 #include "net/prompts.h"
 #include "net/stage.h"
 #include "net/wire.h"
+#include "net/www_helper.h"
 #include "platform/quib/configuration.h"
 #include "session/delivery/file_down_manager.h"
 
@@ -35,17 +37,51 @@ void StoreOfferwalls(const Answer& freeCharges) {
     }
 }
 
+/// The answer's address is taken first, so that a refused one leaves nothing else behind either.
 /// False when this version may no longer play.
 bool VersionCheckCallBack(const Answer& answer) {
     const Answer info = answer["datas"]["server_info"];
     Debug::LogFormat("Server version : {0}, application version : {1}",
                      answer["datas"]["aos_version"].TextOrEmpty(), Host::Current().appVersion);
+    const bool mayPlay = !info["update"].Bool();
+    std::string address;
+    if (mayPlay) address = Follow(SERVER_VERSION_CHECK_URL.Url(), info["address"].Text());
     StoreOfferwalls(info["client_option"]["free_charges"]);
-    if (info["update"].Bool()) return false;
+    if (!mayPlay) return false;
 
-    SERVER_BASE_URL = info["address"].Text();
+    SERVER_BASE_URL = std::move(address);
     Debug::LogFormat("Server address : {0}", *SERVER_BASE_URL);
     return true;
+}
+
+/// The refusal of an operation whose reader may refuse an address: that is told as such, since
+/// trying again will not help until the service is mended.
+Task<> RefuseAddress(Refusal otherwise, std::shared_ptr<bool> refused, Outcome& outcome) {
+    if (!*refused) {
+        co_await otherwise(outcome);
+        co_return;
+    }
+    *refused = false;
+    stage::ShowIndicator(false);
+    if (!co_await WWWHelper::Instance().ShowError("{network_address_refused}")) {
+        outcome.kind = Outcome::Kind::Abandoned;
+    }
+}
+
+/// `operation`, read by `read`, which may throw RefusedAddress.
+template <class T, class Reader>
+Call<T> SendNamingAddress(Operation operation, Completion<T> callback, Reader read) {
+    const auto refused = std::make_shared<bool>(false);
+    operation.rules.onRefused =
+        std::bind_front(RefuseAddress, std::move(operation.rules.onRefused), refused);
+    return Send(std::move(operation), std::move(callback), [read, refused](const Answer& answer) {
+        try {
+            return read(answer);
+        } catch (const RefusedAddress&) {
+            *refused = true;
+            throw;
+        }
+    });
 }
 
 Task<> InsistOnUpdate() {
@@ -58,7 +94,7 @@ Task<> InsistOnUpdate() {
 
 void ResourceVersionCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
-    S3_SERVER = datas["s3_url"].Text();
+    S3_SERVER = Follow(*SERVER_BASE_URL, datas["s3_url"].Text());
     Store().migrationToUlvo = datas["migration_to_ulvo"].Bool();
     for (const auto& file : datas["json_file"].List<records::FileDownData>()) {
         session::FileDownManager::Instance().FileDown(file);
@@ -137,16 +173,16 @@ Call<> NetworkManager::VersionCheck(Completion<> callback) {
             promise({Outcome(mayPlay)});
         }
     });
-    Send(Common(SERVER_VERSION_CHECK_URL,
-                {{"os_type", "aos"}, {"version", Host::Current().appVersion}}),
-         onChecked, VersionCheckCallBack);
+    SendNamingAddress(Common(SERVER_VERSION_CHECK_URL,
+                             {{"os_type", "aos"}, {"version", Host::Current().appVersion}}),
+                      onChecked, VersionCheckCallBack);
     return promise.GetCall();
 }
 
 Call<> NetworkManager::ResourceVersion(Completion<> callback) {
-    return Send(Common(SERVER_RESOURCE_VERSION_URL,
-                       {{"resource_version", 0}, {"language", LanguageCode()}}),
-                callback, ResourceVersionCallBack);
+    return SendNamingAddress(Common(SERVER_RESOURCE_VERSION_URL,
+                                    {{"resource_version", 0}, {"language", LanguageCode()}}),
+                             callback, ResourceVersionCallBack);
 }
 
 Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {

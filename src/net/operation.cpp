@@ -27,8 +27,8 @@ Outcome Judge(const Operation& operation, const Result<Answer>& reply, const Rea
 }
 
 Task<> Exchange(Operation operation, Reader read, Outcome& outcome) {
-    const Result<Answer> reply =
-        co_await WWWHelper::Instance().SendPost(operation.endpoint.Url(), operation.data);
+    const Result<Answer> reply = co_await WWWHelper::Instance().SendPost(
+        operation.endpoint.Url(), operation.data, operation.endpoint.spends);
     if (!reply) {
         outcome = reply;
         co_return;

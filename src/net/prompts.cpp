@@ -29,6 +29,13 @@ Task<> Error(std::string text) {
     co_await answer.Or(kClosed);
 }
 
+Task<bool> RetryOrLeave(std::string text, std::string leave) {
+    const Future<int> answer;
+    core::Port<PopupPort>().OpenRetryOrLeave(TextTranslator::Translate(text),
+                                             TextTranslator::Translate(leave), answer.Setter());
+    co_return Respond{co_await answer.Or(kClosed)} != Respond::No;
+}
+
 Task<> GemShortage() {
     const Future<int> answer;
     core::Port<PopupPort>().OpenBasicMesPopupWithGems(0, Enums::ButtonType::two, answer.Setter());

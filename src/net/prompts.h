@@ -16,6 +16,8 @@ enum class Respond { Close = 0, Yes = 1, No = 2 };
 
 engine::Task<> Message(std::string text);
 engine::Task<> Error(std::string text);
+/// The retry-or-leave question, whose leaving button says `leave`. True to send again.
+engine::Task<bool> RetryOrLeave(std::string text, std::string leave);
 
 /// The gem-shortage popup, and the classic player's plainer form of it. Yes opens the shop.
 engine::Task<> GemShortage();

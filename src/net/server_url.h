@@ -14,6 +14,10 @@ struct Endpoint {
     std::string_view path;
     /// Asked of the region's fixed address, since the game server's is not known yet.
     bool regional = false;
+    /// Spends or grants. An answer that is lost or cannot be read is asked for again with the
+    /// same key, which the server answers with its first answer, until it comes or the player
+    /// leaves.
+    bool spends = false;
 
     /// The full address as things stand now.
     std::string Url() const;
@@ -72,72 +76,88 @@ inline constexpr Endpoint SERVER_USER_PLAYINFO_URL{"usergame/playinfo"};
 inline constexpr Endpoint SERVER_USER_CLOSET_URL{"usergame/closet"};
 inline constexpr Endpoint SERVER_USER_VIDEOAD_URL{"usergame/video"};
 inline constexpr Endpoint SERVER_USER_REGISTER_CURATION_URL{"usergame/regist_user_quration"};
-inline constexpr Endpoint SERVER_SNS_REWARD{"usergame/sns_reward"};
+inline constexpr Endpoint SERVER_SNS_REWARD{.path = "usergame/sns_reward", .spends = true};
 inline constexpr Endpoint SERVER_TITLE_LIKE_URL{"usergame/like"};
 inline constexpr Endpoint SERVER_TITLE_FAVORITE_URL{"usergame/favorite"};
-inline constexpr Endpoint SERVER_ROULETTE_OBTAIN_URL{"usergame/roulette_obtain"};
+inline constexpr Endpoint SERVER_ROULETTE_OBTAIN_URL{.path = "usergame/roulette_obtain",
+                                                     .spends = true};
 inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{"usergame/change_character_name"};
 inline constexpr Endpoint SERVER_GIFTLIST_URL{"usergame/giftlist"};
-inline constexpr Endpoint SERVER_GIFT_RECEIVE_URL{"usergame/gift_receive"};
+inline constexpr Endpoint SERVER_GIFT_RECEIVE_URL{.path = "usergame/gift_receive", .spends = true};
 inline constexpr Endpoint SERVER_GIFT_DELETE_URL{"usergame/gift_delete"};
-inline constexpr Endpoint SERVER_RENTAL_ACTION_URL{"usergame/rental_and_possession"};
-inline constexpr Endpoint SERVER_ALL_RENTAL_ACTION_URL{"usergame/rental_all_chapter"};
+inline constexpr Endpoint SERVER_RENTAL_ACTION_URL{.path = "usergame/rental_and_possession",
+                                                   .spends = true};
+inline constexpr Endpoint SERVER_ALL_RENTAL_ACTION_URL{.path = "usergame/rental_all_chapter",
+                                                       .spends = true};
 inline constexpr Endpoint SERVER_RESET_ACTION_URL{"usergame/playreset"};
-inline constexpr Endpoint SERVER_CHAPTER_START_ACTION_URL{"usergame/chapter_start"};
+inline constexpr Endpoint SERVER_CHAPTER_START_ACTION_URL{.path = "usergame/chapter_start",
+                                                          .spends = true};
 inline constexpr Endpoint SERVER_GET_USER_BRANCH_URL{"usergame/branch"};
 inline constexpr Endpoint SERVER_GET_USER_ENDLIST_URL{"usergame/get_ending_list"};
 inline constexpr Endpoint SERVER_GET_USER_BRANCH_JUMP_URL{"usergame/branch_jump"};
 inline constexpr Endpoint SERVER_MYPAGE_URL{"usergame/myroom"};
 inline constexpr Endpoint SERVER_MYPAGE_ILLUST_URL{"usergame/illust"};
-inline constexpr Endpoint SERVER_PURCHASE_ITEM_URL{"usergame/pay_item"};
-inline constexpr Endpoint SERVER_PURCHASE_CHOICE_URL{"usergame/pay_choice"};
-inline constexpr Endpoint SERVER_PAY_BASEDRESS_URL{"usergame/pay_base_dress"};
+inline constexpr Endpoint SERVER_PURCHASE_ITEM_URL{.path = "usergame/pay_item", .spends = true};
+inline constexpr Endpoint SERVER_PURCHASE_CHOICE_URL{.path = "usergame/pay_choice", .spends = true};
+inline constexpr Endpoint SERVER_PAY_BASEDRESS_URL{.path = "usergame/pay_base_dress",
+                                                   .spends = true};
 inline constexpr Endpoint SERVER_CHANGE_CHARACTER_BASEDRESS_URL{
     "usergame/change_character_base_dress"};
-inline constexpr Endpoint SERVER_DRESS_BUY_URL{"usergame/dress_buy"};
+inline constexpr Endpoint SERVER_DRESS_BUY_URL{.path = "usergame/dress_buy", .spends = true};
 inline constexpr Endpoint SERVER_DRESS_EQUIP_URL{"usergame/dress_equip"};
 inline constexpr Endpoint SERVER_CHARACTER_URL{"usergame/character"};
 inline constexpr Endpoint SERVER_FACTOR_URL{"usergame/factor"};
 inline constexpr Endpoint SERVER_CHOICE_URL{"usergame/choice"};
 inline constexpr Endpoint SERVER_CHAPTER_URL{"usergame/chapter_end"};
-inline constexpr Endpoint SERVER_GET_ILLUST_URL{"usergame/illust_obtain_byname"};
+inline constexpr Endpoint SERVER_GET_ILLUST_URL{.path = "usergame/illust_obtain_byname",
+                                                .spends = true};
 inline constexpr Endpoint SERVER_TIMEMACHINE{"usergame/timemachine"};
 inline constexpr Endpoint SERVER_GEM_HISTORY_URL{"usergame/gem_history"};
 inline constexpr Endpoint SERVER_ENERGY_URL{"usergame/energy"};
 inline constexpr Endpoint SERVER_ATTENDANCE_URL{"usergame/attendance"};
-inline constexpr Endpoint SERVER_ATTENDANCE_REWARD_URL{"usergame/attendance_obtain"};
+inline constexpr Endpoint SERVER_ATTENDANCE_REWARD_URL{.path = "usergame/attendance_obtain",
+                                                       .spends = true};
 inline constexpr Endpoint SERVER_SIDE_STORY_URL{"usergame/side_chapter_info"};
 inline constexpr Endpoint SERVER_TITLE_INFO_URL{"usergame/title_info"};
 inline constexpr Endpoint SERVER_CHAPTER_INFO_URL{"usergame/chapter_info"};
 inline constexpr Endpoint SERVER_CHANGE_ROOT{"usergame/change_user_root"};
-inline constexpr Endpoint SERVER_COLLECTION_BUY_URL{"usergame/collection_item_buy"};
+inline constexpr Endpoint SERVER_COLLECTION_BUY_URL{.path = "usergame/collection_item_buy",
+                                                    .spends = true};
 inline constexpr Endpoint SERVER_REFRESH_MISSION{"usergame/mission/refresh_platform_mission"};
-inline constexpr Endpoint SERVER_REWARD_MISSION{"usergame/mission/reward_platform_mission"};
+inline constexpr Endpoint SERVER_REWARD_MISSION{.path = "usergame/mission/reward_platform_mission",
+                                                .spends = true};
 inline constexpr Endpoint SERVER_GET_INGAME_SHOP_INFO{"usergame/ingame_shop/get_ingame_shop_info"};
-inline constexpr Endpoint SERVER_BUY_INGAME_SHOP_ITEM{"usergame/ingame_shop/buy_ingame_item"};
+inline constexpr Endpoint SERVER_BUY_INGAME_SHOP_ITEM{
+    .path = "usergame/ingame_shop/buy_ingame_item", .spends = true};
 inline constexpr Endpoint SERVER_LOCK_CHAPTER{"usergame/lock_chapter"};
 
 inline constexpr Endpoint SERVER_SHOP_LIMIT_URL{"shop/check_product"};
-inline constexpr Endpoint SERVER_SHOP_BUY_URL{"shop/buy_product"};
-inline constexpr Endpoint SERVER_SUBSCRIBE_DAILY_REWARD{"shop/product_receive"};
+inline constexpr Endpoint SERVER_SHOP_BUY_URL{.path = "shop/buy_product", .spends = true};
+inline constexpr Endpoint SERVER_SUBSCRIBE_DAILY_REWARD{.path = "shop/product_receive",
+                                                        .spends = true};
 
 inline constexpr Endpoint SERVER_NOTICE_URL{"event/notice"};
 inline constexpr Endpoint SERVER_NOTICE_GMS_URL{"event/notice_gms"};
 inline constexpr Endpoint SERVER_EVENT_CONNECT_SCHEDULE{"event/event_schedule"};
-inline constexpr Endpoint SERVER_EVENT_CONNECT_REWARD{"event/event_reward"};
+inline constexpr Endpoint SERVER_EVENT_CONNECT_REWARD{.path = "event/event_reward", .spends = true};
 
-inline constexpr Endpoint SERVER_TIKET_BUY_URL{"ticket/buy_ticket"};
-inline constexpr Endpoint SERVER_TIKET_USE_URL{"ticket/use_ticket"};
+inline constexpr Endpoint SERVER_TIKET_BUY_URL{.path = "ticket/buy_ticket", .spends = true};
+inline constexpr Endpoint SERVER_TIKET_USE_URL{.path = "ticket/use_ticket", .spends = true};
 
-inline constexpr Endpoint SERVER_VIDEO_TRD_URL{"video/video"};
-inline constexpr Endpoint SERVER_VIDEO_GIFT_URL{"video/video_gift"};
+inline constexpr Endpoint SERVER_VIDEO_TRD_URL{.path = "video/video", .spends = true};
+inline constexpr Endpoint SERVER_VIDEO_GIFT_URL{.path = "video/video_gift", .spends = true};
 inline constexpr Endpoint SERVER_VIDEO_GIFT_DAILY_URL{"video/video_gift_daily"};
 inline constexpr Endpoint SERVER_VIDEO_GIFT_DAILY_VIEW_URL{"video/video_gift_daily_view"};
-inline constexpr Endpoint SERVER_VIDEO_GIFT_DAILY_REWARD_URL{"video/video_gift_daily_get_reward"};
-inline constexpr Endpoint SERVER_VIDEO_STORY_ENERGY_URL{"video/story_energy"};
-inline constexpr Endpoint SERVER_VIDEO_STORY_FREEGEM_URL{"video/story_free_gem"};
-inline constexpr Endpoint SERVER_VIDEO_MISSION{"video/ad_watching_compleat_reward"};
-inline constexpr Endpoint SERVER_CHAPTER_END_REWARD{"video/video_gift_chapter_clear"};
+inline constexpr Endpoint SERVER_VIDEO_GIFT_DAILY_REWARD_URL{
+    .path = "video/video_gift_daily_get_reward", .spends = true};
+inline constexpr Endpoint SERVER_VIDEO_STORY_ENERGY_URL{.path = "video/story_energy",
+                                                        .spends = true};
+inline constexpr Endpoint SERVER_VIDEO_STORY_FREEGEM_URL{.path = "video/story_free_gem",
+                                                         .spends = true};
+inline constexpr Endpoint SERVER_VIDEO_MISSION{.path = "video/ad_watching_compleat_reward",
+                                               .spends = true};
+inline constexpr Endpoint SERVER_CHAPTER_END_REWARD{.path = "video/video_gift_chapter_clear",
+                                                    .spends = true};
 
 // For the developer panel.
 inline constexpr Endpoint SERVER_CHEAT_GEM_URL{"cheat/gem_obtain"};

@@ -34,24 +34,30 @@ std::optional<Status> StatusOf(const std::optional<Answer>& answer) {
 
 }  // namespace
 
-Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data) {
+Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spends) {
     // Made once: by an unchanged "seq" the server knows a request that it has carried out already.
     wire::AddEnvelope(data, url);
     const int departures = mDepartures;
 
-    std::shared_ptr<HttpTransfer> transfer;
-    while (!(transfer = co_await sendPost(url, data))) {
-        Debug::LogFormat("Request failed : {0}", url);
+    std::optional<Answer> answer;
+    while (true) {
+        if (const auto transfer = co_await sendPost(url, data)) {
+            ErrorCount = kPopupsBeforeGivingUp;
+            Debug::LogFormat("Answer : {0}", url);
+            answer = wire::OpenAnswer(transfer->Body());
+            stage::ShowIndicator(false);
+            // What was spent is known only from the answer, which the server gives again.
+            if (!spends || StatusOf(answer)) break;
+            Debug::LogFormat("Unreadable answer : {0}", url);
+        } else {
+            Debug::LogFormat("Request failed : {0}", url);
+        }
         if (Param* sent = FindParam(data, "session_id"); sent && SessionId()) {
             sent->value = *SessionId();
         }
-        if (departures != mDepartures || !co_await OfferResend()) co_return {kAbandoned};
+        if (departures != mDepartures) co_return {kAbandoned};
+        if (!co_await (spends ? OfferResendOfSpending() : OfferResend())) co_return {kAbandoned};
     }
-
-    ErrorCount = kPopupsBeforeGivingUp;
-    Debug::LogFormat("Answer : {0}", url);
-    const std::optional<Answer> answer = wire::OpenAnswer(transfer->Body());
-    stage::ShowIndicator(false);
 
     const std::optional<Status> status = StatusOf(answer);
     if (status && status != Status::NO_EXIST_SESSION_ID && status != Status::CRASH_SESSION_ID) {
@@ -104,6 +110,19 @@ Task<bool> WWWHelper::OfferResend() {
     co_return false;
 }
 
+Task<> AskResendOfSpending(std::shared_ptr<bool> again) {
+    *again = co_await prompts::RetryOrLeave("{request_answer_lost}", "{request_leave}");
+}
+
+Task<bool> WWWHelper::OfferResendOfSpending() {
+    const auto again = std::make_shared<bool>(true);
+    if (!co_await InTurn(std::bind_front(AskResendOfSpending, again))) co_return false;
+    if (*again) co_return true;
+    Debug::Log("인트로 이동");
+    IntroStart();
+    co_return false;
+}
+
 Task<Outcome> WWWHelper::HandleUnusable(std::optional<Status> status) {
     const bool onIntro = IsOnIntro();
     if (!status && onIntro) {
@@ -129,11 +148,15 @@ Task<Outcome> WWWHelper::HandleUnusable(std::optional<Status> status) {
 }
 
 Task<bool> WWWHelper::ShowError(std::string text) {
+    return InTurn([text = std::move(text)] { return prompts::Error(text); });
+}
+
+Task<bool> WWWHelper::InTurn(std::function<Task<>()> popup) {
     const int departures = mDepartures;
     const int turn = mErrorsAsked++;
     co_await Until([&] { return mErrorsShown == turn; });
     // Even a popup that fails to open ends its turn.
-    if (departures == mDepartures) co_await StartAsync(prompts::Error(std::move(text)));
+    if (departures == mDepartures) co_await StartAsync(popup());
     ++mErrorsShown;
     co_return departures == mDepartures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,10 @@ namespace quillmere::net {
 /// with a lost session; every other answer goes back to the operation.
 class WWWHelper final : public core::Singleton<WWWHelper> {
 public:
-    /// Succeeded means only that an answer has come, with whatever `status`.
-    engine::Task<Result<Answer>> SendPost(std::string url, Params data);
+    /// Succeeded means only that an answer has come, with whatever `status`. A request that
+    /// `spends` asks the player with the retry-or-leave question after a lost or unreadable
+    /// answer, and never gives up by itself.
+    engine::Task<Result<Answer>> SendPost(std::string url, Params data, bool spends = false);
 
     /// Shows the error popup once those asked for earlier have been closed, since there is only
     /// one. False when the game has left for the intro meanwhile.
@@ -36,6 +39,10 @@ private:
     engine::Task<> ExceptionData(std::string error, std::string url, Params data);
     /// The resend popup. False when the player has been asked often enough.
     engine::Task<bool> OfferResend();
+    /// The retry-or-leave question of a request that spends. False when the player leaves.
+    engine::Task<bool> OfferResendOfSpending();
+    /// Waits for the popups asked for earlier. False when the game has left meanwhile.
+    engine::Task<bool> InTurn(std::function<engine::Task<>()> popup);
     /// Tells the player of an answer that no operation can use.
     engine::Task<Outcome> HandleUnusable(std::optional<Status> status);
     void AppQuit();

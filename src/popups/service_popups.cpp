@@ -1,6 +1,7 @@
 #include "popups/service_popups.h"
 
 #include "popups/base_popup_manager.h"
+#include "popups/basic/retry_or_leave.h"
 #include "popups/notices/notice_manager.h"
 
 namespace quillmere::popups {
@@ -29,6 +30,11 @@ void ServicePopups::OpenErrorMesPopup(const std::string& text, Callback callback
         for (const Callback& each : std::exchange(*waiting, {})) each(respond);
     };
     BasePopupManager::Instance().OpenErrorMesPopup(text, Adapt(answerAll));
+}
+
+void ServicePopups::OpenRetryOrLeave(const std::string& text, const std::string& leave,
+                                     Callback callback) {
+    popups::OpenRetryOrLeave(text, leave, std::move(callback));
 }
 
 void ServicePopups::OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,

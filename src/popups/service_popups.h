@@ -14,6 +14,8 @@ public:
     void OpenBasicMesPopup(const std::string& text, Enums::ButtonType buttons,
                            Callback callback) override;
     void OpenErrorMesPopup(const std::string& text, Callback callback) override;
+    void OpenRetryOrLeave(const std::string& text, const std::string& leave,
+                          Callback callback) override;
     void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
                                    Callback callback) override;
     void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override;

@@ -140,16 +140,33 @@ TEST_F(NetMainRoad, StartUpTheLobbyAndEveryTitleOfTheShippedContent) {
     EXPECT_THAT(mPopups->shown, IsEmpty());
 }
 
+const std::string kResendQuestion = "retry or {request_leave}: {request_answer_lost}";
+
+TEST_F(NetMainRoad, LeavingAfterALostPaidAnswerGoesToTheStartChargedOnce) {
+    StartChapter(2);
+    Await(Story().Choice({}));
+    mServer->AddFault("usergame/pay_choice", "lose-answer", 2);
+    const auto paid = Network().Choice(PaidChoice());
+    EXPECT_EQ(AnswerPopup(FakePopups::kNo), kResendQuestion);
+    EXPECT_TRUE(Await(paid).IsAbandoned());
+    EXPECT_TRUE(Pump([] { return Scenes().GetSceneName() == "Scene_Intro"; }));
+    EXPECT_EQ(mServer->Gems(), 8);
+    EXPECT_EQ(mServer->RequestCount("usergame/pay_choice"), 2);
+}
+
 TEST_F(NetMainRoad, AClassicPaidChoiceWhoseAnswerIsLostIsChargedOnce) {
     StartChapter(1);
     EXPECT_EQ(Store().recentCharacters.at(0)->FirstName.Get(), "Ann");
     EXPECT_EQ(Await(Story().Choice({})).value.StoryXmlName, kScript + "1");
 
+    // Two lost answers end a round of attempts; an unreadable one asks at once.
     mServer->AddFault("usergame/pay_choice", "lose-answer", 2);
+    mServer->AddFault("usergame/pay_choice", "garbage", 1);
     const auto paid = Story().Choice(PaidChoice());
-    EXPECT_EQ(AnswerPopup(), "error: {network_error_ment}");
+    EXPECT_EQ(AnswerPopup(FakePopups::kYes), kResendQuestion);
+    EXPECT_EQ(AnswerPopup(FakePopups::kClose), kResendQuestion) << "only leaving leaves";
     EXPECT_EQ(Await(paid).value.StoryXmlName, kScript + "2");
-    EXPECT_EQ(mServer->RequestCount("usergame/pay_choice"), 3);
+    EXPECT_EQ(mServer->RequestCount("usergame/pay_choice"), 4);
     EXPECT_EQ(mServer->Gems(), 8);
     EXPECT_EQ(Store().inventory.gem.Get(), 8);
 

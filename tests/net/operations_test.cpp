@@ -166,6 +166,55 @@ TEST_F(NetOperations, AnOutdatedVersionStaysOnTheUpdatePopup) {
                 ElementsAre(Pair(0, true), Pair(1, false), Pair(2, true)));
 }
 
+TEST_F(NetOperations, AnAnswerOverHttpsNamesNoPlainHttpAddress) {
+    ScriptedServer secure(ScriptedServer::Scheme::SelfSignedHttps);
+    mWorld->Get<engine::Http>().TrustOnly(secure.Certificate());
+    Set("service.global", secure.Url());
+    const auto versionNaming = [&](const std::string& address) {
+        secure.Answer("auth/check_version",
+                      R"({"server_info":{"update":false,"address":")" + address + R"("}})");
+    };
+    const auto contentNaming = [&](const std::string& address) {
+        secure.Answer("game/check_resource_version",
+                      R"({"s3_url":")" + address +
+                          R"(","json_file":[],)"
+                          R"("migration_to_ulvo":false,"title_recommend_list":[]})");
+    };
+    for (const char* plain : {"http://example.com", "http://127.0.0.1.example", "//example.com"}) {
+        Constants::ServerUrl::SERVER_BASE_URL = "";
+        versionNaming(plain);
+        const auto call = Network().VersionCheck();
+        EXPECT_EQ(AnswerPopup(), "error: {network_address_refused}") << plain;
+        EXPECT_TRUE(Await(call).CanRetry());
+        EXPECT_TRUE(TookError("which is not https"));
+        EXPECT_EQ(*Constants::ServerUrl::SERVER_BASE_URL, "") << plain;
+    }
+
+    // This machine, and an address that came over plain http, may be plain.
+    for (const std::string& address : {secure.Url(), mServer.Url()}) {
+        versionNaming(address);
+        EXPECT_TRUE(Await(Network().VersionCheck())) << address;
+        EXPECT_EQ(*Constants::ServerUrl::SERVER_BASE_URL, address);
+    }
+    Constants::ServerUrl::SERVER_BASE_URL = secure.Url();
+    Constants::ServerUrl::S3_SERVER = "";
+    contentNaming("http://cdn.example/");
+    const auto refused = Network().ResourceVersion();
+    EXPECT_EQ(AnswerPopup(), "error: {network_address_refused}");
+    EXPECT_TRUE(Await(refused).CanRetry());
+    EXPECT_TRUE(TookError("which is not https"));
+    EXPECT_EQ(*Constants::ServerUrl::S3_SERVER, "");
+    contentNaming("https://cdn.example/");
+    EXPECT_TRUE(Await(Network().ResourceVersion()));
+    EXPECT_EQ(*Constants::ServerUrl::S3_SERVER, "https://cdn.example/");
+
+    Constants::ServerUrl::SERVER_BASE_URL = mServer.Url();
+    mServer.Answer("game/check_resource_version",
+                   R"({"s3_url":"http://cdn.example/",)"
+                   R"("json_file":[],"migration_to_ulvo":false,"title_recommend_list":[]})");
+    EXPECT_TRUE(Await(Network().ResourceVersion())) << "no https to leave";
+}
+
 TEST_F(NetOperations, ThePublishersServicesReportEveryFailureAsFalse) {
     standin::Sdk::Install();
     Set("service.time_zone", mServer.Url() + "/service");

@@ -22,6 +22,10 @@ public:
         OpenBasicMesPopup(text, Enums::ButtonType::one, {});
     }
     virtual void OpenErrorMesPopup(const std::string& text, Callback callback) = 0;
+    /// Asks whether to send a failed request again (yes) or to leave (no); `leave` labels the
+    /// leaving button.
+    virtual void OpenRetryOrLeave(const std::string& text, const std::string& leave,
+                                  Callback callback) = 0;
     virtual void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
                                            Callback callback) = 0;
     /// Yes spends a dress ticket, no pays the price. The name may be empty.

@@ -25,6 +25,10 @@ bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
+bool IsHttps(std::string_view url) {
+    return url.starts_with("https://");
+}
+
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != text.npos;
 }
@@ -42,10 +46,19 @@ struct HttpTransfer::Connection {
         curl_slist_free_all(headers);
     }
 
-    void Configure(const HttpRequest& request) {
+    void Configure(const HttpRequest& request, const std::string& authorities) {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirect would otherwise carry the body of a 307 and the next answer in the clear.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         IsHttps(request.url) ? "https" : "http,https");
+        if (!authorities.empty()) {
+            curl_blob blob{.data = const_cast<char*>(authorities.data()),
+                           .len = authorities.size(),
+                           .flags = CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        }
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
@@ -103,11 +116,11 @@ void HttpTransfer::Abort() {
     if (!IsDone()) Finish(HttpResult::ConnectionError, "Request aborted");
 }
 
-void HttpTransfer::Start(void* multi, double now) {
+void HttpTransfer::Start(void* multi, double now, const std::string& authorities) {
     mConnection = std::make_unique<Connection>(multi);
     mConnection->startTime = mConnection->lastActivityTime = now;
     try {
-        mConnection->Configure(mRequest);
+        mConnection->Configure(mRequest, authorities);
         if (!mRequest.file.empty()) mConnection->file.emplace(mRequest.file);
     } catch (const IoError& error) {
         return Finish(HttpResult::ConnectionError, error.what());
@@ -194,6 +207,9 @@ void HttpTransfer::Complete(int curlCode) {
     if (mStatus >= kFirstErrorStatus) {
         return Finish(HttpResult::HttpError, fmt::format("HTTP status {}", mStatus));
     }
+    if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && IsHttps(mRequest.url)) {
+        return Finish(HttpResult::ConnectionError, "A redirect that leaves https was refused");
+    }
     if (curlCode != CURLE_OK) {
         const char* reason = curl_easy_strerror(static_cast<CURLcode>(curlCode));
         return Finish(HttpResult::ConnectionError, mError.empty() ? reason : mError);
@@ -243,7 +259,7 @@ Http::~Http() {
 std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request) {
     Http& http = World::Current().Get<Http>();
     std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(std::move(request)));
-    transfer->Start(http.mMulti, GetTime().realNow);
+    transfer->Start(http.mMulti, GetTime().realNow, http.mAuthorities);
     http.mTransfers.push_back(transfer);
     return transfer;
 }

@@ -69,7 +69,7 @@ private:
     struct Connection;
 
     explicit HttpTransfer(HttpRequest request);
-    void Start(void* multi, double now);
+    void Start(void* multi, double now, const std::string& authorities);
     bool Receive(std::string_view bytes);
     void ReceiveHeader(std::string_view line);
     void CheckClock(double now);
@@ -90,7 +90,8 @@ private:
     std::int64_t mExpected = 0;
 };
 
-/// HTTP and HTTPS with certificate validation, polled once a frame. A World service:
+/// HTTP and HTTPS with certificate validation, polled once a frame. A redirect of an https address
+/// stays on https, so that a body and a session never travel in the clear. A World service:
 ///
 ///     auto answer = co_await Http::Fetch({.url = address, .timeout = 5});
 ///     if (answer->Succeeded()) Use(answer->Body());
@@ -105,6 +106,10 @@ public:
     /// Sends, and waits until the transfer is done.
     static Task<std::shared_ptr<HttpTransfer>> Fetch(HttpRequest request);
 
+    /// Trusts only the certificates of `pem` in place of the machine's authorities, for the
+    /// transfers that start from now on: for a network with an authority of its own.
+    void TrustOnly(std::string pem) { mAuthorities = std::move(pem); }
+
     int TransfersInFlight() const;
     std::vector<std::weak_ptr<HttpTransfer>> Transfers() const { return mTransfers; }
     /// Drives the transfers until none is in flight (true) or `limit` of the machine's own time
@@ -116,6 +121,7 @@ private:
     void Pump();
 
     void* mMulti = nullptr;
+    std::string mAuthorities;
     std::vector<std::weak_ptr<HttpTransfer>> mTransfers;
 };
 

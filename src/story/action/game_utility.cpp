@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "core/prefs/security_player_prefs.h"
+#include "engine/base/format.h"
 #include "engine/base/regex.h"
 #include "session/cache_data_manager.h"
 #include "story/action/characters/data_character.h"
@@ -20,13 +21,17 @@ using NamePart = engine::Property<std::string> UserTitleCharacterData::*;
 
 constexpr std::array<std::string_view, 5> kSeparators{"[/]", "[,]", "[,,]", "[%]", "[!]"};
 
-std::string ReplaceNames(std::string_view text, const engine::Regex& tokens, NamePart part) {
-    return tokens.Replace(text, [part](const engine::RegexMatch& token) {
+/// In one pass, so that a name which holds a token is shown as it stands.
+std::string ReplaceNames(std::string_view text) {
+    static const engine::Regex kTokens(engine::Format("({0}|{1})[0-9]*", Sur, Name));
+    return kTokens.Replace(text, [](const engine::RegexMatch& token) {
         const auto& owners = Data_Character::Instance().mNameDic;
         const auto owner = owners.find(token.Value());
         if (owner == owners.end()) return token.Value();
         const auto& user = session::CacheDataManager::Instance().userData();
         const auto character = user->GetUserTitleCharacterData(owner->second);
+        const NamePart part = token.Value().starts_with(Sur) ? &UserTitleCharacterData::lastName
+                                                             : &UserTitleCharacterData::firstName;
         return character ? ((*character).*part).Get() : std::string();
     });
 }
@@ -44,14 +49,10 @@ std::string ValueOf(const tables::Script& line, std::string_view key) {
 std::string ReplaceString(std::string_view text) {
     if (text.empty() || text == tables::kNotSet) return {};
 
-    std::string shown(text);
-    if (engine::Contains(shown, '@')) {
-        static const engine::Regex kSurTokens(std::string(Sur) + "[0-9]*");
-        static const engine::Regex kNameTokens(std::string(Name) + "[0-9]*");
-        shown = ReplaceNames(shown, kSurTokens, &UserTitleCharacterData::lastName);
-        shown = ReplaceNames(shown, kNameTokens, &UserTitleCharacterData::firstName);
-    }
-    return ui::Korean::ReplaceJosa(tables::DecodeCellText(shown));
+    // The cell is decoded before the names go in, which are the player's text as it stands.
+    std::string shown = tables::DecodeCellText(std::string(text));
+    if (engine::Contains(shown, '@')) shown = ReplaceNames(shown);
+    return ui::Korean::ReplaceJosa(shown);
 }
 
 std::string GetCharacterFinalName(int talker, std::string_view nick) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/base/format.h"
 #include "engine/base/regex.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
@@ -19,14 +22,19 @@ constexpr NameToken kNameTokens[] = {{StoryData::Sur, &CharacterServerTable::Las
                                      {StoryData::Name, &CharacterServerTable::FirstName},
                                      {StoryData::Nick, &CharacterServerTable::NickName}};
 
-std::string ReplaceNames(const std::string& text, const NameToken& kind) {
+/// In one pass, so that a name which holds a token is shown as it stands.
+std::string ReplaceNames(const std::string& text) {
     const auto& characters = tables::CharacterTableManager::Instance();
-    const engine::Regex numberedToken(std::string(kind.token) + "[0-9]*");
-    return numberedToken.Replace(text, [&](const engine::RegexMatch& match) -> std::string {
-        const auto character = characters.NameDic().find(match.Value());
-        if (character == characters.NameDic().end()) return match.Value();
+    static const engine::Regex kTokens(engine::Format("({0}|{1}|{2})[0-9]*", kNameTokens[0].token,
+                                                      kNameTokens[1].token, kNameTokens[2].token));
+    return kTokens.Replace(text, [&](const engine::RegexMatch& match) -> std::string {
+        const std::string token(match.Value());
+        const auto character = characters.NameDic().find(token);
+        if (character == characters.NameDic().end()) return token;
         const auto row = characters.GetCharacterServerTable(character->second);
-        return row ? ((*row).*kind.name).Get() : "";
+        const auto kind = std::ranges::find_if(
+            kNameTokens, [&](const NameToken& each) { return token.starts_with(each.token); });
+        return row && kind != std::end(kNameTokens) ? ((*row).*kind->name).Get() : "";
     });
 }
 
@@ -34,11 +42,10 @@ std::string ReplaceNames(const std::string& text, const NameToken& kind) {
 
 std::string Scene_Story::ReplaceString(std::string_view text) {
     if (!StoryEvent::IsUseData(text)) return {};
-    std::string shown(text);
-    for (const NameToken& kind : kNameTokens) {
-        if (engine::Contains(shown, kind.token)) shown = ReplaceNames(shown, kind);
-    }
-    return ui::Korean::ReplaceJosa(tables::DecodeCellText(shown));
+    // The cell is decoded before the names go in, which are the player's text as it stands.
+    std::string shown = tables::DecodeCellText(std::string(text));
+    if (engine::Contains(shown, '@')) shown = ReplaceNames(shown);
+    return ui::Korean::ReplaceJosa(shown);
 }
 
 }  // namespace quillmere::classic

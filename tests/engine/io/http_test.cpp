@@ -1,6 +1,8 @@
 #include "engine/io/http.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <csignal>
@@ -130,6 +132,98 @@ TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused) {
 
     EXPECT_EQ(transfer->Result(), HttpResult::ConnectionError);
     EXPECT_THAT(transfer->Error(), testing::HasSubstr("certificate"));
+}
+
+/// An https server on a loopback port, with a certificate that it makes for 127.0.0.1.
+class TlsServer {
+public:
+    TlsServer() {
+        const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+            EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), &EVP_PKEY_free);
+        const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+        X509_set_version(certificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, nid, value);
+            X509_add_ext(certificate.get(), extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+        BIO* pem = BIO_new(BIO_s_mem());
+        PEM_write_bio_X509(pem, certificate.get());
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(pem, &bytes);
+        mPem.assign(bytes, length);
+        BIO_free(pem);
+
+        mServer = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+        // A kept connection would hold the server's end for seconds.
+        mServer->set_keep_alive_max_count(1);
+        mBase = "https://127.0.0.1:" + std::to_string(mServer->bind_to_any_port("127.0.0.1"));
+    }
+    ~TlsServer() {
+        mServer->stop();
+        if (mThread.joinable()) mThread.join();
+    }
+
+    httplib::Server& Routes() { return *mServer; }
+    void Start() {
+        mThread = std::thread([this] { mServer->listen_after_bind(); });
+        while (!mServer->is_running()) std::this_thread::yield();
+    }
+    const std::string& Pem() const { return mPem; }
+    const std::string& Base() const { return mBase; }
+
+private:
+    std::unique_ptr<httplib::SSLServer> mServer;
+    std::string mPem;
+    std::string mBase;
+    std::thread mThread;
+};
+
+TEST_F(HttpTest, ARedirectNeverLeavesHttps) {
+    std::atomic<int> plainRequests = 0;
+    mServer.Post("/plain", [&](const httplib::Request&, httplib::Response& answer) {
+        ++plainRequests;
+        answer.set_content("in the clear", "text/plain");
+    });
+    TlsServer secure;
+    const auto redirect = [](std::string to) {
+        return [to](const httplib::Request&, httplib::Response& answer) {
+            answer.set_redirect(to, 307);
+        };
+    };
+    secure.Routes()
+        .Post("/away", redirect(mBase + "/plain"))
+        .Post("/along", redirect(secure.Base() + "/echo"))
+        .Post("/echo", [](const httplib::Request& request, httplib::Response& answer) {
+            answer.set_content("safe " + request.body, "text/plain");
+        });
+    secure.Start();
+    mWorld->Get<Http>().TrustOnly(secure.Pem());
+    mServer.Post("/moved", redirect(mBase + "/plain"));
+
+    const auto refused = Finish({.url = secure.Base() + "/away", .body = "session"});
+    EXPECT_TRUE(refused->IsConnectionError());
+    EXPECT_THAT(refused->Error(), testing::HasSubstr("https"));
+    EXPECT_EQ(plainRequests, 0) << "the body must not have been sent in the clear";
+
+    const auto followed = Finish({.url = secure.Base() + "/along", .body = "session"});
+    EXPECT_TRUE(followed->Succeeded()) << followed->Error();
+    EXPECT_EQ(followed->Body(), "safe session");
+
+    EXPECT_EQ(Finish({.url = mBase + "/moved", .body = "x"})->Body(), "in the clear")
+        << "plain http on this machine may still redirect";
+    EXPECT_EQ(plainRequests, 1);
 }
 
 TEST_F(HttpTest, TimeOutsCountRealSecondsOfTheWorld) {

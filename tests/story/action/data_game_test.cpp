@@ -111,6 +111,11 @@ TEST_F(DataGameTest, ScriptTextsGetNamesEntitiesAndParticles) {
     };
     for (const auto& [written, shown] : cases)
         EXPECT_EQ(GameUtility::ReplaceString(written), shown);
+
+    // A name is the player's text: neither a token nor an entity in it is undone.
+    hero->lastName.Set("@NAME1");
+    hero->firstName.Set("&amp;{0}%s");
+    EXPECT_EQ(GameUtility::ReplaceString("@SUR1 @NAME1"), "@NAME1 &amp;{0}%s");
 }
 
 }  // namespace

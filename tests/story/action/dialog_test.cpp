@@ -1,6 +1,7 @@
 #include "story/action/dialog/dialog.h"
 
 #include "engine/base/strings.h"
+#include "engine/text/text.h"
 #include "story/action/characters/character_game.h"
 #include "story/action/ui/game_ui_manager.h"
 #include "story/classic/overlays/popup_back_log.h"
@@ -48,6 +49,18 @@ TEST_F(DialogTest, CharactersStayUntilSentOffOrLeftBehindByANewNode) {
 
     End("MA_1");
     EXPECT_FALSE(Figure(102).IsActive());
+}
+
+TEST_F(DialogTest, AVeryLongNameKeepsToOneLineWithinItsBox) {
+    Say({{"SA_1", "102[,][,]1"},
+         {"SA_0", "The line being read.[,]0[,]102[,]" + std::string(10'000, 'W') + "[,]false"}});
+    mDriver.Step();
+    const auto box = engine::FindObject(kPlainBox);
+    const auto tag = box->FindDeep("NameTag");
+    const auto name = tag->FindDeep("Name")->GetComponent<engine::Text>();
+    ASSERT_EQ(name->Generate().Lines().size(), 1u);
+    EXPECT_LE(name->Generate().Lines()[0].width, name->GetTransform().GetRect().width + 1);
+    EXPECT_LE(tag->GetTransform().GetRect().width, box->GetTransform().GetRect().width);
 }
 
 TEST_F(DialogTest, ABoxContinuesOnlyForTheSameTalkerInTheSameWay) {

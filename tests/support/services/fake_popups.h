@@ -20,6 +20,10 @@ public:
     void OpenErrorMesPopup(const std::string& text, Callback callback) override {
         Open("error: " + text, callback);
     }
+    void OpenRetryOrLeave(const std::string& text, const std::string& leave,
+                          Callback callback) override {
+        Open("retry or " + leave + ": " + text, callback);
+    }
     void OpenBasicMesPopupWithGems(int, Enums::ButtonType, Callback callback) override {
         Open("gems", callback);
     }

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <map>
 #include <mutex>
@@ -15,7 +17,17 @@
 namespace quillmere::test {
 namespace {
 
-std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+std::string PemOf(X509* certificate) {
+    BIO* pem = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(pem, certificate);
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(pem, &bytes);
+    std::string text(bytes, length);
+    BIO_free(pem);
+    return text;
+}
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer(std::string& pem) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
@@ -26,7 +38,13 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
                                reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
+    X509_set_version(certificate.get(), 2);
+    X509_EXTENSION* address =
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate.get(), address, -1);
+    X509_EXTENSION_free(address);
     X509_sign(certificate.get(), key.get(), EVP_sha256());
+    pem = PemOf(certificate.get());
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -57,12 +75,13 @@ struct ScriptedServer::Impl {
     std::vector<Request> requests;
     std::unique_ptr<httplib::Server> server;
     std::string url;
+    std::string pem;
     std::thread thread;
 };
 
 ScriptedServer::ScriptedServer(Scheme scheme) : mImpl(std::make_unique<Impl>()) {
     const bool plain = scheme == Scheme::Http;
-    mImpl->server = plain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    mImpl->server = plain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer(mImpl->pem);
     httplib::Server& server = *mImpl->server;
     const auto serve = std::bind_front(&Impl::Serve, mImpl.get());
     server.Get(".*", serve);
@@ -82,6 +101,10 @@ ScriptedServer::~ScriptedServer() {
 
 std::string ScriptedServer::Url() const {
     return mImpl->url;
+}
+
+const std::string& ScriptedServer::Certificate() const {
+    return mImpl->pem;
 }
 
 void ScriptedServer::Answer(const std::string& path, const std::string& datas, int status,

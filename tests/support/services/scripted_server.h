@@ -21,6 +21,8 @@ public:
     ~ScriptedServer();
 
     std::string Url() const;
+    /// The certificate of a SelfSignedHttps server, as PEM, for `engine::Http::TrustOnly`.
+    const std::string& Certificate() const;
 
     /// `more` holds further top-level members. A path without an answer gets status 1 alone.
     void Answer(const std::string& path, const std::string& datas, int status = 1,

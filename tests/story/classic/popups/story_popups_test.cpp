@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/gfx/bitmap.h"
@@ -184,6 +185,26 @@ TEST_F(StoryPopups, TheFirstProfileMayBeCharacterZeroWithoutAName) {
     EXPECT_NE(Shown<Image>("Frame/Photo").GetSprite(), nullptr);
     EXPECT_EQ(TextOf("Heading/Name"), "Not named yet");
     EXPECT_FALSE(Shows({"btnRename"}));
+}
+
+TEST_F(StoryPopups, ANameFromTheServerShowsAsItself) {
+    const std::string name = "{Sol}%d{0}{ok}";
+    Hero()->FirstName.Set(name);
+    Popups().OpenPopupTitleInfo(PopupTitleInfo::kProfile);
+    EXPECT_EQ(TextOf("Heading/Name"), "Seo " + name);
+    EXPECT_TRUE(Shows({"btnRename"}));
+}
+
+TEST_F(StoryPopups, ALongNameKeepsToOneLineBesideTheRenameButton) {
+    Hero()->FirstName.Set(std::string(10'000, 'W'));
+    Popups().OpenPopupTitleInfo(PopupTitleInfo::kProfile);
+    mGame.Step();
+    Text& name = Shown<Text>("Heading/Name");
+    ASSERT_EQ(name.Generate().Lines().size(), 1u);
+    const Rect heading = ScreenRect(*drive::Find({"Heading"}).at(0));
+    const Rect button = ScreenRect(*drive::Find({"btnRename"}).at(0));
+    EXPECT_LE(ScreenRect(name.GetObject()).x + name.Generate().Lines()[0].width, button.x + 1);
+    EXPECT_LE(button.x + button.width, heading.x + heading.width + 1);
 }
 
 TEST_F(StoryPopups, TheMenuCopesWithATitleWithoutChapters) {
