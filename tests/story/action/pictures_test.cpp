@@ -93,6 +93,20 @@ TEST_F(PicturesTest, OnlyAnIllustrationListedAndNotOwnedIsCollected) {
     EXPECT_EQ(collect("true"), 0) << "owned already";
 }
 
+TEST_F(PicturesTest, AnIllustrationShownAgainClosesAsSlowlyAsTheFirstTime) {
+    const std::string line = std::string(kIllust) + "[,][,]false";
+    Play("MA_4", {{"SA_15", line}});
+    const float first = Run(Admin().GetAction("MA_4")->EndAction(Line("MA_7", {})));
+    EXPECT_GE(first, 0.4f) << "the closing animation plays";
+    Play("MA_4", {{"SA_15", line}});
+    const engine::TaskHandle closing =
+        Admin().StartTask(Admin().GetAction("MA_4")->EndAction(Line("MA_7", {})));
+    mDriver.RunFor(0.3f);
+    EXPECT_TRUE(closing) << "it waits for the closing again";
+    mDriver.RunFor(1);
+    EXPECT_FALSE(closing || Shown("Take_Illust//Picture"));
+}
+
 TEST_F(PicturesTest, ASkipKeepsThePictureThatItPassedAndAResumeShowsItAgain) {
     Admin().IsSkiping = true;
     const auto line = Line("MA_4", {{"SA_15", std::string(kIllust) + "[,][,]false"}});

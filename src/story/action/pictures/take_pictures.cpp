@@ -184,6 +184,8 @@ Task<> Take_Illust::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
     co_await CloseOverlays(nextScript, mNarration, mSpeechBubble);
     if (const auto shown = mCurrentIllust) {
+        // The object is kept for later lines, so the end that it reported last time is forgotten.
+        shown->mIsEnd = false;
         shown->PlayNext(&shown->GetObject());
         co_await engine::Until([shown] { return !shown || shown->mIsEnd; });
         for (const auto& [name, illust] : mIllustDic) {
