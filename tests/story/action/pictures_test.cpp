@@ -7,6 +7,7 @@
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
 #include "story/action/pictures/take_pictures.h"
+#include "story/action/ui/game_ui_manager.h"
 #include "story/commands/inserts/insert_lines.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -105,6 +106,18 @@ TEST_F(PicturesTest, AnIllustrationShownAgainClosesAsSlowlyAsTheFirstTime) {
     EXPECT_TRUE(closing) << "it waits for the closing again";
     mDriver.RunFor(1);
     EXPECT_FALSE(closing || Shown("Take_Illust//Picture"));
+}
+
+TEST_F(PicturesTest, AnIllustrationCollectedAfterTheStoryWasLeftLeavesTheHomeAlone) {
+    const std::string listed = "illust_night_off";
+    List(listed, "N");
+    mDriver.AddFault(kCollect, "timeout");
+    Play("MA_4", {{"SA_15", listed + "[,][,]true"}});
+    Admin().LeaveChapter();
+    test::AwaitScene(mDriver, "Scene_DressRoom");
+    mDriver.RunFor(10);
+    EXPECT_GE(mDriver.Server().RequestCount(kCollect), 1);
+    EXPECT_FALSE(engine::FindComponent<GameUIManager>()) << "no game screen is made for the toast";
 }
 
 TEST_F(PicturesTest, ASkipKeepsThePictureThatItPassedAndAResumeShowsItAgain) {
