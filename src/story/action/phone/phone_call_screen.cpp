@@ -242,6 +242,15 @@ Task<> Phone_CallScreen::Talk(Script line) {
     prevPos = box;
 }
 
+void Phone_CallScreen::SkipStartAction(const Script& currentScript) {
+    Action::SkipStartAction(currentScript);
+    if (const auto talk = currentScript.FindParamType("SA_32")) {
+        const auto fields = Split(talk->param, SplitType::Comma);
+        if (fields.size() > kProfile)
+            GameAdmin::Instance().mGameData.ProfileInfo = fields[kProfile];
+    }
+}
+
 Task<> Phone_CallScreen::OutcomingCall(int count) {
     for (int cycle = 0; cycle < count; ++cycle) {
         for (const char* dots : {"", ".", "..", "..."}) {

@@ -42,6 +42,9 @@ public:
     void Init(const ActionInfo& info) override;
     engine::Task<> StartAction(Script currentScript) override;
     engine::Task<> EndAction(Script nextScript) override;
+    /// Keeps the caller's picture of a talk line that a skip passes, for the screen to come back
+    /// with.
+    void SkipStartAction(const Script& currentScript) override;
 
     /// The first picture of a call stays until it ends.
     void SetFaceImg(const std::string& profileFileName);
