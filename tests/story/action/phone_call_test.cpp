@@ -1,6 +1,8 @@
 // The phone call, played on its own.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
@@ -53,6 +55,23 @@ TEST_F(PhoneCallTest, TheTalkKeepsItsTimerAndTheScreenComesBackWithItsPicture) {
     Play("MA_13", {});
     EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::None);
     EXPECT_TRUE(Shown("Phone_CallScreen//Picture"));
+}
+
+TEST_F(PhoneCallTest, ACallDialledSoonAfterAnAnsweredOneSaysOnlyThatItIsDialling) {
+    Play("MA_13", {{"SA_31", "yes[,][,]factor_cael_portrait"}});
+    Play("MA_13", {{"SA_32", "Quick.[,]102[,][,]factor_cael_portrait[,]0"}});
+    End("MA_13");
+
+    const engine::Text& status =
+        *Call().GetObject().Find("Safe/Ringing/Status")->GetComponent<engine::Text>();
+    const engine::TaskHandle dialling =
+        Admin().StartTask(Call().StartAction(Line("MA_13", {{"SA_30", "factor_cael_portrait"}})));
+    std::set<std::string> said;
+    while (dialling) {
+        mDriver.Step();
+        said.insert(status.GetText());
+    }
+    for (const std::string& text : said) EXPECT_TRUE(text.starts_with("Outgoing Call")) << text;
 }
 
 TEST_F(PhoneCallTest, TheScreenComesBackWithTheCallerOfTheLastTalkThatASkipPassed) {

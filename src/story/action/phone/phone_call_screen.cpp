@@ -128,6 +128,7 @@ Task<> Phone_CallScreen::AwaitScreen() {
 }
 
 Task<> Phone_CallScreen::Ring(const std::string& text) {
+    mRingRoutine.Stop();
     mCallText->SetText(text);
     mCallScreenState = CallScreenState::Calling;
     mAnim->SetTrigger("A");
@@ -183,7 +184,7 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         mCallYes->SetInteractable(!fields[0].empty());
         mCallNo->SetInteractable(!fields[1].empty());
         mTextRoutine.Stop();
-        mTextRoutine = StartTask(IncomingCall(kIncomingCycles));
+        mTextRoutine = mRingRoutine = StartTask(IncomingCall(kIncomingCycles));
     }
     if (currentScript.FindParamType("SA_32")) {
         co_await Talk(currentScript);
@@ -297,6 +298,8 @@ Task<> Phone_CallScreen::EndAction(Script nextScript) {
         mTextRoutine = {};
         mTimeText->SetText("00:00");
     }
+    // Otherwise the next call's status would take turns with this one's.
+    mRingRoutine.Stop();
     GameAdmin::Instance().ChangeTouchState(true);
     mBackLogName.clear();
     mCallScreenState = CallScreenState::None;

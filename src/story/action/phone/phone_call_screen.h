@@ -70,6 +70,8 @@ private:
     engine::Ref<engine::Text> mTimeText;
     engine::Ref<engine::Animator> mAnim;
     engine::TaskHandle mTextRoutine;
+    /// The ringing's status text, which runs on into the talk but not past the call.
+    engine::TaskHandle mRingRoutine;
     int prevPos = 999;
     CallScreenState mCallScreenState = CallScreenState::None;
     engine::DateTime mStartTime;
