@@ -67,10 +67,12 @@ TEST_F(PhoneCallTest, ACallDialledSoonAfterAnAnsweredOneSaysOnlyThatItIsDialling
     const engine::TaskHandle dialling =
         Admin().StartTask(Call().StartAction(Line("MA_13", {{"SA_30", "factor_cael_portrait"}})));
     std::set<std::string> said;
-    while (dialling) {
+    for (float seconds = 0; dialling && seconds < drive::Driver::kPatience;
+         seconds += drive::Driver::kFrame) {
         mDriver.Step();
         said.insert(status.GetText());
     }
+    EXPECT_FALSE(dialling);
     for (const std::string& text : said) EXPECT_TRUE(text.starts_with("Outgoing Call")) << text;
 }
 
