@@ -1,7 +1,11 @@
 // The phone call, played on its own.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "story/action/phone/phone_call_screen.h"
 #include "tests/support/screens/action_stage_test.h"
@@ -51,6 +55,44 @@ TEST_F(PhoneCallTest, TheTalkKeepsItsTimerAndTheScreenComesBackWithItsPicture) {
     Play("MA_13", {});
     EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::None);
     EXPECT_TRUE(Shown("Phone_CallScreen//Picture"));
+}
+
+TEST_F(PhoneCallTest, ACallDialledSoonAfterAnAnsweredOneSaysOnlyThatItIsDialling) {
+    Play("MA_13", {{"SA_31", "yes[,][,]factor_cael_portrait"}});
+    Play("MA_13", {{"SA_32", "Quick.[,]102[,][,]factor_cael_portrait[,]0"}});
+    End("MA_13");
+
+    const engine::Text& status =
+        *Call().GetObject().Find("Safe/Ringing/Status")->GetComponent<engine::Text>();
+    const engine::TaskHandle dialling =
+        Admin().StartTask(Call().StartAction(Line("MA_13", {{"SA_30", "factor_cael_portrait"}})));
+    std::set<std::string> said;
+    for (float seconds = 0; dialling && seconds < drive::Driver::kPatience;
+         seconds += drive::Driver::kFrame) {
+        mDriver.Step();
+        said.insert(status.GetText());
+    }
+    EXPECT_FALSE(dialling);
+    for (const std::string& text : said) EXPECT_TRUE(text.starts_with("Outgoing Call")) << text;
+}
+
+TEST_F(PhoneCallTest, TheScreenComesBackWithTheCallerOfTheLastTalkThatASkipPassed) {
+    Play("MA_13", {{"SA_32", "Hello?[,]102[,][,]factor_cael_portrait[,]0"}});
+    End("MA_13");
+    Admin().IsSkiping = true;
+    Call().SkipStartAction(
+        Line("MA_13", {{"SA_32", "Late.[,]102[,][,]factor_nerve_portrait[,]0"}}));
+    Admin().IsSkiping = false;
+    EXPECT_EQ(State().ProfileInfo, "factor_nerve_portrait");
+
+    Play("MA_13", {{"SA_8", "She listens.[,]0[,]0"}});
+    const auto face = Call()
+                          .GetObject()
+                          .Find("Safe/Face/Disc/Picture")
+                          ->GetComponent<engine::Image>()
+                          ->GetSprite();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->Name(), "factor_nerve_portrait");
 }
 
 }  // namespace

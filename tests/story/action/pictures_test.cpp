@@ -7,6 +7,7 @@
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
 #include "story/action/pictures/take_pictures.h"
+#include "story/action/ui/game_ui_manager.h"
 #include "story/commands/inserts/insert_lines.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -91,6 +92,32 @@ TEST_F(PicturesTest, OnlyAnIllustrationListedAndNotOwnedIsCollected) {
     EXPECT_EQ(collect("true"), 0) << "the title does not list it";
     List(kIllust, "Y");
     EXPECT_EQ(collect("true"), 0) << "owned already";
+}
+
+TEST_F(PicturesTest, AnIllustrationShownAgainClosesAsSlowlyAsTheFirstTime) {
+    const std::string line = std::string(kIllust) + "[,][,]false";
+    Play("MA_4", {{"SA_15", line}});
+    const float first = Run(Admin().GetAction("MA_4")->EndAction(Line("MA_7", {})));
+    EXPECT_GE(first, 0.4f) << "the closing animation plays";
+    Play("MA_4", {{"SA_15", line}});
+    const engine::TaskHandle closing =
+        Admin().StartTask(Admin().GetAction("MA_4")->EndAction(Line("MA_7", {})));
+    mDriver.RunFor(0.3f);
+    EXPECT_TRUE(closing) << "it waits for the closing again";
+    mDriver.RunFor(1);
+    EXPECT_FALSE(closing || Shown("Take_Illust//Picture"));
+}
+
+TEST_F(PicturesTest, AnIllustrationCollectedAfterTheStoryWasLeftLeavesTheHomeAlone) {
+    const std::string listed = "illust_night_off";
+    List(listed, "N");
+    mDriver.AddFault(kCollect, "timeout");
+    Play("MA_4", {{"SA_15", listed + "[,][,]true"}});
+    Admin().LeaveChapter();
+    test::AwaitScene(mDriver, "Scene_DressRoom");
+    mDriver.RunFor(10);
+    EXPECT_GE(mDriver.Server().RequestCount(kCollect), 1);
+    EXPECT_FALSE(engine::FindComponent<GameUIManager>()) << "no game screen is made for the toast";
 }
 
 TEST_F(PicturesTest, ASkipKeepsThePictureThatItPassedAndAResumeShowsItAgain) {

@@ -128,6 +128,7 @@ Task<> Phone_CallScreen::AwaitScreen() {
 }
 
 Task<> Phone_CallScreen::Ring(const std::string& text) {
+    mRingRoutine.Stop();
     mCallText->SetText(text);
     mCallScreenState = CallScreenState::Calling;
     mAnim->SetTrigger("A");
@@ -183,7 +184,7 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         mCallYes->SetInteractable(!fields[0].empty());
         mCallNo->SetInteractable(!fields[1].empty());
         mTextRoutine.Stop();
-        mTextRoutine = StartTask(IncomingCall(kIncomingCycles));
+        mTextRoutine = mRingRoutine = StartTask(IncomingCall(kIncomingCycles));
     }
     if (currentScript.FindParamType("SA_32")) {
         co_await Talk(currentScript);
@@ -242,6 +243,15 @@ Task<> Phone_CallScreen::Talk(Script line) {
     prevPos = box;
 }
 
+void Phone_CallScreen::SkipStartAction(const Script& currentScript) {
+    Action::SkipStartAction(currentScript);
+    if (const auto talk = currentScript.FindParamType("SA_32")) {
+        const auto fields = Split(talk->param, SplitType::Comma);
+        if (fields.size() > kProfile)
+            GameAdmin::Instance().mGameData.ProfileInfo = fields[kProfile];
+    }
+}
+
 Task<> Phone_CallScreen::OutcomingCall(int count) {
     for (int cycle = 0; cycle < count; ++cycle) {
         for (const char* dots : {"", ".", "..", "..."}) {
@@ -288,6 +298,8 @@ Task<> Phone_CallScreen::EndAction(Script nextScript) {
         mTextRoutine = {};
         mTimeText->SetText("00:00");
     }
+    // Otherwise the next call's status would take turns with this one's.
+    mRingRoutine.Stop();
     GameAdmin::Instance().ChangeTouchState(true);
     mBackLogName.clear();
     mCallScreenState = CallScreenState::None;

@@ -42,6 +42,9 @@ public:
     void Init(const ActionInfo& info) override;
     engine::Task<> StartAction(Script currentScript) override;
     engine::Task<> EndAction(Script nextScript) override;
+    /// Keeps the caller's picture of a talk line that a skip passes, for the screen to come back
+    /// with.
+    void SkipStartAction(const Script& currentScript) override;
 
     /// The first picture of a call stays until it ends.
     void SetFaceImg(const std::string& profileFileName);
@@ -67,6 +70,8 @@ private:
     engine::Ref<engine::Text> mTimeText;
     engine::Ref<engine::Animator> mAnim;
     engine::TaskHandle mTextRoutine;
+    /// The ringing's status text, which runs on into the talk but not past the call.
+    engine::TaskHandle mRingRoutine;
     int prevPos = 999;
     CallScreenState mCallScreenState = CallScreenState::None;
     engine::DateTime mStartTime;

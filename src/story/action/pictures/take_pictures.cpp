@@ -168,11 +168,15 @@ void Take_Illust::UI_On() {
     net::NetworkStory::Instance().Get_Illust(name, [name](const net::Result<>& result) {
         if (!result) return;
         auto& cache = session::CacheDataManager::Instance();
-        for (const auto& info : cache.userData()->userIllustPopupInfoData) {
-            if (info && info->id == name) info->is_obtain = "Y";
+        if (const auto& owner = cache.userData()) {
+            for (const auto& info : owner->userIllustPopupInfoData) {
+                if (info && info->id == name) info->is_obtain = "Y";
+            }
         }
+        // The answer may come once the reader has left the story, with no game screen to show it.
+        const auto screen = GameUIManager::Existing();
+        const auto toasts = screen ? screen->mToastIconCtrl : nullptr;
         const auto title = cache.currentTitleData();
-        const auto toasts = GameUIManager::Instance().mToastIconCtrl;
         if (toasts) {
             toasts->AddToast(TOAST_ICON_TYPE::ILLUST,
                              title ? cache.GetLocalizationData(title->localization_name) : "");
@@ -184,6 +188,8 @@ Task<> Take_Illust::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
     co_await CloseOverlays(nextScript, mNarration, mSpeechBubble);
     if (const auto shown = mCurrentIllust) {
+        // The object is kept for later lines, so the end that it reported last time is forgotten.
+        shown->mIsEnd = false;
         shown->PlayNext(&shown->GetObject());
         co_await engine::Until([shown] { return !shown || shown->mIsEnd; });
         for (const auto& [name, illust] : mIllustDic) {
