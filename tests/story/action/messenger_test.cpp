@@ -57,6 +57,13 @@ TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "a new thread";
 }
 
+TEST_F(MessengerTest, TheLockScreenAfterABubbleGivesTapsBackToTheStory) {
+    Message("Still there?", 102, 1, {{"SA_29", "1"}});
+    EXPECT_FALSE(Shown("TapArea")) << "the thread takes the taps";
+    Play("MA_14", {{"SA_27", "1[,]1[,]Dispatch[,]Still breathing?"}});
+    EXPECT_TRUE(Shown("TapArea")) << "nothing else on the lock screen would move the story on";
+}
+
 TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {
     mDriver.AllowError("release date");
     mDriver.AddFault("usergame/lock_chapter", "status:1", 10);
