@@ -75,6 +75,13 @@ TEST_F(MessengerTest, AnEmptyLockGoesOnWithoutAButtonOrARequest) {
     EXPECT_FALSE(test::Shows({"btnUnlock"}));
 }
 
+TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {
+    Message("Who is this?", 102, 2, {{"SA_29", "1"}});
+    EXPECT_EQ(Thread().MessageCount(), 0u);
+    EXPECT_FALSE(Shown("TapArea"));
+    EXPECT_TRUE(Admin().mContinueNext) << "no bubble to tap, and no tap area";
+}
+
 TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {
     mDriver.AllowError("release date");
     mDriver.AddFault("usergame/lock_chapter", "status:1", 10);

@@ -239,6 +239,8 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         co_await ReplyChoice(currentScript);
     }
     co_await Finish();
+    // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
+    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
 }
 
 Task<> Phone_MessengerScreen::ShowTip(const std::string& tip) {
