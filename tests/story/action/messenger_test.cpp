@@ -57,6 +57,31 @@ TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "a new thread";
 }
 
+TEST_F(MessengerTest, TheLockScreenAfterABubbleGivesTapsBackToTheStory) {
+    Message("Still there?", 102, 1, {{"SA_29", "1"}});
+    EXPECT_FALSE(Shown("TapArea")) << "the thread takes the taps";
+    Play("MA_14", {{"SA_27", "1[,]1[,]Dispatch[,]Still breathing?"}});
+    EXPECT_TRUE(Shown("TapArea")) << "nothing else on the lock screen would move the story on";
+}
+
+TEST_F(MessengerTest, AnEmptyLockGoesOnWithoutAButtonOrARequest) {
+    Message("Still there?", 102, 1, {{"SA_29", "1"}});
+    const float took = Play("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"}, {"SA_47", "[,][,][,]"}});
+    EXPECT_GE(took, 0.15f);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/lock_chapter"), 0);
+    EXPECT_FALSE(test::Shows({"btnUnlock"})) << "nothing to unlock";
+    EXPECT_EQ(Thread().MessageCount(), 1u) << "the thread as it was";
+    Message("Go on.", 102, 1);
+    EXPECT_FALSE(test::Shows({"btnUnlock"}));
+}
+
+TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {
+    Message("Who is this?", 102, 2, {{"SA_29", "1"}});
+    EXPECT_EQ(Thread().MessageCount(), 0u);
+    EXPECT_FALSE(Shown("TapArea"));
+    EXPECT_TRUE(Admin().mContinueNext) << "no bubble to tap, and no tap area";
+}
+
 TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {
     mDriver.AllowError("release date");
     mDriver.AddFault("usergame/lock_chapter", "status:1", 10);

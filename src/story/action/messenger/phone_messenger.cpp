@@ -75,8 +75,10 @@ Task<> Phone_Messenger::StartAction(Script currentScript) {
 
 Task<> Phone_Messenger::ShowLockScreen(std::string notices) {
     if (!mOnLockScreen) {
-        // The lock screen leaves taps to the story's tap area.
+        // The lock screen leaves taps to the story's tap area, which a bubble before it turned
+        // off.
         mMessenger->mCanvas->SetBlocksRaycasts(false);
+        GameAdmin::Instance().ChangeTouchState(true);
         mAnim->SetTrigger("A");
         mOnLockScreen = true;
         co_await AwaitPhone();

@@ -216,20 +216,31 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         }
         co_await engine::NextFrame();
     }
-    mCurrentMessage = MakeMessage(kind, !lock.empty());
-    if (mCurrentMessage) mCurrentMessage->SetObject(info, prevName);
+    // An empty lock has nothing to unlock: it adds no button, which nothing would ever take
+    // away, and leaves the thread as it was.
+    const bool noLock = lock == kNoLock;
+    if (!noLock) {
+        mCurrentMessage = MakeMessage(kind, !lock.empty());
+        if (mCurrentMessage) mCurrentMessage->SetObject(info, prevName);
+    }
     if (!tip.empty()) co_await ShowTip(tip);
 
+    if (noLock) {
+        co_await engine::Seconds(kBeforeWait);
+        co_await HideTip();
+        co_await ScrollDown(kLastScroll);
+        // Without a bubble to tap, the story goes on by itself.
+        if (!mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
+        co_return;
+    }
     if (!lock.empty()) {
-        if (lock == kNoLock) {
-            co_await engine::Seconds(kBeforeWait);
-        } else {
-            co_await LockedWait(GameUtility::Split(lock, SplitType::Comma), kind);
-        }
+        co_await LockedWait(GameUtility::Split(lock, SplitType::Comma), kind);
     } else if (currentScript.FindParamType("SA_5")) {
         co_await ReplyChoice(currentScript);
     }
     co_await Finish();
+    // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
+    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
 }
 
 Task<> Phone_MessengerScreen::ShowTip(const std::string& tip) {
