@@ -1,5 +1,6 @@
 #include "popups/events/attendance.h"
 
+#include "core/scene/ui_layer.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
@@ -74,6 +75,20 @@ TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {
         EXPECT_TRUE(day->IsChecked()) << day->GetObject().Name();
         EXPECT_FALSE(day->IsClaimable()) << day->GetObject().Name();
     }
+}
+
+TEST_F(AttendanceTest, AClaimCutShortByClosingTheBoardLeavesTheNextOpeningFreeToClaim) {
+    Open(0, false);
+    TapDay(1);
+    Tap("btnPlain");
+    // Closed while the claim is on its way, the board never hears its answer.
+    FindComponent<PopAttend>()->GetComponent<core::UILayer>()->OnClickBtClose();
+    Pump(2);
+    EXPECT_EQ(mServer.Sent("usergame/attendance_obtain").size(), 1U);
+
+    Open(0, false);
+    TapDay(1);
+    EXPECT_TRUE(Shows("Popup_AttendVideo"));
 }
 
 }  // namespace
