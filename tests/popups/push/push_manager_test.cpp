@@ -65,6 +65,20 @@ TEST_F(PushManagerTest, ThePlayersWishSchedulesTheWaitingChapterOnce) {
     EXPECT_FALSE(Push().GetStoryPush(kTitle));
 }
 
+TEST_F(PushManagerTest, ARegistrationThePhoneRefusesLeavesTheTitleOffAndCanBeTriedAgain) {
+    Sdk().Fail("Push.registerLocalPush", -1, -1);
+    Push().SetStoryPush(kTitle, Record(), true);
+    Step(3);
+    EXPECT_EQ(mAnswers, std::vector{false});
+    EXPECT_FALSE(Push().GetStoryPush(kTitle));
+    EXPECT_EQ(Prefs::GetLong("Push_13"), 0);
+
+    Push().SetStoryPush(kTitle, Record(), true);
+    Step(3);
+    EXPECT_EQ(mAnswers, (std::vector{false, true}));
+    EXPECT_TRUE(Push().GetStoryPush(kTitle));
+}
+
 TEST_F(PushManagerTest, NothingIsScheduledForAnOpeningThatHasPassedOrATitleTooLarge) {
     Store().GetTitleData(kTitle)->wait_chapter_info->publish_start_date = kNow - 1;
     Push().SetStoryPush(kTitle, Record(), true);
