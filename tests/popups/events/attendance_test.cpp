@@ -77,6 +77,25 @@ TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {
     }
 }
 
+TEST_F(AttendanceTest, AClosedOfferClaimsNothingAndATakenDayTakesNoMoreTaps) {
+    Open(0, false);
+    TapDay(1);
+    RunFor(0.4f);
+    test::Tap(FindObject("Popup_AttendVideo")->FindDeep("btnClose"));
+    RunFor(0.4f);
+    EXPECT_FALSE(Shows("Popup_AttendVideo"));
+    TapDay(1);
+    EXPECT_TRUE(Shows("Popup_AttendVideo")) << "the day can still be taken";
+    EXPECT_TRUE(mServer.Sent("usergame/attendance_obtain").empty());
+
+    Tap("btnPlain");
+    Pump(0.3f);
+    TapDay(1);
+    Pump(0.3f);
+    EXPECT_EQ(mServer.Sent("usergame/attendance_obtain").size(), 1U);
+    EXPECT_FALSE(Shows("Popup_AttendVideo"));
+}
+
 TEST_F(AttendanceTest, AClaimCutShortByClosingTheBoardLeavesTheNextOpeningFreeToClaim) {
     Open(0, false);
     TapDay(1);
