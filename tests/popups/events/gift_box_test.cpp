@@ -89,5 +89,22 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
 }
 
+TEST_F(GiftBoxTest, TheDetailShowsOnlyTheItemsOfTheGiftItIsOpenedFor) {
+    auto gift = records::FromText<records::GiftData>(test::GiftJson(1, "Bundle", 10, 0));
+    gift.gift_item.push_back(gift.gift_item.front());
+    gift.gift_item.push_back(gift.gift_item.front());
+    Popups().OpenGiftIdenPopup(gift);
+    RunFor(0.4f);
+    EXPECT_EQ(FindComponents<PreGiftIden>().size(), 3U);
+    Tap("btnYes");
+    RunFor(0.4f);
+    ASSERT_FALSE(Shows("Popup_GiftIden"));
+
+    Popups().OpenGiftIdenPopup(
+        records::FromText<records::GiftData>(test::GiftJson(2, "One", 5, 0)));
+    RunFor(0.4f);
+    EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
 }  // namespace
 }  // namespace quillmere::popups
