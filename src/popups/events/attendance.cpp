@@ -164,7 +164,9 @@ void PopAttend::AttendSetting(std::shared_ptr<records::AttendanceGroupData> atte
     mAttendanceInfo =
         attendData ? attendData->attendance_info : records::List<records::AteendanceInfo>{};
     // The board lives as long as the lobby, which may see several days: each filling may claim.
+    // A claim that was on its way when the board closed ended with it, so it holds nothing back.
     mClick = false;
+    mSending = false;
 
     const bool buffOn = BuffOn();
     // The common bundles carry no pictures of the buff, so the board brings its own.
@@ -223,7 +225,9 @@ Task<> PopAttend::Claim(int number, bool video) {
 }
 
 Task<> PopAttend::RewardSequence(int number, bool video) {
-    co_await arAttendItem.at(number)->RewardAni();
+    // The stamp's sound comes on its own time, within the wait before the reward.
+    const Ref<AttendItem> cell = arAttendItem.at(number);
+    cell->StartTask(cell->RewardAni());
     co_await Seconds(1.4);
     const auto& day = *mAttendanceInfo.at(number);
     BasePopupManager::Instance().OpenGemEffectPopup(

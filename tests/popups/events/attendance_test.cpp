@@ -1,5 +1,6 @@
 #include "popups/events/attendance.h"
 
+#include "core/scene/ui_layer.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
@@ -74,6 +75,39 @@ TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {
         EXPECT_TRUE(day->IsChecked()) << day->GetObject().Name();
         EXPECT_FALSE(day->IsClaimable()) << day->GetObject().Name();
     }
+}
+
+TEST_F(AttendanceTest, AClosedOfferClaimsNothingAndATakenDayTakesNoMoreTaps) {
+    Open(0, false);
+    TapDay(1);
+    RunFor(0.4f);
+    test::Tap(FindObject("Popup_AttendVideo")->FindDeep("btnClose"));
+    RunFor(0.4f);
+    EXPECT_FALSE(Shows("Popup_AttendVideo"));
+    TapDay(1);
+    EXPECT_TRUE(Shows("Popup_AttendVideo")) << "the day can still be taken";
+    EXPECT_TRUE(mServer.Sent("usergame/attendance_obtain").empty());
+
+    Tap("btnPlain");
+    Pump(0.3f);
+    TapDay(1);
+    Pump(0.3f);
+    EXPECT_EQ(mServer.Sent("usergame/attendance_obtain").size(), 1U);
+    EXPECT_FALSE(Shows("Popup_AttendVideo"));
+}
+
+TEST_F(AttendanceTest, AClaimCutShortByClosingTheBoardLeavesTheNextOpeningFreeToClaim) {
+    Open(0, false);
+    TapDay(1);
+    Tap("btnPlain");
+    // Closed while the claim is on its way, the board never hears its answer.
+    FindComponent<PopAttend>()->GetComponent<core::UILayer>()->OnClickBtClose();
+    Pump(2);
+    EXPECT_EQ(mServer.Sent("usergame/attendance_obtain").size(), 1U);
+
+    Open(0, false);
+    TapDay(1);
+    EXPECT_TRUE(Shows("Popup_AttendVideo"));
 }
 
 }  // namespace

@@ -89,5 +89,44 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
 }
 
+TEST_F(GiftBoxTest, ARowWithASubTextCutsItsTitleShorterOnTheKoreanService) {
+    std::string gift = test::GiftJson(1, "Lanterns over the river", 5, kServerNow + 999);
+    gift.replace(gift.find(R"("contents":"")"), 13, R"("contents":"From the festival")");
+    // The list cuts the message at 13 letters, and a row with a line below it at 18 or 12.
+    const struct {
+        SystemLanguage language;
+        std::string title;
+    } cases[] = {{SystemLanguage::English, "Lanterns over..."},
+                 {SystemLanguage::Korean, "Lanterns ove..."}};
+    for (const auto& [language, title] : cases) {
+        SCOPED_TRACE(title);
+        Store().SetLanguage(language);
+        mServer.Answer("usergame/giftlist",
+                       R"({"list_passed":[],"list_receivable":[)" + gift + "]}");
+        Popups().OpenGiftPopup();
+        Pump(1);
+        EXPECT_EQ(ShownTitles(), std::vector<std::string>{title});
+        Tap("btnClose");
+        Pump(0.5f);
+    }
+}
+
+TEST_F(GiftBoxTest, TheDetailShowsOnlyTheItemsOfTheGiftItIsOpenedFor) {
+    auto gift = records::FromText<records::GiftData>(test::GiftJson(1, "Bundle", 10, 0));
+    gift.gift_item.push_back(gift.gift_item.front());
+    gift.gift_item.push_back(gift.gift_item.front());
+    Popups().OpenGiftIdenPopup(gift);
+    RunFor(0.4f);
+    EXPECT_EQ(FindComponents<PreGiftIden>().size(), 3U);
+    Tap("btnYes");
+    RunFor(0.4f);
+    ASSERT_FALSE(Shows("Popup_GiftIden"));
+
+    Popups().OpenGiftIdenPopup(
+        records::FromText<records::GiftData>(test::GiftJson(2, "One", 5, 0)));
+    RunFor(0.4f);
+    EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
 }  // namespace
 }  // namespace quillmere::popups

@@ -1,8 +1,10 @@
 #include "popups/events/roulette.h"
 
+#include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
 #include "popups/main_popup.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::popups {
 namespace {
@@ -37,6 +39,18 @@ TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLeavesItFreeToSpin) {
         Pump(1);
         EXPECT_FALSE(wheel->IsLocked());
     }
+}
+
+TEST_F(RouletteTest, AtZeroTheTipShowsThePeriodAgainEvenWithATicketHeld) {
+    Store().inventory.roulett_Ticket.Set(1);
+    Store().inventory.SetRoulette(5);
+    Open();
+    const auto tip = FindObject("Popup_Roulette")->FindDeep("Tip")->GetComponent<Text>();
+    EXPECT_EQ(tip->GetText(),
+              ui::Phrase("{Text_mes_39_2}", RouletteCountdown(Store().inventory.roulette())));
+    RunFor(6);
+    EXPECT_EQ(Store().inventory.roulette(), 0);
+    EXPECT_EQ(tip->GetText(), ui::Phrase("{Text_mes_38}", 0)) << "the countdown does not stop at 1";
 }
 
 }  // namespace

@@ -65,6 +65,45 @@ TEST_F(PushManagerTest, ThePlayersWishSchedulesTheWaitingChapterOnce) {
     EXPECT_FALSE(Push().GetStoryPush(kTitle));
 }
 
+TEST_F(PushManagerTest, ARegistrationThePhoneRefusesLeavesTheTitleOffAndCanBeTriedAgain) {
+    Sdk().Fail("Push.registerLocalPush", -1, -1);
+    Push().SetStoryPush(kTitle, Record(), true);
+    Step(3);
+    EXPECT_EQ(mAnswers, std::vector{false});
+    EXPECT_FALSE(Push().GetStoryPush(kTitle));
+    EXPECT_EQ(Prefs::GetLong("Push_13"), 0);
+
+    Push().SetStoryPush(kTitle, Record(), true);
+    Step(3);
+    EXPECT_EQ(mAnswers, (std::vector{false, true}));
+    EXPECT_TRUE(Push().GetStoryPush(kTitle));
+}
+
+TEST_F(PushManagerTest, EnteringTheTitleSchedulesItsNextPublishedChapterUnderTheSameId) {
+    Push().SetStoryPush(kTitle, {}, true);
+    Step(3);
+    const auto chapter = [](int seq, const char* active, std::int64_t opens) {
+        auto data = std::make_shared<records::ChapterData>();
+        data->seqChapter = seq;
+        data->active_flag = active;
+        data->publish_start_date = opens;
+        return data;
+    };
+    // Chapter 3 is out and 4 is held back; of those still to come, 5 comes first by number.
+    Store().SetChapterData({chapter(3, "Y", kNow - 60), chapter(4, "N", kNow + 3600),
+                            chapter(6, "Y", kNow + 5400), chapter(5, "Y", kNow + 2 * 3600)});
+    Push().SetStoryPush(kTitle, Record(), false);
+    Step(3);
+    EXPECT_EQ(mAnswers, std::vector{true});
+    EXPECT_EQ(Sdk().localPushes.at(1'310'000), 2 * 3600);
+    EXPECT_EQ(Prefs::GetLong("Push_13"), kNow + 2 * 3600);
+    EXPECT_EQ(Store().GetTitleData(kTitle)->wait_chapter_info->seq_chapter, 5);
+
+    Push().SetStoryPush(kTitle, Record(), false);
+    Step(3);
+    EXPECT_EQ(mAnswers.size(), 1U) << "that opening is scheduled already";
+}
+
 TEST_F(PushManagerTest, NothingIsScheduledForAnOpeningThatHasPassedOrATitleTooLarge) {
     Store().GetTitleData(kTitle)->wait_chapter_info->publish_start_date = kNow - 1;
     Push().SetStoryPush(kTitle, Record(), true);
