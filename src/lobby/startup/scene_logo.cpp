@@ -73,7 +73,7 @@ Task<> Scene_Logo::PushIntro() {
     co_await While([] { return BCSceneManager::Instance().IsChanging(); });
     core::UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_PUSH,
                                                  Enums::Scene::Scene_Intro,
-                                                 Enums::SceneAniType::FadeInOut, "ffffff");
+                                                 Enums::SceneAniType::FadeInOut, "000000");
 }
 
 }  // namespace quillmere::lobby

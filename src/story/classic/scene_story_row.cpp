@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/scene/time_scale_manager.h"
 #include "engine/base/log.h"
+#include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/overlays/story_ui_manager.h"
@@ -89,6 +90,10 @@ bool Scene_Story::Click(bool autoBtn) {
 }
 
 bool Scene_Story::Next(int idx, ScriptRow overrider, std::function<void()> callbackOrNull) {
+    // Resetting the account from the settings forgets the title and its tables at once, while
+    // auto-play may still be turning rows under the popup and the curtain to the intro. A row
+    // started then would read factors that are no longer there.
+    if (!session::CacheDataManager::Instance().currentTitleData()) return false;
     if (idx == -1) idx = mStoryInfo->LineIdx + 1;
     mStoryInfo->LineIdx = std::min(idx, storyLength() - 1);
     if (idx < 0 || idx >= storyLength()) return false;

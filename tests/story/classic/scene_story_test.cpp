@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "net/network_story.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/base_data.h"
 #include "standin/server/local_server.h"
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/overlays/story_popup_manager.h"
@@ -193,6 +194,23 @@ TEST_F(StoryPlayerTest, ATapHurriesARowAndAutoPlayGoesOnByItself) {
     Scene_Story::mStoryUIManager->Click();
     mGame.RunFor(0.5f);
     EXPECT_EQ(FindObject("Top_1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+// Auto-play goes on under the settings, from which the account can be reset; its title's factors
+// are gone then, and the jump would have asked for one.
+TEST_F(StoryPlayerTest, AnAccountResetUnderAutoPlayStartsNoFurtherRow) {
+    Script(11,
+           {Line("a", "BgIdx='1'"), Line("b"), Line("c"),
+            "ActionType='G001' Int_1='1' String_1='UlvoStoryScenario_1_13/UlvoStoryScenario_1_14' "
+            "String_2='[val3] &gt; 0'"});
+    Play();
+    mGame.Tap({"btnAuto"});
+    AwaitCall("LeftLine says b");
+    session::BaseData::Reset();
+    const int row = Scene_Story::mStoryInfo->LineIdx;
+    mGame.RunFor(10);
+    EXPECT_EQ(Scene_Story::mStoryInfo->LineIdx, row);
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("LeftLine says c")));
 }
 
 TEST_F(StoryPlayerTest, AChoicesToastAndFactorsShowBeforeTheNextRow) {

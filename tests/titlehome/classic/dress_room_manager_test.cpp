@@ -163,8 +163,9 @@ TEST_F(ClassicHomeTest, TheCarouselStepsOnePageAtATimeAndLeadsTheCloset) {
     strip.Next();
     strip.Next();  // a slide is under way
     EXPECT_EQ(strip.page(), 1);
-    EXPECT_EQ(home.currentCharacterId(), 102);
-    EXPECT_EQ(closet.characterId(), 102);
+    // The waltz's own lead, the second of its cast.
+    EXPECT_EQ(home.currentCharacterId(), 105);
+    EXPECT_EQ(closet.characterId(), 105);
     mGame.RunFor(1);
     strip.Next();
     EXPECT_EQ(strip.page(), 1) << "there is no page after the last";
