@@ -81,8 +81,7 @@ inline constexpr Endpoint SERVER_TITLE_LIKE_URL{"usergame/like"};
 inline constexpr Endpoint SERVER_TITLE_FAVORITE_URL{"usergame/favorite"};
 inline constexpr Endpoint SERVER_ROULETTE_OBTAIN_URL{.path = "usergame/roulette_obtain",
                                                      .spends = true};
-inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{.path = "usergame/change_character_name",
-                                                             .spends = true};
+inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{"usergame/change_character_name"};
 inline constexpr Endpoint SERVER_GIFTLIST_URL{"usergame/giftlist"};
 inline constexpr Endpoint SERVER_GIFT_RECEIVE_URL{.path = "usergame/gift_receive", .spends = true};
 inline constexpr Endpoint SERVER_GIFT_DELETE_URL{"usergame/gift_delete"};
@@ -130,7 +129,7 @@ inline constexpr Endpoint SERVER_REWARD_MISSION{.path = "usergame/mission/reward
 inline constexpr Endpoint SERVER_GET_INGAME_SHOP_INFO{"usergame/ingame_shop/get_ingame_shop_info"};
 inline constexpr Endpoint SERVER_BUY_INGAME_SHOP_ITEM{
     .path = "usergame/ingame_shop/buy_ingame_item", .spends = true};
-inline constexpr Endpoint SERVER_LOCK_CHAPTER{.path = "usergame/lock_chapter", .spends = true};
+inline constexpr Endpoint SERVER_LOCK_CHAPTER{"usergame/lock_chapter"};
 
 inline constexpr Endpoint SERVER_SHOP_LIMIT_URL{"shop/check_product"};
 inline constexpr Endpoint SERVER_SHOP_BUY_URL{.path = "shop/buy_product", .spends = true};

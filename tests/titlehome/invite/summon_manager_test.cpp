@@ -18,16 +18,16 @@ using test::Shows;
 
 constexpr int kClockworkWaltz = 6;  // a title of skeletons that the classic manager drives
 constexpr int kWren = 1;
-constexpr int kCael = 102;
+constexpr int kLucan = 105;
 
-/// Starts in the lobby, with Cael kept as Wren's guest in Clockwork Waltz.
+/// Starts in the lobby, with Lucan kept as Wren's guest in Clockwork Waltz.
 class ClassicInvitationTest : public testing::Test {
 protected:
     ClassicInvitationTest() {
         core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
         test::AgreeUntilLobby(mGame);
         mGame.RunFor(2);
-        core::Prefs::SetInt("Summon_6_1", kCael);
+        core::Prefs::SetInt("Summon_6_1", kLucan);
     }
 
     DressRoomManager& Enter() {
@@ -58,7 +58,7 @@ TEST_F(ClassicInvitationTest, AKeptGuestComesBackAndStepsAsideForTheCloset) {
         mGame.RunFor(1);
     }
     SummonManager& invitations = *home.GetSummonManager();
-    ASSERT_EQ(invitations.GetSummonId(), kCael);
+    ASSERT_EQ(invitations.GetSummonId(), kLucan);
     ASSERT_TRUE(invitations.GetSummonCharacter());
     const auto& invited = invitations.GetSummonCharacter()->GetObject();
     const auto summoner = home.GetCharacter(kWren)->GetObject().Find("SkeletonGraphic");
