@@ -83,9 +83,11 @@ void StartSideChapter(const CollectionItem& item) {
 std::string CollectionEffectText(const records::CollectionData& item) {
     if (item.effect_group.empty()) return "";
     const auto& effect = *item.effect_group.front();
-    // An effect that takes away says so, rather than passing for a gain.
-    if (effect.effect_type == kSubtracts) return fmt::format("-{}", effect.effect_value);
-    return fmt::format("+{}", effect.effect_value);
+    // An effect that takes away says so, rather than passing for a gain; a value stored below
+    // zero turns the effect round.
+    const std::int64_t value = effect.effect_value;
+    const std::int64_t amount = effect.effect_type == kSubtracts ? -value : value;
+    return fmt::format("{}{}", amount < 0 ? '-' : '+', amount < 0 ? -amount : amount);
 }
 
 int CollectionPercent(int owned, int boardItems) {
