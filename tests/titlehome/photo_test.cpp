@@ -48,9 +48,11 @@ protected:
             <Object name="Button" anchor="top" pivot="0.5,1" size="20,20"><Image color="#0F0"/></Object>
             <Object name="Hidden" anchor="bottom" pivot="0.5,0" size="20,20" active="false"/>
           </Object>
+          <Object name="Flash" active="false"/>
           <Object name="Photo" active="false">
             <CameraMode mSceneCanvas="@Canvas" mTargetBackground="@Bg" mScaleRoots="@Root"
-                        mCameraOrder="@Cam" mActivateList="@Mark,@Shown" mDeactivateList="@Button,@Hidden"/>
+                        mCameraOrder="@Cam" mActivateList="@Mark,@Shown" mDeactivateList="@Button,@Hidden"
+                        mShutterEffect="@Flash"/>
           </Object>
         </Object>)",
                                    backgroundWidth));
@@ -107,6 +109,27 @@ TEST_F(PhotoModeTest, ThePictureIsSavedWithTheMarkAndWithoutTheButtons) {
     ASSERT_EQ(picture.width, 100);
     EXPECT_TRUE(test::PixelIs(picture, 10, 50, test::kRedPixel)) << "the mark is on the picture";
     EXPECT_TRUE(test::PixelIs(picture, 50, 5, test::kBluePixel)) << "the button is not";
+}
+
+TEST_F(PhotoModeTest, AFailedSaveKeepsNoPictureAndNoShutter) {
+    Make(200);
+    mMode->GetObject().SetActive(true);
+    // A file where the gallery should be: nothing can be saved under it.
+    const auto blocked = TempFolder() / "Blocked";
+    WriteFile(blocked, "not a folder");
+    Host::Current().galleryFolder = blocked;
+    mMode->SaveScreenshot();
+    RunFor(0.5f);
+    EXPECT_FALSE(mMode->lastSaved());
+    EXPECT_TRUE(TookError("CameraMode : 스크린샷 저장 실패"));
+    EXPECT_FALSE(IsShown("Flash"));
+    EXPECT_TRUE(IsShown("Button")) << "the controls come back all the same";
+
+    Host::Current().galleryFolder = TempFolder() / "Pictures";
+    mMode->SaveScreenshot();
+    RunFor(0.5f);
+    EXPECT_TRUE(mMode->lastSaved());
+    EXPECT_TRUE(IsShown("Flash")) << "the shutter goes off once a picture is saved";
 }
 
 }  // namespace
