@@ -1,8 +1,16 @@
 #include "titlehome/album/pop_album.h"
 
+#include "core/scene/bc_scene_manager.h"
+#include "core/scene/popup_manager.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/input_field.h"
+#include "engine/text/text.h"
+#include "records/user/user_data.h"
 #include "session/store.h"
 #include "support/engine/world_test.h"
+#include "support/services/store_test.h"
+#include "ui/text/text_container.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -63,6 +71,53 @@ TEST_F(AlbumTest, OneTitleOpensOnItsIllustrations) {
             << title;
         album->Destroy();
     }
+}
+
+/// The album's name change over a title home, with the player's gems to hand.
+class NameChangeTest : public test::StoreTest {
+protected:
+    NameChangeTest() {
+        UsePackedAssets();
+        engine::Scenes::Current().LoadNow("Scene_Base");
+        ui::TextContainer::instance()->LoadBuiltIn("system");
+        AddAsset("scenes/Home.xml",
+                 R"(<Object include="kit/screen"><BCScene isEndSceneLock="true"/></Object>)");
+        core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Home");
+        RunFor(2);
+        session::Store().SetUserData(std::make_shared<records::UserData>());
+        mAlbum = mSlots.Provide<PopAlbum>(engine::FindObject("Home"));
+        mAlbum->SetActive(true);
+        RunFor(0.5f);
+        mRename = mAlbum->GetComponentInChildren<PopNameChange>(engine::Inactive::Include);
+    }
+
+    core::PopupSlots mSlots;
+    engine::Ref<PopAlbum> mAlbum;
+    engine::Ref<PopNameChange> mRename;
+};
+
+TEST_F(NameChangeTest, OneGemShortOpensTheGuideForTheWholePriceAndSendsNothing) {
+    ASSERT_TRUE(mRename);
+    session::Store().inventory.gem.Set(PopNameChange::kPrice - 1);
+    mRename->SetActive(true);
+    bool answered = false;
+    mRename->SetCharIndex(1, kName, [&](bool) { answered = true; });
+    mRename->GetObject()
+        .FindDeep("NameField")
+        ->GetComponentInChildren<engine::InputField>()
+        ->SetText("Robin");
+    mRename->OnClick();
+    RunFor(0.5f);
+    const engine::Ref<engine::Object> guide = engine::FindObject("Popup_GuideToShop");
+    ASSERT_TRUE(guide && guide->IsActive());
+    bool saysPrice = false;
+    for (const auto& label : guide->GetComponentsInChildren<engine::Text>()) {
+        saysPrice |= label->GetText().find("20") != std::string::npos;
+    }
+    EXPECT_TRUE(saysPrice);
+    EXPECT_TRUE(mRename->GetObject().IsActiveSelf()) << "the name change stays open";
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(session::Store().inventory.gem.Get(), PopNameChange::kPrice - 1);
 }
 
 }  // namespace
