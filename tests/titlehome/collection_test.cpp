@@ -2,6 +2,7 @@
 
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
+#include "engine/anim/animation.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -108,6 +109,21 @@ TEST_F(CollectionTest, TheBoardShowsWhatIsHeldAndTheListEachItemsState) {
     mView->OnClick();
     RunFor(0.2f);
     EXPECT_FALSE(mView->GetObject().IsActiveSelf()) << "over a home, the back button closes it";
+}
+
+TEST_F(CollectionTest, OnlyTheItemBoughtPlaysItsArrival) {
+    Hold({1});
+    Open();
+    Hold({1, 3});
+    mView->CollectionBuyCheck(3);
+    const auto arriving = [&](std::string_view item) {
+        const auto animation = At(item)->GetComponent<Animation>();
+        return animation && animation->IsPlaying("CollectionAni_Start");
+    };
+    EXPECT_TRUE(arriving("Item_3"));
+    EXPECT_FALSE(arriving("Item_1"));
+    EXPECT_FALSE(arriving("Item_2"));
+    EXPECT_NE(TextAt("Percent/Value").find(">66<"), std::string::npos);
 }
 
 TEST_F(CollectionTest, AnItemNotYetReleasedIsHiddenButCounts) {
