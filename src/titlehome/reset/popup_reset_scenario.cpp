@@ -15,6 +15,7 @@
 #include "session/store.h"
 #include "story/action/data_game_storage.h"
 #include "story/classic/scene_story.h"
+#include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/dressroom.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
@@ -317,6 +318,8 @@ Task<> PopupResetScenario::JumpTo(int title, int chapter) {
     }
     ui::Toast("{UI_RESET_POPUP_TOAST}");
     Init();
+    // The classic home offers its invitations by the chapter reached, which has just moved.
+    if (const auto home = GetComponentInParent<DressRoomManager>()) home->SummonCheck();
 }
 
 }  // namespace quillmere::titlehome

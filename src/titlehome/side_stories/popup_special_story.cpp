@@ -1,6 +1,7 @@
 #include "titlehome/side_stories/popup_special_story.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "core/debug.h"
@@ -155,7 +156,9 @@ void ScenarioSubItem::Redraw() {
     Write(mTextDescription, ServerText(story.scenarioSubDesc));
     const std::string shortText =
         story.category == kCategoryByEnding ? ServerText(story.scenarioSubDescShort) : "";
-    const bool hasShort = !shortText.empty() && !story.scenarioSubDescShort.empty();
+    const bool hasShort =
+        !story.scenarioSubDescShort.empty() &&
+        std::ranges::any_of(shortText, [](unsigned char c) { return !std::isspace(c); });
     Switch(mToggleDescriptionShort, hasShort);
     if (hasShort) Write(mTextDescriptionShort, shortText);
     Switch(mToggleDetail, !story.scenarioSubDetail.empty());
