@@ -42,17 +42,6 @@ std::string TextOf(const Ref<Text>& text) {
     return text ? text->GetText() : "";
 }
 
-/// Forgets where the reader stopped in the title's running chapter, so that the next start begins
-/// where the server has put them. Neither wipe touches anything while a side story runs.
-void WipeResumePoint() {
-    const auto title = Store().currentTitleData();
-    if (title && title->isOld()) {
-        classic::Scene_Story::ResetCurrentStoryInfo();
-    } else {
-        action::Data_GameStorage::SaveData(nullptr);
-    }
-}
-
 }  // namespace
 
 QM_COMPONENT(ResetScenarioItem);
@@ -296,6 +285,18 @@ Task<> PopupResetScenario::ResetTo(ResetScenarioItem::Entry entry) {
     const int chapter = entry->seqChapter;
     platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
         Guard([this, title, chapter](bool) { StartTask(JumpTo(title, chapter)); }));
+}
+
+void PopupResetScenario::WipeResumePoint() {
+    // The jump was a start of the main story: a side story read since the last main chapter
+    // must not keep the main story's old place from being forgotten.
+    Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
+    const auto title = Store().currentTitleData();
+    if (title && title->isOld()) {
+        classic::Scene_Story::ResetCurrentStoryInfo();
+    } else {
+        action::Data_GameStorage::SaveData(nullptr);
+    }
 }
 
 Task<> PopupResetScenario::JumpTo(int title, int chapter) {
