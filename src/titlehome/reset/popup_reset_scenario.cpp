@@ -104,6 +104,7 @@ int ResetScenarioItem::chapter() const {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
+// A row names its chapter as an episode; the lobby's "up to episode" line would misread here.
 void ResetScenarioItem::SetChapter(int number) {
     if (mTextChapter) mTextChapter->SetText(ui::Phrase("{UI_LOBBY_EPISODE_INFO_DESC}", number));
 }
