@@ -1,11 +1,15 @@
 #include "titlehome/side_stories/popup_special_story.h"
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
 #include "records/content/character_data.h"
+#include "records/content/title_data.h"
 #include "records/user/progress_data.h"
 #include "records/user/user_data.h"
 #include "session/store.h"
 #include "support/engine/world_test.h"
+#include "ui/text/text_translator.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -61,7 +65,8 @@ TEST_F(SideStoriesTest, TheUserStateDecidesWhatAnEntryOffers) {
         {1, 0, nullptr, true, false},  // free stories of the first category are open
         {1, 30, State(7, true, false), true, false},
         {1, 30, State(7, false, true), true, true},
-        {3, 0, nullptr, false, false},  // an ending not reached
+        {3, 0, nullptr, false, false},                // an ending not reached
+        {3, 30, State(7, true, true), false, false},  // bought, but its ending is not reached
     };
     for (const auto& c : cases) {
         Store().userData()->SetUserScenarioSubData(c.state ? c.state : State(7, false, false));
@@ -103,6 +108,44 @@ TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
               1u);
     EXPECT_FALSE(popup->Find("Tabs/Tab2")->GetComponent<engine::Toggle>()->IsOn())
         << "a category beyond the lists selects nothing";
+}
+
+TEST_F(SideStoriesTest, TheTitlePagesNameTheTopBarUntilTheirButtonClosesThem) {
+    auto title = std::make_shared<records::TitleData>();
+    title->localization_original = "writers";
+    title->localization_summary = "summary";
+    title->localization_how_to_play = "how to play";
+    Store().OpenTitle(title);
+    Store().localizationData.insert(
+        {{"writers", "Ann Lee"}, {"summary", "A summer"}, {"how to play", "Tap on"}});
+    ui::TextTranslator::SetTranslateHandler(
+        [](auto, std::string_view key) { return std::string(key); });
+    Store().ClearScenarioSubData();
+    const auto root = Build(R"(<Object>
+      <PopupSpecialStory mScenarioSubInformations="@About,@Play" m_TopButton="@Top"
+                         mTopText="@Top/Label"/>
+      <Object name="Top"><Button/><Object name="Label"><Text/></Object></Object>
+      <Object name="About"><ScenarioSubInfo mTextWriters="@About/W" mTextDescription="@About/D"/>
+        <Object name="W"><Text/></Object><Object name="D"><Text/></Object></Object>
+      <Object name="Play" active="false"><ScenarioSubInfo mTextDescription="@Play/D"/>
+        <Object name="D"><Text/></Object></Object>
+    </Object>)");
+    const auto popup = root->GetComponent<PopupSpecialStory>();
+    const auto label = [&] {
+        return root->Find("Top/Label")->GetComponent<engine::Text>()->GetText();
+    };
+    popup->Init(0);
+    EXPECT_EQ(root->Find("About/W")->GetComponent<engine::Text>()->GetText(), "Ann Lee");
+    EXPECT_EQ(root->Find("About/D")->GetComponent<engine::Text>()->GetText(), "A summer");
+    EXPECT_EQ(root->Find("Play/D")->GetComponent<engine::Text>()->GetText(), "Tap on");
+
+    popup->OpenSubInfo(1);  // its page is hidden
+    EXPECT_EQ(label(), "{UI_TITLE_SCENARIO_SUB}");
+    popup->OpenSubInfo(0);
+    EXPECT_EQ(label(), "{UI_SCENARIO_SUB_INFO_TITLE}");
+    root->Find("Top")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(root->Find("About")->IsActiveSelf());
+    EXPECT_EQ(label(), "{UI_TITLE_SCENARIO_SUB}");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "session/store.h"
 #include "story/action/data_game_storage.h"
 #include "story/classic/scene_story.h"
+#include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/dressroom.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
@@ -39,17 +40,6 @@ void Switch(const Ref<Toggle>& toggle, bool on) {
 
 std::string TextOf(const Ref<Text>& text) {
     return text ? text->GetText() : "";
-}
-
-/// Forgets where the reader stopped in the title's running chapter, so that the next start begins
-/// where the server has put them. Neither wipe touches anything while a side story runs.
-void WipeResumePoint() {
-    const auto title = Store().currentTitleData();
-    if (title && title->isOld()) {
-        classic::Scene_Story::ResetCurrentStoryInfo();
-    } else {
-        action::Data_GameStorage::SaveData(nullptr);
-    }
 }
 
 }  // namespace
@@ -114,6 +104,7 @@ int ResetScenarioItem::chapter() const {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
+// A row names its chapter as an episode; the lobby's "up to episode" line would misread here.
 void ResetScenarioItem::SetChapter(int number) {
     if (mTextChapter) mTextChapter->SetText(ui::Phrase("{UI_LOBBY_EPISODE_INFO_DESC}", number));
 }
@@ -297,6 +288,18 @@ Task<> PopupResetScenario::ResetTo(ResetScenarioItem::Entry entry) {
         Guard([this, title, chapter](bool) { StartTask(JumpTo(title, chapter)); }));
 }
 
+void PopupResetScenario::WipeResumePoint() {
+    // The jump was a start of the main story: a side story read since the last main chapter
+    // must not keep the main story's old place from being forgotten.
+    Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
+    const auto title = Store().currentTitleData();
+    if (title && title->isOld()) {
+        classic::Scene_Story::ResetCurrentStoryInfo();
+    } else {
+        action::Data_GameStorage::SaveData(nullptr);
+    }
+}
+
 Task<> PopupResetScenario::JumpTo(int title, int chapter) {
     mResetting = true;
     auto& network = net::NetworkManager::Instance();
@@ -317,6 +320,8 @@ Task<> PopupResetScenario::JumpTo(int title, int chapter) {
     }
     ui::Toast("{UI_RESET_POPUP_TOAST}");
     Init();
+    // The classic home offers its invitations by the chapter reached, which has just moved.
+    if (const auto home = GetComponentInParent<DressRoomManager>()) home->SummonCheck();
 }
 
 }  // namespace quillmere::titlehome

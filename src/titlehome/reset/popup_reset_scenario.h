@@ -84,6 +84,9 @@ public:
 
     /// The list's normalised vertical position that brings a row at `rowY` into view.
     static float ScrollPositionFor(float rowY, float viewportHeight, float contentHeight);
+    /// Forgets where the reader stopped in the title's main story, so that the next start begins
+    /// where the server has put them.
+    static void WipeResumePoint();
 
 private:
     void OnEnable() override;

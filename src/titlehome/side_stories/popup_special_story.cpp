@@ -1,10 +1,12 @@
 #include "titlehome/side_stories/popup_special_story.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "core/debug.h"
 #include "core/util/object_pool.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/gfx/sprite.h"
@@ -17,6 +19,7 @@
 #include "records/content/character_data.h"
 #include "records/user/progress_data.h"
 #include "session/delivery/asset_manager.h"
+#include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "titlehome/dressroom.h"
 #include "ui/text/korean.h"
@@ -155,7 +158,9 @@ void ScenarioSubItem::Redraw() {
     Write(mTextDescription, ServerText(story.scenarioSubDesc));
     const std::string shortText =
         story.category == kCategoryByEnding ? ServerText(story.scenarioSubDescShort) : "";
-    const bool hasShort = !shortText.empty() && !story.scenarioSubDescShort.empty();
+    const bool hasShort =
+        !story.scenarioSubDescShort.empty() &&
+        std::ranges::any_of(shortText, [](unsigned char c) { return !std::isspace(c); });
     Switch(mToggleDescriptionShort, hasShort);
     if (hasShort) Write(mTextDescriptionShort, shortText);
     Switch(mToggleDetail, !story.scenarioSubDetail.empty());
@@ -182,7 +187,8 @@ void ScenarioSubItem::Redraw() {
     if (story.category == kCategoryByEnding) {
         const auto& endings = Store().ending_list;
         const bool reached = std::ranges::find(endings, story.ending_id) != endings.end();
-        if (reached) Switch(mToggleUnlocked, true);
+        // The server starts such a story only once its ending is reached, bought or not.
+        Switch(mToggleUnlocked, reached);
         if (!reached) Switch(mToggleDetail, true);
     }
 
@@ -332,6 +338,32 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         net::NetworkManager::Instance().ScenarioSubData(Store().seqTitle);
 }
 
+// ---- ScenarioSubInfo
+
+QM_COMPONENT(ScenarioSubInfo);
+
+void ScenarioSubInfo::Describe(Schema<ScenarioSubInfo>& s) {
+    QM_FIELD(mTextWriters);
+    QM_FIELD(mTextDescription);
+    QM_FIELD(mThumbnail);
+}
+
+void ScenarioSubInfo::SetWriters(std::string_view text) {
+    if (!mTextWriters) return;
+    mTextWriters->SetText(text);
+    mTextWriters->GetObject().SetActive(!text.empty());
+}
+
+void ScenarioSubInfo::SetDescription(std::string_view text) {
+    Write(mTextDescription, text);
+}
+
+void ScenarioSubInfo::SetThumbnail(std::shared_ptr<Texture> texture) {
+    if (!mThumbnail) return;
+    mThumbnail->SetTexture(std::move(texture));
+    mThumbnail->SetNativeSize();
+}
+
 // ---- PopupSpecialStory
 
 QM_COMPONENT(PopupSpecialStory);
@@ -348,6 +380,78 @@ void PopupSpecialStory::Describe(Schema<PopupSpecialStory>& s) {
     QM_FIELD(mCategoryTabs);
     QM_FIELD(mCategoryContainers);
     QM_FIELD(mPurchase);
+    QM_FIELD(mScenarioSubInformations);
+    QM_FIELD(m_TopButton);
+    QM_FIELD(mTopText);
+    QM_METHOD(OpenPrologue);
+    QM_METHOD(OpenSubInfo);
+}
+
+void PopupSpecialStory::OnEnable() {
+    UILayer::OnEnable();
+    const auto title = Store().currentTitleData();
+    if (!title || title->introduce_image_url.empty()) return;
+    const std::string& url = title->introduce_image_url;
+    session::FileDownManager::Instance().GetImageLoad(
+        url, Store().GetImageCrcData(url), Guard([this](std::shared_ptr<Texture> texture) {
+            if (!texture) return;
+            for (const auto& panel : mScenarioSubInformations) {
+                if (panel) panel->SetThumbnail(texture);
+            }
+            mTitleThumbnail = std::move(texture);
+        }));
+}
+
+void PopupSpecialStory::OnDisable() {
+    mTitleThumbnail = nullptr;
+    UILayer::OnDisable();
+}
+
+void PopupSpecialStory::OnDestroy() {
+    mTitleThumbnail = nullptr;
+    UILayer::OnDestroy();
+}
+
+void PopupSpecialStory::FillInformations() {
+    const auto title = Store().currentTitleData();
+    if (!title) return;
+    const std::string writers = ServerText(title->localization_original);
+    const std::string texts[] = {ServerText(title->localization_summary),
+                                 ServerText(title->localization_how_to_play)};
+    for (std::size_t i = 0; i < std::size(texts) && i < mScenarioSubInformations.size(); ++i) {
+        if (!mScenarioSubInformations[i]) continue;
+        mScenarioSubInformations[i]->SetWriters(writers);
+        mScenarioSubInformations[i]->SetDescription(texts[i]);
+    }
+}
+
+void PopupSpecialStory::OpenPrologue() {
+    BasePopupManager::Instance().OpenTitleProloguePopup(Store().seqTitle, true, false);
+}
+
+void PopupSpecialStory::OpenSubInfo(int type) {
+    const auto panelShown = [this](int index) {
+        return index < std::ssize(mScenarioSubInformations) && mScenarioSubInformations[index] &&
+               mScenarioSubInformations[index]->GetObject().IsActiveSelf();
+    };
+    if (m_TopButton) {
+        // The template's own call closes the popup: from now on this decides what the button does.
+        m_TopButton->onClick.bindings.clear();
+        m_TopButton->onClick.RemoveAllListeners();
+    }
+    const char* label = "{UI_TITLE_SCENARIO_SUB}";
+    if ((type == 0 || type == 1) && panelShown(type)) {
+        label = type == 0 ? "{UI_SCENARIO_SUB_INFO_TITLE}" : "{UI_SCENARIO_SUB_INFO_PLAY}";
+        if (m_TopButton) {
+            m_TopButton->onClick.Add(*this, [this, type] {
+                mScenarioSubInformations[type]->GetObject().SetActive(false);
+                OpenSubInfo(-1);
+            });
+        }
+    } else if (m_TopButton) {
+        m_TopButton->onClick.Add(*this, [this] { OnClickBtClose(); });
+    }
+    Write(mTopText, ui::TextTranslator::Translate(label));
 }
 
 void PopupSpecialStory::Init(int categoryOnOpen) {
@@ -380,6 +484,8 @@ void PopupSpecialStory::Init(int categoryOnOpen) {
         shown.push_back(tab);
         if (mCategoryContainers[tab]) mCategoryContainers[tab]->SetData(std::move(stories));
     }
+
+    FillInformations();
 
     if (categoryOnOpen < 0 || categoryOnOpen >= std::ssize(mCategoryContainers) || shown.empty())
         return;

@@ -11,8 +11,11 @@ namespace quillmere::core {
 class ObjectPool;
 }
 namespace quillmere::engine {
+class Button;
 class Image;
+class RawImage;
 class Text;
+class Texture;
 class Toggle;
 }  // namespace quillmere::engine
 namespace quillmere::records {
@@ -125,6 +128,21 @@ private:
     bool mBuying = false;
 };
 
+/// A page about the title: who made it, and what it is or how it is played.
+class ScenarioSubInfo final : public engine::Component {
+public:
+    static void Describe(engine::Schema<ScenarioSubInfo>& s);
+
+    void SetWriters(std::string_view text);
+    void SetDescription(std::string_view text);
+    void SetThumbnail(std::shared_ptr<engine::Texture> texture);
+
+private:
+    engine::Ref<engine::Text> mTextWriters;
+    engine::Ref<engine::Text> mTextDescription;
+    engine::Ref<engine::RawImage> mThumbnail;
+};
+
 /// The title's side stories, by category.
 class PopupSpecialStory final : public core::UILayer {
 public:
@@ -133,8 +151,20 @@ public:
     /// Builds the lists on the first call and rebuilds them later, keeping the tab chosen then.
     void Init(int categoryOnOpen);
     void OpenPurchaseScenario(const ScenarioSubItem& item);
+    void OpenPrologue();
+    /// Names the top bar after the page shown: 0 the title's, 1 how to play, any other the list.
+    void OpenSubInfo(int type);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void FillInformations();
+
+    std::vector<engine::Ref<ScenarioSubInfo>> mScenarioSubInformations;
+    engine::Ref<engine::Button> m_TopButton;
+    engine::Ref<engine::Text> mTopText;
+    std::shared_ptr<engine::Texture> mTitleThumbnail;
     std::vector<engine::Ref<engine::Toggle>> mCategoryTabs;
     std::vector<engine::Ref<ScenarioSubCategoryContainer>> mCategoryContainers;
     engine::Ref<PopupPurchaseScenario> mPurchase;
