@@ -73,6 +73,13 @@ Task<BundleAnswer> BundleCache::Request(std::string address, int version, double
         co_return BundleAnswer{.result = HttpResult::ConnectionError,
                                .error = "The download is not a bundle"};
     }
+    // Every entry is read once as it is stored, so that damage shows now, not in a story.
+    if (!bundle->IsSound()) {
+        bundle.reset();
+        RemoveFile(file);
+        co_return BundleAnswer{.result = HttpResult::ConnectionError,
+                               .error = "The download is damaged"};
+    }
     RemoveOtherVersions(file);
     co_return BundleAnswer{.bundle = bundle, .downloadedBytes = transfer->DownloadedBytes()};
 }
