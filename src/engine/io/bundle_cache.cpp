@@ -60,6 +60,8 @@ std::shared_ptr<Bundle> OpenOrDiscard(const fs::path& file, std::string_view add
 
 Task<BundleAnswer> BundleCache::Request(std::string address, int version, double timeout) {
     const fs::path file = FileOf(address, version);
+    // A folder in the file's place would stop every download of it.
+    RemoveFolder(file);
     if (FileExists(file)) {
         if (auto bundle = OpenOrDiscard(file, address)) co_return BundleAnswer{std::move(bundle)};
     }

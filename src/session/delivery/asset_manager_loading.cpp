@@ -42,7 +42,9 @@ std::filesystem::path EncryptedFileOf(const std::string& path) {
 }
 
 void deleteCachedFile(const std::string& path) {
-    engine::RemoveFile(EncryptedFileOf(path));
+    const std::filesystem::path file = EncryptedFileOf(path);
+    // A folder in the file's place would stop every download of it.
+    if (!engine::RemoveFile(file)) engine::RemoveFolder(file);
     Prefs::DeleteKey(VersionKey(path));
 }
 
