@@ -24,6 +24,10 @@ Store::Player* FindIf(std::vector<Store::Player>& players, Predicate matches) {
 }  // namespace
 
 Store::Store(std::filesystem::path file) : deviceId(NewId()), mFile(std::move(file)) {
+    if (std::error_code ignored; std::filesystem::is_directory(mFile, ignored)) {
+        SetAside("a folder is in its place");
+        return;
+    }
     const auto text = engine::TryReadFile(mFile);
     if (!text) return;
     try {

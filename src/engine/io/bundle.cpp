@@ -43,10 +43,21 @@ std::vector<std::string> Bundle::AssetNames() const {
     return names;
 }
 
+bool Bundle::IsSound() const {
+    try {
+        mArchive.Verify();
+        return true;
+    } catch (const IoError& error) {
+        LogWarning(fmt::format("The bundle {} is damaged: {}", mName, error.what()));
+        return false;
+    }
+}
+
 std::string Bundle::Read(const std::string& path) {
     try {
         return mArchive.Read(path);
     } catch (const IoError&) {
+        mDamaged = true;
         if (!mDownloadedFile.empty()) RemoveFile(std::exchange(mDownloadedFile, {}));
         throw;
     }

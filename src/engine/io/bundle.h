@@ -31,14 +31,20 @@ public:
     std::vector<std::string> AssetNames() const;
     std::string Read(const std::string& path) override;
 
-    /// Damage inside an entry shows only when it is read. The file is removed then, so that the
-    /// next load downloads it again.
+    /// Whether every entry reads whole. A bundle is checked so when it is stored.
+    bool IsSound() const;
+
+    /// Damage that came after the check shows only when the entry is read. The file is removed
+    /// then, so that the next load downloads it again.
     void RemoveWhenDamaged(std::filesystem::path file) { mDownloadedFile = std::move(file); }
+    /// Whether an entry has failed to read: what it holds is then to be fetched again.
+    bool IsDamaged() const { return mDamaged; }
 
 private:
     ZipArchive mArchive;
     std::string mName;
     std::filesystem::path mDownloadedFile;
+    bool mDamaged = false;
 };
 
 }  // namespace quillmere::engine

@@ -60,6 +60,8 @@ std::shared_ptr<Bundle> OpenOrDiscard(const fs::path& file, std::string_view add
 
 Task<BundleAnswer> BundleCache::Request(std::string address, int version, double timeout) {
     const fs::path file = FileOf(address, version);
+    // A folder in the file's place would stop every download of it.
+    RemoveFolder(file);
     if (FileExists(file)) {
         if (auto bundle = OpenOrDiscard(file, address)) co_return BundleAnswer{std::move(bundle)};
     }
@@ -72,6 +74,13 @@ Task<BundleAnswer> BundleCache::Request(std::string address, int version, double
     if (!bundle) {
         co_return BundleAnswer{.result = HttpResult::ConnectionError,
                                .error = "The download is not a bundle"};
+    }
+    // Every entry is read once as it is stored, so that damage shows now, not in a story.
+    if (!bundle->IsSound()) {
+        bundle.reset();
+        RemoveFile(file);
+        co_return BundleAnswer{.result = HttpResult::ConnectionError,
+                               .error = "The download is damaged"};
     }
     RemoveOtherVersions(file);
     co_return BundleAnswer{.bundle = bundle, .downloadedBytes = transfer->DownloadedBytes()};

@@ -25,8 +25,9 @@ struct BundleAnswer {
 /// Downloaded bundles, kept in the World's folder by address and version. It is always ready.
 class BundleCache {
 public:
-    /// The bundle from the cache, else from the network. A damaged copy is fetched again, and a new
-    /// version replaces the address's older ones. `timeout` is in real seconds.
+    /// The bundle from the cache, else from the network. A download is read whole before it is
+    /// kept, and one with a damaged entry is a connection error. A damaged copy is fetched again,
+    /// and a new version replaces the address's older ones. `timeout` is in real seconds.
     static Task<BundleAnswer> Request(std::string address, int version, double timeout);
 
     static bool IsVersionCached(std::string_view address, int version);

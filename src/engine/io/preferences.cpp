@@ -76,6 +76,12 @@ private:
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
     : mFile(std::move(file)), mDatabase(nullptr, &sqlite3_close) {
+    // A folder in its place can never be opened, and would leave the store unsaved for good.
+    if (std::error_code ignored; std::filesystem::is_directory(mFile, ignored)) {
+        LogWarning("The preferences are damaged (a folder is in their place) and were set aside");
+        SetAside();
+        mWasSetAside = true;
+    }
     try {
         try {
             Open();
@@ -84,6 +90,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
             LogWarning(
                 fmt::format("The preferences are damaged ({}) and were set aside", error.what()));
             SetAside();
+            mWasSetAside = true;
             mValues.clear();
             Open();
         }
@@ -92,7 +99,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
         // nothing is set aside. Changes wait in memory until a Save can write them.
         mDatabase.reset();
         ReadOnly();
-        CannotSave(fmt::format("Cannot open {} for writing ({})", mFile.string(), error.what()));
+        CannotSaveFor(fmt::format("Cannot open {} for writing ({})", mFile.string(), error.what()));
     }
 }
 
@@ -151,16 +158,24 @@ void PreferenceStore::SetAside() {
     }
 }
 
-void PreferenceStore::CannotSave(const std::string& reason) {
+void PreferenceStore::CannotSaveFor(const std::string& reason) {
     if (std::exchange(mSaidCannotSave, true)) return;
     LogError(reason + ": changes are kept until they can be saved");
-    mUntold = !mOnCannotSave;
-    if (mOnCannotSave) mOnCannotSave();
+    Tell(CannotSave::NoRoom);
 }
 
-void PreferenceStore::SetOnCannotSave(std::function<void()> tell) {
+void PreferenceStore::Tell(CannotSave why) {
+    if (!mOnCannotSave) {
+        mUntold = why;
+        return;
+    }
+    mUntold.reset();
+    mOnCannotSave(why);
+}
+
+void PreferenceStore::SetOnCannotSave(std::function<void(CannotSave)> tell) {
     mOnCannotSave = std::move(tell);
-    if (mOnCannotSave && std::exchange(mUntold, false)) mOnCannotSave();
+    if (const auto untold = mUntold; mOnCannotSave && untold) Tell(*untold);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -213,7 +228,7 @@ void PreferenceStore::Save() {
         if (mDatabase) sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         if (error.IsDamage()) return Recreate(error.what());
         mDatabase.reset();
-        CannotSave(fmt::format("Cannot save the preferences ({})", error.what()));
+        CannotSaveFor(fmt::format("Cannot save the preferences ({})", error.what()));
     }
 }
 
@@ -232,9 +247,11 @@ void PreferenceStore::Recreate(const std::string& damage) {
         Reconnect();
         WriteChanges();
         mChanged.clear();
+        // Nothing known is lost, but what the file alone held may be.
+        if (!std::exchange(mSaidCannotSave, true)) Tell(CannotSave::Damaged);
     } catch (const DatabaseError& error) {
         mDatabase.reset();
-        CannotSave(fmt::format("Cannot save the preferences ({})", error.what()));
+        CannotSaveFor(fmt::format("Cannot save the preferences ({})", error.what()));
     }
 }
 

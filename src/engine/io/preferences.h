@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,9 +36,14 @@ public:
     /// Writes what has changed. A failure is logged once, and the changes go with the next Save.
     void Save();
 
-    /// Told once when the store finds that it cannot save, and again only after a save has
-    /// succeeded since. Told at once if that has already happened.
-    void SetOnCannotSave(std::function<void()> tell);
+    enum class CannotSave { NoRoom, Damaged };
+    /// Told once when the store finds that it cannot save, either for want of room or because the
+    /// file was damaged and had to be made again, and again only after a save has succeeded
+    /// since. Told at once if that has already happened.
+    void SetOnCannotSave(std::function<void(CannotSave)> tell);
+
+    /// Whether the file was found damaged when the store opened, and made again.
+    bool WasSetAside() const { return mWasSetAside; }
 
 protected:
     /// Whether anything has changed since the last Save, successful or not.
@@ -49,7 +55,8 @@ private:
     void ReadOnly();
     void Reconnect();
     void Recreate(const std::string& damage);
-    void CannotSave(const std::string& reason);
+    void CannotSaveFor(const std::string& reason);
+    void Tell(CannotSave why);
     void SetAside();
     void MarkChanged(std::string_view key);
     void WriteChanges();
@@ -60,8 +67,9 @@ private:
     std::set<std::string> mChanged;
     bool mHasFreshChanges = false;
     bool mSaidCannotSave = false;
-    bool mUntold = false;
-    std::function<void()> mOnCannotSave;
+    bool mWasSetAside = false;
+    std::optional<CannotSave> mUntold;
+    std::function<void(CannotSave)> mOnCannotSave;
 };
 
 /// The World's store. It also saves itself after every frame that changed it, and on a pause.

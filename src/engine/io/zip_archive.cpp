@@ -149,4 +149,8 @@ std::string ZipArchive::Read(std::string_view path) const {
     return bytes;
 }
 
+void ZipArchive::Verify() const {
+    for (const std::string& path : mPaths) static_cast<void>(Read(path));
+}
+
 }  // namespace quillmere::engine

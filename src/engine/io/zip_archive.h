@@ -29,6 +29,8 @@ public:
     const std::vector<std::string>& Paths() const { return mPaths; }
     /// Throws IoError for an unknown path, and for bytes that fail their size or checksum.
     std::string Read(std::string_view path) const;
+    /// Reads every entry through its checksum, and throws IoError for the first that fails.
+    void Verify() const;
 
 private:
     struct Entry {

@@ -33,14 +33,18 @@ void SceneBase::OnStart() {
 
 Task<> SceneBase::Start() {
     if (Prefs::GetBool(Prefs::CACHE_CLEAR, true)) {
-        BundleCache::Clear();
+        // Preferences made again after damage do not make this the first start.
+        if (!engine::Preferences::Current().WasSetAside()) BundleCache::Clear();
         Prefs::SetBool(Prefs::CACHE_CLEAR, false);
     }
     UIControlManager::Instance().ShowIndicator(false);
     co_await Seconds(0.1);
 
     co_await ui::TextContainer::instance()->Load("system");
-    engine::Preferences::Current().SetOnCannotSave([] { ui::Toast("{storage_cannot_save}"); });
+    engine::Preferences::Current().SetOnCannotSave([](engine::PreferenceStore::CannotSave why) {
+        const bool damaged = why == engine::PreferenceStore::CannotSave::Damaged;
+        ui::Toast(damaged ? "{storage_remade}" : "{storage_cannot_save}");
+    });
     core::BannedWordHelper::Initialize();
     tables::XMLTableManager::Instance().NetworkDescTableInit();
 

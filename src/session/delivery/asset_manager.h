@@ -66,6 +66,11 @@ public:
     /// Whether the bundle is loaded.
     bool isAssetCached(const records::AssetBundleData& bundle) const;
 
+    /// Whether a loaded bundle has failed to read an entry since it was stored.
+    bool HasDamagedBundles() const;
+    /// Unloads the damaged bundles and fetches them again; false when one could not be.
+    engine::Task<bool> RefetchDamaged();
+
     // ---- Look-ups: by bare name in any case. What is missing is logged and given as none.
 
     template <class T>
@@ -127,7 +132,7 @@ private:
     engine::Task<Outcome> AssetBundleRequest(std::string path, int version);
     engine::Task<Outcome> RequestEncrypted(std::string path, int version);
     engine::Task<bool> download(std::string path);
-    engine::Task<bool> load(std::string path);
+    engine::Task<bool> load(std::string path, bool check);
     void OfferRetry();
     void mapAndCache();
 
@@ -142,6 +147,10 @@ private:
     int mSeq_title = 0;
 
     engine::OrderedMap<std::string, std::shared_ptr<engine::Bundle>> mAssetBundlePool;
+    /// The version that each address was last asked for.
+    std::map<std::string, int> mVersions_of;
+    /// Damaged bundles that are unloaded and not yet fetched again.
+    std::vector<std::string> mToRefetch;
     /// The addresses being fetched. A reservation ends with its task, however that ends.
     std::map<std::string, std::weak_ptr<void>> mReservations;
     std::unordered_map<std::string, std::string> mFilenameToAssetBundleKeyMapper;

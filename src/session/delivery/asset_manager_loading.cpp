@@ -42,7 +42,9 @@ std::filesystem::path EncryptedFileOf(const std::string& path) {
 }
 
 void deleteCachedFile(const std::string& path) {
-    engine::RemoveFile(EncryptedFileOf(path));
+    const std::filesystem::path file = EncryptedFileOf(path);
+    // A folder in the file's place would stop every download of it.
+    if (!engine::RemoveFile(file)) engine::RemoveFolder(file);
     Prefs::DeleteKey(VersionKey(path));
 }
 
@@ -155,6 +157,7 @@ Task<AssetManager::Outcome> AssetManager::assetBundleRequestRoutine(std::string 
 
     const auto reservation = std::make_shared<bool>();
     mReservations[path] = reservation;
+    mVersions_of[path] = version;
     if (isEncrytedFile(path)) co_return co_await RequestEncrypted(path, version);
     co_return co_await AssetBundleRequest(path, version);
 }
@@ -172,10 +175,10 @@ Task<AssetManager::Outcome> AssetManager::AssetBundleRequest(std::string path, i
 
 // Encrypted bundles count towards no download size.
 Task<AssetManager::Outcome> AssetManager::RequestEncrypted(std::string path, int version) {
-    if (isCachedFile(path, version) && co_await load(path)) co_return 0;
+    if (isCachedFile(path, version) && co_await load(path, false)) co_return 0;
     if (!co_await download(path)) co_return std::nullopt;
     WriteCacheInfo(path, version);
-    if (!co_await load(path)) co_return std::nullopt;
+    if (!co_await load(path, true)) co_return std::nullopt;
     co_return 0;
 }
 
@@ -204,7 +207,7 @@ Task<bool> AssetManager::download(std::string path) {
     co_return false;
 }
 
-Task<bool> AssetManager::load(std::string path) {
+Task<bool> AssetManager::load(std::string path, bool check) {
     const std::filesystem::path file = EncryptedFileOf(path);
     std::shared_ptr<engine::Bundle> bundle;
     try {
@@ -213,6 +216,8 @@ Task<bool> AssetManager::load(std::string path) {
     } catch (const engine::IoError& error) {
         Debug::LogWarning(error.what());
     }
+    // A fresh download is read whole once, deciphered as it goes.
+    if (bundle && check && !bundle->IsSound()) bundle.reset();
     if (!bundle) {
         Debug::LogWarning("### [Asset] bundle read failed - " + file.string());
         deleteCachedFile(path);
@@ -220,6 +225,40 @@ Task<bool> AssetManager::load(std::string path) {
     }
     bundle->RemoveWhenDamaged(file);
     mAssetBundlePool[path] = std::move(bundle);
+    co_return true;
+}
+
+bool AssetManager::HasDamagedBundles() const {
+    return !mToRefetch.empty() || std::ranges::any_of(mAssetBundlePool, [](const auto& entry) {
+        return entry.second->IsDamaged();
+    });
+}
+
+Task<bool> AssetManager::RefetchDamaged() {
+    std::vector<std::string> damaged;
+    for (const auto& [path, bundle] : mAssetBundlePool) {
+        if (bundle->IsDamaged()) damaged.push_back(path);
+    }
+    for (const std::string& path : damaged) {
+        Debug::LogWarning("### [Asset] bundle damaged, fetched again - " + path);
+        // Its stored file went when the damage was found; the copy in the pool goes now.
+        mAssetBundlePool.erase(path);
+        if (isEncrytedFile(path)) deleteCachedFile(path);
+        if (std::ranges::count(mToRefetch, path) == 0) mToRefetch.push_back(path);
+    }
+    // What could not be fetched stays listed for the next attempt.
+    while (!mToRefetch.empty()) {
+        const std::string path = mToRefetch.front();
+        const auto version = mVersions_of.find(path);
+        const Outcome fetched = co_await assetBundleRequestRoutine(
+            path, version == mVersions_of.end() ? 0 : version->second);
+        if (!fetched) {
+            mapAndCache();
+            co_return false;
+        }
+        std::erase(mToRefetch, path);
+    }
+    mapAndCache();
     co_return true;
 }
 

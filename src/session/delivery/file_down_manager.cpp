@@ -45,7 +45,10 @@ std::string ReadDataFile(const std::string& fileName) {
 
 bool StoreDataFile(const std::string& fileName, const std::string& text) {
     try {
-        engine::WriteFile(Constants::LocalFilePath(fileName),
+        const std::filesystem::path file = Constants::LocalFilePath(fileName);
+        // A folder in the file's place would fail every download of it.
+        engine::RemoveFolder(file);
+        engine::WriteFile(file,
                           IsStoredPlain(fileName) ? text : SecurityPlayerPrefs::Encrypt(text));
         return true;
     } catch (const engine::IoError& error) {
@@ -85,7 +88,9 @@ Task<std::shared_ptr<Texture>> CachingImgToSpriteDown(std::string fileName, std:
     auto texture = CachingImgToSpriteLoad(answer->Body(), fileName);
     try {
         if (texture) {
-            engine::WriteFile(engine::FileIn(Constants::mCachePath(), fileName), answer->Body());
+            const std::filesystem::path file = engine::FileIn(Constants::mCachePath(), fileName);
+            engine::RemoveFolder(file);
+            engine::WriteFile(file, answer->Body());
         }
     } catch (const engine::IoError& error) {
         // The picture can be shown all the same.

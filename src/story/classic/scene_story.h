@@ -139,6 +139,7 @@ private:
     engine::Task<> PlayJump(ScriptRow row);
     engine::Task<> PlayRow(ScriptRow row);
     engine::Task<> StartEvents(ScriptRow row);
+    engine::Task<bool> RefetchIfDamaged();
     engine::Task<> GoOnUnasked();
     BackgroundChangeType BackgroundChangeFor(const RowPlan& plan) const;
     bool ChangesBackgroundEarly(const RowPlan& plan) const;

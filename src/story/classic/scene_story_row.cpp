@@ -3,7 +3,9 @@
 #include "core/audio/audio_manager.h"
 #include "core/scene/time_scale_manager.h"
 #include "engine/base/log.h"
+#include "net/prompts.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/overlays/story_ui_manager.h"
@@ -171,7 +173,23 @@ Task<> Scene_Story::PlayRow(ScriptRow row) {
     PlaySounds(*row);
     StoryFader& fader = StoryFader::Instance();
     if (fader.ActiveFader() && !mSkip) co_await fader.FadeOut(kFadeSeconds);
+    if (co_await RefetchIfDamaged()) {
+        // The row plays again from its start, on what was fetched; that ends this task. It took
+        // the scenery before it the first time.
+        Next(mStoryInfo->LineIdx);
+        co_return;
+    }
     co_await StartEvents(row);
+}
+
+/// A bundle whose entry failed to read while the row was set up would leave the row without its
+/// commands. The row stops, the player is told, and the bundle is fetched again until it arrives.
+Task<bool> Scene_Story::RefetchIfDamaged() {
+    auto& assets = session::AssetManager::Instance();
+    if (!assets.HasDamagedBundles()) co_return false;
+    co_await net::prompts::Message("{story_data_damaged}");
+    while (!co_await assets.RefetchDamaged()) co_await net::prompts::Error("{Text_mes_10}");
+    co_return true;
 }
 
 Task<> Scene_Story::StartEvents(ScriptRow row) {

@@ -106,6 +106,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
 PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
                                         const std::function<void(const std::string&)>& warn) {
     try {
+        // A folder in its place could never be opened, and would stop the server at every start.
+        if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
+            throw DatabaseDamaged("player database: a folder is in its place");
+        }
         return PlayerStore(file);
     } catch (const DatabaseDamaged& damage) {
         // Kept, with its journal, so that the players in it may still be recovered by hand.

@@ -63,9 +63,14 @@ TEST_F(BundleTest, AnEntryThatFailsItsSizeOrChecksumIsAnError) {
     const std::string bomb = Announcing(MakeZip({{"a.txt", std::string(100000, 'a')}}, true), 10);
     EXPECT_THROW(Load(bomb)->Read("a.txt"), IoError);
 
-    std::string garbled = MakeZip({{"a.txt", "once upon a time"}});
+    std::string garbled = MakeZip({{"a.txt", "once upon a time"}, {"b.txt", "sound"}});
     garbled[garbled.find("upon")] = 'U';
-    EXPECT_FALSE(Load(garbled)->Load<TextAsset>("a"));
+    const auto bundle = Load(garbled);
+    EXPECT_FALSE(bundle->IsSound());
+    EXPECT_FALSE(bundle->IsDamaged()) << "until a read finds it";
+    EXPECT_EQ(bundle->Read("b.txt"), "sound");
+    EXPECT_FALSE(bundle->Load<TextAsset>("a"));
+    EXPECT_TRUE(bundle->IsDamaged());
     EXPECT_TRUE(TookError("damaged"));
 }
 

@@ -102,6 +102,67 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
     }
 }
 
+/// Points the file's list of free pages at a page beyond its end. The table still reads whole, but
+/// a write that needs a new page finds the damage.
+void DamageFreePages(const std::filesystem::path& file) {
+    std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 100U);
+    ASSERT_EQ(bytes.substr(0, 15), "SQLite format 3");
+    const auto bigEndian = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    bigEndian(32, 0x7fff0000);  // the first page of the list
+    bigEndian(36, 1);           // how many pages it holds
+    WriteFile(file, bytes);
+}
+
+TEST_F(PreferencesTest, AStoreThatOpensButFailsAWriteIsMadeAgainFromWhatItHeld) {
+    const auto file = TempFolder() / "store.db";
+    {
+        PreferenceStore store(file);
+        store.SetString("position", "chapter 3");
+        store.SetString("cache_clear", "0");
+    }
+    DamageFreePages(file);
+    const std::string damaged = ReadFile(file);
+
+    std::vector<PreferenceStore::CannotSave> told;
+    {
+        PreferenceStore store(file);
+        store.SetOnCannotSave([&](PreferenceStore::CannotSave why) { told.push_back(why); });
+        EXPECT_EQ(store.GetString("position"), "chapter 3") << "it opens and reads";
+        EXPECT_FALSE(std::filesystem::exists(TempFolder() / "store.db.damaged"));
+
+        store.SetString("position", "chapter 4");
+        store.SetString("diary", std::string(20000, 'd'));  // needs pages of its own
+        store.Save();
+        EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damaged);
+        store.SetString("position", "chapter 5");
+        store.Save();
+    }
+    EXPECT_THAT(told, testing::ElementsAre(PreferenceStore::CannotSave::Damaged))
+        << "the player is told once";
+    EXPECT_TRUE(WasLogged("damaged"));
+    const PreferenceStore remade(file);
+    EXPECT_EQ(remade.GetString("position"), "chapter 5");
+    EXPECT_EQ(remade.GetString("cache_clear"), "0") << "what only the old file held is kept";
+    EXPECT_EQ(remade.GetString("diary").size(), 20000U);
+}
+
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheStoreIsSetAside) {
+    const auto file = TempFolder() / "store.db";
+    std::filesystem::create_directories(file / "inside");
+    {
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.WasSetAside());
+        store.SetInt("fresh", 7);
+    }
+    const PreferenceStore reopened(file);
+    EXPECT_FALSE(reopened.WasSetAside());
+    EXPECT_EQ(reopened.GetInt("fresh"), 7);
+    EXPECT_TRUE(std::filesystem::is_directory(TempFolder() / "store.db.damaged" / "inside"));
+}
+
 }  // namespace
 }  // namespace quillmere::engine
 
@@ -140,7 +201,10 @@ TEST_F(PreferencesTest, AFullDiskCostsNoStoredValueAndTheChangesWaitForRoom) {
         PreferenceStore store(file);
         EXPECT_EQ(store.GetString("cache_clear"), "0") << "read, though it cannot be written";
         EXPECT_EQ(store.GetString("position"), "chapter 3");
-        store.SetOnCannotSave([&] { ++toldCannotSave; });
+        store.SetOnCannotSave([&](PreferenceStore::CannotSave why) {
+            EXPECT_EQ(why, PreferenceStore::CannotSave::NoRoom);
+            ++toldCannotSave;
+        });
         store.SetString("position", "chapter 4");
         store.Save();
         store.SetString("position", "chapter 5");

@@ -1,14 +1,20 @@
 #include "story/classic/scene_story.h"
 
+#include <fstream>
+
 #include "core/audio/caudio_player.h"
 #include "engine/base/format.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_story.h"
+#include "records/content/resource_data.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "session/delivery/base_data.h"
 #include "standin/server/local_server.h"
 #include "story/classic/overlays/story_fader.h"
@@ -275,6 +281,67 @@ TEST_F(StoryPlayerTest, ARowPlaysWithoutItsMissingTemplate) {
     Play();
     ReadOn(2);
     EXPECT_EQ(TakeCalls().back(), "LeftLine says b");
+}
+
+/// Changes a byte inside the stored bytes of one entry of a stored bundle, in place, as damage on
+/// the disk would: the archive's index stays sound.
+void DamageStoredEntry(const std::string& bundleName, const std::string& entry) {
+    namespace fs = std::filesystem;
+    const fs::path root = World::Current().Get<Folders>().Root() / "bundles" / bundleName;
+    for (const auto& file : fs::recursive_directory_iterator(root)) {
+        if (file.path().extension() != ".bundle") continue;
+        std::string bytes = ReadFile(file.path());
+        const std::size_t name = bytes.find(entry);
+        ASSERT_NE(name, std::string::npos) << entry;
+        // The local header: 30 bytes, then the name and the extra field, then the data.
+        const std::size_t header = name - 30;
+        ASSERT_EQ(bytes.substr(header, 4), "PK\x03\x04");
+        const auto word = [&](std::size_t at) {
+            return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                               << 8;
+        };
+        const std::size_t data = name + word(header + 26) + word(header + 28);
+        std::fstream stored(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+        stored.seekp(static_cast<std::streamoff>(data + 4));
+        stored.put(static_cast<char>(bytes[data + 4] ^ 0x5a));
+        return;
+    }
+    FAIL() << "no stored " << bundleName;
+}
+
+TEST_F(StoryPlayerTest, ADamagedCommandStopsTheRowUntilItsBundleIsFetchedAgain) {
+    mGame.AllowError("LeftLine");
+    mGame.AllowError("damaged");
+    Script(11, {Line("the lantern flickers", "Int_1='1'"), Line("and goes out", "Int_1='1'")});
+    // The bundle is stored and checked on the way into the title, and damaged before any story
+    // reads it.
+    lobby::TitleStartManager::Instance().PlayInfoData(kLanternHouse, true, Enums::MoveType::Story);
+    records::AssetBundleData classic;
+    classic.url = "common/classic";
+    test::DownloadUntil(
+        mGame, [&] { return session::AssetManager::Instance().isAssetCached(classic); },
+        "the classic bundle");
+    DamageStoredEntry("classic", "dialogue/LeftLine.xml");
+    // The first download after the damage fails, so the player is offered it again.
+    mGame.AddFault("common/classic", "drop");
+    mGame.WaitUntil([] { return core::BCSceneManager::Instance().GetSceneName() == "Scene_Story"; },
+                    "the story scene");
+    Assets::Current().Unmount(mFiles);
+    Assets::Current().Mount(mFiles);
+    MoveServerToScript11();
+    Assets::Current().Unmount(mFiles);
+    Assets::Current().Mount(mScripts);
+
+    AwaitText("{story_data_damaged}");
+    EXPECT_FALSE(Shows({"the lantern flickers", true}));
+    mGame.Tap(kOk);
+    AwaitText("{Text_mes_10}");
+    mGame.Tap(kOk);
+    test::AwaitRowFinished(mGame);
+    EXPECT_TRUE(Shows({"the lantern flickers", true}));
+    EXPECT_FALSE(session::AssetManager::Instance().HasDamagedBundles());
+    ReadOn();
+    EXPECT_TRUE(Shows({"and goes out", true}));
 }
 
 TEST_F(StoryPlayerTest, TheRealDialogueGoesOnWithoutItsCharacterSpriteOrBackground) {
