@@ -7,11 +7,14 @@
 #include "engine/scene/assets.h"
 #include "engine/text/text.h"
 #include "popups/events/event_popups_test.h"
+#include "records/commerce/shop_data.h"
 #include "records/events/notice_data.h"
 #include "session/inventory.h"
+#include "session/shop_state.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::popups {
 namespace {
@@ -152,6 +155,24 @@ TEST_F(SnsButtonTest, AClaimedFollowOnlyOpensItsPageAndAPostPaysOnEveryTap) {
     }
     EXPECT_EQ(mServer.Sent("usergame/sns_reward").size(), 2U);
     EXPECT_EQ(mOpened, 3);
+}
+
+TEST_F(SnsButtonTest, ARewardThatTheCatalogueLacksIsNotWrittenOut) {
+    auto item = std::make_shared<records::ShopProductData::ProductItemList>();
+    item->seq_product = 50;
+    item->item_qny = 10;
+    Store().Shop().shopProductData->product_item_list = {item};
+    Store().mSnsEventDataList = {Event(1, 0, 3), Event(2, 2, 3)};
+    Store().mSnsEventDataList[0]->reward_id = 50;
+    Store().mSnsEventDataList[1]->reward_id = 999;
+    const Ref<Object> panel = Instantiate("test/SnsGeneral", Object::Create("Screen"));
+    Step();
+    const Ref<Object> known = panel->Find("btn_youtube")->Find("Gem");
+    EXPECT_TRUE(known->IsActiveSelf());
+    EXPECT_EQ(known->Find("Label")->GetComponent<Text>()->GetText(),
+              ui::Phrase("{Text_mes_26}", 10));
+    EXPECT_TRUE(panel->Find("btn_twitter")->IsActiveSelf()) << "the event is still shown";
+    EXPECT_FALSE(panel->Find("btn_twitter")->Find("Gem")->IsActiveSelf());
 }
 
 }  // namespace
