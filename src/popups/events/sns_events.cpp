@@ -109,6 +109,10 @@ bool OpenSnsLink(std::string_view link) {
     return Host::Current().OpenUrl(std::string(link));
 }
 
+bool OpenURL(const SnsEventData& event) {
+    return OpenSnsLink(event.aos_link);
+}
+
 // ---- The button
 
 void SnsEvent_ExcuteBtn::Describe(Schema<SnsEvent_ExcuteBtn>& s) {
@@ -142,7 +146,7 @@ void SnsEvent_ExcuteBtn::SetData(std::shared_ptr<SnsEventData> data) {
 
 void SnsEvent_ExcuteBtn::ExcuteSnsEvent() {
     if (!mSnsEventData) return;
-    OpenSnsLink(mSnsEventData->aos_link);
+    OpenURL(*mSnsEventData);
     const bool posting = mSnsEventData->eEvent_type() == SnsEventData::EVENT_TYPE::posting;
     if ((!posting && rewardComp) || mSending) return;
     mSending = true;
@@ -219,12 +223,17 @@ void SnsEvent_Title::Describe(Schema<SnsEvent_Title>& s) {
     QM_FIELD(mSnsEventBtns);
 }
 
-void SnsEvent_Title::SetEvent() {
+records::List<SnsEventData> SnsEvent_Title::AvailableSnsEvent() {
     records::List<SnsEventData> chosen;
     for (const auto& event : Store().mSnsEventDataList) {
         if (event && event->eSns_event_contents() == SnsEventData::SNS_EVENT_CONTENTS::events)
             chosen.push_back(event);
     }
+    return chosen;
+}
+
+void SnsEvent_Title::SetEvent() {
+    const auto chosen = AvailableSnsEvent();
     if (chosen.empty()) return GetObject().SetActive(false);
     ShowEvents(mSnsEventBtns, chosen);
 }

@@ -23,6 +23,8 @@ namespace quillmere::popups {
 bool IsSnsEventClaimed(const records::SnsEventData& event);
 /// Opens the event's link, which must be a web page: nothing else is handed to the system.
 bool OpenSnsLink(std::string_view link);
+/// Opens the event's own link, as `OpenSnsLink` does.
+bool OpenURL(const records::SnsEventData& event);
 /// The event's hashtags, each "#" and its text; a hashtag without a text is left out. None when
 /// the event has no hashtag.
 std::optional<std::vector<std::string>> HashTags(const records::SnsEventData& event);
@@ -80,6 +82,7 @@ public:
 
 private:
     void OnCreate() override { SetEvent(); }
+    records::List<records::SnsEventData> AvailableSnsEvent();
 
     std::vector<engine::Ref<SnsEvent_ExcuteBtn>> mSnsEventBtns;
 };

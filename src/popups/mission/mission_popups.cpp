@@ -34,11 +34,14 @@ QM_COMPONENT(PopMission);
 QM_COMPONENT(PopMissionEvent);
 QM_COMPONENT(PreMissionEventGroup);
 QM_COMPONENT(PreMissionEventGroupItem);
+QM_COMPONENT(PreMissionEvent);
+QM_COMPONENT(PreMissionEventItem);
 QM_POPUP(PopMission, "Popup_Mission", "popups/Mission", Panel::Full);
 
 namespace {
 
 const Color kChosenTabColor{245 / 255.f, 173 / 255.f, 0, 1};
+const Color kReadyRewardColor{66 / 255.f, 148 / 255.f, 204 / 255.f, 1};
 constexpr std::string_view kGroupTemplates = "New/Prefab/MissionGroup/";
 constexpr std::string_view kOfferwall = "Popup_Offerwall";
 constexpr int kWatchAnAd = 1;
@@ -403,6 +406,133 @@ void PreMissionEventGroupItem::ADWatchingCallback() {
         Guard([this](const net::Result<>& counted) {
             if (counted) parent->UpdateUI();
         }));
+}
+
+// ---- The older rows
+
+void MissionRowView::Describe(Schema<MissionRowView>& s) {
+    QM_FIELD(rewardIconImage);
+    QM_FIELD(rewardText);
+    QM_FIELD(numText);
+    QM_FIELD(getObj);
+    QM_FIELD(completeObj);
+    QM_METHOD(OnClick);
+}
+
+void MissionRowView::Fill(std::shared_ptr<records::MissionEventData> data, int order,
+                          CallBackManager::CallBackAction clickCallback) {
+    missionData = std::move(data);
+    callback = std::move(clickCallback);
+    vip = false;
+    if (numText) numText->SetText(std::to_string(order + 1));
+    UpdateUI(false);
+    GetObject().SetActive(true);
+}
+
+void MissionRowView::SetState() {
+    if (missionData->IsReadyReward()) {
+        rewardState = MissionRewardState::Get;
+    } else if (missionData->isReward) {
+        rewardState = MissionRewardState::Complete;
+    } else {
+        rewardState = MissionRewardState::Normal;
+    }
+}
+
+void MissionRowView::UpdateUI(bool isCurrent) {
+    SetState();
+    for (const auto& mark : {getObj, completeObj})
+        if (mark) mark->SetActive(false);
+    if (rewardIconImage)
+        rewardIconImage->SetSprite(
+            Assets::Find<Sprite>(vip ? missionData->vip_thumnail : missionData->thumnail));
+    if (rewardText) {
+        rewardText->SetText(
+            Store().GetLocalizationData(vip ? missionData->vip_localization_description
+                                            : missionData->localization_description));
+        rewardText->SetColor(rewardState == MissionRewardState::Get ? kReadyRewardColor
+                                                                    : Color{1, 1, 1, 1});
+    }
+    if (rewardState == MissionRewardState::Complete && completeObj) {
+        completeObj->SetActive(true);
+        if (const auto animation = completeObj->GetComponent<Animation>(); animation && isCurrent)
+            animation->Play();
+    } else if (rewardState == MissionRewardState::Get && getObj) {
+        getObj->SetActive(true);
+    }
+}
+
+void MissionRowView::OnClick() {
+    switch (rewardState) {
+        case MissionRewardState::Normal: return GoToMission();
+        case MissionRewardState::Get: return Reward();
+        case MissionRewardState::Complete: return;
+    }
+}
+
+void MissionRowView::Reward() {
+    const auto item = RewardItem(vip ? missionData->vip_reward_id : missionData->reward_id);
+    // The board stays open to taps, but this row asks only once at a time.
+    if (!item || mSending) return;
+    mSending = true;
+    net::NetworkManager::Instance().RewardMissionEvent(
+        missionData->tid,
+        Guard([this, category = item->item_category](const net::Result<>& rewarded) {
+            mSending = false;
+            if (!rewarded) return;
+            missionData->isReward = true;
+            UpdateUI(true);
+            StartTask(ShowReward(category));
+        }));
+}
+
+Task<> MissionRowView::ShowReward(std::string itemCategory) {
+    float length = 0;
+    if (completeObj)
+        if (const auto animation = completeObj->GetComponent<Animation>())
+            length = animation->Length("Complete");
+    co_await Seconds(length + 0.1f);
+    co_await NextFrame();
+    BasePopupManager::Instance().OpenRewardPopup("", rewardText ? rewardText->GetText() : "",
+                                                 itemCategory);
+}
+
+void MissionRowView::GoToMission() {
+    if (missionData->click_event_type == kWatchAnAd) {
+        platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
+            Guard([this](bool) { ADWatchingCallback(); }));
+    } else if (missionData->click_event_type == kOpenAPopup &&
+               missionData->click_event_pram == kOfferwall) {
+        LeaveForOfferwall();
+    }
+}
+
+void MissionRowView::ADWatchingCallback() {
+    net::NetworkManager::Instance().ADWatchingMissionEvent(
+        Guard([this](const net::Result<>& counted) {
+            if (counted) AfterVideo();
+        }));
+}
+
+void PreMissionEvent::SetItem(std::shared_ptr<records::MissionEventData> data, int order,
+                              PopMissionEvent& owner,
+                              CallBackManager::CallBackAction clickCallback) {
+    parent = &owner;
+    Fill(std::move(data), order, std::move(clickCallback));
+}
+
+// This row closes the popup's layer itself, without its close callback.
+void PreMissionEvent::LeaveForOfferwall() {
+    if (const auto holder = parent->GetComponentInParent<PopMission>()) return holder->OnClick(1);
+    BasePopupManager::Instance().OpenOfferwallPopup();
+    if (const auto layer = parent->GetComponentInParent<core::UILayer>()) layer->OnClickBtClose();
+}
+
+void PreMissionEventItem::SetItem(std::shared_ptr<records::MissionEventData> data, int order,
+                                  PreMissionEventGroup& owner,
+                                  CallBackManager::CallBackAction clickCallback) {
+    parent = &owner;
+    Fill(std::move(data), order, std::move(clickCallback));
 }
 
 }  // namespace quillmere::popups

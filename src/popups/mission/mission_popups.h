@@ -167,4 +167,69 @@ private:
     Enums::MissionRewardState rewardState = Enums::MissionRewardState::Normal;
 };
 
+/// A mission row of the older boards: its number, its description in the reward's place and its
+/// marks. A claim does not hold the board's taps.
+class MissionRowView : public engine::Component {
+public:
+    static void Describe(engine::Schema<MissionRowView>& s);
+
+    void UpdateUI(bool isCurrent);
+    void OnClick();
+    Enums::MissionRewardState State() const { return rewardState; }
+
+protected:
+    void Fill(std::shared_ptr<records::MissionEventData> data, int order,
+              CallBackManager::CallBackAction clickCallback);
+    /// What follows the answer to a video watched for the mission.
+    virtual void AfterVideo() = 0;
+    /// Leads to the free gems, and away from the board.
+    virtual void LeaveForOfferwall() = 0;
+
+private:
+    void SetState();
+    void Reward();
+    void GoToMission();
+    void ADWatchingCallback();
+    engine::Task<> ShowReward(std::string itemCategory);
+
+    engine::Ref<engine::Image> rewardIconImage;
+    engine::Ref<engine::Text> rewardText;
+    engine::Ref<engine::Text> numText;
+    engine::Ref<engine::Object> getObj;
+    engine::Ref<engine::Object> completeObj;
+
+    std::shared_ptr<records::MissionEventData> missionData;
+    CallBackManager::CallBackAction callback;
+    bool vip = false;
+    /// A claim is on its way.
+    bool mSending = false;
+    Enums::MissionRewardState rewardState = Enums::MissionRewardState::Normal;
+};
+
+/// An older row that stands in the popup itself.
+class PreMissionEvent final : public MissionRowView {
+public:
+    void SetItem(std::shared_ptr<records::MissionEventData> data, int order,
+                 PopMissionEvent& parent, CallBackManager::CallBackAction clickCallback);
+
+private:
+    void AfterVideo() override {}
+    void LeaveForOfferwall() override;
+
+    engine::Ref<PopMissionEvent> parent;
+};
+
+/// An older row that stands on a board.
+class PreMissionEventItem final : public MissionRowView {
+public:
+    void SetItem(std::shared_ptr<records::MissionEventData> data, int order,
+                 PreMissionEventGroup& parent, CallBackManager::CallBackAction clickCallback);
+
+private:
+    void AfterVideo() override { parent->UpdateUI(); }
+    void LeaveForOfferwall() override { parent->Parent().OpenOfferwall(); }
+
+    engine::Ref<PreMissionEventGroup> parent;
+};
+
 }  // namespace quillmere::popups

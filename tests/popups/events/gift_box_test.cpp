@@ -128,5 +128,25 @@ TEST_F(GiftBoxTest, TheDetailShowsOnlyTheItemsOfTheGiftItIsOpenedFor) {
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
 }
 
+TEST_F(GiftBoxTest, TheGiftCheckHandsEachAnswerToItsCaller) {
+    const struct {
+        const char* button;
+        core::PopupRespond answer;
+    } cases[] = {{"btnYes", core::PopupRespond::YES},
+                 {"btnNo", core::PopupRespond::NO},
+                 {"btnClose", core::PopupRespond::CLOSE}};
+    for (const auto& each : cases) {
+        std::optional<core::PopupRespond> answered;
+        Popups().OpenGiftCheckPopup(
+            [&](core::PopupRespond answer, const std::any&) { answered = answer; });
+        RunFor(0.4f);
+        ASSERT_TRUE(Shows("Popup_GiftCheck")) << each.button;
+        Tap(each.button);
+        RunFor(0.4f);
+        EXPECT_EQ(answered, each.answer) << each.button;
+        EXPECT_FALSE(Shows("Popup_GiftCheck")) << each.button;
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::popups

@@ -181,5 +181,38 @@ TEST_F(MissionPopupsTest, ThePopupOpensOnItsFirstPageAndColoursOnlyTheChosenTab)
     EXPECT_FALSE(Part("Safe/Pages/FreeGems")->IsActiveSelf());
 }
 
+TEST_F(MissionPopupsTest, AnOlderRowNumbersItselfAndClaimsOnceWithoutHoldingTheBoard) {
+    AddBoard(1);
+    const auto mission = AddMission(1, 1, 1);
+    Open(State(1, 1));
+    AddAsset("test/OlderRow.xml", R"(<Object>
+        <PreMissionEvent rewardText="@Desc" numText="@Num" getObj="@Get" completeObj="@Done"/>
+        <Object name="Desc" include="kit/body"/><Object name="Num" include="kit/body"/>
+        <Object name="Get" active="false"/><Object name="Done" active="false"/></Object>)");
+    const Ref<Object> object = Instantiate("test/OlderRow", Object::Create("Screen"));
+    const auto row = object->GetComponent<PreMissionEvent>();
+    const auto events = FindComponent<PopMissionEvent>();
+    row->SetItem(mission, 2, *events, {});
+    const auto text = [&](std::string_view name) {
+        return object->Find(name)->GetComponent<Text>();
+    };
+    EXPECT_EQ(text("Num")->GetText(), "3");
+    EXPECT_EQ(text("Desc")->GetText(), "Read a chapter");
+    EXPECT_EQ(text("Desc")->GetColor(), (Color{66 / 255.f, 148 / 255.f, 204 / 255.f, 1}));
+    EXPECT_TRUE(object->Find("Get")->IsActiveSelf());
+
+    mServer.Answer("usergame/mission/reward_platform_mission", List(State(1, 1, true)));
+    row->OnClick();
+    EXPECT_FALSE(events->IsBlocked());
+    row->OnClick();
+    Pump(3);
+    EXPECT_EQ(mServer.Sent("usergame/mission/reward_platform_mission").size(), 1U);
+    EXPECT_EQ(row->State(), MissionRewardState::Complete);
+    EXPECT_TRUE(object->Find("Done")->IsActiveSelf());
+    EXPECT_FALSE(object->Find("Get")->IsActiveSelf());
+    EXPECT_EQ(text("Desc")->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Shows("Popup_Reward"));
+}
+
 }  // namespace
 }  // namespace quillmere::popups
