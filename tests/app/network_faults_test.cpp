@@ -73,12 +73,15 @@ Poll Watch(net::Call<T> call, std::function<bool(const T&)> holds = [](const T&)
     };
 }
 
-/// A purchase off the main road, sent from the lobby as its screen sends it.
+/// A purchase or a claim off the main road, sent from the lobby as its screen sends it.
 struct Errand {
     std::string name;
     std::string path;
+    /// What it adds to the gems: less than nothing for a purchase.
     int gems = 0;
     std::function<Poll()> send;
+    /// What the server must hold before.
+    std::function<void(standin::LocalServer&)> prepare = [](auto&) {};
 };
 
 void PrintTo(const Errand& errand, std::ostream* out) {
@@ -89,7 +92,7 @@ constexpr int kLanternHouse = 1;
 constexpr int kStarfallCourier = 5;
 
 const Errand kErrands[] = {
-    {"StoryDress", "usergame/pay_item", 15,
+    {"StoryDress", "usergame/pay_item", -15,
      [] {
          const std::string key = "Dress_Harin_Festival";
          return Watch<net::Nothing>(
@@ -100,19 +103,24 @@ const Errand kErrands[] = {
                  return item && item->available;
              });
      }},
-    {"Look", "usergame/pay_base_dress", 10,
+    {"Look", "usergame/pay_base_dress", -10,
      [] { return Watch(net::NetworkStory::Instance().PayBaseDress("Look_Harin_Honey", false)); }},
-    {"ClosetDress", "usergame/dress_buy", 30,
+    {"ClosetDress", "usergame/dress_buy", -30,
      [] {
          return Watch<records::List<records::UserTitleItemData>>(
              net::NetworkManager::Instance().UserBuyDress(kStarfallCourier, 502, false),
              [](const auto& bought) { return bought.size() == 1; });
      }},
-    {"Chapter", "usergame/rental_and_possession", 10,
+    {"Chapter", "usergame/rental_and_possession", -10,
      [] {
          return Watch(net::NetworkManager::Instance().UserRentalChapter(
              kLanternHouse, 2, Enums::WealthType::GEM, Enums::RentalType::TR));
      }},
+    {"ChapterVideo", "video/video_gift_chapter_clear", 2,
+     [] { return Watch(net::NetworkManager::Instance().ChapterEndReward(kLanternHouse, 1)); },
+     [](standin::LocalServer& server) { server.SetChapter(kLanternHouse, 1, true); }},
+    {"FollowReward", "usergame/sns_reward", 10,
+     [] { return Watch<std::optional<int>>(net::NetworkManager::Instance().SnsReward(1)); }},
 };
 
 class OffTheRoad : public testing::TestWithParam<std::tuple<Errand, Outage>> {};
@@ -131,17 +139,18 @@ net::Outcome Await(drive::Driver& driver, const Poll& ended) {
     throw drive::Failure("the request has no end");
 }
 
-TEST_P(OffTheRoad, ChargesOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirst) {
+TEST_P(OffTheRoad, CountsOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirst) {
     const auto& [errand, outage] = GetParam();
     drive::Driver driver;
     if (outage.kind == "garbage") driver.AllowError("parse error");
     ReachQuietLobby(driver);
     driver.Server().SetGems(100);
+    errand.prepare(driver.Server());
     ASSERT_TRUE(Await(driver, Watch(net::NetworkManager::Instance().UserWealthData())));
     session::CacheDataManager::Instance().seqTitle = kLanternHouse;
     driver.AddFault(errand.path, outage.kind, outage.attempts);
 
-    // A refusal spends nothing, and the player buys again.
+    // A refusal changes nothing, and the player asks again.
     net::Outcome outcome = Await(driver, errand.send());
     if (!outcome && outage.kind.starts_with("status:")) {
         EXPECT_EQ(driver.Server().Gems(), 100);
@@ -150,7 +159,7 @@ TEST_P(OffTheRoad, ChargesOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFir
     }
 
     ASSERT_TRUE(outcome) << outcome.Code();
-    EXPECT_EQ(driver.Server().Gems(), 100 - errand.gems);
+    EXPECT_EQ(driver.Server().Gems(), 100 + errand.gems);
     EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), driver.Server().Gems());
     EXPECT_GT(driver.Server().RequestCount(errand.path), outage.attempts);
 }
