@@ -14,6 +14,7 @@
 #include "standin/server/local_server.h"
 #include "story/action/game_admin.h"
 #include "story/classic/scene_story.h"
+#include "tests/support/screens/action_chapter.h"
 #include "tests/support/screens/errands.h"
 #include "tests/support/screens/launch.h"
 #include "tests/support/screens/patient_player.h"
@@ -55,18 +56,46 @@ std::optional<Position> CurrentPosition() {
     return Position::Of(place.StoryXmlName, place.LineIdx);
 }
 
+/// A stretch of story that the lives read.
+struct Road {
+    std::string name;
+    SampleTitle title;
+    /// What the stretch costs.
+    int gems = SampleTitle::kPaidAnswerGems;
+    std::function<bool()> finished = PatientPlayer::HasFinished;
+    /// Taken wherever it is offered.
+    std::optional<drive::Target> answer;
+    std::function<void(standin::LocalServer&)> prepare = [](auto&) {};
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+const Road kRoads[] = {
+    {"Classic", kSampleTitles[0]},
+    {"Action", kSampleTitles[1]},
+    // The second and last chapter, through Dispatch's thread and its locked reply, until the story
+    // is left.
+    {"Messenger", kSampleTitles[1], 10, [] { return !IsOnScene("Scene_Game"); },
+     drive::Target{"Choice3"},
+     [](standin::LocalServer& server) { server.SetChapter(kActionTitle, 2, false); }},
+};
+
 /// One run of the game, from its start to where the last one was killed. Throws when something
 /// that was saved has been lost.
 class Life {
 public:
-    Life(const std::filesystem::path& folder, const SampleTitle& title, int number)
+    Life(const std::filesystem::path& folder, const Road& road, int number)
         : mWitness(folder / "last_save"),
           mDriver(OptionsFor(folder, number)),
-          mPlayer(mDriver, title),
+          mPlayer(mDriver, road.title, road.answer),
+          mRoad(road),
           mNumber(number) {
         mPlayer.PlayUntil([] { return IsOnScene("Scene_Main"); });
         if (number == 0) {
             mDriver.Server().SetGems(kGems);
+            road.prepare(mDriver.Server());
         } else if (DataManager::mSetting()[0] != Volume(number - 1) ||
                    mDriver.Server().RequestCount("auth/migration_check") > 0) {
             throw drive::Failure("the settings or the consent are lost");
@@ -74,8 +103,9 @@ public:
         DataManager::SetSetting(0, Volume(number));
 
         // Without a tap, which would move the story on.
-        mPlayer.PlayUntil(
-            [&] { return core::BCSceneManager::Instance().GetSceneName() == title.storyScene; });
+        mPlayer.PlayUntil([&] {
+            return core::BCSceneManager::Instance().GetSceneName() == road.title.storyScene;
+        });
         mDriver.WaitUntil([] { return CurrentPosition().has_value(); }, "the story");
         CheckPosition();
     }
@@ -100,7 +130,7 @@ public:
 
     /// Gives the gems that are left.
     int ReadToTheEnd() {
-        mPlayer.PlayUntil(PatientPlayer::HasFinished);
+        mPlayer.PlayUntil(mRoad.finished);
         return mDriver.Server().Gems();
     }
 
@@ -135,6 +165,7 @@ private:
     std::filesystem::path mWitness;
     drive::Driver mDriver;
     PatientPlayer mPlayer;
+    const Road& mRoad;
     int mNumber;
 };
 
@@ -155,7 +186,7 @@ protected:
     std::filesystem::path mFolder;
 };
 
-using Killed = Killing<SampleTitle>;
+using Killed = Killing<Road>;
 
 TEST_P(Killed, TheGameResumesNoEarlierThanItsLastSaveWithItsSettings) {
     for (int life = 0; life < kKills; ++life) {
@@ -163,11 +194,10 @@ TEST_P(Killed, TheGameResumesNoEarlierThanItsLastSaveWithItsSettings) {
                     testing::KilledBySignal(SIGKILL), "")
             << "in life " << life;
     }
-    EXPECT_EQ(Life(mFolder, GetParam(), kKills).ReadToTheEnd(),
-              kGems - SampleTitle::kPaidAnswerGems);
+    EXPECT_EQ(Life(mFolder, GetParam(), kKills).ReadToTheEnd(), kGems - GetParam().gems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, Killed, testing::ValuesIn(kSampleTitles),
+INSTANTIATE_TEST_SUITE_P(Faults, Killed, testing::ValuesIn(kRoads),
                          testing::PrintToStringParamName());
 
 /// Kills a game while a purchase or a claim is on its way, again and again, and checks each time
