@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "net/network_manager.h"
+#include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
+#include "tests/support/screens/errands.h"
 #include "tests/support/screens/launch.h"
 #include "tests/support/screens/patient_player.h"
 
@@ -52,6 +55,39 @@ INSTANTIATE_TEST_SUITE_P(Faults, MainRoad,
                                           testing::ValuesIn(kOutages)),
                          [](const auto& info) {
                              return std::get<0>(info.param).engine + std::get<1>(info.param).name;
+                         });
+
+class OffTheRoad : public testing::TestWithParam<std::tuple<Errand, Outage>> {};
+
+TEST_P(OffTheRoad, CountsOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirst) {
+    const auto& [errand, outage] = GetParam();
+    drive::Driver driver;
+    if (outage.kind == "garbage") driver.AllowError("parse error");
+    ReachQuietLobby(driver);
+    driver.Server().SetGems(100);
+    errand.prepare(driver.Server());
+    ASSERT_TRUE(Await(driver, Watch(net::NetworkManager::Instance().UserWealthData())));
+    session::CacheDataManager::Instance().seqTitle = kLanternHouse;
+    driver.AddFault(errand.path, outage.kind, outage.attempts);
+
+    // A refusal changes nothing, and the player asks again.
+    net::Outcome outcome = Await(driver, errand.send());
+    if (!outcome && outage.kind.starts_with("status:")) {
+        EXPECT_EQ(driver.Server().Gems(), 100);
+        EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), 100);
+        outcome = Await(driver, errand.send());
+    }
+
+    ASSERT_TRUE(outcome) << outcome.Code();
+    EXPECT_EQ(driver.Server().Gems(), 100 + errand.gems);
+    EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), driver.Server().Gems());
+    EXPECT_GT(driver.Server().RequestCount(errand.path), outage.attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OffTheRoad,
+                         testing::Combine(testing::ValuesIn(kErrands), testing::ValuesIn(kOutages)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + std::get<1>(info.param).name;
                          });
 
 }  // namespace

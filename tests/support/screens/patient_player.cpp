@@ -48,8 +48,9 @@ std::string DescribeDeadEnd(const drive::Driver& driver) {
 
 }  // namespace
 
-PatientPlayer::PatientPlayer(drive::Driver& driver, SampleTitle title)
-    : mDriver(driver), mTitle(std::move(title)) {}
+PatientPlayer::PatientPlayer(drive::Driver& driver, SampleTitle title,
+                             std::optional<drive::Target> answer)
+    : mDriver(driver), mTitle(std::move(title)), mAnswer(std::move(answer)) {}
 
 void PatientPlayer::Move() {
     if (mDriver.HasQuit()) mDriver.Restart();
@@ -77,6 +78,9 @@ std::optional<Vec2> PatientPlayer::NextTap() const {
         return skip ? skip : PointOf({mTitle.name, true});
     }
     if (!IsOnScene(mTitle.storyScene)) return std::nullopt;
+    if (const auto chosen = mAnswer ? PointOf(*mAnswer) : std::nullopt) return chosen;
+    if (const auto unlock = PointOf({"btnUnlock"})) return unlock;
+    if (const auto leave = PointOf({"Shop_IngameObj//Leave"})) return leave;
     const auto firstAnswer = engine::FindComponent<commands::HintedChoice>();
     const auto point = firstAnswer ? drive::TapPoint(firstAnswer->GetObject()) : std::nullopt;
     return point ? point : StoryPoint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tools/drive/driver.h"
@@ -25,10 +26,13 @@ inline void PrintTo(const SampleTitle& title, std::ostream* out) {
 }
 
 /// Reads a title's first chapter from wherever the game is: closes every message, agrees to every
-/// retry, takes the first answer of every choice, and starts the game again when it has quit.
+/// retry, takes `answer` where it is offered and else the first answer of every choice, reads a
+/// locked reply at once, leaves the story's shop without buying, and starts the game again when
+/// it has quit.
 class PatientPlayer {
 public:
-    PatientPlayer(drive::Driver& driver, SampleTitle title);
+    PatientPlayer(drive::Driver& driver, SampleTitle title,
+                  std::optional<drive::Target> answer = std::nullopt);
 
     /// One look at the screen, at most one tap, and a moment's wait.
     void Move();
@@ -43,6 +47,7 @@ private:
 
     drive::Driver& mDriver;
     SampleTitle mTitle;
+    std::optional<drive::Target> mAnswer;
 };
 
 }  // namespace quillmere::test
