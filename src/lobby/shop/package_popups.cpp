@@ -313,9 +313,7 @@ void PopPackageDetail::PackageDetailSetting(const ShopProduct& product) {
             continue;
         }
         const RewardText reward = GetRewardText(item->item_info_id);
-        const std::string text = reward.mes.find('{') != std::string::npos
-                                     ? Format(reward.mes, item->item_qny)
-                                     : reward.mes;
+        const std::string text = ui::WithAmount(reward.mes, item->item_qny);
         FillItemRow(*row, reward.name, text, Assets::Find<Sprite>(reward.imageName));
     }
     // Rows left from a longer package would show its goods.
@@ -436,9 +434,7 @@ void PopPreminumPackage::PackageSetting(std::int64_t seq_product, const std::str
         if (!filled) continue;
         const RewardText reward = GetRewardText(items[i]->item_info_id);
         Image_icon[i]->SetSprite(Assets::Find<Sprite>(reward.imageName));
-        Text_name[i]->SetText(reward.mes.find('{') != std::string::npos
-                                  ? Format(reward.mes, items[i]->item_qny)
-                                  : reward.mes);
+        Text_name[i]->SetText(ui::WithAmount(reward.mes, items[i]->item_qny));
     }
     DrawControls();
 }

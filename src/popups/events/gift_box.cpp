@@ -346,10 +346,9 @@ void PopGiftBoxIden::PopGiftIdenSetting(const records::GiftData& gift) {
             continue;
         }
         const RewardText reward = GetRewardText(item->item_info_id);
-        const std::string text =
-            item->item_category == "GOODS" && reward.text.find('{') != reward.text.npos
-                ? Format(reward.text, item->item_qny)
-                : reward.text;
+        const std::string text = item->item_category == "GOODS"
+                                     ? ui::WithAmount(reward.text, item->item_qny)
+                                     : reward.text;
         view->GiftItemSetting(reward.name, text,
                               UIControlManager::Instance().GetGiftRewardAsset(reward.image));
     }

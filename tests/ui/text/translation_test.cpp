@@ -6,6 +6,7 @@
 #include "ui/text/text_container.h"
 #include "ui/text/text_table.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::ui {
 namespace {
@@ -27,6 +28,15 @@ TEST(TextTable, ReadsCommaRowsAndKeepsColumnsInPlace) {
     EXPECT_EQ(texts.GetText(English, "한글_키"), "a");
     EXPECT_EQ(texts.GetText(English, "Text_long"), "a");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Text_long")));
+}
+
+TEST(WithAmount, FillsASoundPatternAndShowsAnyOtherTextAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{0} gems", "5 gems"},         {"Gems", "Gems"},
+        {"{Sol} gems", "{Sol} gems"},   {"{0} gems {", "{0} gems {"},
+        {"{1} tickets", "{1} tickets"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(WithAmount(text, 5), shown) << text;
 }
 
 TEST(TextMap, ExpandsKeysAndThenEscapes) {
