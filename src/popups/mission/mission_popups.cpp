@@ -40,6 +40,16 @@ QM_POPUP(PopMission, "Popup_Mission", "popups/Mission", Panel::Full);
 
 namespace {
 
+/// Waits for a row's "Complete" clip to play out, and a frame more, before its reward is told.
+Task<> AfterCompleteClip(Ref<Object> completeObj) {
+    float length = 0;
+    if (completeObj)
+        if (const auto animation = completeObj->GetComponent<Animation>())
+            length = animation->Length("Complete");
+    co_await Seconds(length + 0.1f);
+    co_await NextFrame();
+}
+
 const Color kChosenTabColor{245 / 255.f, 173 / 255.f, 0, 1};
 const Color kReadyRewardColor{66 / 255.f, 148 / 255.f, 204 / 255.f, 1};
 constexpr std::string_view kGroupTemplates = "New/Prefab/MissionGroup/";
@@ -379,12 +389,7 @@ void PreMissionEventGroupItem::Reward() {
 }
 
 Task<> PreMissionEventGroupItem::ShowReward(std::string itemCategory) {
-    float length = 0;
-    if (completeObj)
-        if (const auto animation = completeObj->GetComponent<Animation>())
-            length = animation->Length("Complete");
-    co_await Seconds(length + 0.1f);
-    co_await NextFrame();
+    co_await AfterCompleteClip(completeObj);
     // A row that shows its reward announces that; one without says what it asked, as the others do.
     const Ref<Text> line = rewardText ? rewardText : descText ? descText : nameText;
     BasePopupManager::Instance().OpenRewardPopup("", line ? line->GetText() : "", itemCategory);
@@ -487,12 +492,7 @@ void MissionRowView::Reward() {
 }
 
 Task<> MissionRowView::ShowReward(std::string itemCategory) {
-    float length = 0;
-    if (completeObj)
-        if (const auto animation = completeObj->GetComponent<Animation>())
-            length = animation->Length("Complete");
-    co_await Seconds(length + 0.1f);
-    co_await NextFrame();
+    co_await AfterCompleteClip(completeObj);
     BasePopupManager::Instance().OpenRewardPopup("", rewardText ? rewardText->GetText() : "",
                                                  itemCategory);
 }

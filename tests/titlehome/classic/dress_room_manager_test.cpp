@@ -97,6 +97,20 @@ protected:
         return row ? row->Current_dress : "";
     }
 
+    /// Enters Clockwork Waltz's home, closing whatever error a fault brings up on the way.
+    void EnterThroughErrors() {
+        lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                          Enums::MoveType::Closet, {}, false);
+        mGame.WaitUntil(
+            [&] {
+                if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
+                if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
+                return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
+                       FindComponent<DressRoomManager>()->currentCharacterId() != 0;
+            },
+            "the home");
+    }
+
     drive::Driver mGame{[] {
         drive::DriverOptions options;
         options.language = "en";
@@ -106,31 +120,13 @@ protected:
 
 TEST_F(ClassicHomeTest, AHomeWhoseWalletCannotBeAskedForIsBuiltAllTheSame) {
     mGame.AddFault("usergame/info", "status:1101");
-    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
-                                                      Enums::MoveType::Closet, {}, false);
-    mGame.WaitUntil(
-        [&] {
-            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
-            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
-            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
-                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
-        },
-        "the home");
+    EnterThroughErrors();
     EXPECT_EQ(FindComponent<DressRoomManager>()->GetCharacters().size(), 2U);
 }
 
 TEST_F(ClassicHomeTest, SideStoriesThatCouldNotBeFetchedAreAskedForAgainOnAPress) {
     mGame.AddFault("usergame/side_chapter_info", "status:3001");
-    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
-                                                      Enums::MoveType::Closet, {}, false);
-    mGame.WaitUntil(
-        [&] {
-            if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
-            if (Shows(test::kErrorOk)) mGame.Tap(test::kErrorOk);
-            return test::IsOnScene("Scene_DressRoom") && FindComponent<DressRoomManager>() &&
-                   FindComponent<DressRoomManager>()->currentCharacterId() != 0;
-        },
-        "the home");
+    EnterThroughErrors();
     mGame.RunFor(1);
     EXPECT_EQ(FindComponent<PopupSpecialStory>(), nullptr);
     const int asked = mGame.Server().RequestCount("usergame/side_chapter_info");
