@@ -36,21 +36,7 @@ void TypeUnder(Kind kind, std::string cell) {
     const auto keepTyping = [] {
         if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
     };
-    const engine::Renderer& renderer = engine::Renderer::Current();
-    for (int frame = 0; frame < 120; ++frame) {
-        keepTyping();
-        driver.Step();
-        if (frame % 10 == 0) DrawAndFinish();
-    }
-    const Times frame = TimeEach(400, [&] {
-        for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
-            keepTyping();
-            driver.Step();
-            DrawAndFinish();
-        }
-    });
-    Report("while a line types over it, main thread a frame", frame.mainThread, AtMost(1, "ms"));
-    Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
+    ReportTyping(driver, "while a line types over it", keepTyping);
 }
 
 const Benchmark kFullScreen("story.classic.fullscreen_effect", 3,

@@ -1,15 +1,19 @@
 #include "bench/measure.h"
 
+#include <string>
+
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
 #include <ctime>
 
+#include "bench/bench.h"
 #include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
 #include "engine/scene/world.h"
+#include "tools/drive/driver.h"
 
 namespace quillmere::bench {
 namespace {
@@ -69,6 +73,26 @@ double PeakResidentMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / (1 << 10);
+}
+
+void ReportTyping(drive::Driver& driver, std::string_view what,
+                  const std::function<void()>& keepTyping) {
+    const engine::Renderer& renderer = engine::Renderer::Current();
+    // The pictures are decoded during the first line.
+    for (int frame = 0; frame < 120; ++frame) {
+        keepTyping();
+        driver.Step();
+        if (frame % 10 == 0) DrawAndFinish();
+    }
+    const Times frame = TimeEach(400, [&] {
+        for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
+            keepTyping();
+            driver.Step();
+            DrawAndFinish();
+        }
+    });
+    Report(std::string(what) + ", main thread a frame", frame.mainThread, AtMost(1, "ms"));
+    Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
 }
 
 }  // namespace quillmere::bench

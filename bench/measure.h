@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 namespace quillmere::engine {
 class Window;
+}
+namespace quillmere::drive {
+class Driver;
 }
 
 namespace quillmere::bench {
@@ -39,6 +43,12 @@ void DrawAndFinish();
 /// The same, then again for as long as pictures that it asked for become ready: what the player
 /// sees a frame or two later.
 void DrawWithItsPictures();
+
+/// Reports the cost of a frame while a line types, as `what`. `keepTyping` starts the line again
+/// whenever it has ended; the cost is shared among the frames that were drawn, so that a pause
+/// does not flatter it.
+void ReportTyping(drive::Driver& driver, std::string_view what,
+                  const std::function<void()>& keepTyping);
 
 /// Runs the window's loop until `done`, which is asked after each frame has been shown.
 void RunUntil(engine::Window& window, const std::function<bool()>& done);

@@ -25,27 +25,6 @@ constexpr char kConversation[] = R"(<Root>
   <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Three rules, and I have broken none of them yet, which on a night like this one must be some kind of record.[,]0[,]1[,][,]false"}]'/>
 </Root>)";
 
-/// `keepTyping` starts the line again whenever it has ended. The cost is shared among the frames
-/// that were drawn, so that a pause does not flatter it.
-void ReportTyping(drive::Driver& driver, const std::function<void()>& keepTyping) {
-    const engine::Renderer& renderer = engine::Renderer::Current();
-    // The pictures are decoded during the first line.
-    for (int frame = 0; frame < 120; ++frame) {
-        keepTyping();
-        driver.Step();
-        if (frame % 10 == 0) DrawAndFinish();
-    }
-    const Times frame = TimeEach(400, [&] {
-        for (const std::int64_t drawn = renderer.FramesDrawn(); renderer.FramesDrawn() == drawn;) {
-            keepTyping();
-            driver.Step();
-            DrawAndFinish();
-        }
-    });
-    Report("while a line types, main thread a frame", frame.mainThread, AtMost(1, "ms"));
-    Report("CPU of the whole process a frame", frame.process, AtMost(40, "ms"));
-}
-
 /// The same line typed on the window's loop, in real time, with every frame shown.
 void ReportWindowTyping(engine::Window& window, const std::function<void()>& keepTyping) {
     constexpr int kWarmFrames = 60;
@@ -121,13 +100,13 @@ void KeepTypingAction() {
 void ClassicTyping() {
     drive::Driver driver;
     ReachClassicLine(driver);
-    ReportTyping(driver, KeepTypingClassic);
+    ReportTyping(driver, "while a line types", KeepTypingClassic);
 }
 
 void ActionTyping() {
     drive::Driver driver;
     ReachActionLine(driver);
-    ReportTyping(driver, KeepTypingAction);
+    ReportTyping(driver, "while a line types", KeepTypingAction);
 }
 
 void ClassicWindowTyping() {
