@@ -9,12 +9,14 @@
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/flow/node_controller.h"
 #include "story/action/game_utility.h"
 #include "story/action/stage/background_controller.h"
 #include "story/action/stage/fade_mask.h"
 #include "story/action/ui/game_ui_manager.h"
+#include "story/classic/refetch.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::action {
@@ -97,7 +99,13 @@ void GameAdmin::ClickRunScript() {
 
 Task<> GameAdmin::RunScript() {
     Node_Controller& node = Node_Controller::Instance();
-    while (mMayPlay && !mSkipIsWalking && node.MoveNext()) {
+    while (mMayPlay && !mSkipIsWalking) {
+        // What the last line read may have shown a bundle damaged; the next line waits for it.
+        if (session::AssetManager::Instance().HasDamagedBundles()) {
+            co_await classic::RefetchIfDamaged();
+            if (!mMayPlay || mSkipIsWalking) break;
+        }
+        if (!node.MoveNext()) break;
         const bool autoNext = co_await PlayLine(node.Current());
         if (!autoNext && !std::exchange(mContinueNext, false)) co_return;
     }

@@ -75,7 +75,8 @@ private:
 
     // game_admin_start.cpp
     engine::Task<> StartUp();
-    bool LoadTables();
+    engine::Task<bool> LoadTables();
+    void ForgetActions();
     engine::Task<> LoadGameData();
     engine::Task<> OpenChapter();
     engine::Task<> SetStage(int savedLine);
@@ -101,6 +102,8 @@ private:
     engine::Ref<engine::Object> mTouch;
 
     std::map<std::string, engine::Ref<Action>, std::less<>> mActions;
+    /// The objects made from the bundles' templates.
+    std::vector<engine::Ref<engine::Object>> mMadeActions;
     /// Each action once, in the order in which it was set up.
     std::vector<engine::Ref<Action>> mSetUpOrder;
     /// The `ActionName` of each reserved key.

@@ -14,6 +14,7 @@
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
 #include "story/action/stage/background_controller.h"
+#include "story/classic/refetch.h"
 #include "story/tables/managers/bg_manager.h"
 #include "story/tables/xml_parser.h"
 #include "ui/text/text_translator.h"
@@ -42,7 +43,7 @@ void GameAdmin::OnStart() {
 
 Task<> GameAdmin::StartUp() {
     ChapterEnd = false;
-    if (!LoadTables()) co_return;
+    if (!co_await LoadTables()) co_return;
     if (!IsSideStory()) co_await LoadGameData();
 
     // The answer names the server's node, and tells whether the chapter was finished before.
@@ -54,17 +55,33 @@ Task<> GameAdmin::StartUp() {
     }
 }
 
-bool GameAdmin::LoadTables() {
-    const auto list = tables::XmlParser::FindText("ActionInfo");
-    if (!list || !SetActionList(*list)) {
-        InitErrorPopup("{ERROR_GAME_1}");
-        return false;
+/// A template or a table in a damaged bundle shows as it is read here. The actions made so far
+/// go, and all are made again from what was fetched, so that none plays with a part missing.
+Task<bool> GameAdmin::LoadTables() {
+    bool hasActions = false;
+    bool hasBackgrounds = false;
+    for (bool refetched = false;; refetched = true) {
+        if (refetched) ForgetActions();
+        const auto list = tables::XmlParser::FindText("ActionInfo");
+        hasActions = list && SetActionList(*list);
+        hasBackgrounds =
+            hasActions && tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable");
+        if (!co_await classic::RefetchIfDamaged()) break;
     }
-    if (!tables::BgManager::Instance().InitializeFromAssetBundle("BGGroupTable")) {
-        InitErrorPopup("{ERROR_GAME_2}");
-        return false;
+
+    if (!hasActions) InitErrorPopup("{ERROR_GAME_1}");
+    if (hasActions && !hasBackgrounds) InitErrorPopup("{ERROR_GAME_2}");
+    co_return hasActions&& hasBackgrounds;
+}
+
+void GameAdmin::ForgetActions() {
+    for (const auto& made : std::exchange(mMadeActions, {})) {
+        // At once, so that the new ones are not taken for them.
+        if (made) made->DestroyImmediate();
     }
-    return true;
+    mActions.clear();
+    mSetUpOrder.clear();
+    mReserved.clear();
 }
 
 bool GameAdmin::SetActionList(std::string_view text) {
@@ -98,6 +115,7 @@ engine::Ref<Action> GameAdmin::CreateAction(const ActionInfo& row) {
                                                                         : mParent;
     const auto object = original->Clone(parent);
     object->SetName(row.Prefab);
+    mMadeActions.push_back(object);
     const auto action = object->GetComponent<Action>();
     if (action) action->Init(row);
     return action;
@@ -120,7 +138,7 @@ Task<> GameAdmin::OpenChapter() {
                                  ? engine::Format("UlvoStoryScenario_{0}_1",
                                                   session::CacheDataManager::Instance().seq_chapter)
                                  : mGameData.Node();
-    if (!Node_Controller::Instance().LoadScript(node)) {
+    if (!co_await Node_Controller::Instance().FetchScript(node)) {
         InitErrorPopup("{ERROR_GAME_4}");
         co_return;
     }

@@ -12,8 +12,10 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_story.h"
 #include "net/prompts.h"
+#include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/overlays/story_ui_manager.h"
+#include "story/classic/refetch.h"
 #include "story/classic/row_table.h"
 #include "story/classic/stage/background_panel.h"
 #include "story/classic/touch_panel.h"
@@ -42,6 +44,13 @@ ScriptRow SceneryAfter(std::span<const ScriptRow> rows) {
         if (StoryEvent::IsUseData(row->BGMFileName)) scenery->BGMFileName = row->BGMFileName;
     }
     return scenery;
+}
+
+/// None when it is missing, damaged or has no row.
+std::vector<ScriptRow> RowsOf(const std::string& name) {
+    const auto script = Assets::Find<TextAsset>(name);
+    return script ? tables::XmlParser::ReadFromText<ScriptTable>(script->text)
+                  : std::vector<ScriptRow>();
 }
 
 void UnblockSceneStack() {
@@ -115,10 +124,10 @@ Task<> Scene_Story::PreloadTextBoxes() {
 }
 
 bool Scene_Story::ReadScript(const std::string& name) {
-    std::vector<ScriptRow> rows;
-    if (const auto script = Assets::Find<TextAsset>(name)) {
-        rows = tables::XmlParser::ReadFromText<ScriptTable>(script->text);
-    }
+    return UseScript(name, RowsOf(name));
+}
+
+bool Scene_Story::UseScript(const std::string& name, std::vector<ScriptRow> rows) {
     // A script without rows would leave an empty stage that nothing moves on from.
     if (rows.empty()) {
         Debug::LogErrorFormat("{0} : 애셋 불러오기 실패 ({1})", "Scene_Story", name);
@@ -131,7 +140,12 @@ bool Scene_Story::ReadScript(const std::string& name) {
 }
 
 bool Scene_Story::StartStory(StoryInfo info) {
-    if (!ReadScript(info.StoryXmlName)) return false;
+    std::vector<ScriptRow> rows = RowsOf(info.StoryXmlName);
+    if (rows.empty() && session::AssetManager::Instance().HasDamagedBundles()) {
+        StartTask(FetchAgainAndStart(std::move(info)));
+        return false;
+    }
+    if (!UseScript(info.StoryXmlName, std::move(rows))) return false;
     // A saved position may come from a longer version of the script.
     info.LineIdx = std::clamp(info.LineIdx, 0, storyLength() - 1);
     mStoryInfo = info;
@@ -142,6 +156,15 @@ bool Scene_Story::StartStory(StoryInfo info) {
     }
     Debug::LogFormat("실행되는 XML 파일명 : {0}", info.StoryXmlName);
     return true;
+}
+
+/// The script lay in a bundle that turned out damaged. The story waits for it to be fetched again,
+/// and then starts at the same place.
+Task<> Scene_Story::FetchAgainAndStart(StoryInfo info) {
+    mIsFetching = true;
+    co_await RefetchIfDamaged();
+    mIsFetching = false;
+    StartStory(std::move(info));
 }
 
 void Scene_Story::LoadXml(const std::string& filePath) {

@@ -36,7 +36,8 @@ public:
     // ---- Playing
 
     /// Loads the script and, unless skipping, plays it from `info.LineIdx`. Without such a script
-    /// it tells the reader, leaves the scene and returns false.
+    /// it tells the reader, leaves the scene and returns false. One in a damaged bundle returns
+    /// false too, and starts once the bundle has been fetched again.
     bool StartStory(StoryInfo info);
     /// Plays that row, -1 being the next. `overrider` lends its background and music to a row that
     /// has none. False past the last row.
@@ -132,6 +133,8 @@ private:
     engine::Task<> PreloadTextBoxes();
     engine::Task<> ReportAndLeave();
     bool ReadScript(const std::string& name);
+    bool UseScript(const std::string& name, std::vector<ScriptRow> rows);
+    engine::Task<> FetchAgainAndStart(StoryInfo info);
     void Close();
 
     // One row (scene_story_row.cpp)
@@ -139,7 +142,6 @@ private:
     engine::Task<> PlayJump(ScriptRow row);
     engine::Task<> PlayRow(ScriptRow row);
     engine::Task<> StartEvents(ScriptRow row);
-    engine::Task<bool> RefetchIfDamaged();
     engine::Task<> GoOnUnasked();
     BackgroundChangeType BackgroundChangeFor(const RowPlan& plan) const;
     bool ChangesBackgroundEarly(const RowPlan& plan) const;
@@ -181,6 +183,8 @@ private:
     /// The position was set during a skip, so its row has not been played.
     bool mIsRowPending = false;
     bool mIsLeaving = false;
+    /// A damaged bundle is being fetched again: no row starts until the script is back.
+    bool mIsFetching = false;
 };
 
 }  // namespace quillmere::classic

@@ -3,12 +3,11 @@
 #include "core/audio/audio_manager.h"
 #include "core/scene/time_scale_manager.h"
 #include "engine/base/log.h"
-#include "net/prompts.h"
 #include "session/cache_data_manager.h"
-#include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/overlays/story_ui_manager.h"
+#include "story/classic/refetch.h"
 #include "story/classic/row_table.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/background_panel.h"
@@ -85,7 +84,7 @@ struct Scene_Story::RowPlan {
 };
 
 bool Scene_Story::Click(bool autoBtn) {
-    if (mIsLeaving) return false;
+    if (mIsLeaving || mIsFetching) return false;
     if (!mSkipCoroutine && *mIsReady && GetCurrentEventUseAutoPlay()) return Next();
     if (!autoBtn && !mSkip) core::TimeScaleManager::Instance().ChangeTimeScale(kHurryTimeScale);
     return false;
@@ -95,7 +94,7 @@ bool Scene_Story::Next(int idx, ScriptRow overrider, std::function<void()> callb
     // Resetting the account from the settings forgets the title and its tables at once, while
     // auto-play may still be turning rows under the popup and the curtain to the intro. A row
     // started then would read factors that are no longer there.
-    if (!session::CacheDataManager::Instance().currentTitleData()) return false;
+    if (!session::CacheDataManager::Instance().currentTitleData() || mIsFetching) return false;
     if (idx == -1) idx = mStoryInfo->LineIdx + 1;
     mStoryInfo->LineIdx = std::min(idx, storyLength() - 1);
     if (idx < 0 || idx >= storyLength()) return false;
@@ -173,6 +172,7 @@ Task<> Scene_Story::PlayRow(ScriptRow row) {
     PlaySounds(*row);
     StoryFader& fader = StoryFader::Instance();
     if (fader.ActiveFader() && !mSkip) co_await fader.FadeOut(kFadeSeconds);
+    // Setting the row up may have found part of a bundle damaged.
     if (co_await RefetchIfDamaged()) {
         // The row plays again from its start, on what was fetched; that ends this task. It took
         // the scenery before it the first time.
@@ -180,16 +180,6 @@ Task<> Scene_Story::PlayRow(ScriptRow row) {
         co_return;
     }
     co_await StartEvents(row);
-}
-
-/// A bundle whose entry failed to read while the row was set up would leave the row without its
-/// commands. The row stops, the player is told, and the bundle is fetched again until it arrives.
-Task<bool> Scene_Story::RefetchIfDamaged() {
-    auto& assets = session::AssetManager::Instance();
-    if (!assets.HasDamagedBundles()) co_return false;
-    co_await net::prompts::Message("{story_data_damaged}");
-    while (!co_await assets.RefetchDamaged()) co_await net::prompts::Error("{Text_mes_10}");
-    co_return true;
 }
 
 Task<> Scene_Story::StartEvents(ScriptRow row) {

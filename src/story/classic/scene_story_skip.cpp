@@ -60,7 +60,7 @@ void Scene_Story::SetBottomUI() {
 }
 
 void Scene_Story::Skip() {
-    if (mSkipCoroutine || mStoryTable.empty() || mIsLeaving) return;
+    if (mSkipCoroutine || mStoryTable.empty() || mIsLeaving || mIsFetching) return;
     mSkipCoroutine = StartTask(RunSkip());
 }
 

@@ -10,11 +10,13 @@
 #include "engine/base/json.h"
 #include "engine/gfx/camera.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/flow/node_controller.h"
 #include "tests/support/screens/action_chapter.h"
+#include "tests/support/screens/damage.h"
 #include "ui/text/text_translator.h"
 
 namespace quillmere::action {
@@ -23,6 +25,7 @@ namespace {
 using test::Shows;
 
 constexpr char kSaveKey[] = "SAVE_FILE_5";
+const drive::Target kOk{"{ok}", true};
 
 std::string Line(std::string_view key, std::vector<tables::Param> subActions = {}) {
     engine::Json list = engine::Json::array();
@@ -187,6 +190,39 @@ TEST_F(GameAdminTest, ADamagedSaveIsReportedAndTheNodeStartsAgain) {
     AwaitMessage("{ERROR_GAME_SAVE}");
     mDriver.Tap(test::kErrorOk);
     mDriver.WaitUntil([] { return State().CurrentIdx > 0; }, "the story to play");
+}
+
+TEST_F(GameAdminTest, ADamagedTemplateOrNodeStopsTheChapterUntilItIsFetchedAgain) {
+    mDriver.AllowError("damaged");
+    mDriver.AllowError("Assetbundle Load Fail");
+    const std::string node = "UlvoStoryScenario_1_1";
+    const std::pair<std::string, std::string> cases[] = {
+        {"action", "Dialog.xml"},
+        {test::InPlayersLanguage("xml_starfall_courier_story"), node + ".xml"},
+    };
+    for (const auto& [bundle, entry] : cases) {
+        test::OpenActionChapter(mDriver);
+        Continue();
+        ASSERT_EQ(State().Node(), node);
+        const int saved = State().CurrentIdx;
+        Leave();
+
+        // The bundle stays stored as it was checked, and is damaged before the chapter reads it.
+        test::DamageStoredEntry(bundle, entry);
+        mDriver.AddFault(bundle, "drop");
+        test::EnterActionScene(mDriver);
+        AwaitMessage("{story_data_damaged}");
+        EXPECT_FALSE(Admin().IsPlaying()) << entry;
+        mDriver.Tap(kOk);
+        AwaitMessage("{Text_mes_10}");
+        mDriver.Tap(kOk);
+        mDriver.WaitUntil([] { return Admin().IsPlaying(); }, "the saved line");
+        test::AwaitLineEnd(mDriver);
+        EXPECT_EQ(State().CurrentIdx, saved) << entry;
+        EXPECT_TRUE(Admin().GetAction("MA_1")) << entry;
+        EXPECT_FALSE(session::AssetManager::Instance().HasDamagedBundles()) << entry;
+        Leave();
+    }
 }
 
 TEST_F(GameAdminTest, ALineThatCannotBePlayedEndsTheVisitAndKeepsThePlace) {

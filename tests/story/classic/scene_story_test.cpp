@@ -23,6 +23,7 @@
 #include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/stage/background_panel.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "support/screens/damage.h"
 #include "support/screens/story.h"
 
 namespace quillmere::classic {
@@ -283,32 +284,6 @@ TEST_F(StoryPlayerTest, ARowPlaysWithoutItsMissingTemplate) {
     EXPECT_EQ(TakeCalls().back(), "LeftLine says b");
 }
 
-/// Changes a byte inside the stored bytes of one entry of a stored bundle, in place, as damage on
-/// the disk would: the archive's index stays sound.
-void DamageStoredEntry(const std::string& bundleName, const std::string& entry) {
-    namespace fs = std::filesystem;
-    const fs::path root = World::Current().Get<Folders>().Root() / "bundles" / bundleName;
-    for (const auto& file : fs::recursive_directory_iterator(root)) {
-        if (file.path().extension() != ".bundle") continue;
-        std::string bytes = ReadFile(file.path());
-        const std::size_t name = bytes.find(entry);
-        ASSERT_NE(name, std::string::npos) << entry;
-        // The local header: 30 bytes, then the name and the extra field, then the data.
-        const std::size_t header = name - 30;
-        ASSERT_EQ(bytes.substr(header, 4), "PK\x03\x04");
-        const auto word = [&](std::size_t at) {
-            return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
-                                                               << 8;
-        };
-        const std::size_t data = name + word(header + 26) + word(header + 28);
-        std::fstream stored(file.path(), std::ios::in | std::ios::out | std::ios::binary);
-        stored.seekp(static_cast<std::streamoff>(data + 4));
-        stored.put(static_cast<char>(bytes[data + 4] ^ 0x5a));
-        return;
-    }
-    FAIL() << "no stored " << bundleName;
-}
-
 TEST_F(StoryPlayerTest, ADamagedCommandStopsTheRowUntilItsBundleIsFetchedAgain) {
     mGame.AllowError("LeftLine");
     mGame.AllowError("damaged");
@@ -321,7 +296,7 @@ TEST_F(StoryPlayerTest, ADamagedCommandStopsTheRowUntilItsBundleIsFetchedAgain) 
     test::DownloadUntil(
         mGame, [&] { return session::AssetManager::Instance().isAssetCached(classic); },
         "the classic bundle");
-    DamageStoredEntry("classic", "dialogue/LeftLine.xml");
+    test::DamageStoredEntry("classic", "dialogue/LeftLine.xml");
     // The first download after the damage fails, so the player is offered it again.
     mGame.AddFault("common/classic", "drop");
     mGame.WaitUntil([] { return core::BCSceneManager::Instance().GetSceneName() == "Scene_Story"; },
@@ -342,6 +317,28 @@ TEST_F(StoryPlayerTest, ADamagedCommandStopsTheRowUntilItsBundleIsFetchedAgain) 
     EXPECT_FALSE(session::AssetManager::Instance().HasDamagedBundles());
     ReadOn();
     EXPECT_TRUE(Shows({"and goes out", true}));
+}
+
+TEST_F(StoryPlayerTest, ADamagedScriptStopsTheStoryUntilItIsFetchedAgainAndGoesOnAtTheSavedRow) {
+    mGame.AllowError("damaged");
+    mGame.AllowError("UlvoStoryScenario_1_11");
+    Save({.StoryXmlName = "UlvoStoryScenario_1_11", .LineIdx = 1});
+    test::EnterStory(mGame, kLanternHouse);
+    // The title's scripts are loaded, and not yet read.
+    test::DamageStoredEntry(test::InPlayersLanguage("xml_lantern_house_story"),
+                            "UlvoStoryScenario_1_11.xml");
+    Assets::Current().Unmount(mFiles);
+    Assets::Current().Mount(mFiles);
+    MoveServerToScript11();
+
+    AwaitText("{story_data_damaged}");
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+    EXPECT_EQ(core::BCSceneManager::Instance().GetSceneName(), "Scene_Story");
+    mGame.Tap(kOk);
+    test::AwaitRowFinished(mGame);
+    EXPECT_THAT(TakeCalls(), ElementsAre(testing::HasSubstr("no such thing as ghosts")));
+    EXPECT_EQ(Scene_Story::mStoryInfo->LineIdx, 1);
+    EXPECT_FALSE(session::AssetManager::Instance().HasDamagedBundles());
 }
 
 TEST_F(StoryPlayerTest, TheRealDialogueGoesOnWithoutItsCharacterSpriteOrBackground) {

@@ -290,7 +290,7 @@ Task<> Choice_Base::Select() {
     mSelectEnd = co_await Send();
     if (!mSelectEnd) {
         mIsSelected = false;
-    } else if (!Node_Controller::Instance().LoadScript(mCurrentChoiceInfo.NodeName)) {
+    } else if (!co_await Node_Controller::Instance().FetchScript(mCurrentChoiceInfo.NodeName)) {
         GameAdmin::Instance().InitErrorPopup("{ERROR_GAME_4}");
     }
     mSelectIng = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
+#include "story/classic/refetch.h"
 #include "story/tables/xml_parser.h"
 
 namespace quillmere::action {
@@ -30,6 +31,13 @@ bool Node_Controller::LoadScript(std::string name, std::string_view text) {
     mCurrentScriptFileName = name;
     GameAdmin::Instance().mGameData.SetNode(std::move(name));
     return true;
+}
+
+engine::Task<bool> Node_Controller::FetchScript(std::string name) {
+    while (!LoadScript(name)) {
+        if (!co_await classic::RefetchIfDamaged()) co_return false;
+    }
+    co_return true;
 }
 
 void Node_Controller::LoadLastLine() {

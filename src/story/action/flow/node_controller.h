@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/scene/task.h"
 #include "story/action/action_info.h"
 
 namespace quillmere::action {
@@ -18,6 +19,9 @@ public:
     /// line. When it is missing or has no line, that is logged and nothing changes.
     bool LoadScript(std::string name);
     bool LoadScript(std::string name, std::string_view text);
+    /// The same, but a script in a damaged bundle stops the story until the bundle has been
+    /// fetched again, and is then read from what arrived.
+    engine::Task<bool> FetchScript(std::string name);
     /// Makes the node's last line the next one.
     void LoadLastLine();
 

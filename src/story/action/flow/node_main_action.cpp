@@ -139,7 +139,7 @@ Task<bool> Node_MainAction::GoToNode(std::string target) {
         if (!co_await SendBridge(target)) co_return false;
         target = state.Node();  // The server's answer decides.
     }
-    while (!Node_Controller::Instance().LoadScript(target)) {
+    while (!co_await Node_Controller::Instance().FetchScript(target)) {
         if (GameAdmin::IsSideStory()) {
             state.SetNode(target);
             state.IsEnd = false;

@@ -424,7 +424,7 @@ Task<> Shop_Ingame::StartAction(Script currentScript) {
     // there the node asked for is loaded.
     const std::string node =
         GameAdmin::IsSideStory() ? mIngameObj->mNextNode : admin.mGameData.Node();
-    if (!Node_Controller::Instance().LoadScript(node)) {
+    if (!co_await Node_Controller::Instance().FetchScript(node)) {
         GameUtility::DebugMsg("Not exist close node.");
     }
     mIngameObj->GetObject().Destroy();
