@@ -9,6 +9,7 @@
 #include "ui/text/text_container.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/graphic_helpers.h"
+#include "ui/widgets/press_gauges.h"
 #include "ui/widgets/sprite_switches.h"
 #include "ui/widgets/visibility.h"
 
@@ -41,6 +42,26 @@ TEST_F(SmallWidgets, ReplacerFillsTheImagesOfItsNamesAndReportsTheRest) {
     EXPECT_TRUE(TookError("중복된 리소스명 (icon_bag_01)"));
     EXPECT_TRUE(TookError("존재하지 않는 오브젝트명 (icon_hat)"));
     EXPECT_TRUE(TookError("존재하지 않는 리소스명 (icon_bag_99)"));
+}
+
+TEST_F(SmallWidgets, PressGaugesMirrorEachOtherAndPassOverAMissingRing) {
+    const auto root =
+        Build(R"(<Object><Object><Image/></Object><Object><Image/></Object></Object>)");
+    const Ref<Image> left = root->Child(0)->GetComponent<Image>();
+    const Ref<Image> right = root->Child(1)->GetComponent<Image>();
+    SetUpPressGauges(left, right);
+    for (const auto& [gauge, origin, clockwise] :
+         {std::tuple{left, FillOrigin::Right, true}, std::tuple{right, FillOrigin::Left, false}}) {
+        EXPECT_EQ(gauge->GetImageType(), ImageType::Filled);
+        EXPECT_EQ(gauge->GetFillMethod(), FillMethod::Radial180);
+        EXPECT_EQ(gauge->GetFillOrigin(), origin);
+        EXPECT_EQ(gauge->FillsClockwise(), clockwise);
+        EXPECT_EQ(gauge->FillAmount(), 0);
+    }
+    FillPressGauges(left, nullptr, 1);
+    SetUpPressGauges(nullptr, right);
+    EXPECT_EQ(left->FillAmount(), 1);
+    EXPECT_EQ(right->FillAmount(), 0);
 }
 
 TEST_F(SmallWidgets, SwitchesFollowTheService) {

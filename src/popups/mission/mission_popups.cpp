@@ -1,6 +1,7 @@
 #include "popups/mission/mission_popups.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/scene/ui_layer.h"
 #include "engine/anim/animation.h"
@@ -63,6 +64,30 @@ std::shared_ptr<records::ShopProductData::ProductItemList> RewardItem(int produc
         if (item && item->seq_product == productId) return item;
     }
     return nullptr;
+}
+
+/// Where a row of the mission stands: its reward ready, taken, or still to be earned.
+MissionRewardState RewardStateOf(const records::MissionEventData& mission) {
+    if (mission.IsReadyReward()) return MissionRewardState::Get;
+    if (mission.isReward) return MissionRewardState::Complete;
+    return MissionRewardState::Normal;
+}
+
+/// Leads a tap on a mission still to be earned to what earns it: a video, which the server then
+/// counts (and `counted` follows), or the offerwall.
+void EarnMission(const Component& row, const records::MissionEventData& mission,
+                 std::function<void()> counted, const std::function<void()>& toOfferwall) {
+    if (mission.click_event_type == kWatchAnAd) {
+        platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
+            row.Guard([&row, counted = std::move(counted)](bool) {
+                net::NetworkManager::Instance().ADWatchingMissionEvent(
+                    row.Guard([counted](const net::Result<>& taken) {
+                        if (taken) counted();
+                    }));
+            }));
+    } else if (mission.click_event_type == kOpenAPopup && mission.click_event_pram == kOfferwall) {
+        toOfferwall();
+    }
 }
 
 }  // namespace
@@ -326,18 +351,8 @@ void PreMissionEventGroupItem::InitUI() {
     }
 }
 
-void PreMissionEventGroupItem::SetState() {
-    if (missionData->IsReadyReward()) {
-        rewardState = MissionRewardState::Get;
-    } else if (missionData->isReward) {
-        rewardState = MissionRewardState::Complete;
-    } else {
-        rewardState = MissionRewardState::Normal;
-    }
-}
-
 void PreMissionEventGroupItem::UpdateUI(bool isCurrent) {
-    SetState();
+    rewardState = RewardStateOf(*missionData);
     for (const auto& mark : {getObj, lockObj, completeObj})
         if (mark) mark->SetActive(false);
     if (nameText) nameText->SetColor(normalColor);
@@ -397,20 +412,9 @@ Task<> PreMissionEventGroupItem::ShowReward(std::string itemCategory) {
 }
 
 void PreMissionEventGroupItem::GoToMission() {
-    if (missionData->click_event_type == kWatchAnAd) {
-        platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
-            Guard([this](bool) { ADWatchingCallback(); }));
-    } else if (missionData->click_event_type == kOpenAPopup &&
-               missionData->click_event_pram == kOfferwall) {
-        parent->Parent().OpenOfferwall();
-    }
-}
-
-void PreMissionEventGroupItem::ADWatchingCallback() {
-    net::NetworkManager::Instance().ADWatchingMissionEvent(
-        Guard([this](const net::Result<>& counted) {
-            if (counted) parent->UpdateUI();
-        }));
+    EarnMission(
+        *this, *missionData, [this] { parent->UpdateUI(); },
+        [this] { parent->Parent().OpenOfferwall(); });
 }
 
 // ---- The older rows
@@ -434,18 +438,8 @@ void MissionRowView::Fill(std::shared_ptr<records::MissionEventData> data, int o
     GetObject().SetActive(true);
 }
 
-void MissionRowView::SetState() {
-    if (missionData->IsReadyReward()) {
-        rewardState = MissionRewardState::Get;
-    } else if (missionData->isReward) {
-        rewardState = MissionRewardState::Complete;
-    } else {
-        rewardState = MissionRewardState::Normal;
-    }
-}
-
 void MissionRowView::UpdateUI(bool isCurrent) {
-    SetState();
+    rewardState = RewardStateOf(*missionData);
     for (const auto& mark : {getObj, completeObj})
         if (mark) mark->SetActive(false);
     if (rewardIconImage)
@@ -498,20 +492,7 @@ Task<> MissionRowView::ShowReward(std::string itemCategory) {
 }
 
 void MissionRowView::GoToMission() {
-    if (missionData->click_event_type == kWatchAnAd) {
-        platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
-            Guard([this](bool) { ADWatchingCallback(); }));
-    } else if (missionData->click_event_type == kOpenAPopup &&
-               missionData->click_event_pram == kOfferwall) {
-        LeaveForOfferwall();
-    }
-}
-
-void MissionRowView::ADWatchingCallback() {
-    net::NetworkManager::Instance().ADWatchingMissionEvent(
-        Guard([this](const net::Result<>& counted) {
-            if (counted) AfterVideo();
-        }));
+    EarnMission(*this, *missionData, [this] { AfterVideo(); }, [this] { LeaveForOfferwall(); });
 }
 
 void PreMissionEvent::SetItem(std::shared_ptr<records::MissionEventData> data, int order,

@@ -140,10 +140,8 @@ public:
 private:
     void SetUI();
     void InitUI();
-    void SetState();
     void Reward();
     void GoToMission();
-    void ADWatchingCallback();
     engine::Task<> ShowReward(std::string itemCategory);
 
     engine::Ref<engine::Image> rewardIconImage;
@@ -186,10 +184,8 @@ protected:
     virtual void LeaveForOfferwall() = 0;
 
 private:
-    void SetState();
     void Reward();
     void GoToMission();
-    void ADWatchingCallback();
     engine::Task<> ShowReward(std::string itemCategory);
 
     engine::Ref<engine::Image> rewardIconImage;

@@ -21,6 +21,7 @@
 #include "story/commands/choice/price_box.h"
 #include "story/tables/calculator.h"
 #include "ui/text/text_translator.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::action {
 namespace {
@@ -266,20 +267,11 @@ Task<> Choice_Base::FillGauge() {
 }
 
 void Choice_Base::EmptyGauges() {
-    for (const auto& gauge : {mLeftGauge, mRightGauge}) {
-        if (gauge) gauge->SetFillAmount(0);
-    }
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
 }
 
 void Choice_Base::ResetGuage() {
-    if (!mLeftGauge || !mRightGauge) return;
-    mLeftGauge->SetFillMethod(engine::FillMethod::Radial180);
-    mLeftGauge->SetFillOrigin(engine::FillOrigin::Right);
-    mLeftGauge->SetFillClockwise(true);
-    mRightGauge->SetFillMethod(engine::FillMethod::Radial180);
-    mRightGauge->SetFillOrigin(engine::FillOrigin::Left);
-    mRightGauge->SetFillClockwise(false);
-    EmptyGauges();
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
 }
 
 // ---- Sending

@@ -25,6 +25,7 @@
 #include "story/action/stage/camera_game.h"
 #include "ui/text/text_ex.h"
 #include "ui/text/toast.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::action {
 namespace {
@@ -73,14 +74,7 @@ void UserInfo_Name::Init(const ActionInfo& info) {
 
 void UserInfo_Name::Reset() {
     mAction = nullptr;
-    mLeftGauge->SetFillMethod(engine::FillMethod::Radial180);
-    mLeftGauge->SetFillOrigin(engine::FillOrigin::Right);
-    mLeftGauge->SetFillClockwise(true);
-    mRightGauge->SetFillMethod(engine::FillMethod::Radial180);
-    mRightGauge->SetFillOrigin(engine::FillOrigin::Left);
-    mRightGauge->SetFillClockwise(false);
-    mLeftGauge->SetFillAmount(0);
-    mRightGauge->SetFillAmount(0);
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
     mMessageCanvasGroup->SetAlpha(0);
     mAnimation->SetActive(false);
 }
@@ -225,8 +219,7 @@ Task<> UserInfo_Name::ShowMessage() {
 
 Task<> UserInfo_Name::FillGauge() {
     static_assert(Data_Const::LongTapFillTime == 0, "a press counts at once");
-    mLeftGauge->SetFillAmount(0);
-    mRightGauge->SetFillAmount(0);
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
     if (mAction) mAction();
     co_return;
 }
@@ -239,8 +232,7 @@ void UserInfo_Name::BoxIn() {
 void UserInfo_Name::BoxOut() {
     if (!mGaugeRoutine.IsRunning()) return;
     mGaugeRoutine.Stop();
-    mLeftGauge->SetFillAmount(0);
-    mRightGauge->SetFillAmount(0);
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
 }
 
 Task<> UserInfo_Name::Confirm(InputType type, int character) {

@@ -20,6 +20,7 @@
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/managers/story_item_manager.h"
 #include "ui/text/text_translator.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::commands {
 
@@ -246,21 +247,11 @@ void Choice::ShowGauges(bool shown) {
 }
 
 void Choice::EmptyGauges() {
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        if (gauge) gauge->SetFillAmount(0);
-    }
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
 }
 
 void Choice::ResetGuage() {
-    if (!mLeftGauge || !mRightGauge) return;
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        const bool isLeft = gauge == mLeftGauge;
-        gauge->SetImageType(ImageType::Filled);
-        gauge->SetFillMethod(FillMethod::Radial180);
-        gauge->SetFillOrigin(isLeft ? FillOrigin::Right : FillOrigin::Left);
-        gauge->SetFillClockwise(isLeft);
-    }
-    EmptyGauges();
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
 }
 
 Task<> Choice::FillGauge() {

@@ -17,6 +17,7 @@
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::commands {
 
@@ -64,14 +65,9 @@ void DecisiveChoice::OnClick() {
 }
 
 void DecisiveChoice::ResetGuage() {
-    if (!mLeftGauge || !mRightGauge) return;
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        gauge->SetImageType(ImageType::Filled);
-        gauge->SetFillMethod(FillMethod::Radial180);
-        gauge->SetFillOrigin(gauge == mLeftGauge ? FillOrigin::Right : FillOrigin::Left);
-        gauge->SetFillClockwise(true);
-        gauge->SetFillAmount(0);
-    }
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
+    // Both rings of the decisive answer turn the same way.
+    if (mRightGauge) mRightGauge->SetFillClockwise(true);
 }
 
 std::string DecisiveChoice::description() const {
@@ -91,9 +87,7 @@ void DecisiveChoice::SetObject(int index, std::string typeString, std::string co
 // The gauges take no time to fill, so the press itself is the click.
 Task<> DecisiveChoice::FillGauge() {
     if (_longTap) _longTap->SetActive(true);
-    for (const Ref<Image>& gauge : {mRightGauge, mLeftGauge}) {
-        if (gauge) gauge->SetFillAmount(1);
-    }
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 1);
     OnClick();
     co_return;
 }

@@ -18,6 +18,7 @@
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/managers/ui_table_manager.h"
 #include "ui/text/text_ex.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::commands {
 
@@ -87,19 +88,11 @@ void InputTextLine::InsertImage() {
 }
 
 void InputTextLine::ResetGuage() {
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        const bool isLeft = gauge == mLeftGauge;
-        gauge->SetImageType(ImageType::Filled);
-        gauge->SetFillMethod(FillMethod::Radial180);
-        gauge->SetFillOrigin(isLeft ? FillOrigin::Right : FillOrigin::Left);
-        gauge->SetFillClockwise(isLeft);
-    }
-    EmptyGauges();
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
 }
 
 void InputTextLine::EmptyGauges() {
-    mLeftGauge->SetFillAmount(0);
-    mRightGauge->SetFillAmount(0);
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
 }
 
 void InputTextLine::InputAnswer(const std::string& answer) {

@@ -13,6 +13,7 @@
 #include "story/commands/skin.h"
 #include "story/tables/managers/ui_table_manager.h"
 #include "ui/text/text_ex.h"
+#include "ui/widgets/press_gauges.h"
 
 namespace quillmere::commands {
 
@@ -148,21 +149,11 @@ void InputTextBox::InsertImage() {
 }
 
 void InputTextBox::ResetGuage() {
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        if (!gauge) continue;
-        const bool isLeft = gauge == mLeftGauge;
-        gauge->SetImageType(ImageType::Filled);
-        gauge->SetFillMethod(FillMethod::Radial180);
-        gauge->SetFillOrigin(isLeft ? FillOrigin::Right : FillOrigin::Left);
-        gauge->SetFillClockwise(isLeft);
-    }
-    EmptyGauges();
+    ui::SetUpPressGauges(mLeftGauge, mRightGauge);
 }
 
 void InputTextBox::EmptyGauges() {
-    for (const Ref<Image>& gauge : {mLeftGauge, mRightGauge}) {
-        if (gauge) gauge->SetFillAmount(0);
-    }
+    ui::FillPressGauges(mLeftGauge, mRightGauge, 0);
 }
 
 void InputTextBox::BoxIn() {
