@@ -7,6 +7,7 @@
 #include "engine/canvas/input.h"
 #include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
+#include "engine/host/allocator.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "standin/server/local_server.h"
@@ -20,6 +21,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kFirstDay = std::chrono::sys_days(2027y / std::chrono::March / 14) + 12h;
+/// What the game is told that it takes, as it is told the time: the real figures change with
+/// every run.
+constexpr MemoryFigures kMemory{
+    .allocated = 96 << 20, .reserved = 128 << 20, .resident = 192 << 20};
 
 std::optional<Vec2> FirstTapPoint(const Target& target) {
     for (const Ref<Object>& object : Find(target)) {
@@ -67,6 +72,7 @@ void Driver::Restart() {
                mFrames.load() * 16'666'667ns + std::chrono::seconds(mClockShiftSeconds);
     };
     mGame = std::make_unique<app::Game>(mOptions, WorldOptions{mOptions.seed, clock}, server);
+    ReportMemoryFigures(kMemory);
     if (!mOptions.scene.empty()) mGame->Start(mOptions.scene);
 }
 

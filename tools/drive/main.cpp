@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/io/folder_lock.h"
 #include "tools/drive/script.h"
 
 using namespace quillmere;
@@ -38,13 +39,29 @@ int main(int argc, char** argv) try {
     cli.parse(arguments);
     if (options.scene == "none") options.scene.clear();
 
-    drive::Driver driver(options);
-    try {
-        script.Play(driver);
-    } catch (const std::exception& error) {
-        Report(driver, file, error);
-        return 1;
+    // A journey keeps its data in a folder named after it, so that a path that the game shows is
+    // the same in every run. Should another run hold it, a fresh folder of its own will do.
+    std::optional<engine::FolderLock> lock;
+    if (options.dataDir.empty()) {
+        const auto folder = drive::ShotFolder().parent_path() / "drive" / file.stem();
+        if (lock.emplace(folder); lock->Held()) {
+            options.dataDir = folder / "data";
+            std::filesystem::remove_all(options.dataDir);
+        }
     }
+    int status = 0;
+    {
+        drive::Driver driver(options);
+        try {
+            script.Play(driver);
+        } catch (const std::exception& error) {
+            Report(driver, file, error);
+            status = 1;
+        }
+    }
+    std::error_code ignored;
+    if (lock && lock->Held()) std::filesystem::remove_all(options.dataDir, ignored);
+    return status;
 } catch (const std::exception& error) {
     fmt::print(stderr, "quillmere-drive: {}\n", error.what());
     return 1;

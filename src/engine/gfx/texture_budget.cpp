@@ -26,7 +26,7 @@ void TextureBudget::Mark(Texture& texture) {
     // Only what is on the device is counted, so that a texture destroyed before it was ever
     // drawn leaves nothing behind.
     const auto use = mLastUse.find(&texture);
-    if (use != mLastUse.end()) use->second = mFrame;
+    if (use != mLastUse.end()) use->second = Now();
 }
 
 void TextureBudget::MakeRoomFor(Texture& texture) {
@@ -35,9 +35,9 @@ void TextureBudget::MakeRoomFor(Texture& texture) {
     const std::int64_t needed = BytesOf(texture);
     const std::int64_t youngestToGo = mGathered ? mFrame - 1 : mFrame - 2;
     while (!mLastUse.empty() && mBytes + mPendingBytes + needed > kBytes) {
-        const auto [oldest, lastUse] =
-            *std::ranges::min_element(mLastUse, {}, [](const auto& use) { return use.second; });
-        if (lastUse > youngestToGo) break;
+        const auto [oldest, lastUse] = *std::ranges::min_element(
+            mLastUse, {}, [](const auto& use) { return use.second.order; });
+        if (lastUse.frame > youngestToGo) break;
         Forget(*oldest);
         oldest->Evict();
     }
@@ -50,7 +50,7 @@ void TextureBudget::Use(Texture& texture) {
     if (mLastUse.contains(&texture)) return Mark(texture);
     MakeRoomFor(texture);
     if (mPending.erase(&texture) > 0) mPendingBytes -= BytesOf(texture);
-    mLastUse.emplace(&texture, mFrame);
+    mLastUse.emplace(&texture, Now());
     mBytes += BytesOf(texture);
 }
 

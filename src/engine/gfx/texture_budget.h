@@ -37,11 +37,21 @@ public:
 private:
     static std::int64_t BytesOf(const Texture& texture);
 
+    /// When a texture was last drawn: the frame, and the place among the frame's draws, so that
+    /// the one to give way never depends on where the textures happen to lie in memory.
+    struct LastUse {
+        std::int64_t frame = 0;
+        std::int64_t order = 0;
+    };
+
+    LastUse Now() { return {mFrame, ++mUses}; }
+
     std::int64_t mFrame = 0;
+    std::int64_t mUses = 0;
     bool mGathered = false;
     /// Those of the counted textures, which are the ones on the device.
     std::int64_t mBytes = 0;
-    std::unordered_map<Texture*, std::int64_t> mLastUse;
+    std::unordered_map<Texture*, LastUse> mLastUse;
     /// Decoded in this frame and not drawn yet. Only compared, never followed.
     std::unordered_set<const Texture*> mPending;
     std::int64_t mPendingBytes = 0;

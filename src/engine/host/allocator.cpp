@@ -5,7 +5,14 @@
 
 #include <fstream>
 
+#include "engine/scene/world.h"
+
 namespace quillmere::engine {
+namespace {
+
+WorldLocal<std::optional<MemoryFigures>> sReported;
+
+}  // namespace
 
 void ReturnLargeBlocksAtOnce() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
@@ -17,7 +24,14 @@ void ReturnFreeMemory() {
     malloc_trim(0);
 }
 
+void ReportMemoryFigures(std::optional<MemoryFigures> figures) {
+    sReported = figures;
+}
+
 MemoryFigures ReadMemoryFigures() {
+    if (World::Exists()) {
+        if (const auto& reported = *sReported) return *reported;
+    }
     const struct mallinfo2 heap = mallinfo2();
     MemoryFigures figures{.allocated = std::int64_t(heap.uordblks + heap.hblkhd),
                           .reserved = std::int64_t(heap.arena + heap.hblkhd)};

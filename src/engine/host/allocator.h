@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace quillmere::engine {
 
@@ -18,6 +19,10 @@ struct MemoryFigures {
     /// Of the process's pages, those in memory.
     std::int64_t resident = 0;
 };
+/// Measured, unless the current world has been given figures to report.
 MemoryFigures ReadMemoryFigures();
+/// From now on the current world reports these figures rather than measuring: a scripted run that
+/// shows them then draws the same screens every time. None measures again.
+void ReportMemoryFigures(std::optional<MemoryFigures> figures);
 
 }  // namespace quillmere::engine
