@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kInheritedKeys[] = {"engine",  "features", "cast",   "factors",
                                           "dresses", "closet",   "trivia", "progress_tip"};
 
+/// The kinds of bundle, by a part of their names, that a short may or must bring itself.
+constexpr std::string_view kStory = "_story";
+constexpr std::string_view kTables = "_tables";
+
 ServiceRules ParseRules(const Json& json) {
     ServiceRules rules{.minimumVersion = json.value("minimum_version", "0"),
                        .serviceTransfer = json.value("service_transfer", false),
@@ -115,10 +119,17 @@ std::string Catalogue::Picture(const Title& title, std::initializer_list<std::st
 }
 
 std::vector<std::string> Catalogue::Bundles(const Title& title, Language language) const {
+    const auto named = [](const std::string& url, std::string_view kind) {
+        return url.find(kind, url.rfind('/')) != url.npos;
+    };
     auto urls = mContent.Bundles("titles/" + title.folder, language);
     if (!title.parent.empty()) {
+        // Tables are found by their bare names, so a short that brings its own must not also get
+        // its parent's.
+        const bool ownTables =
+            std::ranges::any_of(urls, [&](const std::string& url) { return named(url, kTables); });
         for (const std::string& url : mContent.Bundles("titles/" + title.parent, language)) {
-            if (url.find("_story", url.rfind('/')) == url.npos) {
+            if (!named(url, kStory) && !(ownTables && named(url, kTables))) {
                 urls.push_back(url);
             }
         }

@@ -50,7 +50,8 @@ public:
     /// The first of these kinds of picture that the title has; else empty.
     std::string Picture(const Title& title, std::initializer_list<std::string_view> kinds,
                         Language language) const;
-    /// The title's own bundles, then those it borrows from its parent.
+    /// The title's own bundles, then those it borrows from its parent: all but the scripts, and
+    /// but the tables when it has tables of its own.
     std::vector<std::string> Bundles(const Title& title, Language language) const;
     /// Read on first use, so that starting does not depend on the size of the catalogue.
     const StoryMap& Story(const Title& title, Language language);

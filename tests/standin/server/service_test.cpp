@@ -84,6 +84,12 @@ TEST_F(ServerService, ANewFolderJoinsTheLobbyAndAFaultyOneIsLeftOut) {
 }
 
 TEST_F(ServerService, AShortBorrowsItsParentsArtButNotItsScripts) {
+    AddBundle("titles/inn/xml_inn_tables_ko", {{"UlvoStoryFactor.xml", "<Root/>"}});
+    AddFile("titles/own/title.json",
+            R"({"id": 4, "parent": "inn", "released": "2020-01-01", "name": "Own", "tagline": "t",
+                "summary": "s", "chapters": [{"title": "One", "summary": ""}]})");
+    AddBundle("titles/own/xml_own_tables_ko", {{"UlvoStoryFactor.xml", "<Root/>"}});
+    AddBundle("titles/own/xml_own_tables_en", {{"UlvoStoryFactor.xml", "<Root/>"}});
     LogIn();
     const auto bundlesOf = [&](int title) {
         const Json info = Ask("usergame/playinfo", {{"seq_title", title}, {"language", 1}});
@@ -95,8 +101,11 @@ TEST_F(ServerService, AShortBorrowsItsParentsArtButNotItsScripts) {
         return urls;
     };
     using Urls = std::vector<std::string>;
-    EXPECT_EQ(bundlesOf(1), (Urls{"titles/inn/inn_art", "titles/inn/xml_inn_story_ko"}));
-    EXPECT_EQ(bundlesOf(2), Urls{"titles/inn/inn_art"});
+    EXPECT_EQ(bundlesOf(1), (Urls{"titles/inn/inn_art", "titles/inn/xml_inn_story_ko",
+                                  "titles/inn/xml_inn_tables_ko"}));
+    EXPECT_EQ(bundlesOf(2), (Urls{"titles/inn/inn_art", "titles/inn/xml_inn_tables_ko"}));
+    // Two tables of one name are never delivered together.
+    EXPECT_EQ(bundlesOf(4), (Urls{"titles/own/xml_own_tables_ko", "titles/inn/inn_art"}));
 }
 
 TEST_F(ServerService, TheShippedCatalogueIsWhole) {
