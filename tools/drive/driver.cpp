@@ -8,6 +8,7 @@
 #include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/allocator.h"
+#include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "standin/server/local_server.h"
@@ -88,6 +89,8 @@ void Driver::Record(LogLevel level, std::string_view line) {
 void Driver::Step() {
     AwaitServer();
     AwaitPictures();
+    // And for a download's check, for the same reason.
+    Bundle::HoldFramesForChecks();
     ++mFrames;
     mGame->GetWorld().Step(kFrame);
     if (mUnexpectedErrors.empty()) return;

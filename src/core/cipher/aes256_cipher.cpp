@@ -38,9 +38,12 @@ std::string AES256Cipher::AES_decrypt(std::string_view base64) {
 }
 
 engine::Task<std::shared_ptr<engine::Bundle>> AES256Cipher::AES_decryptByteAsync(
-    std::unique_ptr<engine::Stream> file, std::string fileName) {
+    std::unique_ptr<engine::Stream> file, std::string fileName, bool check) {
     co_await engine::NextFrame();
-    co_return AES_decryptByte(std::move(file), fileName);
+    if (!check) co_return AES_decryptByte(std::move(file), fileName);
+    engine::CheckedBundle checked =
+        co_await engine::Bundle::LoadCheckedFromStream(Wrap(std::move(file), fileName), fileName);
+    co_return std::move(checked.bundle);
 }
 
 std::shared_ptr<engine::Bundle> AES256Cipher::AES_decryptByte(std::unique_ptr<engine::Stream> file,

@@ -27,9 +27,11 @@ public:
     static std::string AES_decrypt(std::string_view base64);
 
     /// Opens an encrypted bundle, which keeps the file and deciphers an entry when it is read.
-    /// Yields none when the file is not a bundle under this name's key.
+    /// Yields none when the file is not a bundle under this name's key. With `check`, every entry
+    /// is first deciphered and read through its checksum on a thread of its own, and a damaged
+    /// one yields none as well.
     static engine::Task<std::shared_ptr<engine::Bundle>> AES_decryptByteAsync(
-        std::unique_ptr<engine::Stream> file, std::string fileName);
+        std::unique_ptr<engine::Stream> file, std::string fileName, bool check = false);
     static std::shared_ptr<engine::Bundle> AES_decryptByte(std::unique_ptr<engine::Stream> file,
                                                            std::string_view fileName);
     /// Enciphers the bytes in place, writes them and closes the file.

@@ -70,20 +70,20 @@ Task<BundleAnswer> BundleCache::Request(std::string address, int version, double
     if (!transfer->Succeeded()) {
         co_return BundleAnswer{.result = transfer->Result(), .error = transfer->Error()};
     }
-    auto bundle = OpenOrDiscard(file, address);
-    if (!bundle) {
-        co_return BundleAnswer{.result = HttpResult::ConnectionError,
-                               .error = "The download is not a bundle"};
-    }
-    // Every entry is read once as it is stored, so that damage shows now, not in a story.
-    if (!bundle->IsSound()) {
-        bundle.reset();
+    // Every entry is read once as it is stored, so that damage shows now, not in a story; the
+    // frames go on meanwhile.
+    CheckedBundle checked =
+        co_await Bundle::LoadCheckedFromFile(file, std::string(NameOf(address)));
+    if (!checked.bundle) {
         RemoveFile(file);
-        co_return BundleAnswer{.result = HttpResult::ConnectionError,
-                               .error = "The download is damaged"};
+        co_return BundleAnswer{
+            .result = HttpResult::ConnectionError,
+            .error = checked.damaged ? "The download is damaged" : "The download is not a bundle"};
     }
+    checked.bundle->RemoveWhenDamaged(file);
     RemoveOtherVersions(file);
-    co_return BundleAnswer{.bundle = bundle, .downloadedBytes = transfer->DownloadedBytes()};
+    co_return BundleAnswer{.bundle = std::move(checked.bundle),
+                           .downloadedBytes = transfer->DownloadedBytes()};
 }
 
 bool BundleCache::IsVersionCached(std::string_view address, int version) {

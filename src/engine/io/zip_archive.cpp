@@ -149,8 +149,11 @@ std::string ZipArchive::Read(std::string_view path) const {
     return bytes;
 }
 
-void ZipArchive::Verify() const {
-    for (const std::string& path : mPaths) static_cast<void>(Read(path));
+void ZipArchive::Verify(const std::stop_token& stop) const {
+    for (const std::string& path : mPaths) {
+        if (stop.stop_requested()) return;
+        static_cast<void>(Read(path));
+    }
 }
 
 }  // namespace quillmere::engine

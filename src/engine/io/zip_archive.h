@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ public:
     const std::vector<std::string>& Paths() const { return mPaths; }
     /// Throws IoError for an unknown path, and for bytes that fail their size or checksum.
     std::string Read(std::string_view path) const;
-    /// Reads every entry through its checksum, and throws IoError for the first that fails.
-    void Verify() const;
+    /// Reads every entry through its checksum, and throws IoError for the first that fails. Once
+    /// `stop` is asked, it ends early with the rest unread.
+    void Verify(const std::stop_token& stop = {}) const;
 
 private:
     struct Entry {

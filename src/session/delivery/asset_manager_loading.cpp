@@ -211,13 +211,12 @@ Task<bool> AssetManager::load(std::string path, bool check) {
     const std::filesystem::path file = EncryptedFileOf(path);
     std::shared_ptr<engine::Bundle> bundle;
     try {
+        // A fresh download is read whole once, deciphered as it goes.
         bundle = co_await core::AES256Cipher::AES_decryptByteAsync(
-            std::make_unique<engine::FileStream>(file), LastSegment(path));
+            std::make_unique<engine::FileStream>(file), LastSegment(path), check);
     } catch (const engine::IoError& error) {
         Debug::LogWarning(error.what());
     }
-    // A fresh download is read whole once, deciphered as it goes.
-    if (bundle && check && !bundle->IsSound()) bundle.reset();
     if (!bundle) {
         Debug::LogWarning("### [Asset] bundle read failed - " + file.string());
         deleteCachedFile(path);

@@ -1,5 +1,8 @@
 #include "engine/io/bundle.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/io/files.h"
 #include "support/engine/sample_files.h"
 #include "support/engine/world_test.h"
@@ -72,6 +75,73 @@ TEST_F(BundleTest, AnEntryThatFailsItsSizeOrChecksumIsAnError) {
     EXPECT_FALSE(bundle->Load<TextAsset>("a"));
     EXPECT_TRUE(bundle->IsDamaged());
     EXPECT_TRUE(TookError("damaged"));
+}
+
+/// A file that gives nothing until it is let go, as a slow disk would.
+class HeldStream final : public Stream {
+public:
+    HeldStream(std::filesystem::path file, const std::atomic<bool>& held)
+        : mFile(std::move(file)), mHeld(held) {}
+
+    bool CanRead() const override { return true; }
+    bool CanWrite() const override { return false; }
+    std::int64_t Length() const override { return mFile.Length(); }
+    void SetLength(std::int64_t) override {}
+    std::int64_t Position() const override { return mFile.Position(); }
+    void Seek(std::int64_t position) override { mFile.Seek(position); }
+    std::size_t Read(std::span<char> buffer) override {
+        while (mHeld) std::this_thread::yield();
+        return mFile.Read(buffer);
+    }
+    void Write(std::span<char>) override {}
+    void Flush() override {}
+
+private:
+    FileStream mFile;
+    const std::atomic<bool>& mHeld;
+};
+
+TEST_F(BundleTest, ACheckedLoadReadsEveryEntryWhileTheFramesGoOn) {
+    std::string garbled = MakeZip({{"a.txt", "once upon a time"}, {"b.txt", "sound"}});
+    garbled[garbled.find("upon")] = 'U';
+    const struct {
+        std::string bytes;
+        bool loads;
+        bool damaged;
+    } cases[] = {{MakeZip({{"a.txt", "once upon a time"}}), true, false},
+                 {garbled, false, true},
+                 {"not an archive", false, false}};
+    for (const auto& expected : cases) {
+        Bundle::HoldFramesForChecks(false);
+        const auto file = Store(expected.bytes);
+        std::atomic<bool> held = true;
+        std::optional<CheckedBundle> checked;
+        const TaskHandle task = Spawn([&]() -> Task<> {
+            checked = co_await Bundle::LoadCheckedFromStream(
+                std::make_unique<HeldStream>(file, held), "sample");
+        });
+        for (int frame = 0; frame < 5; ++frame) mWorld->Step(kFrame);
+        EXPECT_FALSE(checked) << "the frames do not wait for the disk";
+
+        held = false;
+        // Steps that hold the frames for the check.
+        ASSERT_TRUE(RunUntil([&] { return checked.has_value(); })) << expected.bytes;
+        EXPECT_EQ(checked->bundle != nullptr, expected.loads) << expected.bytes;
+        EXPECT_EQ(checked->damaged, expected.damaged) << expected.bytes;
+        EXPECT_EQ(Assets::Find<TextAsset>("a") != nullptr, expected.loads) << expected.bytes;
+    }
+    EXPECT_TRUE(WasLogged("The bundle sample is damaged"));
+}
+
+TEST_F(BundleTest, ACheckThatIsLeftUnfinishedLoadsNothing) {
+    const auto file = Store(MakeZip({{"a.txt", std::string(1 << 20, 'a')}}));
+    std::optional<CheckedBundle> checked;
+    const TaskHandle task =
+        Spawn([&]() -> Task<> { checked = co_await Bundle::LoadCheckedFromFile(file, "sample"); });
+    task.Stop();
+    Step(3);
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(Assets::Find<TextAsset>("a"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/settings.h"
 #include "engine/gfx/image_decoder.h"
+#include "engine/io/bundle.h"
 
 namespace quillmere::test {
 
@@ -28,6 +29,7 @@ void WorldTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         // Like the driver, so that a picture shows one frame after it was first drawn.
         if (auto* decoder = mWorld->Find<engine::ImageDecoder>()) decoder->Settle();
+        engine::Bundle::HoldFramesForChecks();
         mWorld->Step(kFrame);
     }
 }

@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/ports/ports.h"
 #include "engine/base/strings.h"
+#include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "support/engine/sample_files.h"
@@ -110,6 +111,7 @@ bool DeliveryTest::Await(const std::function<bool()>& done) {
     const bool stalled = mFault == Fault::Stall;
     for (int frame = 0; frame < 600 && !done(); ++frame) {
         mWorld->Get<engine::Http>().WaitForTransfers(stalled ? 5ms : 20s);
+        engine::Bundle::HoldFramesForChecks();
         mWorld->Step(stalled ? 1 : kFrame);
     }
     return done();
