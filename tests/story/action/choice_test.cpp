@@ -108,7 +108,7 @@ TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {
         test::AwaitLineEnd(mDriver);
     }
     Play("MA_2", {{"SA_7", "2[,]"}, {"SA_19", "1"}});
-    EXPECT_TRUE(Says("ㆍEpisode 1/2") && Says("Handle With Care"));
+    EXPECT_TRUE(Says("Episode 1/2") && Says("Handle With Care"));
     EXPECT_THAT(mDriver.Log(), testing::Contains(testing::HasSubstr("Change Route => 1")));
 }
 

@@ -138,4 +138,14 @@ void StoryUIManager::Skip() {
     Scene_Story::mSceneStory->Skip();
 }
 
+void StoryUIManager::ShowVipIndicator(bool shown) {
+    const engine::Ref<StoryUIManager> ui = *Scene_Story::mStoryUIManager;
+    if (!ui || !ui->mBuff_Vip) return;
+    if (shown) {
+        ui->mBuff_Vip->OnUI();
+    } else {
+        ui->mBuff_Vip->OffUI();
+    }
+}
+
 }  // namespace quillmere::classic

@@ -63,6 +63,9 @@ public:
     void OpenBackLogPopup();
     void Skip();
 
+    /// Shows or hides the screen's offers, which stand aside while a command covers the stage.
+    static void ShowVipIndicator(bool shown);
+
     engine::Ref<engine::Object> mSkip;
     engine::Ref<engine::Object> mLog;
     engine::Ref<AutoPlay> mAuto;

@@ -17,6 +17,7 @@
 #include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/overlays/story_toast.h"
+#include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
@@ -199,6 +200,8 @@ Task<> CallScreenLine::AnimationDone() {
 
 Task<> CallScreenLine::StartEventCoroutine(ScriptRow row) {
     LoadFace(*row);
+    // The phone fills the stage from bar to bar, so the offers would sit on its corner.
+    classic::StoryUIManager::ShowVipIndicator(false);
     switch (GetObjectType(row->ActionType)) {
         case Code::C004:
             classic::TouchPanel::Instance()->SetState(true);
@@ -358,7 +361,10 @@ float CallScreenLine::AnswerClipLength() const {
 
 Task<> CallScreenLine::EndEventCoroutine(ScriptRow nextRow) {
     if (mCallScreenState == CallScreenState::Choice) co_await CloseAnswers(*nextRow);
-    if (!IsCallCode(GetObjectType(nextRow->ActionType))) co_await HangUp();
+    if (!IsCallCode(GetObjectType(nextRow->ActionType))) {
+        co_await HangUp();
+        classic::StoryUIManager::ShowVipIndicator(true);
+    }
     co_await StoryEvent::EndEventCoroutine(nextRow);
 }
 

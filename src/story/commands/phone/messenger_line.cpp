@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_toast.h"
+#include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/choice/choice_hint.h"
@@ -184,6 +185,8 @@ void MessengerLine::BringMessenger() {
 
 Task<> MessengerLine::StartEventCoroutine(ScriptRow row) {
     const Code code = GetObjectType(row->ActionType);
+    // The phone fills the stage from bar to bar, so the offers would sit on its corner.
+    classic::StoryUIManager::ShowVipIndicator(false);
     if (code == Code::C002) {
         if (row->Int_4 == 1) mMessenger->DeleteAllMessage();
         if (IsUseData(row->String_3)) mNotUseAutoPlay = true;
@@ -221,6 +224,7 @@ Task<> MessengerLine::EndEventCoroutine(ScriptRow nextRow) {
         mMessenger->DeleateMessage(kKeptMessages);
         mAlarmScreen->OffBoxes();
         classic::TouchPanel::Instance()->SetState(true);
+        classic::StoryUIManager::ShowVipIndicator(true);
         mOffGo = true;
     }
     co_await StoryEvent::EndEventCoroutine(nextRow);
