@@ -41,13 +41,25 @@ std::optional<int> ParseMarkupSize(std::u16string_view value) {
     return error == std::errc() && end == last ? std::optional(size) : std::nullopt;
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    if (!Contains(text, '<')) return std::string(text);
+    std::u16string escaped;
+    for (const char16_t unit : ToUtf16(text)) {
+        escaped += unit;
+        if (unit == u'<') escaped += kMarkupEscape;
+    }
+    return ToUtf8(escaped);
+}
+
 std::string StripMarkup(std::string_view text) {
     const std::u16string units = ToUtf16(text);
     std::u16string plain;
     MarkupReader reader;
     for (std::u16string_view rest = units; !rest.empty();) {
         const auto tag = reader.Read(rest);
-        if (!tag) plain += rest.front();
+        if (!tag && !(rest.front() == kMarkupEscape && plain.ends_with(u'<'))) {
+            plain += rest.front();
+        }
         rest.remove_prefix(tag ? tag->length : 1);
     }
     return ToUtf8(plain);

@@ -40,7 +40,14 @@ private:
 /// The value of a size tag; none when it is not a whole number.
 std::optional<int> ParseMarkupSize(std::u16string_view value);
 
-/// What the player reads: the text without its style tags.
+/// Follows every "<" of an escaped text: no tag begins there, and it is drawn as nothing.
+inline constexpr char16_t kMarkupEscape = u'\u2060';
+
+/// The text as it stands inside a text with markup: `Format("<b>{0}</b>", EscapeMarkup(name))`
+/// shows a name that holds tags as it was written.
+std::string EscapeMarkup(std::string_view text);
+
+/// What the player reads: the text without its style tags and escapes.
 std::string StripMarkup(std::string_view text);
 
 }  // namespace quillmere::engine

@@ -56,7 +56,8 @@ private:
 Kind KindOf(char16_t unit) {
     if (unit == u'\n') return Kind::LineFeed;
     if (unit == u' ' || unit == u'\t' || unit == u'\u3000') return Kind::Blank;
-    return unit < u' ' || unit == 0x7F || unit == u'\u200B' ? Kind::Hidden : Kind::Glyph;
+    const bool hidden = unit < u' ' || unit == 0x7F || unit == u'\u200B' || unit == kMarkupEscape;
+    return hidden ? Kind::Hidden : Kind::Glyph;
 }
 
 /// Hangul is left out on purpose: Korean wraps at blanks, as English does.

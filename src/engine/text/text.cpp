@@ -15,6 +15,7 @@ void Text::Describe(Schema<Text>& s) {
     s.Base<Graphic>();
     s.Field("text", &Text::mText);
     s.Field("localize", &Text::mLocalize);
+    s.Field("styled", &Text::mStyled);
     s.Field("font", &Text::mFont);
     s.Field("fontSize", &Text::mFontSize);
     s.Field("fontStyle", &Text::mFontStyle);
@@ -41,10 +42,11 @@ const std::string& Text::GetText() const {
     return mTranslation.text;
 }
 
-void Text::Assign(std::string_view text, bool localize) {
-    if (text == mText && localize == mLocalize) return;
+void Text::Assign(std::string_view text, bool localize, bool styled) {
+    if (text == mText && localize == mLocalize && styled == mStyled) return;
     mText = text;
     mLocalize = localize;
+    mStyled = styled;
     SetAllDirty();
 }
 
@@ -81,7 +83,7 @@ TextSettings Text::GenerationSettings() const {
             .fontStyle = mFontStyle,
             .color = GetColor(),
             .lineSpacing = mLineSpacing,
-            .richText = mRichText,
+            .richText = ReadsMarkup(),
             .alignment = mAlignment,
             .horizontalOverflow = mHorizontalOverflow,
             .verticalOverflow = mVerticalOverflow,

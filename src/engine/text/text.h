@@ -10,7 +10,8 @@
 
 namespace quillmere::engine {
 
-/// A label. The "{keys}" in the text that its template gives it show translated.
+/// A label. The "{keys}" in the text that its template gives it show translated, and a rich one
+/// draws that text's markup as style.
 class Text : public Graphic, public LayoutSource {
 public:
     static void Describe(Schema<Text>& s);
@@ -19,10 +20,15 @@ public:
     const std::string& GetText() const;
     /// The same before translation.
     const std::string& GetSourceText() const { return mText; }
-    /// Shows the text as it stands.
-    void SetText(std::string_view text) { Assign(text, false); }
-    /// Shows it as a template's would be: `SetLocalizedText("{ok}")`.
-    void SetLocalizedText(std::string_view text) { Assign(text, true); }
+    /// Shows the text as it stands: neither its "{keys}" nor its markup are read, so that a name
+    /// or a message from the server shows as it was written.
+    void SetText(std::string_view text) { Assign(text, false, false); }
+    /// A text of the game's own that code builds, with its markup read and no key translated.
+    /// A value from outside goes in escaped:
+    /// `SetStyledText(Format("<color=#F77BFA>{0}</color>", EscapeMarkup(name)))`.
+    void SetStyledText(std::string_view text) { Assign(text, false, true); }
+    /// Shows it as a template's would be, keys and markup read: `SetLocalizedText("{ok}")`.
+    void SetLocalizedText(std::string_view text) { Assign(text, true, true); }
     /// Whether its text follows the language.
     bool HasKeys() const;
 
@@ -38,6 +44,8 @@ public:
     void SetLineSpacing(float spacing) { Change(mLineSpacing, spacing); }
     bool IsRichText() const { return mRichText; }
     void SetRichText(bool rich) { Change(mRichText, rich); }
+    /// Whether its markup is drawn as style: on a rich label, unless the text was set as it stands.
+    virtual bool ReadsMarkup() const { return mRichText && mStyled; }
     HorizontalWrapMode HorizontalOverflow() const { return mHorizontalOverflow; }
     void SetHorizontalOverflow(HorizontalWrapMode mode) { Change(mHorizontalOverflow, mode); }
     VerticalWrapMode VerticalOverflow() const { return mVerticalOverflow; }
@@ -81,12 +89,13 @@ protected:
     }
 
 private:
-    void Assign(std::string_view text, bool localize);
+    void Assign(std::string_view text, bool localize, bool styled);
     const Canvas* RootCanvas() const;
     DrawState AlignedToPixels(DrawState state) const;
 
     std::string mText;
     bool mLocalize = true;
+    bool mStyled = true;
     Font mFont;
     int mFontSize = 28;
     FontStyle mFontStyle = FontStyle::Normal;

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
+#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "records/user/progress_data.h"
 #include "session/cache_data_manager.h"
@@ -69,8 +70,9 @@ void PreCategoryMenu::ChoiceMenu(bool chosen) {
 }
 
 void PreCategoryMenu::ShowName(bool chosen) {
-    Text_Name->SetText(
-        Format(chosen ? "<color=#dd74ff>{0}</color>" : "<color=#7f7f7f>{0}</color>", strName));
+    Text_Name->SetStyledText(
+        Format(chosen ? "<color=#dd74ff>{0}</color>" : "<color=#7f7f7f>{0}</color>",
+               EscapeMarkup(strName)));
 }
 
 QM_COMPONENT(PreChapter);

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
+#include "engine/text/markup.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/base_data.h"
@@ -56,7 +57,8 @@ void PreRecommendItem::Describe(Schema<PreRecommendItem>& s) {
 void PreRecommendItem::Set(std::shared_ptr<records::TitleRecommendData> data) {
     recommendData = std::move(data);
     ui::ShowServerPicture(mainImage, recommendData->image_url, ui::PictureSize::Native);
-    mainText->SetText(recommendData->hashtag);
+    // A story label reads markup, and the tags come from the server.
+    mainText->SetText(engine::EscapeMarkup(recommendData->hashtag));
 }
 
 void PreRecommendItem::DoOnClick() {

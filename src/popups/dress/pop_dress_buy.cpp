@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
+#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
@@ -77,8 +78,8 @@ void PopDressBuy::DressBuySetting(std::string_view dressName, int price) {
         Text_mes->SetText(ui::TextTranslator::Translate("{Text_customize_buy}"));
     } else {
         // The question keeps the popup's own text colour, which reads on its dark panel.
-        const std::string name = Format("<color=#F77BFA>{0}</color>", dressName);
-        Text_mes->SetText(ui::Phrase("{UI_SCENARIO_SUB_PURCHASE_INFO}", name));
+        const std::string name = Format("<color=#F77BFA>{0}</color>", EscapeMarkup(dressName));
+        Text_mes->SetStyledText(ui::Phrase("{UI_SCENARIO_SUB_PURCHASE_INFO}", name));
     }
     Text_price->SetText(std::to_string(price));
 }

@@ -243,7 +243,7 @@ Task<> PopGiftBox::GiftListSetting(std::shared_ptr<records::GiftListData> list) 
         }
         co_await EndOfFrame();
     }
-    Text_GiftNum->SetText(fmt::format("<color=#f77bfa>{0}</color>", rows.size()));
+    Text_GiftNum->SetStyledText(fmt::format("<color=#f77bfa>{0}</color>", rows.size()));
     Text_Null->SetActive(rows.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
+#include "engine/text/markup.h"
 #include "session/cache_data_manager.h"
 #include "story/action/characters/data_character.h"
 #include "story/tables/cell_text.h"
@@ -21,7 +22,8 @@ using NamePart = engine::Property<std::string> UserTitleCharacterData::*;
 
 constexpr std::array<std::string_view, 5> kSeparators{"[/]", "[,]", "[,,]", "[%]", "[!]"};
 
-/// In one pass, so that a name which holds a token is shown as it stands.
+/// In one pass, so that a name which holds a token is shown as it stands; escaped, so that one
+/// which holds markup is too.
 std::string ReplaceNames(std::string_view text) {
     static const engine::Regex kTokens(engine::Format("({0}|{1})[0-9]*", Sur, Name));
     return kTokens.Replace(text, [](const engine::RegexMatch& token) {
@@ -32,7 +34,7 @@ std::string ReplaceNames(std::string_view text) {
         const auto character = user->GetUserTitleCharacterData(owner->second);
         const NamePart part = token.Value().starts_with(Sur) ? &UserTitleCharacterData::lastName
                                                              : &UserTitleCharacterData::firstName;
-        return character ? ((*character).*part).Get() : std::string();
+        return character ? engine::EscapeMarkup(((*character).*part).Get()) : std::string();
     });
 }
 

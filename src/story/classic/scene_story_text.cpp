@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
+#include "engine/text/markup.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/tables/cell_text.h"
@@ -22,7 +23,8 @@ constexpr NameToken kNameTokens[] = {{StoryData::Sur, &CharacterServerTable::Las
                                      {StoryData::Name, &CharacterServerTable::FirstName},
                                      {StoryData::Nick, &CharacterServerTable::NickName}};
 
-/// In one pass, so that a name which holds a token is shown as it stands.
+/// In one pass, so that a name which holds a token is shown as it stands; escaped, so that one
+/// which holds markup is too.
 std::string ReplaceNames(const std::string& text) {
     const auto& characters = tables::CharacterTableManager::Instance();
     static const engine::Regex kTokens(engine::Format("({0}|{1}|{2})[0-9]*", kNameTokens[0].token,
@@ -34,7 +36,9 @@ std::string ReplaceNames(const std::string& text) {
         const auto row = characters.GetCharacterServerTable(character->second);
         const auto kind = std::ranges::find_if(
             kNameTokens, [&](const NameToken& each) { return token.starts_with(each.token); });
-        return row && kind != std::end(kNameTokens) ? ((*row).*kind->name).Get() : "";
+        return row && kind != std::end(kNameTokens)
+                   ? engine::EscapeMarkup(((*row).*kind->name).Get())
+                   : "";
     });
 }
 

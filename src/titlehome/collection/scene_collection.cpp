@@ -383,8 +383,11 @@ void SceneCollection::CollectionBuyCheck(std::int64_t tid) {
     for (const auto& item : Store().collectionData) {
         if (item && Store().CollectionCheck(item->tid)) ++owned;
     }
-    Write(Text_Persent, fmt::format("<color=#a3a2a3><color=#f77bfa>{}</color> / 100%</color>",
-                                    CollectionPercent(owned, places)));
+    if (Text_Persent) {
+        Text_Persent->SetStyledText(
+            fmt::format("<color=#a3a2a3><color=#f77bfa>{}</color> / 100%</color>",
+                        CollectionPercent(owned, places)));
+    }
     for (int i = 0; i < places; ++i) {
         if (const auto board = mContent_Detail->Child(i)->GetComponent<PreCollectionItem>()) {
             board->BuyCheck();

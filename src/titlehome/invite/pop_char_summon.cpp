@@ -63,8 +63,8 @@ void PreCharSummon::SummonSetting(const CharacterInvateData& rule, int highestCh
     if (Text_name) Text_name->SetText(rule.summon_name);
     const SummonProgress progress = ProgressOf(rule, highestChapter, factorTotal);
     if (Text_persent) {
-        Text_persent->SetText(Format("<color=#e578e5>{0}</color><color=#c7bec7>/{1}%</color>",
-                                     progress.shown, progress.target));
+        Text_persent->SetStyledText(Format("<color=#e578e5>{0}</color><color=#c7bec7>/{1}%</color>",
+                                           progress.shown, progress.target));
     }
     if (Image_Char) {
         // A thumbnail that the bundle lacks leaves the template's silhouette.

@@ -178,7 +178,8 @@ void ScenarioSubItem::Redraw() {
 
     Write(mTextRawPrice, Price(story.rawPrice()));
     Write(mTextFinalPrice, Price(story.finalPrice()));
-    Write(mTextDiscountRate, std::to_string(story.sale) + "<size=16>%</size>");
+    if (mTextDiscountRate)
+        mTextDiscountRate->SetStyledText(std::to_string(story.sale) + "<size=16>%</size>");
 
     // An entry taken again from the pool must not keep the previous story's state. Other
     // categories than 2 and 3 open by themselves when they cost nothing.

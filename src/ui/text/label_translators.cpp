@@ -16,7 +16,7 @@ void LocalizationReplacer::Describe(engine::Schema<LocalizationReplacer>& s) {
 void LocalizationReplacer::OnStart() {
     const std::string translated = TextTranslator::Translate("{" + id + "}");
     if (const auto label = GetComponent<engine::Text>()) {
-        label->SetText(translated.empty() ? id : translated);
+        label->SetStyledText(translated.empty() ? id : translated);
     }
 }
 
@@ -26,7 +26,7 @@ void SetString::Describe(engine::Schema<SetString>& s) {
 }
 
 void SetString::UpdateString() {
-    GetComponent<engine::Text>()->SetText(TextTranslator::Translate(replaceText));
+    GetComponent<engine::Text>()->SetStyledText(TextTranslator::Translate(replaceText));
 }
 
 }  // namespace quillmere::ui

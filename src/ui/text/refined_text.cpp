@@ -31,7 +31,11 @@ RefinedText RefinedText::From(std::string_view text, bool readTags) {
         const std::u16string_view token = rest.substr(0, tag ? tag->length : 1);
         rest.remove_prefix(token.size());
 
-        if (!tag) {
+        if (!tag && token.front() == engine::kMarkupEscape && displayed.ends_with(u'<')) {
+            // Drawn as nothing, and not typed.
+            result.richText += token;
+            result.bodyIndices.resize(result.richText.size(), -1);
+        } else if (!tag) {
             if (token == u"\r") continue;
             result.richText += token;
             result.bodyIndices.push_back(static_cast<int>(displayed.size()));

@@ -62,6 +62,10 @@ public:
     engine::Vec2 MaxSize() const { return maxSize; }
     void SetMaxSize(engine::Vec2 size);
 
+    /// A story's text is the story's own, however it was set: its markup is read on a rich label.
+    /// The names put into it from the server come escaped.
+    bool ReadsMarkup() const override { return IsRichText(); }
+
     float scaleFactor() const { return PixelsPerUnit(); }
     float PreferredWidth() override;
     float PreferredHeight() override;

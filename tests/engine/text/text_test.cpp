@@ -1,10 +1,12 @@
 #include "engine/text/text.h"
 
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/input.h"
 #include "engine/gfx/screen.h"
 #include "engine/text/input_field.h"
 #include "engine/text/localizer.h"
+#include "engine/text/markup.h"
 #include "support/engine/pixels.h"
 #include "support/engine/world_test.h"
 
@@ -25,6 +27,54 @@ TEST_F(TextTest, TranslatesItsTemplateTextButNotWhatCodeSets) {
 
     label->SetText("{ok}");
     EXPECT_EQ(Clone(label)->GetText(), "{ok}");
+}
+
+/// The characters that the label draws, in order.
+std::string Drawn(Text& label) {
+    const std::u16string text = ToUtf16(label.GetText());
+    std::u16string drawn;
+    for (const int i : label.Generate().GetGlyphs().characters) drawn += text.at(i);
+    return ToUtf8(drawn);
+}
+
+TEST_F(TextTest, ReadsTheMarkupOfItsOwnTextsButShowsWhatCodeSetsAsItStands) {
+    enum class Way { Template, Plain, Styled, Localized };
+    struct Case {
+        Way way;
+        std::string text;
+        std::string drawn;
+        bool rich = true;
+    };
+    const Case cases[] = {
+        {Way::Template, "<b>Hi</b>", "Hi"},
+        {Way::Localized, "<i>Hi</i>", "Hi"},
+        {Way::Styled, "<color=#FF0000>Hi</color>", "Hi"},
+        {Way::Styled, "<b>Hi</b>", "<b>Hi</b>", false},
+        // A name or a message from the server.
+        {Way::Plain, "<b>Ann</b>", "<b>Ann</b>"},
+        {Way::Plain, "<color=#FF0000>Ann</color><size=90>!",
+         "<color=#FF0000>Ann</color><size=90>!"},
+        // A name inside a text of the game's own.
+        {Way::Styled, Format("<b>{0}</b>", EscapeMarkup("<i>Ann</i>")), "<i>Ann</i>"},
+        {Way::Styled, Format("<size=40>{0}</size>", EscapeMarkup("</size><<b>")), "</size><<b>"},
+    };
+    for (const Case& test : cases) {
+        const auto label = Build(Format(R"(<Object><Text text="{0}" richText="{1}"/></Object>)",
+                                        test.way == Way::Template
+                                            ? Replace(Replace(test.text, "<", "&lt;"), ">", "&gt;")
+                                            : "",
+                                        test.rich ? "true" : "false"))
+                               ->GetComponent<Text>();
+        if (test.way == Way::Plain) label->SetText(test.text);
+        if (test.way == Way::Styled) label->SetStyledText(test.text);
+        if (test.way == Way::Localized) label->SetLocalizedText(test.text);
+        EXPECT_EQ(Drawn(*label), test.drawn) << test.text;
+        EXPECT_EQ(Drawn(*Clone(label)), test.drawn) << "a copy of " << test.text;
+    }
+    // What the player reads of an escaped name, as the back-log and the tests see it.
+    for (const char* name : {"<i>Ann</i>", "</size><<b>", "a < b"}) {
+        EXPECT_EQ(StripMarkup(EscapeMarkup(name)), name);
+    }
 }
 
 TEST_F(TextTest, SizesItsFitterAndThenStaysIdle) {

@@ -1,6 +1,7 @@
 #include "story/action/data_game.h"
 
 #include "core/prefs/security_player_prefs.h"
+#include "engine/text/markup.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/game_utility.h"
@@ -116,6 +117,10 @@ TEST_F(DataGameTest, ScriptTextsGetNamesEntitiesAndParticles) {
     hero->lastName.Set("@NAME1");
     hero->firstName.Set("&amp;{0}%s");
     EXPECT_EQ(GameUtility::ReplaceString("@SUR1 @NAME1"), "@NAME1 &amp;{0}%s");
+    // Nor its markup, in a line that has markup of its own.
+    hero->firstName.Set("<b>여름</b>");
+    EXPECT_EQ(engine::StripMarkup(GameUtility::ReplaceString("&lt;i&gt;@NAME1&lt;/i&gt;")),
+              "<b>여름</b>");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/io/folders.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
+#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "net/network_story.h"
 #include "records/content/resource_data.h"
@@ -618,6 +619,10 @@ TEST_F(StoryPlayerTest, TextsGetNamesEscapesAndParticles) {
         {"&lt;b&gt; &amp;lt; &quot;&apos;\\n", "<b> &lt; \"'\n"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(Scene_Story::ReplaceString(text), shown);
+    // A name is the player's own text: its markup shows as it was typed, inside a line's own.
+    characters.GetCharacterServerTable(1)->FirstName.Set("<color=#FF0000>하린</color>");
+    EXPECT_EQ(StripMarkup(Scene_Story::ReplaceString("&lt;i&gt;@NAME&lt;/i&gt;")),
+              "<color=#FF0000>하린</color>");
 }
 
 }  // namespace

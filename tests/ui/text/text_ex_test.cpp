@@ -4,6 +4,7 @@
 
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
+#include "engine/text/markup.h"
 #include "support/engine/world_test.h"
 #include "ui/text/text_translator.h"
 
@@ -52,11 +53,12 @@ protected:
 
 TEST_F(TextExTest, CountsOnlyWhatIsDisplayed) {
     Make();
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"Hello<wait=0.3> world</wait><sound><speed=2>", "Hello world"},
         {"<b>a</b></b>\r\n<i>b", "a</b>\nb"},
         {"<size=abc>x<size=>y<color=junk>z", "<size=abc>xyz"},
         {"1 < 2 <u> <b", "1 < 2 <u> <b"},
+        {"<i>" + engine::EscapeMarkup("<b>Ann</b>") + "</i>", "<b>Ann</b>"},
     };
     for (const auto& [text, refined] : cases) {
         mLabel->SetText(text);

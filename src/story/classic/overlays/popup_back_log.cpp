@@ -67,7 +67,7 @@ bool PopupBackLog::AddEntry(LogType logType, const LogInfo& logInfo) {
     const bool isHero = logType == LogType::TYPE_A;
     const std::string script = OnOneLine(logInfo.script, isHero);
     if (logType == LogType::TYPE_C) {
-        mTypeC->Clone(mContent)->GetComponent<BackLogType_C>()->mScript->SetText(script);
+        mTypeC->Clone(mContent)->GetComponent<BackLogType_C>()->mScript->SetStyledText(script);
     } else {
         const bool showName = !IsBlank(logInfo.name) && logInfo.name != mPrevName;
         const auto entry = (isHero ? mTypeA : mTypeB)->Clone(mContent);
@@ -107,7 +107,8 @@ void BackLogSpeech::Describe(Schema<BackLogSpeech>& s) {
 void BackLogSpeech::Set(const std::string& name, const std::string& script, bool isChoice) {
     mName->SetActive(!name.empty());
     mName->SetText(name);
-    mScript->SetText(script);
+    // A line is the story's own, with its markup; the names in it come escaped.
+    mScript->SetStyledText(script);
     if (!name.empty()) return;
 
     Padding padding = mVerticalLayoutGroup->GetPadding();

@@ -142,7 +142,8 @@ void PopupGetHint::Describe(Schema<PopupGetHint>& s) {
 void PopupGetHint::ShowCount() {
     const records::UserData& user = *session::CacheDataManager::Instance().userData();
     const int used = user.videoHintLimitCount - user.videoHintideoRemainView;
-    mCountText->SetText(Format("<color=#e476FF>{0}</color>/{1}", used, user.videoHintLimitCount));
+    mCountText->SetStyledText(
+        Format("<color=#e476FF>{0}</color>/{1}", used, user.videoHintLimitCount));
 }
 
 void PopupAutoPlay::Describe(Schema<PopupAutoPlay>& s) {
