@@ -18,6 +18,9 @@ void ReturnLargeBlocksAtOnce() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
     // Fixing the one threshold also fixes the other, which starts so low that frames would trim.
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // Every thread would otherwise come to have a heap of its own, the rasteriser's, the
+    // decoder's and the local server's among them, and each keeps what it has freed.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 void ReturnFreeMemory() {

@@ -6,7 +6,8 @@
 namespace quillmere::engine {
 
 /// Has freed blocks of a picture's size go back to the system. Left to itself, the allocator
-/// comes to keep them among the small ones, where they leave holes of tens of megabytes.
+/// comes to keep them among the small ones, where they leave holes of tens of megabytes. The
+/// threads share two heaps rather than have one each. Called before any thread is started.
 void ReturnLargeBlocksAtOnce();
 /// Gives back the free stretches between small blocks too.
 void ReturnFreeMemory();

@@ -133,26 +133,44 @@ void ZipArchive::ReadIndex() {
 }
 
 std::string ZipArchive::Read(std::string_view path) const {
-    const auto found = mEntries.find(path);
-    if (found == mEntries.end()) throw IoError(fmt::format("There is no entry \"{}\"", path));
-    const Entry& entry = found->second;
-
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index(mZip.get(), entry.index, 0), &zip_fclose);
+    const Entry& entry = Find(path);
     std::string bytes(entry.size, '\0');
-    // Reading on past the end runs the checksum, and catches an entry that lied about its size.
-    char extra = 0;
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        zip_fread(file.get(), &extra, 1) != 0) {
-        throw IoError(fmt::format("The entry \"{}\" is damaged", path));
-    }
+    ReadWhole(path, entry, bytes, bytes.size());
     return bytes;
 }
 
 void ZipArchive::Verify(const std::stop_token& stop) const {
+    // Through one small buffer, so that a large entry costs no room of its size.
+    constexpr std::size_t kChunk = 64 << 10;
+    std::string buffer(kChunk, '\0');
     for (const std::string& path : mPaths) {
         if (stop.stop_requested()) return;
-        static_cast<void>(Read(path));
+        ReadWhole(path, mEntries.find(path)->second, buffer, kChunk);
+    }
+}
+
+const ZipArchive::Entry& ZipArchive::Find(std::string_view path) const {
+    const auto found = mEntries.find(path);
+    if (found == mEntries.end()) throw IoError(fmt::format("There is no entry \"{}\"", path));
+    return found->second;
+}
+
+void ZipArchive::ReadWhole(std::string_view path, const Entry& entry, std::string& buffer,
+                           std::size_t chunk) const {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(mZip.get(), entry.index, 0), &zip_fclose);
+    bool sound = file != nullptr;
+    // `buffer` takes the entry whole, or a chunk of it at a time.
+    for (std::uint64_t left = entry.size; sound && left > 0;) {
+        const std::size_t count = std::min<std::uint64_t>(left, chunk);
+        const std::uint64_t at = buffer.size() >= entry.size ? entry.size - left : 0;
+        sound = zip_fread(file.get(), buffer.data() + at, count) == static_cast<zip_int64_t>(count);
+        left -= count;
+    }
+    // Reading on past the end runs the checksum, and catches an entry that lied about its size.
+    char extra = 0;
+    if (!sound || zip_fread(file.get(), &extra, 1) != 0) {
+        throw IoError(fmt::format("The entry \"{}\" is damaged", path));
     }
 }
 

@@ -42,6 +42,11 @@ private:
 
     ZipArchive();
     void ReadIndex();
+    const Entry& Find(std::string_view path) const;
+    /// Reads the entry into `buffer`, `chunk` bytes a call: where it ends, if `buffer` holds it
+    /// all, else over its start each time. Throws IoError when the bytes fail.
+    void ReadWhole(std::string_view path, const Entry& entry, std::string& buffer,
+                   std::size_t chunk) const;
 
     std::unique_ptr<zip, void (*)(zip*)> mZip;
     std::vector<std::string> mPaths;

@@ -104,12 +104,18 @@ private:
 TEST_F(BundleTest, ACheckedLoadReadsEveryEntryWhileTheFramesGoOn) {
     std::string garbled = MakeZip({{"a.txt", "once upon a time"}, {"b.txt", "sound"}});
     garbled[garbled.find("upon")] = 'U';
+    // Damage far beyond the start of an entry that is read a piece at a time.
+    const std::string large = std::string(300'000, 'x') + "the end";
+    std::string garbledAtEnd = MakeZip({{"a.txt", large}});
+    garbledAtEnd[garbledAtEnd.find("the end")] = 'T';
     const struct {
         std::string bytes;
         bool loads;
         bool damaged;
     } cases[] = {{MakeZip({{"a.txt", "once upon a time"}}), true, false},
+                 {MakeZip({{"a.txt", large}, {"b.txt", ""}}), true, false},
                  {garbled, false, true},
+                 {garbledAtEnd, false, true},
                  {"not an archive", false, false}};
     for (const auto& expected : cases) {
         Bundle::HoldFramesForChecks(false);
@@ -125,10 +131,11 @@ TEST_F(BundleTest, ACheckedLoadReadsEveryEntryWhileTheFramesGoOn) {
 
         held = false;
         // Steps that hold the frames for the check.
-        ASSERT_TRUE(RunUntil([&] { return checked.has_value(); })) << expected.bytes;
-        EXPECT_EQ(checked->bundle != nullptr, expected.loads) << expected.bytes;
-        EXPECT_EQ(checked->damaged, expected.damaged) << expected.bytes;
-        EXPECT_EQ(Assets::Find<TextAsset>("a") != nullptr, expected.loads) << expected.bytes;
+        const std::string which = expected.bytes.substr(0, 40);
+        ASSERT_TRUE(RunUntil([&] { return checked.has_value(); })) << which;
+        EXPECT_EQ(checked->bundle != nullptr, expected.loads) << which;
+        EXPECT_EQ(checked->damaged, expected.damaged) << which;
+        EXPECT_EQ(Assets::Find<TextAsset>("a") != nullptr, expected.loads) << which;
     }
     EXPECT_TRUE(WasLogged("The bundle sample is damaged"));
 }
