@@ -31,7 +31,6 @@ using namespace engine;
 using records::DressItemData;
 using records::DressRoomData;
 using records::DressSetData;
-using records::EffectGroupData;
 using session::CacheDataManager;
 
 namespace {

@@ -10,7 +10,6 @@
 namespace quillmere::titlehome {
 
 using namespace engine;
-using classic::CharacterBase;
 using session::Store;
 
 namespace {

@@ -95,8 +95,7 @@ void Dialog::Init(const ActionInfo& info) {
     Action::Init(info);
 
     const GameAdmin& admin = GameAdmin::Instance();
-    mNarration = admin.GetAction<Narration_Box>(kNarration);
-    mSpeechBubble = admin.GetAction<SpeechBubble>(kBubble);
+    mOverlays.Find();
     mExplanatoryNotes = admin.GetAction<ExplanatoryNotes>(kNote);
     mChoiceController = engine::FindComponent<Choice_Controller>();
 
@@ -118,14 +117,7 @@ void Dialog::Deactivate() {
 Task<> Dialog::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     co_await CloseNote();
-    if (!currentScript.FindParamType(kNarration)) co_await CloseNarration(currentScript);
-    if (mSpeechBubble && mSpeechBubble->mInUse()) {
-        if (const auto bubble = currentScript.FindParamType(kBubble)) {
-            co_await mSpeechBubble->CheckEnd(currentScript, bubble->param);
-        } else {
-            co_await mSpeechBubble->EndAction(currentScript);
-        }
-    }
+    co_await mOverlays.End(currentScript);
 
     co_await UpdateCast(currentScript);
     co_await MoveCamera(currentScript);
@@ -142,8 +134,7 @@ Task<> Dialog::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
     co_await CloseNote();
     RemoveDialogBox();
-    co_await CloseNarration(nextScript);
-    if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(nextScript);
+    co_await mOverlays.Close(nextScript);
     co_await ExitCharacter(mCharacterPos.Keys());
     co_await Camera_Game::Instance().CameraReset(kCameraResetSeconds, 0);
 }
@@ -154,8 +145,7 @@ Task<> Dialog::UpdateCast(Script line) {
 
     if (const auto entries = EntriesOf(line, kEnter); !entries.empty()) {
         RemoveDialogBox();
-        co_await CloseNarration(line);
-        if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(line);
+        co_await mOverlays.Close(line);
         co_await Camera_Game::Instance().CameraReset(kCameraResetSeconds, 0);
         co_await SetCharacter(entries);
     }
@@ -193,21 +183,14 @@ Task<> Dialog::ShowText(Script line) {
         } else {
             co_await SetDialogBox(box->param);
         }
-    } else if (!ValueOf(line, kNarration).empty()) {
+    } else if (mOverlays.Shows(line)) {
         RemoveDialogBox();
-        co_await mNarration->StartAction(line);
-    } else if (!ValueOf(line, kBubble).empty()) {
-        RemoveDialogBox();
-        co_await mSpeechBubble->StartAction(line);
+        co_await mOverlays.Start(line);
     }
 }
 
 Task<> Dialog::CloseNote() {
     if (mExplanatoryNotes->IsUse()) co_await mExplanatoryNotes->CloseNotes();
-}
-
-Task<> Dialog::CloseNarration(Script line) {
-    if (mNarration->IsOn()) co_await mNarration->EndAction(line);
 }
 
 // ---- The text boxes

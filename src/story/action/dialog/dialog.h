@@ -6,6 +6,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "story/action/action.h"
+#include "story/action/texts/line_overlays.h"
 
 namespace quillmere::engine {
 class Canvas;
@@ -16,8 +17,6 @@ namespace quillmere::action {
 class Character_Game;
 class Choice_Controller;
 class ExplanatoryNotes;
-class Narration_Box;
-class SpeechBubble;
 class TextBox_DialogCharacter;
 class TextBox_DialogNormal;
 struct Data_CharacterInfo;
@@ -56,7 +55,6 @@ private:
     engine::Task<> MoveCamera(Script line);
     engine::Task<> ShowText(Script line);
     engine::Task<> CloseNote();
-    engine::Task<> CloseNarration(Script line);
     /// Those of `present` that a line leaves behind, if it is the first of its node.
     std::vector<int> LeftBehind(const Script& line, std::vector<int> present) const;
     void SkipCast(const Script& line);
@@ -79,8 +77,7 @@ private:
     std::map<int, engine::Ref<Character_Game>> mCharacters;
     /// The slot of each character on stage.
     engine::OrderedMap<int, Position> mCharacterPos;
-    engine::Ref<Narration_Box> mNarration;
-    engine::Ref<SpeechBubble> mSpeechBubble;
+    LineOverlays mOverlays;
     engine::Ref<ExplanatoryNotes> mExplanatoryNotes;
     float mFadeTime = 0.025f;
 };

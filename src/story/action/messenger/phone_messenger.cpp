@@ -31,9 +31,7 @@ void Phone_Messenger::Describe(engine::Schema<Phone_Messenger>& s) {
 
 void Phone_Messenger::Init(const ActionInfo& info) {
     Action::Init(info);
-    const GameAdmin& admin = GameAdmin::Instance();
-    mNarration = admin.GetAction<Narration_Box>("SA_8");
-    mSpeechBubble = admin.GetAction<SpeechBubble>("SA_9");
+    mOverlays.Find();
     mAlarmScreen->Initialize();
 }
 
@@ -53,16 +51,7 @@ void Phone_Messenger::ReadHeader(const Script& line) {
 
 Task<> Phone_Messenger::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
-    if (!currentScript.FindParamType("SA_8") && mNarration && mNarration->IsOn()) {
-        co_await mNarration->EndAction(currentScript);
-    }
-    if (mSpeechBubble && mSpeechBubble->mInUse()) {
-        if (const auto bubble = currentScript.FindParamType("SA_9")) {
-            co_await mSpeechBubble->CheckEnd(currentScript, bubble->param);
-        } else {
-            co_await mSpeechBubble->EndAction(currentScript);
-        }
-    }
+    co_await mOverlays.End(currentScript);
     ReadHeader(currentScript);
 
     if (const auto notices = currentScript.FindParamType("SA_27")) {
@@ -109,25 +98,18 @@ Task<> Phone_Messenger::ShowMessage(Script line) {
 }
 
 Task<> Phone_Messenger::ShowOverlay(Script line) {
-    const bool narration = !GameUtility::ValueOf(line, "SA_8").empty() && mNarration;
-    const bool bubble = !narration && !GameUtility::ValueOf(line, "SA_9").empty() && mSpeechBubble;
-    if (!narration && !bubble) co_return;
+    if (!mOverlays.Shows(line)) co_return;
     if (!mMessenger->IsShown()) {
         mAnim->SetTrigger("B");
         mOnLockScreen = false;
         co_await AwaitPhone();
     }
-    if (narration) {
-        co_await mNarration->StartAction(line);
-    } else {
-        co_await mSpeechBubble->StartAction(line);
-    }
+    co_await mOverlays.Start(line);
 }
 
 Task<> Phone_Messenger::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
-    if (mNarration && mNarration->IsOn()) co_await mNarration->EndAction(nextScript);
-    if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(nextScript);
+    co_await mOverlays.Close(nextScript);
     for (const char* trigger : {"A", "B", "AB"}) mAnim->ResetTrigger(trigger);
     mAnim->SetTrigger("END");
     mOnLockScreen = false;

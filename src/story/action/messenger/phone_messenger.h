@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "story/action/action.h"
+#include "story/action/texts/line_overlays.h"
 
 namespace quillmere::engine {
 class Animation;
@@ -23,10 +24,8 @@ namespace quillmere::action {
 
 class Choice_Controller;
 class Choice_PhoneUnlockType;
-class Narration_Box;
 class Phone_AlarmScreen;
 class Phone_MessengerScreen;
-class SpeechBubble;
 
 /// The fields of "SA_28", one bubble of a thread.
 namespace message_field {
@@ -224,8 +223,7 @@ private:
     engine::Ref<Phone_AlarmScreen> mAlarmScreen;
     engine::Ref<Phone_MessengerScreen> mMessenger;
     engine::Ref<engine::Animator> mAnim;
-    engine::Ref<Narration_Box> mNarration;
-    engine::Ref<SpeechBubble> mSpeechBubble;
+    LineOverlays mOverlays;
     /// The lock screen is up, rather than the thread.
     bool mOnLockScreen = false;
 };

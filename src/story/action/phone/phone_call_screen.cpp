@@ -105,9 +105,7 @@ void Phone_CallScreen::Describe(engine::Schema<Phone_CallScreen>& s) {
 
 void Phone_CallScreen::Init(const ActionInfo& info) {
     Action::Init(info);
-    const GameAdmin& admin = GameAdmin::Instance();
-    mNarration = admin.GetAction<Narration_Box>("SA_8");
-    mSpeechBubble = admin.GetAction<SpeechBubble>("SA_9");
+    mOverlays.Find();
     if (!mChoiceController) mChoiceController = engine::FindComponent<Choice_Controller>();
     for (const auto& box : mBox) box->ResetDialog();
     mFaceImg->SetSprite(nullptr);
@@ -152,15 +150,7 @@ void Phone_CallScreen::Offer(engine::Button& button, const std::string& node) {
 Task<> Phone_CallScreen::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     GameAdmin& admin = GameAdmin::Instance();
-    if (!currentScript.FindParamType("SA_8") && mNarration && mNarration->IsOn())
-        co_await mNarration->EndAction(currentScript);
-    if (mSpeechBubble && mSpeechBubble->mInUse()) {
-        if (const auto bubble = currentScript.FindParamType("SA_9")) {
-            co_await mSpeechBubble->CheckEnd(currentScript, bubble->param);
-        } else {
-            co_await mSpeechBubble->EndAction(currentScript);
-        }
-    }
+    co_await mOverlays.End(currentScript);
 
     if (const auto outgoing = currentScript.FindParamType("SA_30")) {
         SetFaceImg(Split(outgoing->param, SplitType::Comma).at(0));
@@ -196,10 +186,8 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         co_await AwaitScreen();
     }
 
-    if (!GameUtility::ValueOf(currentScript, "SA_8").empty() && mNarration) {
-        co_await mNarration->StartAction(currentScript);
-    } else if (!GameUtility::ValueOf(currentScript, "SA_9").empty() && mSpeechBubble) {
-        co_await mSpeechBubble->StartAction(currentScript);
+    if (mOverlays.Shows(currentScript)) {
+        co_await mOverlays.Start(currentScript);
     } else if (currentScript.FindParamType("SA_5")) {
         co_await mChoiceController->StartAction(currentScript);
     }
@@ -285,8 +273,7 @@ Task<> Phone_CallScreen::pollElaspedTime() {
 
 Task<> Phone_CallScreen::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
-    if (mNarration && mNarration->IsOn()) co_await mNarration->EndAction(nextScript);
-    if (mSpeechBubble && mSpeechBubble->mInUse()) co_await mSpeechBubble->EndAction(nextScript);
+    co_await mOverlays.Close(nextScript);
     mAnim->SetTrigger("END");
     co_await AwaitScreen();
 

@@ -6,6 +6,7 @@
 #include "engine/base/date_time.h"
 #include "story/action/action.h"
 #include "story/action/dialog/text_box_base.h"
+#include "story/action/texts/line_overlays.h"
 
 namespace quillmere::engine {
 class Button;
@@ -17,8 +18,6 @@ class Text;
 namespace quillmere::action {
 
 class Choice_Controller;
-class Narration_Box;
-class SpeechBubble;
 
 /// A box of the call screen, in which one party's lines are typed.
 class TextBox_Phone final : public DialogBalloon {
@@ -58,7 +57,6 @@ private:
     engine::Task<> Talk(Script line);
     engine::Task<> AwaitScreen();
     void Offer(engine::Button& button, const std::string& node);
-    void EndOverlays();
 
     engine::Ref<engine::CanvasGroup> mCallCanvas;
     engine::Ref<engine::Image> mFaceImg;
@@ -77,8 +75,7 @@ private:
     engine::DateTime mStartTime;
     std::int64_t mElapsedSeconds = 0;
     std::string mBackLogName;
-    engine::Ref<Narration_Box> mNarration;
-    engine::Ref<SpeechBubble> mSpeechBubble;
+    LineOverlays mOverlays;
 };
 
 }  // namespace quillmere::action

@@ -43,36 +43,6 @@ std::string FieldOr(const std::vector<std::string>& fields, std::size_t index) {
     return index < fields.size() ? fields[index] : std::string();
 }
 
-/// Takes the narration and the bubble off unless the line keeps them.
-Task<> EndOverlays(const Script& line, const engine::Ref<Narration_Box>& narration,
-                   const engine::Ref<SpeechBubble>& bubble) {
-    if (!line.FindParamType("SA_8") && narration && narration->IsOn())
-        co_await narration->EndAction(line);
-    if (bubble && bubble->mInUse()) {
-        if (const auto said = line.FindParamType("SA_9")) {
-            co_await bubble->CheckEnd(line, said->param);
-        } else {
-            co_await bubble->EndAction(line);
-        }
-    }
-}
-
-/// The line's own narration, or else its bubble.
-Task<> StartOverlays(const Script& line, const engine::Ref<Narration_Box>& narration,
-                     const engine::Ref<SpeechBubble>& bubble) {
-    if (!GameUtility::ValueOf(line, "SA_8").empty() && narration) {
-        co_await narration->StartAction(line);
-    } else if (!GameUtility::ValueOf(line, "SA_9").empty() && bubble) {
-        co_await bubble->StartAction(line);
-    }
-}
-
-Task<> CloseOverlays(const Script& next, const engine::Ref<Narration_Box>& narration,
-                     const engine::Ref<SpeechBubble>& bubble) {
-    if (narration && narration->IsOn()) co_await narration->EndAction(next);
-    if (bubble && bubble->mInUse()) co_await bubble->EndAction(next);
-}
-
 Task<> MoveCamera(const Script& line) {
     if (const auto work = SpaceCameraWork::Parse(GameUtility::ValueOf(line, "SA_21"))) {
         co_await Camera_Game::Instance().SpaceCameraWorking(*work);
@@ -113,19 +83,17 @@ void Take_Illust::Describe(engine::Schema<Take_Illust>& s) {
 
 void Take_Illust::Init(const ActionInfo& info) {
     Action::Init(info);
-    const GameAdmin& admin = GameAdmin::Instance();
-    if (!mNarration) mNarration = admin.GetAction<Narration_Box>("SA_8");
-    if (!mSpeechBubble) mSpeechBubble = admin.GetAction<SpeechBubble>("SA_9");
+    mOverlays.Find();
 }
 
 Task<> Take_Illust::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
-    co_await EndOverlays(currentScript, mNarration, mSpeechBubble);
+    co_await mOverlays.End(currentScript);
     // A line that shows an illustration shows no narration or bubble of its own.
     if (const auto illust = currentScript.FindParamType("SA_15")) {
         co_await SetIllust(illust->param);
     } else {
-        co_await StartOverlays(currentScript, mNarration, mSpeechBubble);
+        co_await mOverlays.Start(currentScript);
     }
     co_await MoveCamera(currentScript);
 }
@@ -186,7 +154,7 @@ void Take_Illust::UI_On() {
 
 Task<> Take_Illust::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
-    co_await CloseOverlays(nextScript, mNarration, mSpeechBubble);
+    co_await mOverlays.Close(nextScript);
     if (const auto shown = mCurrentIllust) {
         // The object is kept for later lines, so the end that it reported last time is forgotten.
         shown->mIsEnd = false;
@@ -233,14 +201,12 @@ void Take_Minicut::Describe(engine::Schema<Take_Minicut>& s) {
 
 void Take_Minicut::Init(const ActionInfo& info) {
     Action::Init(info);
-    const GameAdmin& admin = GameAdmin::Instance();
-    if (!mNarration) mNarration = admin.GetAction<Narration_Box>("SA_8");
-    if (!mSpeechBubble) mSpeechBubble = admin.GetAction<SpeechBubble>("SA_9");
+    mOverlays.Find();
 }
 
 Task<> Take_Minicut::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
-    co_await EndOverlays(currentScript, mNarration, mSpeechBubble);
+    co_await mOverlays.End(currentScript);
     const std::string labels = GameUtility::ValueOf(currentScript, "SA_44");
     if (engine::TryParseInt(GameUtility::ValueOf(currentScript, "SA_29")) == 1) ResetText();
     if (const auto cut = currentScript.FindParamType("SA_20")) {
@@ -254,7 +220,7 @@ Task<> Take_Minicut::StartAction(Script currentScript) {
             Debug::LogWarning("Mini-cut labels with no mini-cut on screen are left out.");
         }
     }
-    co_await StartOverlays(currentScript, mNarration, mSpeechBubble);
+    co_await mOverlays.Start(currentScript);
     co_await MoveCamera(currentScript);
 }
 
@@ -330,7 +296,7 @@ void Take_Minicut::ResetText() {
 
 Task<> Take_Minicut::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
-    co_await CloseOverlays(nextScript, mNarration, mSpeechBubble);
+    co_await mOverlays.Close(nextScript);
     if (const auto shown = mCurrentMinicut) {
         if (shown->mAnim) {
             shown->mAnim->SetTrigger("End");

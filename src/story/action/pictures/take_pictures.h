@@ -7,6 +7,7 @@
 
 #include "engine/text/font.h"
 #include "story/action/action.h"
+#include "story/action/texts/line_overlays.h"
 #include "story/commands/inserts/illust_obj.h"
 
 namespace quillmere::engine {
@@ -17,9 +18,6 @@ class Minicut;
 }
 
 namespace quillmere::action {
-
-class Narration_Box;
-class SpeechBubble;
 
 /// An illustration over the stage ("SA_15": its template, a message, "true" to add it to the
 /// reader's collection). Narration or a bubble may come over it, and the camera may move.
@@ -45,8 +43,7 @@ private:
     std::string mGetMent;
     bool mGet = false;
     bool mIllustIdleFlag = false;
-    engine::Ref<Narration_Box> mNarration;
-    engine::Ref<SpeechBubble> mSpeechBubble;
+    LineOverlays mOverlays;
 };
 
 /// A mini-cut over the stage ("SA_20"), with text labels laid over it ("SA_44": text, size, x, y,
@@ -74,8 +71,7 @@ private:
     engine::Ref<commands::Minicut> mCurrentMinicut;
     std::optional<engine::Font> mFont;
     std::vector<engine::Ref<engine::Text>> mTexts;
-    engine::Ref<Narration_Box> mNarration;
-    engine::Ref<SpeechBubble> mSpeechBubble;
+    LineOverlays mOverlays;
 };
 
 }  // namespace quillmere::action

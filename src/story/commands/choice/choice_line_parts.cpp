@@ -5,8 +5,11 @@
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
+#include "engine/text/text.h"
 #include "session/cache_data_manager.h"
+#include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
+#include "story/commands/choice/text_box_choice.h"
 #include "story/tables/managers/ui_type_manager.h"
 
 namespace quillmere::commands {
@@ -27,6 +30,14 @@ void BurstOn(const Ref<Object>& particle, const Component& button) {
     if (!particle) return;
     particle->GetTransform().SetWorldPosition(button.GetTransform().WorldPosition());
     particle->SetActive(true);
+}
+
+void MarkTakenAnswer(const TextBoxChoice_GaugeType& button, std::string speaker,
+                     const Ref<Object>& particle) {
+    classic::AddToBackLog(
+        classic::PopupBackLog::LogType::TYPE_A,
+        {.script = button.mText->GetText(), .name = std::move(speaker), .isChoice = true});
+    BurstOn(particle, button);
 }
 
 float StateLength(const Ref<Animator>& animator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -15,12 +16,18 @@ class Sprite;
 
 namespace quillmere::commands {
 
+class TextBoxChoice_GaugeType;
+
 /// The burst that marks a taken answer: the title's template of that kind, such as "ItemChoice_A"
 /// for `prefix` "ItemChoice", made hidden under `parent`. None when the title has no such template.
 engine::Ref<engine::Object> MakeChoiceParticle(std::string_view prefix,
                                                const engine::Ref<engine::Object>& parent);
 /// Moves the burst onto a button and shows it.
 void BurstOn(const engine::Ref<engine::Object>& particle, const engine::Component& button);
+/// Writes the answer that the reader took into the back log, as said to `speaker`, and bursts on
+/// it.
+void MarkTakenAnswer(const TextBoxChoice_GaugeType& button, std::string speaker,
+                     const engine::Ref<engine::Object>& particle);
 
 /// The length of what layer 0 of a button's animator plays now.
 float StateLength(const engine::Ref<engine::Animator>& animator);

@@ -16,6 +16,7 @@
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
+#include "story/commands/choice/choice_line_parts.h"
 #include "story/commands/choice/choice_timer.h"
 #include "story/commands/choice/text_box_choice.h"
 #include "story/commands/dialogue/speaker_character.h"
@@ -278,7 +279,11 @@ Task<> Speaker::CloseAnswers() {
     mHint->SetActive(false);
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
     for (const auto& button : mChoices) {
-        button->mIsSelect ? MarkTaken(*button) : button->GrayTween();
+        if (button->mIsSelect) {
+            MarkTakenAnswer(*button, backLogName.value_or(""), mChoiceParticle);
+        } else {
+            button->GrayTween();
+        }
         if (button->IsActiveSelf()) button->EndAnimation();
     }
     co_await NextFrame();
@@ -289,15 +294,6 @@ Task<> Speaker::CloseAnswers() {
     }
     classic::TouchPanel::Instance()->SetState(true);
     Choice::mServerResponse = false;
-}
-
-void Speaker::MarkTaken(const TextBoxChoice_GaugeType& button) {
-    classic::AddToBackLog(
-        LogType::TYPE_A,
-        {.script = button.mText->GetText(), .name = backLogName.value_or(""), .isChoice = true});
-    if (!mChoiceParticle) return;
-    mChoiceParticle->GetTransform().SetWorldPosition(button.GetTransform().WorldPosition());
-    mChoiceParticle->SetActive(true);
 }
 
 bool Speaker::StaysFor(const ScriptTable& nextRow) const {

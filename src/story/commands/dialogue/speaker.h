@@ -48,7 +48,6 @@ private:
     engine::Task<> ShowAnswers(classic::ScriptRow row);
     engine::Task<> MakeRoomForAnswers();
     engine::Task<> CloseAnswers();
-    void MarkTaken(const TextBoxChoice_GaugeType& button);
     float AnswerClipLength() const;
     bool StaysFor(const tables::ScriptTable& nextRow) const;
     engine::Task<> Leave(classic::ScriptRow nextRow);

@@ -16,6 +16,7 @@
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
+#include "story/commands/choice/choice_line_parts.h"
 #include "story/commands/choice/text_box_choice.h"
 #include "story/commands/dialogue/speaker.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -30,7 +31,6 @@ using classic::ScriptRow;
 using tables::CharacterTableManager;
 using tables::ScriptTable;
 using Code = Enums::eStoryObjectType;
-using LogType = classic::PopupBackLog::LogType;
 
 namespace {
 
@@ -374,14 +374,7 @@ Task<> FirstPersonConversationLine::CloseAnswers() {
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
     for (const auto& button : mChoices) {
         if (button->mIsSelect) {
-            classic::AddToBackLog(
-                LogType::TYPE_A,
-                {.script = button->mText->GetText(), .name = *mBackLogName, .isChoice = true});
-            if (mChoiceParticle) {
-                mChoiceParticle->GetTransform().SetWorldPosition(
-                    button->GetTransform().WorldPosition());
-                mChoiceParticle->SetActive(true);
-            }
+            MarkTakenAnswer(*button, *mBackLogName, mChoiceParticle);
         } else {
             button->GrayTween();
         }

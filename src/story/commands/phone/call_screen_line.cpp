@@ -21,6 +21,7 @@
 #include "story/classic/scene_story.h"
 #include "story/classic/story_data.h"
 #include "story/classic/touch_panel.h"
+#include "story/commands/choice/choice_line_parts.h"
 #include "story/commands/choice/text_box_choice.h"
 #include "story/commands/skin.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -373,15 +374,9 @@ Task<> CallScreenLine::CloseAnswers(const ScriptTable& nextRow) {
     mHint->SetActive(false);
     for (const auto& button : mTextBoxChoices) {
         if (button->mIsSelect) {
-            classic::AddToBackLog(
-                LogType::TYPE_A,
-                {.script = button->mText->GetText(), .name = mBackLogName, .isChoice = true});
-            if (mChoiceParticle) {
-                mChoiceParticle->GetTransform().SetWorldPosition(
-                    button->GetTransform().WorldPosition());
-                mChoiceParticle->SetActive(false);
-                mChoiceParticle->SetActive(true);
-            }
+            // A burst that still shows starts over.
+            if (mChoiceParticle) mChoiceParticle->SetActive(false);
+            MarkTakenAnswer(*button, mBackLogName, mChoiceParticle);
         } else {
             button->GrayTween();
         }
