@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/ref.h"
+
+namespace quillmere::core {
+class UILayer;
+}
+
+namespace quillmere::engine {
+class Component;
+}
+
+namespace quillmere::popups {
+
+/// Fades the frame of the box that `below` belongs to while `above` stands over it, so that one
+/// frame and one title show at a time. The box comes back as `above` closes; reopened meanwhile,
+/// its own opening clip brings it back.
+void StandAside(engine::Component& below, const engine::Ref<core::UILayer>& above);
+
+}  // namespace quillmere::popups
