@@ -103,7 +103,7 @@ public:
     // ---- Popups of the shop, the events and the title home
 
     void OpenShopPopup(Enums::ShopTap type, CALLBACK callback = {});
-    void OpenOptionPopup();
+    engine::Ref<core::UILayer> OpenOptionPopup();
     void OpenGiftCheckPopup(CALLBACK callback = {});
     void OpenGiftPopup(CALLBACK callback = {});
     engine::Ref<core::UILayer> OpenGiftIdenPopup(const records::GiftData& giftData,

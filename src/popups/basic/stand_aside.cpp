@@ -21,12 +21,14 @@ Task<> ComeBack(Ref<CanvasGroup> frame, Task<core::PopupRespond> closed) {
 }  // namespace
 
 void StandAside(Component& below, const Ref<core::UILayer>& above) {
-    if (!above) return;
     const Ref<Object> panel = below.GetObject().Find("Panel");
-    const Ref<CanvasGroup> frame = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
-    if (!frame) return;
+    StandAside(below, panel ? panel->GetComponent<CanvasGroup>() : nullptr, above);
+}
+
+void StandAside(Component& owner, const Ref<CanvasGroup>& frame, const Ref<core::UILayer>& above) {
+    if (!above || !frame) return;
     TweenFade(frame, 0, kFadeSeconds).SetEase(Ease::OutCubic).SetUnscaled();
-    below.StartTask(ComeBack(frame, above->Answered()));
+    owner.StartTask(ComeBack(frame, above->Answered()));
 }
 
 }  // namespace quillmere::popups
