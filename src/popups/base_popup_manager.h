@@ -68,10 +68,12 @@ public:
 
     // ---- Small popups
 
-    void OpenRewardPopup(std::string_view title, std::string_view itemName,
-                         std::string_view iconType, CALLBACK callback = {}, std::any data = {});
-    void OpenRewardPopup(std::string_view title, std::string_view itemName,
-                         Enums::RewardType iconType, CALLBACK callback = {}, std::any data = {});
+    engine::Ref<core::UILayer> OpenRewardPopup(std::string_view title, std::string_view itemName,
+                                               std::string_view iconType, CALLBACK callback = {},
+                                               std::any data = {});
+    engine::Ref<core::UILayer> OpenRewardPopup(std::string_view title, std::string_view itemName,
+                                               Enums::RewardType iconType, CALLBACK callback = {},
+                                               std::any data = {});
     /// The reward flows announce gems here; no effect is shown for them.
     void OpenGemEffectPopup(int count) {}
     void OpenGemEffectPopup(const records::GiftData& gift) {}
@@ -101,10 +103,11 @@ public:
     // ---- Popups of the shop, the events and the title home
 
     void OpenShopPopup(Enums::ShopTap type, CALLBACK callback = {});
-    void OpenOptionPopup();
+    engine::Ref<core::UILayer> OpenOptionPopup();
     void OpenGiftCheckPopup(CALLBACK callback = {});
     void OpenGiftPopup(CALLBACK callback = {});
-    void OpenGiftIdenPopup(const records::GiftData& giftData, CALLBACK callback = {});
+    engine::Ref<core::UILayer> OpenGiftIdenPopup(const records::GiftData& giftData,
+                                                 CALLBACK callback = {});
     /// `obj` is not used.
     void MissionEventPopup(engine::Ref<engine::Object> obj = {});
     /// Opens the mission popup; neither argument is used.
@@ -112,8 +115,9 @@ public:
     void OpenConnectionEventPopup(CallBackManager::CallBackAction closeCallback);
     void OpenSubscribePackagePopup(Enums::SubscribeShopType type,
                                    CallBackManager::CallBackAction closeCallback);
-    void OpenAttentVideoPopup(std::string_view itemName, CALLBACK callback = {});
-    void OpenRouletteVideoPopup(CALLBACK callback = {});
+    engine::Ref<core::UILayer> OpenAttentVideoPopup(std::string_view itemName,
+                                                    CALLBACK callback = {});
+    engine::Ref<core::UILayer> OpenRouletteVideoPopup(CALLBACK callback = {});
     /// The product is named by its id in the catalogue.
     void OpenPackageDetail(std::int64_t seq_product, CALLBACK callback = {});
     void OpenPackageOne(std::int64_t seq_product, bool todayCheck, CALLBACK callback = {});

@@ -27,8 +27,8 @@ Ref<Object> MainPopup::PanelFor(core::Panel panel) const {
     return panel == core::Panel::Lobby ? Ref<Object>(&GetObject()) : Ref<Object>();
 }
 
-void MainPopup::OpenResDeletePopup() {
-    OpenPopup(Provide<session::PopupResDelete>()->GetObject());
+Ref<core::UILayer> MainPopup::OpenResDeletePopup() {
+    return OpenPopup(Provide<session::PopupResDelete>()->GetObject());
 }
 
 }  // namespace quillmere::popups

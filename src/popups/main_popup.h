@@ -22,15 +22,15 @@ class MainPopup final : public core::PopupManager {
 public:
     static void Describe(engine::Schema<MainPopup>& s);
 
-    void OpenNoticePopup();
-    void OpenResDeletePopup();
+    engine::Ref<core::UILayer> OpenNoticePopup();
+    engine::Ref<core::UILayer> OpenResDeletePopup();
     void OpenTitleDetailPopup(const std::string& GroupName,
                               const records::List<records::TitleListData>& titleList);
     /// `callback` goes to the board, which answers YES once a reward was taken.
     void OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData> AttendData, bool reward,
                          CALLBACK callback);
     void OpenRoulettePopup();
-    void OpenGemHistoryPopup();
+    engine::Ref<core::UILayer> OpenGemHistoryPopup();
 
     engine::Ref<engine::Object> PanelFor(core::Panel panel) const override;
 

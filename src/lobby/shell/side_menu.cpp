@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "platform/quib_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "popups/main_popup.h"
 
 namespace quillmere::lobby {
@@ -115,16 +118,21 @@ void MenuScript::Describe(Schema<MenuScript>& s) {
 
 void MenuScript::OnClick(Ref<Object> button) {
     const std::string& name = button->Name();
+    Ref<core::UILayer> opened;
     if (name == "btn_Notice") {
-        mMainPopup->OpenNoticePopup();
+        opened = mMainPopup->OpenNoticePopup();
     } else if (name == "btn_GemHistory") {
-        mMainPopup->OpenGemHistoryPopup();
+        opened = mMainPopup->OpenGemHistoryPopup();
     } else if (name == "btn_Setting") {
-        popups::BasePopupManager::Instance().OpenOptionPopup();
+        opened = popups::BasePopupManager::Instance().OpenOptionPopup();
     } else if (name == "btn_ResDelete") {
-        mMainPopup->OpenResDeletePopup();
+        opened = mMainPopup->OpenResDeletePopup();
     } else if (name == "btn_coupon") {
         platform::QUIBManager::shared().promotionShowNews();
+    }
+    // The menu stays open under what it opened, out of sight until that closes.
+    if (const Ref<Object> menubar = GetObject().Find("Menubar")) {
+        popups::StandAside(*this, menubar->GetComponent<CanvasGroup>(), opened);
     }
 }
 

@@ -203,8 +203,8 @@ void PopupGemHistory::GetServerData() {
 
 namespace quillmere::popups {
 
-void MainPopup::OpenGemHistoryPopup() {
-    OpenPopup(Provide<lobby::PopupGemHistory>()->GetObject());
+engine::Ref<core::UILayer> MainPopup::OpenGemHistoryPopup() {
+    return OpenPopup(Provide<lobby::PopupGemHistory>()->GetObject());
 }
 
 }  // namespace quillmere::popups

@@ -16,18 +16,21 @@ using namespace engine;
 QM_COMPONENT(PopReward);
 QM_POPUP(PopReward, "Popup_Reward", "popups/Reward", Panel::Safe);
 
-void BasePopupManager::OpenRewardPopup(std::string_view title, std::string_view itemName,
-                                       std::string_view iconType, CALLBACK callback,
-                                       std::any data) {
+Ref<core::UILayer> BasePopupManager::OpenRewardPopup(std::string_view title,
+                                                     std::string_view itemName,
+                                                     std::string_view iconType, CALLBACK callback,
+                                                     std::any data) {
     const Ref<PopReward> reward = Provide<PopReward>();
     reward->RewardSetting(title, itemName, iconType);
-    OpenPopup(reward->GetObject(), std::move(callback), std::move(data));
+    return OpenPopup(reward->GetObject(), std::move(callback), std::move(data));
 }
 
-void BasePopupManager::OpenRewardPopup(std::string_view title, std::string_view itemName,
-                                       Enums::RewardType iconType, CALLBACK callback,
-                                       std::any data) {
-    OpenRewardPopup(title, itemName, EnumName(iconType), std::move(callback), std::move(data));
+Ref<core::UILayer> BasePopupManager::OpenRewardPopup(std::string_view title,
+                                                     std::string_view itemName,
+                                                     Enums::RewardType iconType, CALLBACK callback,
+                                                     std::any data) {
+    return OpenRewardPopup(title, itemName, EnumName(iconType), std::move(callback),
+                           std::move(data));
 }
 
 void PopReward::Describe(Schema<PopReward>& s) {

@@ -13,6 +13,7 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "popups/main_popup.h"
 #include "records/events/gift_data.h"
 #include "records/user/user_data.h"
@@ -81,10 +82,11 @@ void MainPopup::OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData> At
     OpenPopup(board->GetObject());
 }
 
-void BasePopupManager::OpenAttentVideoPopup(std::string_view itemName, CALLBACK callback) {
+Ref<core::UILayer> BasePopupManager::OpenAttentVideoPopup(std::string_view itemName,
+                                                          CALLBACK callback) {
     const Ref<PopAttendVideo> offer = Provide<PopAttendVideo>();
     offer->AttendVideoSetting(itemName);
-    OpenPopup(offer->GetObject(), std::move(callback));
+    return OpenPopup(offer->GetObject(), std::move(callback));
 }
 
 // ---- A day
@@ -199,7 +201,7 @@ void PopAttend::OnClick(int number) {
     if (mClick || mSending) return;
     if (number < 0 || number >= std::ssize(mAttendanceInfo)) return;
     AudioManager::LocalAudioPlay(Enums::LocalSoundType::platform_button);
-    BasePopupManager::Instance().OpenAttentVideoPopup(
+    const auto offer = BasePopupManager::Instance().OpenAttentVideoPopup(
         GetRewardCount(number), Guard([this, number](PopupRespond respond, const std::any&) {
             if (respond == PopupRespond::NO) {
                 StartTask(Claim(number, false));
@@ -210,6 +212,7 @@ void PopAttend::OnClick(int number) {
                     }));
             }
         }));
+    StandAside(*this, offer);
 }
 
 Task<> PopAttend::Claim(int number, bool video) {
@@ -237,11 +240,11 @@ Task<> PopAttend::RewardSequence(int number, bool video) {
     co_await Seconds(0.1);
     const std::string amount = GetRewardCount(number);
     const std::string text = video ? fmt::format("{0} + {1} ", amount, amount) : amount;
-    BasePopupManager::Instance().OpenRewardPopup(
-        ui::TextTranslator::Translate("{Text_mes_19}"), text, "GEM",
-        Guard([this](PopupRespond respond, const std::any&) {
-            if (respond == PopupRespond::YES) Close();
-        }));
+    StandAside(*this, BasePopupManager::Instance().OpenRewardPopup(
+                          ui::TextTranslator::Translate("{Text_mes_19}"), text, "GEM",
+                          Guard([this](PopupRespond respond, const std::any&) {
+                              if (respond == PopupRespond::YES) Close();
+                          })));
 }
 
 void PopAttend::DoOnClickToGoShop() {

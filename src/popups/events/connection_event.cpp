@@ -14,6 +14,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "records/events/connect_event.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/event_state.h"
@@ -265,8 +266,9 @@ Task<> PreConnectEventItem::IEGetReward() {
         if (const auto animation = checkObj.front()->GetComponent<Animation>())
             length = animation->Length("Check");
     co_await Seconds(length + 0.2f);
-    BasePopupManager::Instance().OpenRewardPopup(
+    const auto reward = BasePopupManager::Instance().OpenRewardPopup(
         "", rewardTextArray.empty() ? "" : rewardTextArray[0]->GetText(), "GEM");
+    if (parent) StandAside(*parent, reward);
     co_await Seconds(0.5);
     parent->ButtonBlock(false);
 }

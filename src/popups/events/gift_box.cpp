@@ -14,6 +14,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "records/commerce/shop_data.h"
 #include "records/commerce/wealth_data.h"
 #include "records/events/gift_data.h"
@@ -121,10 +122,11 @@ void BasePopupManager::OpenGiftPopup(CALLBACK callback) {
     OpenPopup(Provide<PopGiftBox>()->GetObject(), std::move(callback));
 }
 
-void BasePopupManager::OpenGiftIdenPopup(const records::GiftData& giftData, CALLBACK callback) {
+Ref<core::UILayer> BasePopupManager::OpenGiftIdenPopup(const records::GiftData& giftData,
+                                                       CALLBACK callback) {
     const Ref<PopGiftBoxIden> detail = Provide<PopGiftBoxIden>();
     detail->PopGiftIdenSetting(giftData);
-    OpenPopup(detail->GetObject(), std::move(callback));
+    return OpenPopup(detail->GetObject(), std::move(callback));
 }
 
 // ---- A row
@@ -283,7 +285,7 @@ void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::
                     return each && each->seqUserGift == seqUserGift;
                 });
                 if (gift != kept.end() && !(*gift)->gift_item.empty())
-                    BasePopupManager::Instance().OpenGiftIdenPopup(**gift);
+                    StandAside(*this, BasePopupManager::Instance().OpenGiftIdenPopup(**gift));
             }
             GiftDataCheck();
         }));

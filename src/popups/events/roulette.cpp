@@ -11,6 +11,7 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "popups/main_popup.h"
 #include "popups/push/push_manager.h"
 #include "records/commerce/wealth_data.h"
@@ -46,8 +47,8 @@ void MainPopup::OpenRoulettePopup() {
     OpenPopup(Provide<PopRoulette>()->GetObject());
 }
 
-void BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
-    OpenPopup(Provide<PopRouletteVideo>()->GetObject(), std::move(callback));
+Ref<core::UILayer> BasePopupManager::OpenRouletteVideoPopup(CALLBACK callback) {
+    return OpenPopup(Provide<PopRouletteVideo>()->GetObject(), std::move(callback));
 }
 
 void PopRoulette::Describe(Schema<PopRoulette>& s) {
@@ -128,10 +129,10 @@ void PopRoulette::OnClick_Start() {
         core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_39_1}"));
         return;
     }
-    BasePopupManager::Instance().OpenRouletteVideoPopup(
-        Guard([this](PopupRespond respond, const std::any&) {
-            if (respond == PopupRespond::YES) ShowAD();
-        }));
+    StandAside(*this, BasePopupManager::Instance().OpenRouletteVideoPopup(
+                          Guard([this](PopupRespond respond, const std::any&) {
+                              if (respond == PopupRespond::YES) ShowAD();
+                          })));
 }
 
 void PopRoulette::ShowAD() {
@@ -170,10 +171,11 @@ void PopRoulette::OnPrize(const records::RouletteData& prize) {
 
 Task<> PopRoulette::RewardRoulette(records::RouletteData prize) {
     while (mAni->IsPlaying()) co_await Seconds(1);
-    BasePopupManager::Instance().OpenRewardPopup(
-        TextTranslator::Translate("{Text_mes_40}"),
-        Format("{0} {1}", prize.rewardValue, Store().GetLocalizationData(prize.rewardDesc)),
-        prize.rewardType, [](PopupRespond, const std::any&) {});
+    StandAside(*this, BasePopupManager::Instance().OpenRewardPopup(
+                          TextTranslator::Translate("{Text_mes_40}"),
+                          Format("{0} {1}", prize.rewardValue,
+                                 Store().GetLocalizationData(prize.rewardDesc)),
+                          prize.rewardType, [](PopupRespond, const std::any&) {}));
     co_await Seconds(0.5);
     mRewardLock = false;
 }

@@ -31,8 +31,8 @@ QM_COMPONENT(PreNotice);
 QM_COMPONENT(NoticePopup);
 QM_POPUP(NoticePopup, "Popup_Notice", "popups/NoticeList", Panel::Lobby);
 
-void MainPopup::OpenNoticePopup() {
-    OpenPopup(Provide<NoticePopup>()->GetObject());
+Ref<core::UILayer> MainPopup::OpenNoticePopup() {
+    return OpenPopup(Provide<NoticePopup>()->GetObject());
 }
 
 void PreNotice::Describe(Schema<PreNotice>& s) {

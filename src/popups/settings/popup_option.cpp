@@ -89,8 +89,8 @@ BasePopupManager& Popups() {
 
 }  // namespace
 
-void BasePopupManager::OpenOptionPopup() {
-    OpenPopup(Provide<PopupOption>()->GetObject());
+Ref<core::UILayer> BasePopupManager::OpenOptionPopup() {
+    return OpenPopup(Provide<PopupOption>()->GetObject());
 }
 
 std::string PopupOption::InquiryLink(std::string_view address, std::string_view subject) {

@@ -1,5 +1,8 @@
 #include "lobby/shell/side_menu.h"
 
+#include "engine/canvas/canvas_group.h"
+#include "popups/events/event_popups_test.h"
+#include "standin/sdk/sdk.h"
 #include "support/engine/pointer.h"
 #include "support/screens/lobby_test.h"
 
@@ -32,6 +35,31 @@ TEST_F(LobbyMenuTest, AFlickDecidesBeforeThePosition) {
                   each.opens ? 0 : -544)
             << each.name;
     }
+}
+
+class SideMenuPagesTest : public test::EventPopupsTest {
+protected:
+    SideMenuPagesTest() { standin::Sdk::Install(); }
+};
+
+TEST_F(SideMenuPagesTest, TheMenuFadesWhileAPageItOpenedStandsOverItAndComesBackAfter) {
+    const Ref<Object> menu = Build(R"(<Object include="lobby/SideMenu"/>)", FindObject("Stage"));
+    menu->GetComponent<MenubarSnap>()->MenuOpen();
+    RunFor(1.1f);
+    const auto frame = menu->FindDeep("Menubar")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->Alpha(), 1);
+
+    Tap("btn_Setting");
+    RunFor(0.5f);
+    ASSERT_TRUE(Shows("Popup_Option"));
+    EXPECT_FLOAT_EQ(frame->Alpha(), 0);
+    EXPECT_TRUE(menu->GetComponent<MenubarSnap>()->activeSelf()) << "the menu stays open";
+
+    test::Tap(FindObject("Popup_Option")->FindDeep("btnClose"));
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows("Popup_Option"));
+    EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "popups/events/gift_box.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
@@ -87,6 +88,27 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
     EXPECT_EQ(mServer.Sent("usergame/giftlist").size(), 2U);
     ASSERT_TRUE(Shows("Popup_GiftIden"));
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
+TEST_F(GiftBoxTest, TheBoxFadesWhileWhatAGiftHeldStandsOverItAndComesBackAfter) {
+    mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
+    mServer.Answer("usergame/gift_receive",
+                   R"({"receive_title_hint_info":[],"collection_list":[],"new_item_list":[],)"
+                   R"("receive_title_allinone_info":[]})");
+    Popups().OpenGiftPopup();
+    Pump(1);
+    const auto frame = FindObject("Popup_Gift")->Find("Panel")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->Alpha(), 1);
+    Tap("btn_receive");
+    Pump(1);
+    ASSERT_TRUE(Shows("Popup_GiftIden"));
+    EXPECT_FLOAT_EQ(frame->Alpha(), 0);
+    RunFor(0.4f);
+    test::Tap(FindObject("Popup_GiftIden")->FindDeep("btnYes"));
+    Pump(1);
+    EXPECT_FALSE(Shows("Popup_GiftIden"));
+    EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 }
 
 TEST_F(GiftBoxTest, ARowWithASubTextCutsItsTitleShorterOnTheKoreanService) {
