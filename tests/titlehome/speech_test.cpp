@@ -113,5 +113,72 @@ TEST_F(SpeechTest, ATapMovesOnAtOnceButNotTwiceWithinTheDelay) {
     EXPECT_NE(mBubble->tid(), second);
 }
 
+class BubblePlaceTest : public test::WorldTest {
+protected:
+    /// Where the open box of a bubble 380 units wide starts on the stage, when the figure
+    /// carries the bubble's middle to `middle`.
+    float OpenBoxLeft(float middle) { return OpenBox(middle, 0).x; }
+
+    /// The open box's place on the stage, for a bubble whose foot stands `belowTop` under the top
+    /// of the stage, or in the stage's middle when that is 0.
+    engine::Rect OpenBox(float middle, float belowTop) {
+        if (mRoot) mRoot->Destroy();
+        const auto root = mRoot = Build(R"(<Object anchor="stretch"><Canvas/>
+          <Object name="Speech" anchor="left" pivot="0.5,0.5" size="380,10">
+            <PreCharSpeech TextBox="@Box"/>
+            <Object name="Box" anchor="bottom" pivot="0.5,0" size="380,120" active="false"/>
+          </Object>
+        </Object>)");
+        engine::Transform& place = root->Find("Speech")->GetTransform();
+        if (belowTop > 0) {
+            place.SetAnchors(engine::Vec2(0, 1), engine::Vec2(0, 1));
+            place.SetAnchoredPosition(engine::Vec2(middle, -belowTop));
+        } else {
+            place.SetAnchoredPosition(engine::Vec2(middle, 0));
+        }
+        root->Find("Speech/Box")->SetActive(true);
+        RunFor(0.05f);
+        const engine::Affine toCanvas = root->GetTransform().WorldToLocal();
+        const engine::Rect box = root->Find("Speech/Box")->GetTransform().WorldBounds();
+        const engine::Rect stage = root->GetTransform().GetRect();
+        mStageWidth = stage.width;
+        const engine::Rect onStage = toCanvas.Bounds(box);
+        return {onStage.x - stage.x, stage.Max().y - onStage.Max().y, onStage.width,
+                onStage.height};
+    }
+
+    engine::Ref<engine::Object> mRoot;
+    float mStageWidth = 0;
+};
+
+TEST_F(BubblePlaceTest, AnOpenBubbleKeepsClearOfTheMenuAndTheEdgeButGoesWithAPageThatLeaves) {
+    struct Case {
+        float middle;
+        float left;
+        const char* what;
+    };
+    OpenBoxLeft(0);
+    const float width = mStageWidth;
+    ASSERT_GT(width, 500);
+    const Case cases[] = {
+        {width / 2, width / 2 - 190, "a figure alone leaves it where it is"},
+        {205, PreCharSpeech::kMenuClearance, "a figure pushed aside by a guest"},
+        {width - 150, width - PreCharSpeech::kEdgeClearance - 380, "a guest near the right edge"},
+        {100, 100 - 190 + 100, "pulled in no further than its middle is on the stage"},
+        {-300, -300 - 190, "a page that has slid away to the left"},
+        {width + 300, width + 300 - 190, "a page still to come from the right"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(OpenBoxLeft(c.middle), c.left, 0.5f) << c.what;
+    }
+}
+
+TEST_F(BubblePlaceTest, ATallFiguresBubbleStaysUnderTheTitlesName) {
+    // The box, 120 units tall, stands on the foot of a bubble 10 units high; its top is measured
+    // down from the top of the stage.
+    EXPECT_NEAR(OpenBox(360, 100).y, PreCharSpeech::kHeadingClearance, 0.5f);
+    EXPECT_NEAR(OpenBox(360, 400).y, 400 + 5 - 120, 0.5f) << "a lower one stays where it is";
+}
+
 }  // namespace
 }  // namespace quillmere::titlehome

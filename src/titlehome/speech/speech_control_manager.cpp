@@ -1,7 +1,11 @@
 #include "titlehome/speech/speech_control_manager.h"
 
+#include <algorithm>
+
 #include "core/debug.h"
 #include "engine/anim/animation.h"
+#include "engine/canvas/canvas.h"
+#include "engine/gfx/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/task.h"
 #include "engine/text/text.h"
@@ -44,6 +48,12 @@ void PreCharSpeech::Describe(Schema<PreCharSpeech>& s) {
     QM_FIELD(Text_mes);
     QM_FIELD(mBoxAni);
     QM_METHOD(OnClick);
+}
+
+void PreCharSpeech::OnCreate() {
+    if (!TextBox) return;
+    mBoxX = TextBox->GetTransform().LocalPosition().x;
+    mBoxY = TextBox->GetTransform().LocalPosition().y;
 }
 
 void PreCharSpeech::OnEnable() {
@@ -93,6 +103,44 @@ void PreCharSpeech::OnUpdate() {
     mEnd = false;
     mClosing = true;
     if (mBoxAni) mBoxAni->Play("SpeechBoxAni_End");
+}
+
+void PreCharSpeech::OnLateUpdate() {
+    KeepOnStage();
+}
+
+void PreCharSpeech::KeepOnStage() {
+    if (!showing()) return;
+    const auto canvas = GetObject().GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    // The bubble's own place, in the canvas's units: a figure pushed aside by a guest carries it
+    // towards an edge.
+    const Transform& place = GetTransform();
+    const Affine toCanvas = canvas->GetTransform().WorldToLocal() * place.LocalToWorld();
+    const Rect natural = toCanvas.Bounds(place.GetRect());
+    const Rect stage = canvas->GetTransform().GetRect();
+    if (natural.IsEmpty() || stage.IsEmpty()) return;
+    // A bubble is pulled in no further than its middle is on the stage, so that one whose figure
+    // slides away with its page goes along smoothly.
+    const float middle = natural.Center().x;
+    float shift = 0;
+    if (const float over = stage.x + kMenuClearance - natural.x; over > 0) {
+        shift = std::min(over, std::max(0.0f, middle - stage.x));
+    } else if (const float out = natural.Max().x - (stage.Max().x - kEdgeClearance); out > 0) {
+        shift = -std::min(out, std::max(0.0f, stage.Max().x - middle));
+    }
+    // Nor does it rise behind the title's name, which heads the safe area: a tall figure lowers it.
+    Transform& box = TextBox->GetTransform();
+    const float units = natural.width / place.GetRect().width;
+    const float height = box.GetRect().height;
+    const float top = toCanvas.Point(Vec2(0, mBoxY + (1 - box.Pivot().y) * height)).y;
+    const Vec2 screen = Screen::Size();
+    const float safeTop = screen.y > 0
+                              ? stage.y + stage.height * Screen::SafeArea().Max().y / screen.y
+                              : stage.Max().y;
+    const float drop = std::max(0.0f, top - (safeTop - kHeadingClearance));
+    const Vec2 at(mBoxX + shift / units, mBoxY - drop / units);
+    if (box.LocalPosition() != at) box.SetLocalPosition(at);
 }
 
 void PreCharSpeech::OnClick() {

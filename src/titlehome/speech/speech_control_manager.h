@@ -26,6 +26,12 @@ using SpeechLine = std::shared_ptr<records::CharacterSpeechData>;
 class PreCharSpeech final : public engine::Component {
 public:
     static constexpr float kHeldScale = 1.5f;
+    /// The width of the home's menu column on the left, which a bubble keeps clear of.
+    static constexpr float kMenuClearance = 136;
+    /// How far from the right edge a bubble keeps.
+    static constexpr float kEdgeClearance = 16;
+    /// How far below the top of the safe area a bubble keeps, under the title's name.
+    static constexpr float kHeadingClearance = 168;
 
     static void Describe(engine::Schema<PreCharSpeech>& s);
 
@@ -41,9 +47,14 @@ public:
     std::string text() const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    /// Moves the open bubble to keep it on the stage, clear of the menu's column and the title's
+    /// name.
+    void KeepOnStage();
 
     engine::Ref<engine::Object> TextBox;
     engine::Ref<engine::Text> Text_mes;
@@ -56,6 +67,9 @@ private:
     bool mClosing = false;
     float mClickDelaytime = 0;
     std::int64_t mTid = 0;
+    /// Where the box stands in the bubble when nothing pulls it aside.
+    float mBoxX = 0;
+    float mBoxY = 0;
 };
 
 /// Times and chooses what the characters on the home's stage say: lines of their own, lines to an

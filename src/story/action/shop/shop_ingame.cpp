@@ -246,8 +246,7 @@ void Shop_ItemPopup::SetPopup(Shop_ItemObjInfo info) {
     const records::Shop_Item& item = *mShopItemObjInfo.shopItem;
     ShowIcon(*mItemIcon, item.icon);
     // The shared "sold out" label would tell of a piece that may still be on sale.
-    mDescText->SetText("\"" + item.name + "\" " +
-                       ui::TextTranslator::Translate("{story_shop_bought}") + "!");
+    mDescText->SetText(ui::Phrase("{story_shop_bought}", item.name));
 }
 
 void Shop_ItemPopup::Close() {
