@@ -31,8 +31,11 @@ void ClearCamera() {
 void GoToIntro(Enums::SceneAniType curtain) {
     // A story that is still opening has blocked the stack, which would drop the request.
     BCSceneManager::Instance().isBlocked = false;
-    UIControlManager::Instance().LoadScene(BCSceneManager::ACTION_POPFORNAME,
-                                           Enums::Scene::Scene_Intro, curtain, "000000");
+    // On the intro itself a pop down to it would be refused, and leave the intro going on with
+    // what was just thrown away: it starts over instead.
+    const auto action = IsOn(Enums::Scene::Scene_Intro) ? BCSceneManager::ACTION_REFRESH
+                                                        : BCSceneManager::ACTION_POPFORNAME;
+    UIControlManager::Instance().LoadScene(action, Enums::Scene::Scene_Intro, curtain, "000000");
 }
 
 }  // namespace quillmere::net::stage
