@@ -32,12 +32,26 @@ void BurstOn(const Ref<Object>& particle, const Component& button) {
     particle->SetActive(true);
 }
 
-void MarkTakenAnswer(const TextBoxChoice_GaugeType& button, std::string speaker,
-                     const Ref<Object>& particle) {
-    classic::AddToBackLog(
-        classic::PopupBackLog::LogType::TYPE_A,
-        {.script = button.mText->GetText(), .name = std::move(speaker), .isChoice = true});
-    BurstOn(particle, button);
+void SettleAnswers(const std::vector<Ref<TextBoxChoice_GaugeType>>& buttons,
+                   const std::string& speaker, const Ref<Object>& particle) {
+    for (const auto& button : buttons) {
+        if (button->mIsSelect) {
+            classic::AddToBackLog(
+                classic::PopupBackLog::LogType::TYPE_A,
+                {.script = button->mText->GetText(), .name = speaker, .isChoice = true});
+            BurstOn(particle, *button);
+        } else {
+            button->GrayTween();
+        }
+        if (button->IsActiveSelf()) button->EndAnimation();
+    }
+}
+
+void PutAwayAnswers(const std::vector<Ref<TextBoxChoice_GaugeType>>& buttons) {
+    for (const auto& button : buttons) {
+        button->SetActive(false);
+        button->ChoiceBoxReset();
+    }
 }
 
 float StateLength(const Ref<Animator>& animator) {

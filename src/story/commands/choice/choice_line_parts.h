@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/fwd.h"
@@ -24,10 +25,12 @@ engine::Ref<engine::Object> MakeChoiceParticle(std::string_view prefix,
                                                const engine::Ref<engine::Object>& parent);
 /// Moves the burst onto a button and shows it.
 void BurstOn(const engine::Ref<engine::Object>& particle, const engine::Component& button);
-/// Writes the answer that the reader took into the back log, as said to `speaker`, and bursts on
-/// it.
-void MarkTakenAnswer(const TextBoxChoice_GaugeType& button, std::string speaker,
-                     const engine::Ref<engine::Object>& particle);
+/// Of a row's answers: writes the one taken into the back log, as said to `speaker`, and bursts on
+/// it, greys the others, and plays the end clips of those shown.
+void SettleAnswers(const std::vector<engine::Ref<TextBoxChoice_GaugeType>>& buttons,
+                   const std::string& speaker, const engine::Ref<engine::Object>& particle);
+/// Hides a row's answers and readies them for another row.
+void PutAwayAnswers(const std::vector<engine::Ref<TextBoxChoice_GaugeType>>& buttons);
 
 /// The length of what layer 0 of a button's animator plays now.
 float StateLength(const engine::Ref<engine::Animator>& animator);

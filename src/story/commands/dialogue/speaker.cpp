@@ -278,20 +278,10 @@ Task<> Speaker::EndEventCoroutine(ScriptRow nextRow) {
 Task<> Speaker::CloseAnswers() {
     mHint->SetActive(false);
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
-    for (const auto& button : mChoices) {
-        if (button->mIsSelect) {
-            MarkTakenAnswer(*button, backLogName.value_or(""), mChoiceParticle);
-        } else {
-            button->GrayTween();
-        }
-        if (button->IsActiveSelf()) button->EndAnimation();
-    }
+    SettleAnswers(mChoices, backLogName.value_or(""), mChoiceParticle);
     co_await NextFrame();
     co_await Seconds(AnswerClipLength());
-    for (const auto& button : mChoices) {
-        button->SetActive(false);
-        button->ChoiceBoxReset();
-    }
+    PutAwayAnswers(mChoices);
     classic::TouchPanel::Instance()->SetState(true);
     Choice::mServerResponse = false;
 }

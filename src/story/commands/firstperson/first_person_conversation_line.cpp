@@ -372,20 +372,10 @@ Task<> FirstPersonConversationLine::EndEventCoroutine(ScriptRow nextRow) {
 Task<> FirstPersonConversationLine::CloseAnswers() {
     mHint->SetActive(false);
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
-    for (const auto& button : mChoices) {
-        if (button->mIsSelect) {
-            MarkTakenAnswer(*button, *mBackLogName, mChoiceParticle);
-        } else {
-            button->GrayTween();
-        }
-        if (button->IsActiveSelf()) button->EndAnimation();
-    }
+    SettleAnswers(mChoices, *mBackLogName, mChoiceParticle);
     co_await EndOfFrame();
     co_await Seconds(AnswerClipLength());
-    for (const auto& button : mChoices) {
-        button->SetActive(false);
-        button->ChoiceBoxReset();
-    }
+    PutAwayAnswers(mChoices);
     co_await Seconds(mChoiceDelay);
     if (mChoiceParticle) mChoiceParticle->SetActive(false);
     mChoiceParent->SetActive(false);

@@ -372,16 +372,9 @@ Task<> CallScreenLine::EndEventCoroutine(ScriptRow nextRow) {
 Task<> CallScreenLine::CloseAnswers(const ScriptTable& nextRow) {
     if (IsUseData(mCurrentScriptTable->String_9)) classic::ChoiceTip::Instance().End();
     mHint->SetActive(false);
-    for (const auto& button : mTextBoxChoices) {
-        if (button->mIsSelect) {
-            // A burst that still shows starts over.
-            if (mChoiceParticle) mChoiceParticle->SetActive(false);
-            MarkTakenAnswer(*button, mBackLogName, mChoiceParticle);
-        } else {
-            button->GrayTween();
-        }
-        if (button->IsActiveSelf()) button->EndAnimation();
-    }
+    // A burst that still shows starts over.
+    if (mChoiceParticle) mChoiceParticle->SetActive(false);
+    SettleAnswers(mTextBoxChoices, mBackLogName, mChoiceParticle);
     co_await Seconds(AnswerClipLength());
     co_await Seconds(mChoiceAnimationInterval);
     mChoiceBox->mAnim->Play("CallScreenLine_Talkbox_End");
@@ -395,10 +388,7 @@ Task<> CallScreenLine::CloseAnswers(const ScriptTable& nextRow) {
     if (mChoiceParticle) mChoiceParticle->SetActive(false);
     mChoiceBox->SetActive(false);
     mChoiceBox->DeleteText();
-    for (const auto& button : mTextBoxChoices) {
-        button->SetActive(false);
-        button->ChoiceBoxReset();
-    }
+    PutAwayAnswers(mTextBoxChoices);
     classic::TouchPanel::Instance()->SetState(true);
 }
 
