@@ -101,7 +101,31 @@ void ResourceManager::Describe(engine::Schema<ResourceManager>& s) {
     QM_FIELD(_interpolateDuration);
 }
 
+void ResourceManager::OnStart() {
+    BCSceneManager::Instance().SceneChageStart.Add(*this, [this](const std::string& scene) {
+        if (scene == engine::EnumName(Scene::Scene_Intro) && IsLoading()) Abandon();
+    });
+}
+
+void ResourceManager::Abandon() {
+    ++mAttempt;
+    mLoading.Stop();
+    mCompletion.Stop();
+    AssetManager& assets = AssetManager::Instance();
+    assets.Terminate(std::nullopt);
+    assets.downloadCountProgress = nullptr;
+    assets.downloadComplete = nullptr;
+    _progressVisualizer.Kill();
+    for (const auto& panel : mAsset_Down) {
+        engine::KillTweens(panel);
+        panel->SetActive(false);
+    }
+    UIControlManager::Instance().ShowIndicator(false);
+    mInputLock->SetActive(false);
+}
+
 void ResourceManager::ResourceLoad(BundleList bundles, MoveType moveType) {
+    ++mAttempt;
     mMoveType = moveType;
     mInputLock->SetActive(true);
     // The last load may still be waiting to hide the panels.
@@ -111,7 +135,7 @@ void ResourceManager::ResourceLoad(BundleList bundles, MoveType moveType) {
         panel->SetActive(false);
     }
     if (Image_BG) Image_BG->SetTexture(nullptr);
-    StartAsync(bundles.empty() ? ChangeScene() : ResourceLoding(std::move(bundles)));
+    mLoading = StartAsync(bundles.empty() ? ChangeScene() : ResourceLoding(std::move(bundles)));
 }
 
 Task<> ResourceManager::ResourceLoding(BundleList bundles) {
@@ -174,7 +198,8 @@ void ResourceManager::ShowTip() {
 }
 
 void ResourceManager::RequestBundles(std::vector<std::string> paths, std::vector<int> versions) {
-    const auto retry = Guard([this, paths, versions](int) {
+    const auto retry = Guard([this, paths, versions, attempt = mAttempt](int) {
+        if (attempt != mAttempt) return;
         downLoadReset();
         RequestBundles(paths, versions);
     });

@@ -38,7 +38,13 @@ public:
     /// The percentage on the screen.
     int downloadProgress() const { return mShownPercent; }
 
+protected:
+    void OnStart() override;
+
 private:
+    /// The game goes back to the intro: what the screen was waiting for belongs to a session that
+    /// is over, so it stops, and the screen goes.
+    void Abandon();
     engine::Task<> ResourceLoding(BundleList bundles);
     engine::Task<> LoadArtwork();
     void AssetDownload(const BundleList& bundles);
@@ -71,7 +77,10 @@ private:
     float _RedownProgress = -1;
     int mShownPercent = 0;
     engine::Tween _progressVisualizer;
+    engine::TaskHandle mLoading;
     engine::TaskHandle mCompletion;
+    /// Counts the loads, so that the answer to an earlier one's error retries nothing.
+    int mAttempt = 0;
     Enums::MoveType mMoveType = Enums::MoveType::None;
 };
 
