@@ -150,6 +150,8 @@ TEST_F(StoryPopups, OnlyAChangedNameOfLettersCanBeSent) {
 
 TEST_F(StoryPopups, RenamingKeepsABlankedNameAndIsSentOnce) {
     Popups().OpenPopupChangeName(Hero(), NameType::Surname);
+    EXPECT_TRUE(test::Says("Enter a new surname and given name.\nLetters only, up to 10 each."))
+        << "the heading names the limit of the fields";
     Enter("Surname", "");
     Enter("GivenName", "Wilhelmina");
     Shown<Button>("btnSubmit").Press();
