@@ -51,13 +51,13 @@ TEST_F(SideMenuPagesTest, TheMenuFadesWhileAPageItOpenedStandsOverItAndComesBack
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 
     Tap("btn_Setting");
-    RunFor(0.5f);
+    Pump(0.5f);
     ASSERT_TRUE(Shows("Popup_Option"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 0);
     EXPECT_TRUE(menu->GetComponent<MenubarSnap>()->activeSelf()) << "the menu stays open";
 
     test::Tap(FindObject("Popup_Option")->FindDeep("btnClose"));
-    RunFor(0.5f);
+    Pump(0.5f);
     EXPECT_FALSE(Shows("Popup_Option"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 }
