@@ -94,7 +94,19 @@ void Graphic::SetLayoutDirty() {
     Layout::MarkDirty(GetObject());
 }
 
+void Graphic::SetShownParts(std::vector<Rect> parts) {
+    if (parts == mShownParts) return;
+    mShownParts = std::move(parts);
+    World::MarkChanged();
+}
+
 DrawItem Graphic::MakeItem(const DrawState& state) const {
+    const Rect& rect = GetTransform().GetRect();
+    mShownArea.clear();
+    for (const Rect& part : mShownParts) {
+        mShownArea.push_back({rect.x + part.x * rect.width, rect.y + part.y * rect.height,
+                              part.width * rect.width, part.height * rect.height});
+    }
     return {.toWorld = state.Place(GetTransform().LocalToWorld()),
             .texture = MainTexture(),
             .material = mMaterial.get(),
@@ -102,7 +114,8 @@ DrawItem Graphic::MakeItem(const DrawState& state) const {
             .alpha = state.alpha,
             .clip = state.clip,
             .stencil = state.stencil,
-            .softMask = state.softMask};
+            .softMask = state.softMask,
+            .shownParts = mShownArea};
 }
 
 void Graphic::Emit(DrawList& list, const DrawState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/gfx/mesh.h"
 #include "engine/scene/component.h"
@@ -52,6 +53,10 @@ public:
     void SetVerticesDirty();
     void SetLayoutDirty();
 
+    /// Where the values of its material show, as fractions of its rect (0,0 is its lower left):
+    /// outside these, changing them changes no pixel. None: anywhere.
+    void SetShownParts(std::vector<Rect> parts);
+
     /// Adds its mesh. One that has several overrides this, and starts each from `MakeItem`.
     virtual void Emit(DrawList& list, const DrawState& state);
 
@@ -76,6 +81,9 @@ private:
     Color mTintGoal;
     TaskHandle mTintFade;
     std::shared_ptr<Material> mMaterial;
+    std::vector<Rect> mShownParts;
+    /// The same in the object's own space, for the rect of the last `MakeItem`.
+    mutable std::vector<Rect> mShownArea;
     float mHitMargin = 0;
     bool mRaycastTarget = true;
     bool mMeshDirty = true;

@@ -1,6 +1,11 @@
 #include "engine/canvas/image.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 #include "engine/scene/schema.h"
 
 namespace quillmere::engine {
@@ -69,10 +74,76 @@ Rect Image::PictureArea() const {
     return Rect::FromCorners(corner, corner + size);
 }
 
+void Image::SetValuesShowOnPicture(bool onPicture) {
+    Change(mValuesOnPicture, onPicture);
+}
+
+std::vector<Rect> Image::PictureParts() const {
+    // Cells of the picture, each grown by one on every side, so that filtering and mipmaps,
+    // which reach a little beyond a pixel, stay inside.
+    constexpr int kCells = 32;
+    const Sprite* sprite = ShownSprite();
+    if (!sprite || !sprite->GetTexture()) return {};
+    Bitmap picture;
+    try {
+        picture = sprite->GetTexture()->Read();
+    } catch (const std::exception&) {
+        return {};
+    }
+    const Rect texel = sprite->TextureRect();
+    std::array<std::array<bool, kCells>, kCells> shown{};
+    for (int y = 0; y < static_cast<int>(texel.height); ++y) {
+        const int row = picture.height - 1 - (static_cast<int>(texel.y) + y);
+        if (row < 0 || row >= picture.height) continue;
+        const int cellY = y * kCells / static_cast<int>(texel.height);
+        for (int x = 0; x < static_cast<int>(texel.width); ++x) {
+            const int column = static_cast<int>(texel.x) + x;
+            if (column < 0 || column >= picture.width || picture.At(column, row).a == 0) continue;
+            const int cellX = x * kCells / static_cast<int>(texel.width);
+            for (int j = std::max(0, cellY - 1); j <= std::min(kCells - 1, cellY + 1); ++j) {
+                for (int i = std::max(0, cellX - 1); i <= std::min(kCells - 1, cellX + 1); ++i) {
+                    shown[j][i] = true;
+                }
+            }
+        }
+    }
+    // Runs of cells along each row, from the lower left.
+    std::vector<Rect> parts;
+    constexpr float kCell = 1.f / kCells;
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells;) {
+            if (!shown[j][i]) {
+                ++i;
+                continue;
+            }
+            const int from = i;
+            while (i < kCells && shown[j][i]) ++i;
+            parts.push_back({from * kCell, j * kCell, (i - from) * kCell, kCell});
+        }
+    }
+    return parts;
+}
+
 void Image::PopulateMesh(Mesh& mesh) {
     const Rect& rect = GetTransform().GetRect();
     if (rect.IsEmpty()) return;
     const Sprite* sprite = ShownSprite();
+    // Only where the sprite fills the rect alone do its parts stand for the rect's.
+    const bool isPlainQuad = mType == ImageType::Simple && !mPreserveAspect;
+    if (!mValuesOnPicture || !isPlainQuad) {
+        mPartsOf = nullptr;
+        mPictureParts.clear();
+    } else {
+        const auto& shown = mOverrideSprite ? mOverrideSprite : mSprite;
+        const Texture* texture = shown ? shown->GetTexture().get() : nullptr;
+        const std::uint64_t stamp = texture ? texture->Stamp() : 0;
+        if (mPartsOf != shown || mPartsStamp != stamp) {
+            mPartsOf = shown;
+            mPartsStamp = stamp;
+            mPictureParts = PictureParts();
+        }
+    }
+    SetShownParts(mPictureParts);
     const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
     const Color32 color = Color32::From(GetColor());
 

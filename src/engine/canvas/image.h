@@ -36,6 +36,11 @@ public:
     bool FillsClockwise() const { return mFillClockwise; }
     void SetFillClockwise(bool clockwise) { Change(mFillClockwise, clockwise); }
 
+    /// For a material that draws nothing where its picture is clear: its values then show only
+    /// where the sprite is not clear, and a frame that changes them draws no more than that. Reads
+    /// the sprite's pixels whenever another is shown.
+    void SetValuesShowOnPicture(bool onPicture);
+
     Texture* MainTexture() const override;
     LayoutSizes GetLayoutSizes(int axis) override;
 
@@ -53,6 +58,8 @@ private:
         return (mOverrideSprite ? mOverrideSprite : mSprite).get();
     }
     Rect PictureArea() const;
+    /// Of the rect, where the sprite is not clear: none when that is anywhere.
+    std::vector<Rect> PictureParts() const;
 
     std::shared_ptr<Sprite> mSprite;
     std::shared_ptr<Sprite> mOverrideSprite;
@@ -64,6 +71,11 @@ private:
     FillOrigin mFillOrigin = FillOrigin::Bottom;
     float mFillAmount = 1;
     bool mFillClockwise = true;
+    bool mValuesOnPicture = false;
+    /// The sprite whose parts were found last, its texture's stamp then, and the parts.
+    std::shared_ptr<Sprite> mPartsOf;
+    std::uint64_t mPartsStamp = 0;
+    std::vector<Rect> mPictureParts;
 };
 
 /// A texture, or a part of one, stretched over the rectangle.

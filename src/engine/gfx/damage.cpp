@@ -40,8 +40,13 @@ bool IsWorthJoining(const Rect& a, const Rect& b) {
     return WasteOfJoining(a, b) <= std::max(kSlackPixels, PixelsOf(a.Intersection(b)));
 }
 
-bool Alike(const Look& a, const Look& b) {
+/// The same step, though its values may differ where they show.
+bool IsSameStep(const Look& a, const Look& b) {
     return a.signature == b.signature && a.area == b.area;
+}
+
+bool Alike(const Look& a, const Look& b) {
+    return IsSameStep(a, b) && a.values == b.values;
 }
 
 /// Steps that filter what lies behind them show a change behind them beyond where it lies.
@@ -162,13 +167,17 @@ Damage Compare(std::span<const Look> before, std::span<const Look> after) {
         const auto [from, to] = where.equal_range(look.signature);
         for (auto candidate = from; candidate != to; ++candidate) {
             const std::size_t i = candidate->second;
-            if (i >= next && i < match && !found[i] && Alike(was[i], look)) match = i;
+            if (i >= next && i < match && !found[i] && IsSameStep(was[i], look)) match = i;
         }
         if (match == was.size()) {
             damage.Add(look.area);
         } else {
             found[match] = true;
             next = match + 1;
+            if (was[match].values != look.values) {
+                for (const Rect& part : was[match].parts) damage.Add(part);
+                for (const Rect& part : look.parts) damage.Add(part);
+            }
         }
     }
     for (std::size_t i = 0; i < was.size(); ++i) {

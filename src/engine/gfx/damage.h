@@ -30,6 +30,10 @@ struct Look {
     bool animated = false;
     /// It is a mask, or drawn inside one, so that the stencil holds something while it is drawn.
     bool masked = false;
+    /// Of its material's values, when these show only on `parts`: two steps of the same
+    /// signature and area that differ in these alone differ only there.
+    std::uint64_t values = 0;
+    std::vector<Rect> parts;
 
     bool operator==(const Look&) const = default;
 };

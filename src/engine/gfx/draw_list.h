@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -60,6 +61,9 @@ struct DrawItem {
     std::optional<ClipRect> clip;
     Stencil stencil;
     const SoftMaskArea* softMask = nullptr;
+    /// Rectangles of the mesh's own space outside which its material draws alike whatever the
+    /// material's values are, as a glint that sweeps over a thin ring. None: all of it.
+    std::span<const Rect> shownParts;
 };
 
 /// What a camera sees, back to front.

@@ -90,7 +90,7 @@ bool Renderer::NeedsFrame() const {
 void Renderer::Invalidate() {
     mDrawnChanges.reset();
     mLastFrame.reset();
-    mUnderlay.reset();
+    mUnderlays.clear();
     mPresentedSize.reset();
 }
 
@@ -219,11 +219,13 @@ Damage Renderer::DrawScreen(const Surface& surface) {
     } else {
         damage.Add(surface.Area());
     }
-    if (mUnderlay && mUnderlay->upTo > unchanged) mUnderlay.reset();
+    std::erase_if(mUnderlays, [&](const Underlay& underlay) { return underlay.upTo > unchanged; });
+    for (Underlay& underlay : mUnderlays) underlay.isUsed = false;
     mShowsAnimatedShader |= std::ranges::any_of(frame, &Look::animated);
     for (const Rect& area : damage.Areas()) {
         DrawArea(surface, area, {first, clearsBlack, unchanged}, frame);
     }
+    std::erase_if(mUnderlays, [](const Underlay& underlay) { return !underlay.isUsed; });
     for (const Rect& area : damage.Areas()) mUnpresented.Add(area);
     mLastFrame = std::move(frame);
     mLastDamage = damage.Areas();
@@ -240,33 +242,44 @@ void Renderer::Paint(Painter& painter, Rect area, const FrameStart& start, std::
 
 bool Renderer::DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
                               const std::vector<Look>& frame) {
-    if (mUnderlay && Holds(mUnderlay->area, area)) {
-        const Vec2 corner = mUnderlay->area.Min();
-        Surface::Of(*mUnderlay->picture)
+    // Only up to a step that no mask is open around, since the stencil is not kept.
+    std::size_t upTo = std::min(start.unchanged, frame.size());
+    while (upTo > 0 && upTo < frame.size() && frame[upTo].masked) --upTo;
+    const bool changedBefore = std::ranges::find(mLastDamage, area) != mLastDamage.end();
+    const auto kept = std::ranges::find_if(
+        mUnderlays, [&](const Underlay& underlay) { return Holds(underlay.area, area); });
+    // A kept picture that stops short of what now stays alike is kept again, deeper, once the
+    // same area changes again: a blink under a shine, say, has ended.
+    const bool isShallow =
+        kept != mUnderlays.end() && kept->area == area && kept->upTo < upTo && changedBefore;
+    if (kept != mUnderlays.end() && !isShallow) {
+        kept->isUsed = true;
+        const Vec2 corner = kept->area.Min();
+        Surface::Of(*kept->picture)
             .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
                       glm::ivec2(corner));
         Painter painter(surface, ShaderTime(), area);
-        Paint(painter, area, start, mUnderlay->upTo, SIZE_MAX);
+        Paint(painter, area, start, kept->upTo, SIZE_MAX);
         Finish(painter);
         return true;
     }
-    // Worth keeping only for an area that changes frame after frame, and only up to a step that
-    // no mask is open around, since the stencil is not kept.
-    if (std::ranges::find(mLastDamage, area) == mLastDamage.end()) return false;
-    std::size_t upTo = std::min(start.unchanged, frame.size());
-    while (upTo > 0 && upTo < frame.size() && frame[upTo].masked) --upTo;
+    // Worth keeping only for an area that changes frame after frame.
     constexpr std::size_t kFewestSteps = 2;
-    if (upTo < kFewestSteps) return false;
+    if (!changedBefore || upTo < kFewestSteps) return false;
     Painter painter(surface, ShaderTime(), area);
     Paint(painter, area, start, 0, upTo);
     painter.Flush();
-    if (!mUnderlay || mUnderlay->picture->Size() != area.Size()) {
-        mUnderlay = Underlay{RenderTarget::Create(static_cast<int>(area.width),
-                                                  static_cast<int>(area.height), "underlay")};
+    auto underlay = kept;
+    if (!isShallow) {
+        underlay = mUnderlays.insert(
+            mUnderlays.end(),
+            Underlay{RenderTarget::Create(static_cast<int>(area.width),
+                                          static_cast<int>(area.height), "underlay")});
     }
-    surface.CopyArea(Surface::Of(*mUnderlay->picture), area, -glm::ivec2(area.Min()));
-    mUnderlay->area = area;
-    mUnderlay->upTo = upTo;
+    surface.CopyArea(Surface::Of(*underlay->picture), area, -glm::ivec2(area.Min()));
+    underlay->area = area;
+    underlay->upTo = upTo;
+    underlay->isUsed = true;
     Paint(painter, area, start, upTo, SIZE_MAX);
     Finish(painter);
     return true;

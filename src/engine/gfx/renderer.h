@@ -77,6 +77,8 @@ private:
         std::shared_ptr<RenderTarget> picture;
         Rect area;
         std::size_t upTo = 0;
+        /// It was drawn on, or kept, in this frame.
+        bool isUsed = false;
     };
 
     /// Draws what changed, and gives where.
@@ -103,7 +105,8 @@ private:
     std::optional<std::vector<Look>> mLastFrame;
     Vec2 mLastFrameSize{0};
     std::vector<Rect> mLastDamage;
-    std::optional<Underlay> mUnderlay;
+    /// One for each area that changes frame after frame, at most.
+    std::vector<Underlay> mUnderlays;
     bool mKeptOnWindow = false;
     /// What the kept frame has and the window does not show yet.
     Damage mUnpresented;

@@ -65,12 +65,13 @@ void Sign(Signature& signature, Texture* texture) {
     signature.Add(texture->Stamp());
 }
 
-void Sign(Signature& signature, const Material& material) {
+/// Signs its values into `values`, and the rest into `signature`.
+void Sign(Signature& signature, Signature& values, const Material& material) {
     const Shader& shader = *material.GetShader();
     signature.Add(&shader);
-    signature.Add(material.GetVector("_Color"));
+    values.Add(material.GetVector("_Color"));
     for (const Shader::Parameter& parameter : shader.Parameters()) {
-        signature.Add(material.GetVector(parameter.name));
+        values.Add(material.GetVector(parameter.name));
         if (parameter.type == Shader::Parameter::Type::Texture) {
             Sign(signature, material.GetTexture(parameter.name).get());
         }
@@ -225,7 +226,17 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
         }
         Look look{.area = area, .masked = item.stencil != Stencil{}};
         if (const Material* material = item.material) {
-            Sign(signature, *material);
+            Signature values;
+            Sign(signature, values, *material);
+            if (item.shownParts.empty()) {
+                signature.Add(values.Value());
+            } else {
+                look.values = values.Value();
+                for (const Rect& part : item.shownParts) {
+                    const Rect pixels = Widen(toPixels.Bounds(part), 1).Intersection(area);
+                    if (!pixels.IsEmpty()) look.parts.push_back(pixels);
+                }
+            }
             const Shader& shader = *material->GetShader();
             look.animated = shader.IsAnimated();
             if (shader.ReadsBehind()) {
@@ -240,7 +251,9 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
     if (mPostPass) {
         Signature signature;
         signature.Add(view);
-        Sign(signature, *mPostPass);
+        Signature values;
+        Sign(signature, values, *mPostPass);
+        signature.Add(values.Value());
         frame.push_back({.area = view,
                          .signature = signature.Value(),
                          .reads = Look::Reads::Whole,

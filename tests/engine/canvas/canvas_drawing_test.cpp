@@ -1,7 +1,9 @@
 #include "canvas_test.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/scene/assets.h"
 #include "support/engine/pixels.h"
 
 namespace quillmere::engine {
@@ -144,6 +146,34 @@ TEST_F(CanvasDrawing, EffectsShadeTheMeshAndCopyItBehind) {
     Show(R"(<Object size="200"><Image/><GradientEffect first="#F00" second="#00F"/>
               <Shadow color="#0F0" distance="20,0"/></Object>)");
     EXPECT_EQ(Look({{0, 99}, {0, -100}, {110, 0}}), "rbg");
+}
+
+TEST_F(CanvasDrawing, GlintsThatShowOnlyOnThePictureLookAsWhenAllIsDrawn) {
+    Assets::Current().SetBuiltIn(std::make_shared<FolderSource>("assets"));
+    // Opaque in its upper left quarter alone, so that parts turned over or shifted would miss it.
+    Bitmap picture(64, 64);
+    for (int y = 4; y < 28; ++y) {
+        for (int x = 4; x < 28; ++x) picture.At(x, y) = kWhitePixel;
+    }
+    Show(R"(<Object name="Ring" size="400"><Image/></Object>)");
+    Image& ring = The<Image>("Ring");
+    ring.SetSprite(SpriteOf(picture));
+    const auto gloss = Assets::Find<Material>("Material/Gloss")->Clone();
+    ring.SetMaterial(gloss);
+    ring.SetValuesShowOnPicture(true);
+    gloss->SetColor("_Color", Color(1, 0, 0, 1));
+    RenderScreen();
+    for (const float angle : {100.f, 135.f, 170.f, 300.f}) {
+        gloss->SetFloat("_Angle", angle);
+        const Bitmap drawn = RenderScreen();
+        Renderer::Current().Invalidate();
+        EXPECT_EQ(drawn.pixels, RenderScreen().pixels) << angle;
+    }
+    // A glint that lights the picture at all changes what is drawn.
+    gloss->SetFloat("_Angle", 135);
+    const Bitmap across = RenderScreen();
+    gloss->SetFloat("_Angle", 45);
+    EXPECT_NE(across.pixels, RenderScreen().pixels);
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ TEST(Damage, IsWhatAppearedWentOrChangedItsPlaceInTheOrder) {
     const Look b = Step({300, 300, 20, 20}, 3);
     const Look c = Step({10, 300, 20, 20}, 4);
     const Look movedA = Step({12, 10, 20, 20}, 5);
+    // A ring whose glints light only its two edges.
+    Look ring = Step({100, 100, 200, 200}, 6);
+    ring.parts = {{100, 100, 20, 200}, {280, 100, 20, 200}};
+    Look litRing = ring;
+    litRing.values = 1;
+    Look movedRing = litRing;
+    movedRing.area.x = 104;
     struct Case {
         const char* what;
         std::vector<Look> before, after;
@@ -39,6 +46,11 @@ TEST(Damage, IsWhatAppearedWentOrChangedItsPlaceInTheOrder) {
         // Either of them, drawn again, puts the other in its place.
         {"two swapped", {back, a, b, c}, {back, a, c, b}, {{300, 300, 20, 20}}},
         {"all went", {back, a}, {}, {{0, 0, 400, 400}}},
+        {"values that show on parts",
+         {back, ring, a},
+         {back, litRing, a},
+         {{100, 100, 20, 200}, {280, 100, 20, 200}}},
+        {"the same, moved", {back, ring}, {back, movedRing}, {{100, 100, 204, 200}}},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Areas(Compare(test.before, test.after)), test.damaged) << test.what;
@@ -176,6 +188,7 @@ TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldOverWhatItKeptFromEarlierFram
     DrawItem& masked = mQuads->Add({40, 40, 100, 100}, {0, 255, 0, 128});
     masked.stencil = {Stencil::Op::Test, 1};
     mQuads->Add({60, 60, 100, 100}, kWhitePixel).stencil = {Stencil::Op::Pop, 0};
+    DrawItem& eye = mQuads->Add({170, 170, 20, 10}, kBlackPixel);
     DrawItem& shine = mQuads->Add({30, 30, 200, 200}, {255, 255, 255, 60});
     mQuads->Add({100, 100, 50, 50}).material = grey.get();
     DrawItem& top = mQuads->Add({20, 20, 40, 40}, kRedPixel);
@@ -197,6 +210,15 @@ TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldOverWhatItKeptFromEarlierFram
     });
     draw(shineAt(0.4f));
     ExpectSameAsDrawingAll("the shine and what lies on it");
+    // Something under it changes with it for some frames, and then no more.
+    for (const float alpha : {0.9f, 0.6f, 0.3f}) {
+        draw([&eye, &shine, alpha] {
+            eye.toWorld.origin.y += 1;
+            shine.alpha = alpha;
+        });
+    }
+    for (const float alpha : {0.5f, 0.8f, 0.4f}) draw(shineAt(alpha));
+    ExpectSameAsDrawingAll("the shine after a blink under it");
     // What lies under it changes: what was kept no longer holds.
     for (const float alpha : {0.9f, 0.6f, 0.3f}) draw(shineAt(alpha));
     draw([&] { low.tint = {0, 1, 1, 1}; });
@@ -219,6 +241,8 @@ TEST_F(DrawingWhatChanged, DrawsOnlyTheMeshesOverWhatChangedAndNoFrameWhereNothi
     mQuads->Add({0, 0, 400, 400}, kBlackPixel);
     for (int i = 0; i < 10; ++i) mQuads->Add({i * 40.f, 200, 30, 30}, kWhitePixel);
     DrawItem& moving = mQuads->Add({0, 0, 10, 10}, kRedPixel);
+    // A panel of clear vertices over all of it, as one that takes touches.
+    DrawItem& panel = mQuads->Add({0, 0, 400, 400}, {27, 24, 48, 0});
     EXPECT_TRUE(renderer.DrawFrame());
     EXPECT_EQ(Stats().meshes, 12);
 
@@ -231,6 +255,9 @@ TEST_F(DrawingWhatChanged, DrawsOnlyTheMeshesOverWhatChangedAndNoFrameWhereNothi
     hidden.tint = {0, 1, 0, 1};
     World::MarkChanged();
     EXPECT_FALSE(renderer.DrawFrame());
+    EXPECT_FALSE(renderer.DrawFrame());
+    panel.toWorld.origin = {20, 20};
+    World::MarkChanged();
     EXPECT_FALSE(renderer.DrawFrame());
 }
 

@@ -41,6 +41,8 @@ void SpeakerCharacter::MaskImageSetting() {
     Skin(mColorImg, "c_box_color");
     mGlossMaterial = mCircleEffectImg->GetMaterial()->Clone();
     mCircleEffectImg->SetMaterial(mGlossMaterial);
+    // The glints light the ring alone, so a frame of the sweep draws only around the ring.
+    mCircleEffectImg->SetValuesShowOnPicture(true);
 }
 
 void SpeakerCharacter::SetMaskCharacter(int character, std::string partInfo, bool masked,
