@@ -1,5 +1,6 @@
 #include "lobby/shell/side_menu.h"
 
+#include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas_group.h"
 #include "popups/events/event_popups_test.h"
 #include "standin/sdk/sdk.h"
@@ -51,13 +52,13 @@ TEST_F(SideMenuPagesTest, TheMenuFadesWhileAPageItOpenedStandsOverItAndComesBack
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 
     Tap("btn_Setting");
-    RunFor(0.5f);
+    Pump(1);
     ASSERT_TRUE(Shows("Popup_Option"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 0);
     EXPECT_TRUE(menu->GetComponent<MenubarSnap>()->activeSelf()) << "the menu stays open";
 
-    test::Tap(FindObject("Popup_Option")->FindDeep("btnClose"));
-    RunFor(0.5f);
+    FindObject("Popup_Option")->GetComponent<core::UILayer>()->OnClickBtClose();
+    Pump(1);
     EXPECT_FALSE(Shows("Popup_Option"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
 }
