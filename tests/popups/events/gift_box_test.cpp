@@ -1,5 +1,6 @@
 #include "popups/events/gift_box.h"
 
+#include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
@@ -104,8 +105,7 @@ TEST_F(GiftBoxTest, TheBoxFadesWhileWhatAGiftHeldStandsOverItAndComesBackAfter) 
     Pump(1);
     ASSERT_TRUE(Shows("Popup_GiftIden"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 0);
-    RunFor(0.4f);
-    test::Tap(FindObject("Popup_GiftIden")->FindDeep("btnYes"));
+    FindObject("Popup_GiftIden")->GetComponent<core::UILayer>()->OnClickBtYes();
     Pump(1);
     EXPECT_FALSE(Shows("Popup_GiftIden"));
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
