@@ -18,8 +18,15 @@ int main(int argc, char** argv) {
     // Two copies on one data folder would write over each other's saves.
     const engine::FolderLock lock(options.dataDir);
     if (!lock.Held()) {
-        const std::string message = fmt::format(
-            "Quillmere is already running with the data folder {}.", options.dataDir.string());
+        // Said before the game's texts are loaded, in the language that the game would speak.
+        const bool korean = options.language.empty()
+                                ? engine::Host::LocaleLanguage() == engine::SystemLanguage::Korean
+                                : options.language == "ko";
+        const std::string message =
+            korean ? fmt::format("Quillmere가 이미 데이터 폴더 {}(으)로 실행 중이에요.",
+                                 options.dataDir.string())
+                   : fmt::format("Quillmere is already running with the data folder {}.",
+                                 options.dataDir.string());
         fmt::print(stderr, "quillmere: {}\n", message);
         engine::Window::ShowMessage("Quillmere", message);
         return 1;

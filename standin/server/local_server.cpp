@@ -144,8 +144,8 @@ private:
 
     void Bind() {
         const auto portFile = mOptions.dataDir / "port";
-        mPort = mOptions.port != 0 ? mOptions.port
-                                   : ParseNumber(ReadWholeFile(portFile).value_or("")).value_or(0);
+        const int kept = ParseNumber(ReadWholeFile(portFile).value_or("")).value_or(0);
+        mPort = mOptions.port != 0 ? mOptions.port : kept;
         if (mPort <= 0 || !mHttp.bind_to_port(kLoopback, mPort)) {
             mPort = mOptions.port == 0 ? mHttp.bind_to_any_port(kLoopback) : -1;
         }
@@ -154,7 +154,13 @@ private:
         }
         // The library queues five connections; the rest of a lobby's pictures would wait a second.
         listen(mSocket, SOMAXCONN);
-        ReplaceFile(portFile, std::to_string(mPort));
+        if (mPort == kept) return;
+        // Only a convenience for the next start: a full disk does not stop the server.
+        try {
+            ReplaceFile(portFile, std::to_string(mPort));
+        } catch (const std::runtime_error& error) {
+            if (mOptions.warn) mOptions.warn(error.what());
+        }
     }
 
     void ServeOrFail(const Request& request, Response& response) {

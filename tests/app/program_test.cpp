@@ -72,6 +72,15 @@ TEST_F(Program, ASecondCopyOnTheSameDataSaysSoAndQuits) {
                          "; status=$?; kill $first; wait $first; exit $status'");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.output, HasSubstr("Quillmere is already running with the data folder"));
+
+    // The first copy made the lock's file: the next first copy is awaited by its own.
+    std::filesystem::remove(lock);
+    const auto korean =
+        test::RunProgram(std::string(kHidden) + "sh -c '" + Game() + "& first=$!; " +
+                         "while [ ! -e " + lock + " ]; do sleep 0.1; done; timeout 60 " + Game() +
+                         "--lang ko; status=$?; kill $first; wait $first; exit $status'");
+    EXPECT_EQ(korean.status, 1);
+    EXPECT_THAT(korean.output, HasSubstr("이미 데이터 폴더"));
 }
 
 TEST(DeveloperRun, OnlyAFlagOrASettingMakesOne) {

@@ -68,7 +68,9 @@ Task<BundleAnswer> BundleCache::Request(std::string address, int version, double
 
     const auto transfer = co_await Http::Fetch({.url = address, .timeout = timeout, .file = file});
     if (!transfer->Succeeded()) {
-        co_return BundleAnswer{.result = transfer->Result(), .error = transfer->Error()};
+        co_return BundleAnswer{.result = transfer->Result(),
+                               .error = transfer->Error(),
+                               .storageFailed = transfer->StorageFailed()};
     }
     // Every entry is read once as it is stored, so that damage shows now, not in a story; the
     // frames go on meanwhile.

@@ -18,6 +18,8 @@ struct BundleAnswer {
     std::shared_ptr<Bundle> bundle;
     HttpResult result = HttpResult::Success;
     std::string error;
+    /// Whether the download could not be stored, as on a full disk.
+    bool storageFailed = false;
     /// 0 when the bundle came from the cache.
     std::int64_t downloadedBytes = 0;
 };

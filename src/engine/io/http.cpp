@@ -121,8 +121,13 @@ void HttpTransfer::Start(void* multi, double now, const std::string& authorities
     mConnection->startTime = mConnection->lastActivityTime = now;
     try {
         mConnection->Configure(mRequest, authorities);
+    } catch (const IoError& error) {
+        return Finish(HttpResult::ConnectionError, error.what());
+    }
+    try {
         if (!mRequest.file.empty()) mConnection->file.emplace(mRequest.file);
     } catch (const IoError& error) {
+        mStorageFailed = true;
         return Finish(HttpResult::ConnectionError, error.what());
     }
 
@@ -177,6 +182,7 @@ bool HttpTransfer::Receive(std::string_view bytes) {
             mBody += bytes;
         }
     } catch (const std::exception& error) {
+        mStorageFailed = mConnection->file.has_value();
         mError = error.what();
         return false;
     }
@@ -232,6 +238,7 @@ void HttpTransfer::CommitWhenFlushed() {
         mConnection->file->Commit();
         Finish(HttpResult::Success, "");
     } catch (const IoError& error) {
+        mStorageFailed = true;
         Finish(HttpResult::ConnectionError, error.what());
     }
 }

@@ -46,6 +46,8 @@ public:
     bool IsHttpError() const { return mResult == HttpResult::HttpError; }
     /// Whether it was `stallTimeout` that ended it.
     bool Stalled() const { return mStalled; }
+    /// Whether it failed because the answer could not be written to its `file`, as on a full disk.
+    bool StorageFailed() const { return mStorageFailed; }
 
     /// The HTTP status, or 0 when none came.
     int Status() const { return mStatus; }
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<Connection> mConnection;
     HttpResult mResult = HttpResult::InProgress;
     bool mStalled = false;
+    bool mStorageFailed = false;
     int mStatus = 0;
     std::string mError;
     std::string mBody;

@@ -114,6 +114,9 @@ public:
     void Terminate(const std::optional<std::vector<std::string>>& pathsToUnload = {});
     void SkeletonDataReset() { mSkeletonData.clear(); }
 
+    /// The message for a list that failed: a full disk is not the connection's fault.
+    std::string FailureText() const;
+
     /// Notes a download in the title's entry of the deletion list.
     static void TitleDataSize(int seqTitle, const std::string& path, std::int64_t bytes);
 
@@ -142,6 +145,8 @@ private:
     static void LogNotFound(std::string_view name);
 
     engine::TaskHandle mDownloadRoutine;
+    /// Whether the latest failed bundle could not be stored, as on a full disk.
+    bool mStorageFailed = false;
     std::vector<std::string> mPaths;
     std::vector<int> mVersions;
     int mSeq_title = 0;

@@ -118,6 +118,7 @@ Task<> AssetManager::RunList(std::vector<std::string> paths, std::vector<int> ve
                              int seqTitle, OnBundles callback) {
     const int count = static_cast<int>(paths.size());
     std::int64_t total = 0;
+    mStorageFailed = false;
     for (int i = 0; i < count; ++i) {
         const Outcome bytes = co_await assetBundleRequestRoutine(paths[i], versions[i]);
         if (!bytes) {
@@ -139,8 +140,13 @@ Task<> AssetManager::RunList(std::vector<std::string> paths, std::vector<int> ve
 void AssetManager::OfferRetry() {
     if (mPaths.empty()) return;
     core::Port<core::PopupPort>().OpenErrorMesPopup(
-        ui::TextTranslator::Translate("{Text_mes_10}"),
+        FailureText(),
         Guard([this](int) { assetBundleRequestArray(mPaths, mVersions, mSeq_title); }));
+}
+
+std::string AssetManager::FailureText() const {
+    return ui::TextTranslator::Translate(mStorageFailed ? "{storage_no_room_download}"
+                                                        : "{Text_mes_10}");
 }
 
 Task<AssetManager::Outcome> AssetManager::assetBundleRequestRoutine(std::string path, int version) {
@@ -165,6 +171,7 @@ Task<AssetManager::Outcome> AssetManager::assetBundleRequestRoutine(std::string 
 Task<AssetManager::Outcome> AssetManager::AssetBundleRequest(std::string path, int version) {
     engine::BundleAnswer answer = co_await BundleCache::Request(path, version, kBundleTimeout);
     if (!answer.bundle) {
+        mStorageFailed = answer.storageFailed;
         LogDownloadFailure(path, answer.error);
         co_return std::nullopt;
     }
@@ -200,6 +207,7 @@ Task<bool> AssetManager::download(std::string path) {
         } while (!transfer->IsDone());
 
         if (transfer->Stalled()) continue;
+        mStorageFailed = transfer->StorageFailed();
         if (!transfer->Succeeded()) LogDownloadFailure(path, transfer->Error());
         co_return transfer->Succeeded();
     }

@@ -130,8 +130,11 @@ void FileDownManager::ReportFailure(std::shared_ptr<records::FileDownData> fileT
     auto files = mFilesToRetry.lock();
     if (!files) mFilesToRetry = files = std::make_shared<FileList>();
     if (fileToRetry) files->push_back(std::move(fileToRetry));
+    // A full disk is not the connection's fault.
     core::Port<core::PopupPort>().OpenErrorMesPopup(
-        ui::TextTranslator::Translate("{Text_mes_13}"), Guard([this, files](int) {
+        ui::TextTranslator::Translate(mStorageFailed ? "{storage_no_room_download}"
+                                                     : "{Text_mes_13}"),
+        Guard([this, files](int) {
             for (const auto& file : std::exchange(*files, {})) FileDown(file);
         }));
 }
@@ -155,6 +158,7 @@ Task<> FileDownManager::_FileDownload(std::string address, std::string fileName,
         const auto answer = co_await Fetch(address);
         if (!answer->Succeeded()) Debug::LogWarning(answer->Error() + " / " + address);
         stored = answer->Succeeded() && StoreDataFile(fileName, answer->Body());
+        mStorageFailed = answer->Succeeded() && !stored;
     } else {
         Debug::LogWarning("Refused the file name \"" + fileName + "\"");
         // The popup that asked for this attempt is still closing.

@@ -56,6 +56,8 @@ private:
     /// holds the list: once it is dropped unanswered, nothing waits for those files any more.
     std::weak_ptr<FileList> mFilesToRetry;
     int mFetchingData = 0;
+    /// Whether the latest failed data file could not be stored, as on a full disk.
+    bool mStorageFailed = false;
 };
 
 }  // namespace quillmere::session

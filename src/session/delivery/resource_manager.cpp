@@ -207,7 +207,7 @@ void ResourceManager::RequestBundles(std::vector<std::string> paths, std::vector
         paths, versions, Store().seqTitle, Guard([this, retry](bool success, int) {
             if (success) return;
             _progressVisualizer.Kill();
-            Port<core::PopupPort>().OpenErrorMesPopup(TextTranslator::Translate("{Text_mes_10}"),
+            Port<core::PopupPort>().OpenErrorMesPopup(AssetManager::Instance().FailureText(),
                                                       retry);
         }));
 }

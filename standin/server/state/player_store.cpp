@@ -93,24 +93,57 @@ std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
 }  // namespace
 
 PlayerStore::PlayerStore(const std::filesystem::path& file) : mDatabase(file) {
-    mDatabase.RunScript(kSchema);
-    const auto version = mDatabase.Run("PRAGMA user_version").front().Number(0);
-    for (auto step = version; step < std::ssize(kMigrations); ++step) {
-        Database::Transaction transaction(mDatabase);
-        mDatabase.RunScript(kMigrations[step]);
-        mDatabase.RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
-        transaction.Commit();
+    Prepare();
+}
+
+void PlayerStore::Prepare() {
+    try {
+        mDatabase.RunScript(kSchema);
+        const auto version = mDatabase.Run("PRAGMA user_version").front().Number(0);
+        for (auto step = version; step < std::ssize(kMigrations); ++step) {
+            Database::Transaction transaction(mDatabase);
+            mDatabase.RunScript(kMigrations[step]);
+            mDatabase.RunScript(fmt::format("PRAGMA user_version = {}", step + 1).c_str());
+            transaction.Commit();
+        }
+    } catch (const std::runtime_error&) {
+        // The schema's own transaction, should it have begun, so that a later attempt can begin.
+        try {
+            mDatabase.RunScript("ROLLBACK");
+        } catch (const std::runtime_error&) {
+        }
+        throw;
     }
+    mPrepared = true;
+}
+
+Database::Transaction PlayerStore::Begin() {
+    if (!mPrepared) Prepare();
+    return Database::Transaction(mDatabase);
 }
 
 PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
                                         const std::function<void(const std::string&)>& warn) {
+    // A full disk leaves the file sound, and what it holds is the players' progress: it is neither
+    // set aside nor allowed to stop the server, whose requests fail until there is room.
+    const auto open = [&] {
+        PlayerStore store(file, Unprepared{});
+        try {
+            store.Prepare();
+        } catch (const DatabaseDamaged&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            warn(fmt::format("{} ({}); requests fail until it can be written", error.what(),
+                             file.string()));
+        }
+        return store;
+    };
     try {
         // A folder in its place could never be opened, and would stop the server at every start.
         if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
             throw DatabaseDamaged("player database: a folder is in its place");
         }
-        return PlayerStore(file);
+        return open();
     } catch (const DatabaseDamaged& damage) {
         // Kept, with its journal, so that the players in it may still be recovered by hand.
         for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -122,7 +155,7 @@ PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
         }
         warn(fmt::format("{} ({}); it is kept as {}.damaged and a new database is started",
                          damage.what(), file.string(), file.string()));
-        return PlayerStore(file);
+        return open();
     }
 }
 

@@ -27,11 +27,14 @@ struct Holding {
 class PlayerStore {
 public:
     explicit PlayerStore(const std::filesystem::path& file);
-    /// A damaged file is set aside as NAME.damaged, with `warn` told, and a new one started.
+    /// A damaged file is set aside as NAME.damaged, with `warn` told, and a new one started. One
+    /// that is sound but cannot be written yet, on a full disk, is kept: `warn` is told, and each
+    /// request fails until the store can be made ready.
     static PlayerStore OpenOrSetAside(const std::filesystem::path& file,
                                       const std::function<void(const std::string&)>& warn);
 
-    Database::Transaction Begin() { return Database::Transaction(mDatabase); }
+    /// Throws while the store cannot be made ready.
+    Database::Transaction Begin();
 
     /// Makes the account on its first login, and ends its previous session.
     Player LogIn(const std::string& account, const std::string& token,
@@ -59,7 +62,13 @@ public:
                         const Json& answer);
 
 private:
+    struct Unprepared {};
+    PlayerStore(const std::filesystem::path& file, Unprepared) : mDatabase(file) {}
+    /// Makes the tables, and brings an older file up to date.
+    void Prepare();
+
     Database mDatabase;
+    bool mPrepared = false;
 };
 
 }  // namespace quillmere::standin

@@ -125,7 +125,10 @@ TEST_P(DeliveryFileFaultTest, EndsInThePopupWhoseAnswerFetchesAgain) {
     SetFault(GetParam());
     Announce(kLogdef, Logdef(7) + std::string(kLargeFile, ' '));
     ASSERT_TRUE(AwaitPopup());
-    EXPECT_THAT(mPopups->shown, ElementsAre("error: Text_mes_13"));
+    // A full disk is told as such, not as the connection's fault.
+    EXPECT_THAT(mPopups->shown,
+                ElementsAre(GetParam() == Fault::FullDisk ? "error: storage_no_room_download"
+                                                          : "error: Text_mes_13"));
     EXPECT_FALSE(engine::FileExists(Constants::LocalFilePath(kLogdef)));
 
     SetFault(Fault::None);

@@ -140,7 +140,10 @@ TEST_P(DeliveryScreenFaultTest, EndsInThePopupWhoseAnswerFetchesAgain) {
         if (failure > 0) mPopups->Answer();
         ASSERT_TRUE(AwaitPopup());
     }
-    EXPECT_THAT(mPopups->shown, ElementsAre("error: Text_mes_10", "error: Text_mes_10"));
+    // A full disk is told as such, not as the connection's fault.
+    const std::string said =
+        fault == Fault::FullDisk ? "error: storage_no_room_download" : "error: Text_mes_10";
+    EXPECT_THAT(mPopups->shown, ElementsAre(said, said));
     EXPECT_FALSE(AssetManager::isCachedFile(path, 1));
     EXPECT_TRUE(mEntry->calls.empty());
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "server_fixture.h"
 #include "standin/server/text.h"
 
@@ -16,6 +20,37 @@ TEST_F(ServerDamage, ADamagedDatabaseIsSetAsideAndTheServerStartsAfresh) {
         << "kept for recovery by hand";
     ASSERT_EQ(mWarnings.size(), 1U);
     EXPECT_NE(mWarnings.front().find("damaged"), std::string::npos) << mWarnings.front();
+}
+
+TEST_F(ServerDamage, AFullDiskKeepsTheDatabaseAndFailsRequestsUntilThereIsRoom) {
+    LogIn();
+    mServer->SetGems(35);
+    mServer.reset();
+    // No file of this process may grow: a full disk, as far as the server can tell.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    std::filesystem::remove(mRoot / "data/players.sqlite-shm");
+    std::filesystem::remove(mRoot / "data/players.sqlite-wal");
+    // Nor can the port be remembered for the next start.
+    std::filesystem::remove(mRoot / "data/port");
+    Start();
+    const int refused = StatusOf("auth/login", {{"playerToken", "secret-token"},
+                                                {"id", "7"},
+                                                {"login_type", "QUIB"},
+                                                {"language", "English"}});
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(refused, -1) << "a server error, which the game offers to try again";
+    EXPECT_FALSE(std::filesystem::exists(mRoot / "data/players.sqlite.damaged"));
+    ASSERT_FALSE(mWarnings.empty());
+    EXPECT_NE(mWarnings.front().find("until it can be written"), std::string::npos)
+        << mWarnings.front();
+    LogIn();
+    EXPECT_EQ(mServer->Gems(), 35) << "the same player, once there is room";
 }
 
 }  // namespace

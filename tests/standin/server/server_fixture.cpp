@@ -115,7 +115,10 @@ void ServerTest::AddBundle(const std::string& url,
 }
 
 void ServerTest::Start() {
-    ReplaceFile(mRoot / "content/manifest.json", mManifest.dump());
+    // Written only when it changes, so that a restart can meet a full disk.
+    if (ReadWholeFile(mRoot / "content/manifest.json") != mManifest.dump()) {
+        ReplaceFile(mRoot / "content/manifest.json", mManifest.dump());
+    }
     LocalServerOptions options;
     options.dataDir = mRoot / "data";
     options.contentDir = mRoot / "content";
