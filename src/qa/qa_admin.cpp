@@ -264,7 +264,7 @@ void QaAdmin::RefreshFactorList() {
         info += factor->ToString() + "\n";
         names.emplace_back(factor->name);
     }
-    if (mFactorInfo) mFactorInfo->SetText(info);
+    if (mFactorInfo) mFactorInfo->SetStyledText(info);
     if (mFactorDropDown) {
         mFactorDropDown->Items = std::move(names);
         mFactorDropDown->Initialize();
