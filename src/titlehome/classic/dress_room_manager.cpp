@@ -516,10 +516,22 @@ float DressRoomManager::FactorRatio(int value, int maxValue) {
     return maxValue > 0 ? static_cast<float>(value) / static_cast<float>(maxValue) : 0;
 }
 
+// The name stands at the top of its panel, over the factor's row; without that row it stands in
+// the middle.
+void DressRoomManager::PlaceCharacterName(bool overFactor) {
+    if (!Text_CharName || !Text_CharName->GetObject().Parent()) return;
+    Transform& place = Text_CharName->GetTransform();
+    if (!mNameTop) mNameTop = place.AnchoredPosition().y;
+    const float panel = Text_CharName->GetObject().Parent()->GetTransform().Size().y;
+    const float middle = -(panel - place.Size().y) / 2;
+    place.SetAnchoredPosition(Vec2(place.AnchoredPosition().x, overFactor ? *mNameTop : middle));
+}
+
 void DressRoomManager::CharacterInfo() {
     const auto factor = Store().GetMainUniqueFactor(mCharacterId);
     SetShown(mFactorBox, factor != nullptr);
     if (factor && Text_FactorName) Text_FactorName->SetText(factor->name);
+    PlaceCharacterName(factor != nullptr);
     // A character without a row of its own shows no name rather than the one before.
     if (Text_CharName) Text_CharName->SetText("");
     if (Text_Factor) Text_Factor->SetText("");

@@ -57,6 +57,7 @@ public:
     void PutDressReset(int id);
     void StateSetting(int id);
     void CharacterInfo();
+    void PlaceCharacterName(bool overFactor);
     void refreshName() { CharacterInfo(); }
     void SummonCheck();
     void SummonFail_Closet(int id);
@@ -122,6 +123,7 @@ private:
     engine::Ref<ui::SpriteOnOffChange> mBtnDress;
     engine::Ref<ui::SpriteOnOffChange> mBtnEpisode;
     engine::Ref<engine::Text> Text_CharName;
+    std::optional<float> mNameTop;  // the name's place over a factor row, from the template
     engine::Ref<engine::Text> Text_Factor;
     engine::Ref<engine::Text> Text_FactorName;
     engine::Ref<engine::Slider> mSliderFactor;

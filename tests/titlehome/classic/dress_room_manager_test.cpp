@@ -250,6 +250,28 @@ TEST_F(ClassicHomeTest, TheCharacterPanelNamesOnlyTheCurrentCharacter) {
     EXPECT_TRUE(test::Says(name));
 }
 
+TEST_F(ClassicHomeTest, TheNameStandsOverTheFactorRowOrInTheMiddleOfThePanelWithoutOne) {
+    DressRoomManager& home = Enter(kFirstSnowSupper);
+    const auto nameY = [] {
+        return engine::FindObject("CharInfo")
+            ->FindDeep("CharName")
+            ->GetTransform()
+            .AnchoredPosition()
+            .y;
+    };
+    home.StateSetting(2);  // Doyun, whose warmth is a factor of the title
+    mGame.RunFor(0.2f);
+    const float overFactor = nameY();
+    EXPECT_TRUE(engine::FindObject("CharInfo")->FindDeep("FactorBox")->IsActiveSelf());
+    home.StateSetting(1);  // the heroine, who has none
+    mGame.RunFor(0.2f);
+    EXPECT_FALSE(engine::FindObject("CharInfo")->FindDeep("FactorBox")->IsActiveSelf());
+    EXPECT_LT(nameY(), overFactor - 20) << "the name moves down to the panel's middle";
+    home.StateSetting(2);
+    mGame.RunFor(0.2f);
+    EXPECT_FLOAT_EQ(nameY(), overFactor);
+}
+
 TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
     DressRoomManager& home = Enter(kClockworkWaltz);
     auto& inventory = Store().inventory;
