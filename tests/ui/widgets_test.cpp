@@ -75,6 +75,33 @@ TEST_F(Widgets, DropDownReportsOnlyAChangeOfSelection) {
     EXPECT_EQ(root->GetComponentInChildren<Text>()->GetText(), "b");
 }
 
+TEST_F(Widgets, DropDownOpensUnderItsButtonAfterALayoutHasMovedIt) {
+    const auto root = Build(R"(<Object><Canvas/><Object size="300,60">
+        <UGUIDropDownList _itemsToDisplay="2">
+          <Items><Item Caption="a"/><Item Caption="b"/><Item Caption="c"/></Items>
+        </UGUIDropDownList>
+        <Object name="MainButton" anchor="stretch"><Button/><Object name="Text"><Text/></Object></Object>
+        <Object name="Overlay" anchor="center" size="0,0"><Button/>
+          <Object name="ScrollPanel" anchor="top-stretch" pivot="0.5,1"><ScrollView/>
+            <Object name="Viewport" anchor="stretch"><Object name="Items"/></Object></Object></Object>
+        <Object name="ItemTemplate"><Button/></Object></Object></Object>)");
+    const auto list = root->GetComponentInChildren<UGUIDropDownList>();
+    Step();
+    // As a row of a page lays out its list after the list has been set up.
+    list->GetTransform().SetSize({200, 60});
+    list->GetTransform().SetAnchoredPosition({100, -300});
+    Step();
+    list->ToggleDropdownPanel(true);
+    Step();
+    const Vec2 button = CentreOf(root->FindDeep("MainButton"));
+    const Vec2 panel = CentreOf(root->FindDeep("ScrollPanel"));
+    EXPECT_NEAR(panel.x, button.x, 0.5f);
+    EXPECT_NEAR(std::abs(panel.y - button.y), 30 + 60, 0.5f);
+    EXPECT_EQ(root->FindDeep("ScrollPanel")->GetTransform().Size(), Vec2(200, 120));
+    // The overlay that closes the list on a tap beside it covers the whole canvas.
+    EXPECT_EQ(CentreOf(root->FindDeep("Overlay")), CentreOf(root));
+}
+
 TEST_F(Widgets, SecondFingerEndsTheScrollAndPinches) {
     const auto root = Build(R"(<Object><Canvas/><ScrollView content="@Map" inertia="false"/>
         <Object name="Map" size="720,4000"><TouchArea/><InputProcedure useDualDrag="true"/></Object>

@@ -197,7 +197,12 @@ void UGUIDropDownList::ToggleDropdownPanel(bool) {
         if (part) part->GetTransform().SetLocalScale(Vec2(1));
     }
     ShowPanel(!_isPanelActive);
-    if (_isPanelActive) GetObject().SetAsLastSibling();
+    if (_isPanelActive) {
+        GetObject().SetAsLastSibling();
+        // The list may have been laid out or scrolled since the panel was placed.
+        _hasDrawnOnce = false;
+        RedrawPanel();
+    }
     StartAsync([this]() -> Task<> {
         co_await EndOfFrame();
         if (!_scrollPanelRT) co_return;
