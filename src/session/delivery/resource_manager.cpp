@@ -111,6 +111,8 @@ void ResourceManager::Abandon() {
     ++mAttempt;
     mLoading.Stop();
     mCompletion.Stop();
+    // The intro releases the title's tables and bundles: no story may start on what is gone.
+    mOpening.Stop();
     AssetManager& assets = AssetManager::Instance();
     assets.Terminate(std::nullopt);
     assets.downloadCountProgress = nullptr;
@@ -256,7 +258,8 @@ Task<> ResourceManager::delayedDownloadCompleteCallback() {
 
 Task<> ResourceManager::ChangeScene() {
     // A task of its own, so that the lock opens even when this fails.
-    co_await StartAsync(OpenDestination());
+    mOpening = StartAsync(OpenDestination());
+    co_await mOpening;
     mInputLock->SetActive(false);
 }
 
