@@ -12,8 +12,8 @@ Operation Common(Endpoint endpoint, Params data = {});
 /// An operation whose refusal is left to the caller to show.
 Operation Silent(Endpoint endpoint, Params data = {});
 
-/// The operation, about the title open now: should the player have opened another, or none, by
-/// the time its answer comes, the answer is not read for the title then open.
+/// The operation, about the title open now: should the player have opened a title since, another
+/// one, the same one again or none, its answer is not read for the title then open.
 Operation ForOpenTitle(Operation operation);
 
 /// The service's language as requests name it.

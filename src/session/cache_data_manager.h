@@ -139,11 +139,11 @@ public:
     /// The title the player is in: null whenever no title is open, in the lobby above all.
     const Ptr<records::TitleData>& currentTitleData() const { return mCurrentTitleData; }
     void OpenTitle(Ptr<records::TitleData> title) {
-        if (title != mCurrentTitleData) ++mTitleVisit;
+        ++mTitleVisit;
         mCurrentTitleData = std::move(title);
     }
-    /// Changes whenever another title, or none, is opened: what was asked during one visit to a
-    /// title belongs to no other.
+    /// Changes whenever a title, or none, is opened, the same one again too: what was asked during
+    /// one visit to a title belongs to no other.
     int titleVisit() const { return mTitleVisit; }
     /// Back in the lobby: no title is open, and `seqTitle` is 0.
     void LeaveTitle();
