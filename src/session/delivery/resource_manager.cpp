@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/constants.h"
+#include "core/debug.h"
 #include "core/ports/action_characters_port.h"
 #include "core/ports/popup_port.h"
 #include "core/ports/ports.h"
@@ -109,10 +110,9 @@ void ResourceManager::OnStart() {
 
 void ResourceManager::Abandon() {
     ++mAttempt;
+    // These open the story too, whose tables the intro releases: no story starts on what is gone.
     mLoading.Stop();
     mCompletion.Stop();
-    // The intro releases the title's tables and bundles: no story may start on what is gone.
-    mOpening.Stop();
     AssetManager& assets = AssetManager::Instance();
     assets.Terminate(std::nullopt);
     assets.downloadCountProgress = nullptr;
@@ -257,9 +257,12 @@ Task<> ResourceManager::delayedDownloadCompleteCallback() {
 }
 
 Task<> ResourceManager::ChangeScene() {
-    // A task of its own, so that the lock opens even when this fails.
-    mOpening = StartAsync(OpenDestination());
-    co_await mOpening;
+    // Within the load, so that leaving for the intro stops it; the lock opens even when it fails.
+    try {
+        co_await OpenDestination();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
     mInputLock->SetActive(false);
 }
 

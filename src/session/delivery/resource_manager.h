@@ -79,8 +79,6 @@ private:
     engine::Tween _progressVisualizer;
     engine::TaskHandle mLoading;
     engine::TaskHandle mCompletion;
-    /// Opening the story or the home: the story's tables load over several frames.
-    engine::TaskHandle mOpening;
     /// Counts the loads, so that the answer to an earlier one's error retries nothing.
     int mAttempt = 0;
     Enums::MoveType mMoveType = Enums::MoveType::None;
