@@ -12,6 +12,10 @@ Operation Common(Endpoint endpoint, Params data = {});
 /// An operation whose refusal is left to the caller to show.
 Operation Silent(Endpoint endpoint, Params data = {});
 
+/// The operation, about the title open now: should the player have opened a title since, another
+/// one, the same one again or none, its answer is not read for the title then open.
+Operation ForOpenTitle(Operation operation);
+
 /// The service's language as requests name it.
 inline int LanguageCode() {
     return Store().isGlobal() ? 2 : 1;

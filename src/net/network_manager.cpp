@@ -19,10 +19,11 @@ void StoreLockDate(const Answer& date) {
     Store().release_lock_date = isNone ? -1 : date.Long();
 }
 
-void OnCallBack(Endpoint endpoint, const Answer& answer) {
+void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer datas = answer["datas"];
     SetServerClock(answer);
-    NetworkManager::UniqueFactorParsing(datas);
+    // The factors are the open title's.
+    if (wanted) NetworkManager::UniqueFactorParsing(datas);
     // The wallet's own answer is the whole truth, with any changes already in it.
     if (endpoint != SERVER_USER_WEALTH_URL) {
         NetworkManager::TotalRewardUpdate(datas);
@@ -82,6 +83,13 @@ Operation Common(Endpoint endpoint, Params data) {
 
 Operation Silent(Endpoint endpoint, Params data) {
     return Dispatched(endpoint, std::move(data), false);
+}
+
+Operation ForOpenTitle(Operation operation) {
+    operation.rules.isWanted = [visit = Store().titleVisit()] {
+        return Store().titleVisit() == visit;
+    };
+    return operation;
 }
 
 void SetServerClock(const Answer& answer) {

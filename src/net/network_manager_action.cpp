@@ -63,7 +63,7 @@ void UserTitleInfo(const Answer& answer) {
 }  // namespace
 
 Call<> NetworkManager::UserClosetData(int seqTitle, Completion<> callback) {
-    return Send(Common(SERVER_USER_CLOSET_URL, {{"seq_title", seqTitle}}), callback,
+    return Send(ForOpenTitle(Common(SERVER_USER_CLOSET_URL, {{"seq_title", seqTitle}})), callback,
                 UserClosetDataCallBack);
 }
 
@@ -97,11 +97,11 @@ Call<List<UserTitleItemData>> NetworkManager::UserBuyDress(
 Call<> NetworkManager::UserEquipDress(int seqTitle, Enums::DressEquipType type,
                                       std::int64_t equipItemTid, std::int64_t dressSetTid,
                                       int seqCharacter, Completion<> callback) {
-    return Send(Silent(SERVER_DRESS_EQUIP_URL, {{"seq_title", seqTitle},
-                                                {"equip_type", type},
-                                                {"equip_item_tid", equipItemTid},
-                                                {"dress_set_tid", dressSetTid},
-                                                {"seq_character", seqCharacter}}),
+    return Send(ForOpenTitle(Silent(SERVER_DRESS_EQUIP_URL, {{"seq_title", seqTitle},
+                                                             {"equip_type", type},
+                                                             {"equip_item_tid", equipItemTid},
+                                                             {"dress_set_tid", dressSetTid},
+                                                             {"seq_character", seqCharacter}})),
                 callback, EquipDressCallBack);
 }
 

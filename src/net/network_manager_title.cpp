@@ -151,9 +151,9 @@ Ptr<records::UserIllustData> UserIllustDataCallBack(const Answer& answer) {
 
 Call<Ptr<records::FileDownData>> NetworkManager::UserPlayInfoData(
     int seqTitle, bool refresh, Completion<Ptr<records::FileDownData>> callback) {
-    return Send(Common(SERVER_USER_PLAYINFO_URL, {{"seq_title", seqTitle},
-                                                  {"is_data_refresh", refresh},
-                                                  {"language", LanguageCode()}}),
+    return Send(ForOpenTitle(Common(SERVER_USER_PLAYINFO_URL, {{"seq_title", seqTitle},
+                                                               {"is_data_refresh", refresh},
+                                                               {"language", LanguageCode()}})),
                 callback, std::bind_front(UserPlayInfoDataCallBack, seqTitle, refresh));
 }
 
@@ -163,10 +163,10 @@ Call<Answer> NetworkManager::UserChapterStartAction(int seqTitle, int seqChapter
                                                     Completion<Answer> callback) {
     LogFirstChapterOnce(seqChapter, core::Prefs::FIRST_TITLE_STARTED, "cu_chapter_start",
                         "cu_skip_chapter_start");
-    return Send(Common(SERVER_CHAPTER_START_ACTION_URL, {{"seq_title", seqTitle},
-                                                         {"seq_chapter", seqChapter},
-                                                         {"story_type", story_type},
-                                                         {"play_type", play_type}}),
+    return Send(ForOpenTitle(Common(SERVER_CHAPTER_START_ACTION_URL, {{"seq_title", seqTitle},
+                                                                      {"seq_chapter", seqChapter},
+                                                                      {"story_type", story_type},
+                                                                      {"play_type", play_type}})),
                 callback, [story_type](const Answer& answer) {
                     const Answer datas = answer["datas"];
                     if (story_type == Enums::StoryType::MAIN)
@@ -176,16 +176,16 @@ Call<Answer> NetworkManager::UserChapterStartAction(int seqTitle, int seqChapter
 }
 
 Call<> NetworkManager::ScenarioSubData(int seqTitle, Completion<> callback) {
-    return Send(Common(SERVER_SIDE_STORY_URL, {{"seq_title", seqTitle}}), callback,
+    return Send(ForOpenTitle(Common(SERVER_SIDE_STORY_URL, {{"seq_title", seqTitle}})), callback,
                 ScenarioSubDataCallBack);
 }
 
 Call<> NetworkManager::UserRentalChapter(int seqTitle, int seqChapter, Enums::WealthType buyType,
                                          Enums::RentalType actionType, Completion<> callback) {
-    return Send(Silent(SERVER_RENTAL_ACTION_URL, {{"seq_title", seqTitle},
-                                                  {"seq_chapter", seqChapter},
-                                                  {"buy_type", buyType},
-                                                  {"type", actionType}}),
+    return Send(ForOpenTitle(Silent(SERVER_RENTAL_ACTION_URL, {{"seq_title", seqTitle},
+                                                               {"seq_chapter", seqChapter},
+                                                               {"buy_type", buyType},
+                                                               {"type", actionType}})),
                 callback, RentalChapterCallBack);
 }
 
@@ -198,9 +198,10 @@ Call<Ptr<records::UserIllustData>> NetworkManager::UserIllustData(
 Call<> NetworkManager::ChangeCharacterName(int seqCharacter, OptionalText lastName,
                                            OptionalText firstName, OptionalText NickName,
                                            bool isFree, Completion<> callback) {
-    return Send(Common(SERVER_CHANGE_CHARACTER_NAME_URL,
-                       NameChangeParams(seqCharacter, lastName, firstName, NickName, isFree)),
-                callback, UserCharacterInfoInfo);
+    return Send(
+        ForOpenTitle(Common(SERVER_CHANGE_CHARACTER_NAME_URL,
+                            NameChangeParams(seqCharacter, lastName, firstName, NickName, isFree))),
+        callback, UserCharacterInfoInfo);
 }
 
 void NetworkManager::UserResetScenarioCallback(int chapter) {

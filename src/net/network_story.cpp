@@ -23,7 +23,7 @@ using ServerRow = records::CharacterServerTable;
 
 constexpr double kCheatPause = 1;
 
-void WealthDataCallback(const Answer& answer) {
+void WealthDataCallback(const Answer& answer, bool) {
     NetworkManager::TotalRewardUpdate(answer["datas"]);
     NetworkManager::UserDataUpdate(answer["datas"]);
 }
@@ -120,7 +120,7 @@ void EditCharacterServerTable(const Answer& answer) {
 
 void ChangeCharacterNameCallback(const Answer& answer) {
     CopyIntoCatalogue(*answer["datas"]["character_info"].Record<ServerRow>());
-    WealthDataCallback(answer);
+    WealthDataCallback(answer, true);
     engine::Spawn(prompts::Message("{name_changed}"));
 }
 

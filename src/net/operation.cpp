@@ -15,8 +15,15 @@ Outcome Judge(const Operation& operation, const Result<Answer>& reply, const Rea
     const Rules& rules = operation.rules;
     try {
         if (rules.onAnswer) rules.onAnswer(reply.value);
-        if (!rules.isSuccess(reply.status)) return {Outcome::Kind::Failed, reply.status};
-        if (rules.onAccepted) rules.onAccepted(reply.value);
+        const bool wanted = !rules.isWanted || rules.isWanted();
+        const bool accepted = rules.isSuccess(reply.status);
+        if (accepted && rules.onAccepted) rules.onAccepted(reply.value, wanted);
+        if (!wanted) {
+            Debug::LogFormat("Late answer of {0} dropped: what it was asked for is no longer open",
+                             operation.endpoint.path);
+            return {Outcome::Kind::Abandoned, reply.status};
+        }
+        if (!accepted) return {Outcome::Kind::Failed, reply.status};
         read(reply.value);
         return {Outcome::Kind::Succeeded, reply.status};
     } catch (const std::exception& error) {
@@ -35,7 +42,9 @@ Task<> Exchange(Operation operation, Reader read, Outcome& outcome) {
     }
     if (operation.rules.pause > 0) co_await engine::Seconds(operation.rules.pause);
     outcome = Judge(operation, reply, read);
-    if (!outcome && operation.rules.onRefused) co_await operation.rules.onRefused(outcome);
+    if (outcome.CanRetry() && operation.rules.onRefused) {
+        co_await operation.rules.onRefused(outcome);
+    }
 }
 
 Task<> ExchangeAndFinish(Operation operation, Reader read, std::function<void(Outcome)> finish) {

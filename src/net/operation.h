@@ -25,8 +25,12 @@ struct Rules {
     bool (*isSuccess)(Status) = [](Status status) { return status == Status::OK; };
     /// Sees every answer before it is judged.
     std::function<void(const Answer&)> onAnswer;
-    /// Sees an accepted answer before the operation's own reader does.
-    std::function<void(const Answer&)> onAccepted;
+    /// Sees an accepted answer before the operation's own reader does; `wanted` as below.
+    std::function<void(const Answer&, bool wanted)> onAccepted;
+    /// Whether the answer still belongs to what is open. One that does not, as an answer for a
+    /// title that the player has since left, is not read: it passes only the steps that belong to
+    /// no title, with `wanted` false, and the operation ends Abandoned.
+    std::function<bool()> isWanted;
     Refusal onRefused;
     /// Game time between the answer and its handling.
     double pause = 0;

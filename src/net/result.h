@@ -26,7 +26,8 @@ struct Outcome {
         /// Nothing was sent, as when the player closes the dress-ticket offer (CANCEL).
         Cancelled,
         /// The session or the connection is lost, and the game is already on its way to the intro
-        /// or quitting. Release what you hold; do not show, send or load anything.
+        /// or quitting; or the answer came for a title that the player has since left. Release
+        /// what you hold; do not show, send or load anything.
         Abandoned,
     };
 

@@ -138,7 +138,13 @@ public:
 
     /// The title the player is in: null whenever no title is open, in the lobby above all.
     const Ptr<records::TitleData>& currentTitleData() const { return mCurrentTitleData; }
-    void OpenTitle(Ptr<records::TitleData> title) { mCurrentTitleData = std::move(title); }
+    void OpenTitle(Ptr<records::TitleData> title) {
+        ++mTitleVisit;
+        mCurrentTitleData = std::move(title);
+    }
+    /// Changes whenever a title, or none, is opened, the same one again too: what was asked during
+    /// one visit to a title belongs to no other.
+    int titleVisit() const { return mTitleVisit; }
     /// Back in the lobby: no title is open, and `seqTitle` is 0.
     void LeaveTitle();
 
@@ -323,6 +329,7 @@ private:
     engine::Property<double> mServerTimestamp;
     engine::Subscription mServerTimeDisposable;
     Ptr<records::TitleData> mCurrentTitleData;
+    int mTitleVisit = 0;
     std::unique_ptr<ShopState> mShop;
     std::unique_ptr<EventState> mEvents;
     std::unique_ptr<ClosetState> mCloset;

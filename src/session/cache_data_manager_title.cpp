@@ -42,7 +42,7 @@ void CacheDataManager::SetUserData(Ptr<UserData> data) {
 }
 
 void CacheDataManager::LeaveTitle() {
-    mCurrentTitleData = nullptr;
+    OpenTitle(nullptr);
     seqTitle = 0;
 }
 

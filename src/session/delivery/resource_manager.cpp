@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/constants.h"
+#include "core/debug.h"
 #include "core/ports/action_characters_port.h"
 #include "core/ports/popup_port.h"
 #include "core/ports/ports.h"
@@ -109,6 +110,7 @@ void ResourceManager::OnStart() {
 
 void ResourceManager::Abandon() {
     ++mAttempt;
+    // These open the story too, whose tables the intro releases: no story starts on what is gone.
     mLoading.Stop();
     mCompletion.Stop();
     AssetManager& assets = AssetManager::Instance();
@@ -255,8 +257,12 @@ Task<> ResourceManager::delayedDownloadCompleteCallback() {
 }
 
 Task<> ResourceManager::ChangeScene() {
-    // A task of its own, so that the lock opens even when this fails.
-    co_await StartAsync(OpenDestination());
+    // Within the load, so that leaving for the intro stops it; the lock opens even when it fails.
+    try {
+        co_await OpenDestination();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
     mInputLock->SetActive(false);
 }
 

@@ -60,6 +60,35 @@ protected:
     std::vector<bool> mAnswers;
 };
 
+TEST_F(TitleEntryTest, ALateAnswerForATitleLeftLeavesTheTitleOpenNowAlone) {
+    constexpr int kStarfall = 5;
+    constexpr int kClockwork = 6;
+    struct Case {
+        int left;
+        int opened;
+    };
+    // The same engine, where the answer would fit; and the other, where it would not.
+    for (const Case& test : {Case{kStarfall, kClockwork}, Case{kLanternHouse, kClockwork}}) {
+        mGame.Server().SetChapter(test.left, 2, true);
+        mGame.AddFault("usergame/playinfo", "timeout");
+        Enter(test.left);
+        mGame.RunFor(0.5f);
+        const int asked = mGame.Server().RequestCount("usergame/playinfo");
+        TitleStartManager::Instance().PlayInfoData(test.opened, true, MoveType::Closet);
+        mGame.WaitUntil(
+            [&] { return mGame.Server().RequestCount("usergame/playinfo") == asked + 2; },
+            "the answer for the title left", 30);
+        mGame.RunFor(1);
+
+        ASSERT_NE(Store().currentTitleData(), nullptr);
+        EXPECT_EQ(Store().currentTitleData(), Store().GetTitleData(test.opened));
+        EXPECT_EQ(Store().userData()->userTitleInfoNewData->seq_chapter, 1);
+        EXPECT_TRUE(mAnswers.empty());
+        BasePopupManager::Instance().CloseAllPopup();
+        mGame.RunFor(0.5f);
+    }
+}
+
 TEST_F(TitleEntryTest, EveryWayOfNotStartingAnswersFalseOnce) {
     const auto expectRefusal = [&] {
         mGame.RunFor(1);

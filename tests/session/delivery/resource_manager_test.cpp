@@ -18,7 +18,10 @@ using ::testing::ElementsAre;
 
 struct FakeTitleEntry final : core::TitleEntryPort {
     engine::Task<> InitializeDressData() override { return Note("dress"); }
-    engine::Task<> InitializeStoryData() override { return Note("story"); }
+    engine::Task<> InitializeStoryData() override {
+        calls.emplace_back("story");
+        for (int frame = 0; frame < storyFrames; ++frame) co_await engine::NextFrame();
+    }
     engine::Task<> StroyAssetUnLoad() override { return Note("unload"); }
     void StoryAssetListReset() override {}
 
@@ -27,6 +30,8 @@ struct FakeTitleEntry final : core::TitleEntryPort {
         co_return;
     }
     std::vector<std::string> calls;
+    /// How long the story's tables take to load.
+    int storyFrames = 0;
 };
 
 class DeliveryScreenTest : public test::DeliveryTest {
@@ -103,6 +108,22 @@ TEST_F(DeliveryScreenTest, AnEmptyListOnlyChangesTheScene) {
     RunFor(1);
     EXPECT_TRUE(scenes.IsContainsScene("Scene_DressRoom"));
     EXPECT_FALSE(scenes.IsContainsScene("Scene_Story"));
+}
+
+TEST_F(DeliveryScreenTest, LeavingForTheIntroStopsAStoryWhoseTablesAreLoading) {
+    mEntry->storyFrames = 5;
+    RunFor(0.1f);
+    Load({}, Enums::MoveType::Story);
+    ASSERT_THAT(mEntry->calls, ElementsAre("story"));
+    core::BCSceneManager::Instance().SceneChageStart.Invoke("Scene_Intro");
+    RunFor(1);
+    EXPECT_FALSE(core::BCSceneManager::Instance().IsContainsScene("Scene_Story"));
+    EXPECT_FALSE(ResourceManager::Instance().IsLoading());
+
+    // The next entry opens its story as before.
+    Load({}, Enums::MoveType::Story);
+    RunFor(1);
+    EXPECT_TRUE(core::BCSceneManager::Instance().IsContainsScene("Scene_Story"));
 }
 
 TEST_F(DeliveryScreenTest, PreloadsTheSkeletonsOfTheFirstThreeCharacters) {
