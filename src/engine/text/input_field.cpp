@@ -84,6 +84,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!std::exchange(mFocused, false) || World::Current().IsEnding()) return;
     Input::Current().StopTextInput();
+    mComposing = false;
     Insert(std::exchange(mComposition, {}));
     UpdateLabel();
     onEndEdit.Invoke(std::string(mText));
@@ -109,9 +110,17 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
+void InputField::OnRectChanged() {
+    Layout::Observe(*this);
+}
+
+void InputField::OnPostLayout() {
+    if (mTextComponent && mTextComponent->GetTransform().Size().x != mLabelWidth) UpdateLabel();
+}
+
 void InputField::OnPointerClick(PointerEvent& event) {
     ActivateInputField();
-    if (!mFocused || !mTextComponent || !mComposition.empty()) return;
+    if (!mFocused || !mTextComponent || mComposing) return;
 
     const float x = ScreenToLocal(mTextComponent->GetObject(), event.position).x *
                     mTextComponent->PixelsPerUnit();
@@ -139,13 +148,17 @@ void InputField::OnUpdate() {
 
 void InputField::Apply(const TextEvent& event) {
     switch (event.type) {
-        case TextEvent::Type::Commit: mComposition.clear(); return Insert(event.text);
+        case TextEvent::Type::Commit:
+            mComposition.clear();
+            mComposing = false;
+            return Insert(event.text);
         case TextEvent::Type::Composition:
+            mComposing = !event.text.empty();
             mComposition = Admit(event.text, Utf16Length(mText));
             return;
         case TextEvent::Type::Key:
             // While a syllable is being composed, the other keys are the input method's.
-            if (mComposition.empty() || event.key == EditKey::Enter) Press(event.key);
+            if (!mComposing || event.key == EditKey::Enter) Press(event.key);
             return;
     }
 }
@@ -180,6 +193,7 @@ void InputField::UpdateLabel() {
     mTextComponent->SetRichText(false);
     mTextComponent->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     const TextSettings settings = mTextComponent->GenerationSettings();
+    mLabelWidth = settings.extents.x;
     mWholeLine.Populate(line, settings);
     const auto characters = mWholeLine.Characters();
     // Before its first layout the label has no width to scroll in.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/layout.h"
 #include "engine/canvas/selectable.h"
 #include "engine/scene/bound_event.h"
 #include "engine/text/text_generator.h"
@@ -15,7 +16,7 @@ enum class EditKey;
 
 /// One line of text that the player types. A syllable that is still being composed shows
 /// underlined, and joins the text when it is finished or the editing ends.
-class InputField : public Selectable, public PointerClickHandler {
+class InputField : public Selectable, public PointerClickHandler, public LayoutObserver {
 public:
     static void Describe(Schema<InputField>& s);
 
@@ -47,8 +48,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnRectChanged() override;
 
 private:
+    /// What the label shows depends on its width, which a layout may change after the text.
+    void OnPostLayout() override;
     void OnUpdate() override;
     void Apply(const TextEvent& event);
     void Press(EditKey key);
@@ -71,8 +75,12 @@ private:
     /// Counted from the end, so that the caret stays put when a listener rejects what was typed.
     std::size_t mBytesAfterCaret = 0;
     std::string mComposition;
+    /// The input method is composing, even when the field is full and shows none of it.
+    bool mComposing = false;
     /// A text longer than the label scrolls: this many UTF-16 units are off its left edge.
     int mScrolled = 0;
+    /// The label's width when it was last filled.
+    float mLabelWidth = 0;
     TextGenerator mWholeLine;
     double mBlinkStart = 0;
     bool mCaretShown = false;

@@ -204,5 +204,43 @@ TEST_F(InputFieldTest, ScrollsToItsCaretWhichATapPlaces) {
     EXPECT_EQ(Shown(), "가나라마바");
 }
 
+TEST_F(InputFieldTest, ShowsWhatFitsTheWidthItIsLaidOutTo) {
+    Tap({10, 10});
+    mField->SetText("1234567890");
+    EXPECT_EQ(Shown(), "12345678");
+
+    Transform& place = mField->GetTransform();
+    for (const auto& [width, shown] : {std::pair{240.f, "1234567890"}, {100.f, "1234567"}}) {
+        place.SetSize({width, 60});
+        Step(2);
+        EXPECT_EQ(Shown(), shown) << "at a width of " << width;
+    }
+}
+
+TEST_F(InputFieldTest, TakesHangulUpToItsLimitAndNoFurther) {
+    mField->SetCharacterLimit(3);
+    Type("한글");
+    for (const char* stage : {"ㅁ", "마", "말"}) {
+        mInput.FeedComposition(stage);
+        Step();
+        EXPECT_EQ(Shown(), std::string("한글") + stage);
+    }
+    // The next syllable begins: the last one is finished and the field is full.
+    mInput.FeedText("말");
+    mInput.FeedComposition("ㅆ");
+    Step();
+    EXPECT_EQ(mField->GetText(), "한글말");
+    EXPECT_EQ(Shown(), "한글말");
+
+    // Unshown, the syllable is still the input method's to erase.
+    Press({EditKey::Backspace});
+    mInput.FeedComposition("");
+    Press({EditKey::Backspace});
+    EXPECT_EQ(mField->GetText(), "한글");
+    mInput.FeedComposition("씨");
+    Press({EditKey::Enter});
+    EXPECT_EQ(mField->GetText(), "한글씨");
+}
+
 }  // namespace
 }  // namespace quillmere::engine
