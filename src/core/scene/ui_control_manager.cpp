@@ -2,10 +2,13 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/time_scale_manager.h"
+#include "core/scene/toast_keep_out.h"
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/gfx/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
@@ -17,6 +20,9 @@ using namespace engine;
 using Enums::SceneAniType;
 
 namespace {
+
+/// In screen pixels: between the toast and a box that it keeps clear of, or the screen's edge.
+constexpr float kToastGap = 24;
 
 /// These open the slide curtain themselves, once their content is ready.
 constexpr std::string_view kSelfRevealingScenes[] = {"Scene_Main", "Scene_DressRoom", "Scene_Story",
@@ -113,12 +119,60 @@ void UIControlManager::ShowToast(std::string_view message, float endTime, bool a
     mToastAnimation->Stop();
     mToastAnimation->Play("TostAni");
     mToastText->SetText(message);
+    LiftToast(0);
+    PlaceToast();
 }
 
 void UIControlManager::OnUpdate() {
+    PlaceToast();
     if (!mAnimationToast) return;
     mTime += GetTime().delta;
     if (mTime >= mToastEndTime) ShowToastEnd();
+}
+
+void UIControlManager::PlaceToast() {
+    if (!mToast || !mToastCanvas || (!mShowToast && mToastCanvas->Alpha() <= 0)) return;
+    const Rect shown = ScreenRect(*mToast);
+    const Rect home{shown.x, shown.y - mToastLift, shown.width, shown.height};
+    const auto clear = [&](const Rect& box) {
+        return Rect{box.x, box.y - kToastGap, box.width, box.height + 2 * kToastGap};
+    };
+    std::optional<Rect> boxes;
+    const auto add = [&](const Rect& area) {
+        boxes = boxes ? Rect::FromCorners(glm::min(boxes->Min(), area.Min()),
+                                          glm::max(boxes->Max(), area.Max()))
+                      : area;
+    };
+    for (const Ref<ToastKeepOut>& box : ToastKeepOut::Shown()) {
+        // A box's badge or icon may stand out over its edge.
+        Rect area = ScreenRect(box->GetObject());
+        for (const auto& part : box->GetObject().RawChildren()) {
+            if (!part->IsActiveSelf()) continue;
+            const Rect partArea = ScreenRect(*part);
+            area = Rect::FromCorners(glm::min(area.Min(), partArea.Min()),
+                                     glm::max(area.Max(), partArea.Max()));
+        }
+        if (clear(area).Overlaps(home)) add(clear(area));
+    }
+
+    // Once moved, it stays until it ends, rather than jump back when the box goes.
+    if (!boxes) return;
+    const float above = boxes->Max().y - home.y;
+    const float below = boxes->Min().y - home.Max().y;
+    if (home.Max().y + above <= Screen::Size().y - kToastGap) {
+        LiftToast(above);
+    } else if (home.y + below >= kToastGap) {
+        LiftToast(below);
+    }
+}
+
+void UIControlManager::LiftToast(float lift) {
+    const Ref<Object> frame = mToast ? mToast->Parent() : nullptr;
+    if (!frame || lift == mToastLift) return;
+    mToastLift = lift;
+    const Vec2 origin = ScreenToLocal(*frame, Vec2(0));
+    const float units = ScreenToLocal(*frame, Vec2(0, lift)).y - origin.y;
+    frame->GetTransform().SetAnchoredPosition({0, units});
 }
 
 void UIControlManager::ShowToastEnd() {

@@ -59,6 +59,9 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// Moves the toast clear of the boxes that it must leave free.
+    void PlaceToast();
+    void LiftToast(float lift);
     float OnSceneChangeIn(Enums::SceneAniType AniType);
     float OnSceneChangeOut(Enums::SceneAniType AniType);
     engine::Task<> HideIndicatorLater();
@@ -79,6 +82,8 @@ private:
     engine::Ref<engine::Animation> mToastAnimation;
     engine::Ref<engine::Text> mToastText;
     engine::Ref<engine::CanvasGroup> mToastCanvas;
+    /// How far, in screen pixels, the toast stands above its own place; below it when negative.
+    float mToastLift = 0;
     engine::TaskHandle IEIndicator;
 };
 

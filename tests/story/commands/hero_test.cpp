@@ -1,4 +1,6 @@
+#include "core/scene/ui_control_manager.h"
 #include "core/words/banned_word_file.h"
+#include "engine/canvas/canvas.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
@@ -128,6 +130,11 @@ TEST_F(HeroName, ANameThatCannotBeStoredSaysSoAndMayBeSentAgain) {
     mDriver.RunFor(1);
     EXPECT_TRUE(Says("{InputName_NotStored}"));
     EXPECT_TRUE(mLine->mNotUseAutoPlay);
+    const auto toast = core::UIControlManager::Instance().GetObject().FindDeep("Toast");
+    const auto box = mLine->GetComponentInChildren<InputTextBox>();
+    ASSERT_TRUE(toast && box);
+    EXPECT_FALSE(ScreenRect(*toast).Overlaps(ScreenRect(box->GetObject())))
+        << "the toast leaves the box and its button free";
     Press();
     mDriver.WaitUntil([&] { return !mLine->mNotUseAutoPlay; }, "the stored name");
     EXPECT_EQ(HeroFirstName(), "Bora");
