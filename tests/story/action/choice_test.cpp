@@ -71,7 +71,7 @@ TEST_F(ActionChoiceTest, ARewardSetsThePriceTheFactorsAndTheToastButGivesNoHint)
     EXPECT_EQ(InfoOf("Choice1").ToastIconType, TOAST_ICON_TYPE::COLLECTION);
     EXPECT_EQ(InfoOf("Choice2").FactorInfo, "1 + 3");
     EXPECT_EQ(InfoOf("Choice2").ToastMsg, "Coat");
-    EXPECT_FALSE(Shown("Corner/Hint"));
+    EXPECT_FALSE(Shown("Corner//Hint"));
 
     Admin().StartTask(GameUIManager::Instance().FactorAnimation(InfoOf("Choice1").FactorInfo));
     mDriver.RunFor(0.5f);

@@ -1,7 +1,9 @@
 // The messenger's thread and its locked replies, played on their own.
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
+#include "story/action/choice/choice_controller.h"
 #include "story/action/messenger/phone_messenger.h"
 #include "tests/support/screens/action_stage_test.h"
 #include "ui/text/text_translator.h"
@@ -44,6 +46,26 @@ TEST_F(MessengerTest, ARunOfBubblesFromOneSenderNamesItOnceAndReadMarksReachTheW
     Message("Read?", 1, 0, {{"SA_46", "true"}});
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(bubbles[i]->IsChecked()) << i;
     EXPECT_FALSE(bubbles[4]->IsChecked()) << "the line's own bubble comes after the marks";
+}
+
+TEST_F(MessengerTest, AReplysHintButtonStandsOnThePhonesScreenAndThenGoesBackToItsCorner) {
+    Message("Still there?", 102, 1, {{"SA_29", "1"}});
+    engine::TaskHandle replying = Admin().StartTask(Admin().GetAction("MA_14")->StartAction(
+        Line("MA_14", {{"SA_28", "[,][,]1[,][,]0[,]"},
+                       {"SA_5", "a[,][,]1+5[,][,][,][,]Here.[/]b[,][,]2+5[,][,][,][,]Gone."}})));
+    mDriver.WaitUntil([] { return Shown("Choice2"); }, "the replies", 10);
+    mDriver.RunFor(1);
+
+    const auto hint = Admin().GetAction<Choice_Controller>("SA_5")->GetObject().FindDeep("Hint");
+    const auto screen = Admin().GetAction<Phone_Messenger>("MA_14")->GetObject().FindDeep("Screen");
+    ASSERT_TRUE(hint && screen && hint->IsActive());
+    const engine::Rect button = engine::ScreenRect(*hint);
+    EXPECT_EQ(engine::ScreenRect(*screen).Intersection(button), button)
+        << "the hint button stands wholly on the phone's screen, clear of its edge";
+
+    replying.Stop();
+    Run(Admin().GetAction<Choice_Controller>("SA_5")->EndChoice());
+    EXPECT_EQ(hint->Parent()->Name(), "HintInCorner");
 }
 
 TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {

@@ -50,6 +50,8 @@ void Choice_Controller::Describe(engine::Schema<Choice_Controller>& s) {
     QM_FIELD(mItemNameCG);
     QM_FIELD(mHint);
     QM_FIELD(mGradation);
+    QM_FIELD(mHintInCorner);
+    QM_FIELD(mHintOverAnswers);
 }
 
 Task<> Choice_Controller::StartAction(Script currentScript) {
@@ -165,7 +167,12 @@ bool Choice_Controller::IsSelect() const {
     return std::ranges::any_of(mChoices, [](const Button& button) { return button->mIsSelected; });
 }
 
+void Choice_Controller::PutHintOverAnswers() {
+    if (mHintOverAnswers) mHint->GetObject().SetParent(mHintOverAnswers);
+}
+
 void Choice_Controller::Reset() {
+    if (mHintInCorner) mHint->GetObject().SetParent(mHintInCorner);
     mItemNameCG->SetActive(false);
     mHint->SetActive(false);
     mItemNameText->SetText("");

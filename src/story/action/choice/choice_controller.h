@@ -30,6 +30,9 @@ public:
     /// Fades the column away unanswered.
     engine::Task<> EndChoice();
     bool IsSelect() const;
+    /// For a screen that covers the top corner, such as the phone: the hint button of the next
+    /// choice stands just above its answers. The corner is its place again once that choice ends.
+    void PutHintOverAnswers();
 
     /// The speaker of the choice in the back-log.
     std::string mBackLogName;
@@ -54,6 +57,8 @@ private:
     engine::Ref<engine::CanvasGroup> mItemNameCG;
     engine::Ref<engine::CanvasGroup> mHint;
     engine::Ref<engine::CanvasGroup> mGradation;
+    engine::Ref<engine::Object> mHintInCorner;
+    engine::Ref<engine::Object> mHintOverAnswers;
 };
 
 }  // namespace quillmere::action

@@ -329,6 +329,7 @@ Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
     mWaitSend->GetObject().SetSiblingIndex(std::max(bubbleIndex - 1, 0));
     mWaitSend->Show(true);
     if (mCurrentMessage) mChoiceController->mBackLogName = mCurrentMessage->BackLogName();
+    mChoiceController->PutHintOverAnswers();
     co_await mChoiceController->StartAction(line);
 
     co_await mWaitSend->End();
