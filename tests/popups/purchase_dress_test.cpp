@@ -2,7 +2,9 @@
 
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/gfx/screen.h"
+#include "engine/gfx/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "popups/dress/popup_purchase_dress.h"
@@ -74,15 +76,24 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
     EXPECT_EQ(mPopup->rawPrice(), 300);
     EXPECT_EQ(mPopup->price(), 240);
     EXPECT_EQ(Factors(), std::vector<std::string>{"0"});
+    for (const auto& row : FindObject("Factors")->Children()) {
+        const auto plate = row->GetComponent<Image>()->GetSprite();
+        EXPECT_TRUE(plate && plate->Name() == "choice_factor_white_n")
+            << "the factor's icon goes into its part, not over the row's plate";
+    }
     for (const auto [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
         Screen::SetSize(width, height);
         RunFor(0.2f);
         test::SaveShot(test::RenderScreen(), fmt::format("purchase_dress_en_{}x{}", width, height));
     }
 
+    EXPECT_TRUE(mPopup->GetObject().FindDeep("RawPrice")->IsActiveSelf());
+
     mPopup->Init(Entry(12, 0), true);
     RunFor(0.1f);
     EXPECT_EQ(mPopup->price(), 1) << "one ticket";
+    EXPECT_FALSE(mPopup->GetObject().FindDeep("RawPrice")->IsActiveSelf())
+        << "no discount, no price before it";
     EXPECT_TRUE(Factors().empty()) << "a costume whose record has no effects shows no factor row";
 
     mPopup->Init(Entry(13, 0), false);

@@ -126,6 +126,8 @@ void PopupPurchaseDress::setData(bool setAdvice, bool promotionAdvice) {
         session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail_resource));
     mThumbnail->SetImageType(ImageType::Simple);
     mTextRawPrice->SetText(ui::AmountText(mData->rawPrice()));
+    // The price before the discount stands beside the price only when there is a discount.
+    mTextRawPrice->GetObject().SetActive(mData->sale > 0);
     mTextPrice->SetText(ui::AmountText(mData->finalPrice()));
     mGemIcon->SetActive(true);
     if (mData->tag == 2 || mData->tag == 1) {
@@ -307,7 +309,9 @@ void PopupPurchaseDress::createFactor(std::shared_ptr<Sprite> icon, std::string_
     mOrgFactor->SetActive(false);
     const Ref<Object> row = mOrgFactor->Clone(mFactorRoot);
     row->SetActive(true);
-    if (const auto image = row->GetComponentInChildren<Image>(Inactive::Include)) {
+    // The row's own plate is an image too: the icon is the one of its part "Icon".
+    const Ref<Object> part = row->Find("Icon");
+    if (const auto image = part ? part->GetComponent<Image>() : nullptr) {
         image->SetImageType(icon && icon->HasBorder() ? ImageType::Sliced : ImageType::Simple);
         image->SetSprite(std::move(icon));
     }
