@@ -134,16 +134,11 @@ void UIControlManager::PlaceToast() {
     if (!mToast || !mToastCanvas || (!mShowToast && mToastCanvas->Alpha() <= 0)) return;
     const Rect shown = ScreenRect(*mToast);
     const Rect home{shown.x, shown.y - mToastLift, shown.width, shown.height};
-    const auto clear = [&](const Rect& box) {
-        return Rect{box.x, box.y - kToastGap, box.width, box.height + 2 * kToastGap};
-    };
-    std::optional<Rect> boxes;
-    const auto add = [&](const Rect& area) {
-        boxes = boxes ? Rect::FromCorners(glm::min(boxes->Min(), area.Min()),
-                                          glm::max(boxes->Max(), area.Max()))
-                      : area;
-    };
+
+    std::vector<Rect> boxes;
     for (const Ref<ToastKeepOut>& box : ToastKeepOut::Shown()) {
+        const auto group = box->GetComponent<CanvasGroup>();
+        if (group && group->Alpha() <= 0) continue;
         // A box's badge or icon may stand out over its edge.
         Rect area = ScreenRect(box->GetObject());
         for (const auto& part : box->GetObject().RawChildren()) {
@@ -152,18 +147,26 @@ void UIControlManager::PlaceToast() {
             area = Rect::FromCorners(glm::min(area.Min(), partArea.Min()),
                                      glm::max(area.Max(), partArea.Max()));
         }
-        if (clear(area).Overlaps(home)) add(clear(area));
+        boxes.push_back({area.x, area.y - kToastGap, area.width, area.height + 2 * kToastGap});
     }
-
+    // From its own place the toast moves up, or else down, past every box in its way.
+    const auto moved = [&](float direction) {
+        Rect place = home;
+        for (bool blocked = true; blocked;) {
+            blocked = false;
+            for (const Rect& box : boxes) {
+                if (!box.Overlaps(place)) continue;
+                place.y = direction > 0 ? box.Max().y : box.y - place.height;
+                blocked = true;
+            }
+        }
+        return place;
+    };
+    const Rect up = moved(1);
     // Once moved, it stays until it ends, rather than jump back when the box goes.
-    if (!boxes) return;
-    const float above = boxes->Max().y - home.y;
-    const float below = boxes->Min().y - home.Max().y;
-    if (home.Max().y + above <= Screen::Size().y - kToastGap) {
-        LiftToast(above);
-    } else if (home.y + below >= kToastGap) {
-        LiftToast(below);
-    }
+    if (up.y == home.y) return;
+    if (up.Max().y <= Screen::Size().y - kToastGap) return LiftToast(up.y - home.y);
+    if (const Rect down = moved(-1); down.y >= kToastGap) LiftToast(down.y - home.y);
 }
 
 void UIControlManager::LiftToast(float lift) {
