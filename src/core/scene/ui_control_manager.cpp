@@ -1,5 +1,10 @@
 #include "core/scene/ui_control_manager.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "core/audio/audio_manager.h"
 #include "core/scene/time_scale_manager.h"
 #include "core/scene/toast_keep_out.h"
@@ -150,11 +155,11 @@ void UIControlManager::PlaceToast() {
         boxes.push_back({area.x, area.y - kToastGap, area.width, area.height + 2 * kToastGap});
     }
     // From its own place the toast moves up, or else down, past every box in its way.
-    const auto moved = [&](float direction) {
+    const auto moved = [&](std::span<const Rect> inWay, float direction) {
         Rect place = home;
         for (bool blocked = true; blocked;) {
             blocked = false;
-            for (const Rect& box : boxes) {
+            for (const Rect& box : inWay) {
                 if (!box.Overlaps(place)) continue;
                 place.y = direction > 0 ? box.Max().y : box.y - place.height;
                 blocked = true;
@@ -162,11 +167,20 @@ void UIControlManager::PlaceToast() {
         }
         return place;
     };
-    const Rect up = moved(1);
-    // Once moved, it stays until it ends, rather than jump back when the box goes.
-    if (up.y == home.y) return;
-    if (up.Max().y <= Screen::Size().y - kToastGap) return LiftToast(up.y - home.y);
-    if (const Rect down = moved(-1); down.y >= kToastGap) LiftToast(down.y - home.y);
+    const auto fits = [](const Rect& place) {
+        return place.y >= kToastGap && place.Max().y <= Screen::Size().y - kToastGap;
+    };
+    // Where a box leaves no room around it, it gives way to the smaller ones inside it, as a popup
+    // does to its row of buttons.
+    std::ranges::sort(boxes, std::greater{}, &Rect::height);
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        const std::span<const Rect> inWay(boxes.begin() + first, boxes.end());
+        const Rect up = moved(inWay, 1);
+        // Once moved, it stays until it ends, rather than jump back when the box goes.
+        if (up.y == home.y) return;
+        if (fits(up)) return LiftToast(up.y - home.y);
+        if (const Rect down = moved(inWay, -1); fits(down)) return LiftToast(down.y - home.y);
+    }
 }
 
 void UIControlManager::LiftToast(float lift) {
