@@ -106,6 +106,66 @@ TEST_F(Drawing, MeshesOfATextureShareADrawCallUnlessSomethingLiesBetweenThem) {
     }
 }
 
+TEST_F(Drawing, APictureKnowsWhereItIsNotClear) {
+    Bitmap dots(10, 8, kClearPixel);
+    dots.At(2, 1) = kRedPixel;
+    dots.At(6, 4) = {0, 0, 255, 1};
+    const Rect shown{2, 3, 5, 4};
+    const auto fromBitmap = Texture::FromBitmap(dots);
+    EXPECT_EQ(fromBitmap->ShownTexels(), shown);
+    const auto fromFile = Texture::FromFile(EncodePng(dots));
+    EXPECT_EQ(fromFile->ShownTexels(), std::nullopt);
+    fromFile->Read();
+    fromFile->IsOpaque();
+    EXPECT_EQ(fromFile->ShownTexels(), shown);
+    EXPECT_EQ(Texture::FromBitmap(Bitmap(3, 3, kClearPixel))->ShownTexels(), Rect());
+    fromBitmap->Write(0, 0, Bitmap(1, 1, kRedPixel));
+    EXPECT_EQ(fromBitmap->ShownTexels(), std::nullopt);
+}
+
+TEST_F(Drawing, APictureWithClearMarginsDrawsAlikeWhereverItIsTurnedOrShrunk) {
+    // A soft blob of changing colour amid wide clear margins, as the parts of a figure are.
+    Bitmap picture(160, 200, kClearPixel);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float off = glm::length((Vec2(x, y) - Vec2(60, 70)) / Vec2(35, 45));
+            if (off >= 1) continue;
+            const auto alpha = static_cast<std::uint8_t>(std::min(255.f, (1 - off) * 600));
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 255 / 160),
+                                static_cast<std::uint8_t>(y * 255 / 200), 90, alpha};
+        }
+    }
+    const std::string file = EncodePng(picture);
+    const auto trimmed = Texture::FromFile(file);
+    // Repeated, its clear edges meet clear edges, so it draws the same, though on all of its quad.
+    const auto whole = Texture::FromFile(file);
+    whole->SetWrapMode(WrapMode::Repeat);
+    mQuads->Add(kScreen, {40, 60, 80, 255});
+    DrawItem& blob = mQuads->Add({-80, -100, 160, 200}, {255, 230, 200, 255});
+    struct Case {
+        float scale, degrees;
+    };
+    // From larger than it is to a fifth, where a mipmap is drawn.
+    for (const auto [scale, degrees] : {Case{1.6f, 5}, Case{1, 0}, Case{0.8f, 17}, Case{0.45f, -8},
+                                        Case{0.2f, 30}, Case{0.12f, 0}}) {
+        blob.toWorld = Affine::From({50, 50}, degrees, Vec2(scale));
+        blob.texture = trimmed.get();
+        const Bitmap drawn = RenderScreen();
+        blob.texture = whole.get();
+        const Bitmap expected = RenderScreen();
+        int differing = 0;
+        int lit = 0;
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < expected.width; ++x) {
+                differing += PixelAt(drawn, x, y) == PixelAt(expected, x, y) ? 0 : 1;
+                lit += PixelAt(expected, x, y).b == 80 ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "at " << scale << " times, turned " << degrees;
+        EXPECT_GT(lit, 0) << "at " << scale << " times, turned " << degrees;
+    }
+}
+
 TEST_F(Drawing, CoveredTransparentAndDistantThingsAreSkipped) {
     AddCamera();
     AddSprite("sprite='white'");
