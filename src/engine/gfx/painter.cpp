@@ -205,6 +205,8 @@ std::optional<Bounds> Painter::ShownPixels(const DrawItem& item, const BatchStat
     const Texture& texture = *item.texture;
     const std::optional<Rect>& texels = texture.ShownTexels();
     if (!texels || texture.GetWrapMode() != WrapMode::Clamp || mPlaced.size() > 4) return {};
+    // A picture that shows to its edges draws nothing outside its mesh anyway.
+    if (*texels == Rect::FromCorners(Vec2(0), texture.Size())) return {};
     const auto map = TexelsToPixels(mPlaced, texture.Size());
     if (!map) return {};
     if (texels->IsEmpty()) return Bounds{};
