@@ -141,7 +141,11 @@ void Painter::Draw(const DrawItem& item) {
 
     const BatchState state = StateOf(item);
     if (Shrinks(*item.mesh, mPlaced, state.texture->Size())) state.texture->WantMipmaps();
-    const std::optional<Bounds> shown = ShownPixels(item, state);
+    // Trimming a small mesh would save less than it costs to find out how.
+    constexpr float kFewestPixelsToTrim = 128 * 128;
+    const std::optional<Bounds> shown = bounds.Width() * bounds.Height() < kFewestPixelsToTrim
+                                            ? std::nullopt
+                                            : ShownPixels(item, state);
     if (shown && !shown->Overlaps(mViewBounds)) return;
     // A filter reads what has been drawn before it, also beyond its own edges.
     const bool filters = state.material && state.material->ReadsBehind();

@@ -124,35 +124,48 @@ TEST_F(Drawing, APictureKnowsWhereItIsNotClear) {
 }
 
 TEST_F(Drawing, APictureWithClearMarginsDrawsAlikeWhereverItIsTurnedOrShrunk) {
-    // A soft blob of changing colour amid wide clear margins, as the parts of a figure are.
-    Bitmap picture(160, 200, kClearPixel);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const float off = glm::length((Vec2(x, y) - Vec2(60, 70)) / Vec2(35, 45));
-            if (off >= 1) continue;
-            const auto alpha = static_cast<std::uint8_t>(std::min(255.f, (1 - off) * 600));
-            picture.At(x, y) = {static_cast<std::uint8_t>(x * 255 / 160),
-                                static_cast<std::uint8_t>(y * 255 / 200), 90, alpha};
+    // A sharp block of changing colour amid wide clear margins, as the parts of a figure are:
+    // its edges would bleed into any pixel that the trimming left out.
+    const auto blockOf = [](int size) {
+        Bitmap picture(160 * size, 200 * size, kClearPixel);
+        // Edges between the texels of a mipmap level, so that the level's texels reach further.
+        for (int y = 70 * size + 1; y < 130 * size - 1; ++y) {
+            for (int x = 55 * size + 1; x < 105 * size - 1; ++x) {
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 255 / picture.width),
+                                    static_cast<std::uint8_t>(y * 255 / picture.height), 90, 255};
+            }
         }
-    }
-    const std::string file = EncodePng(picture);
-    const auto trimmed = Texture::FromFile(file);
-    // Repeated, its clear edges meet clear edges, so it draws the same, though on all of its quad.
-    const auto whole = Texture::FromFile(file);
-    whole->SetWrapMode(WrapMode::Repeat);
+        return EncodePng(picture);
+    };
     mQuads->Add(kScreen, {40, 60, 80, 255});
-    DrawItem& blob = mQuads->Add({-80, -100, 160, 200}, {255, 230, 200, 255});
     struct Case {
+        int size;
         float scale, degrees;
     };
-    // From larger than it is to a fifth, where a mipmap is drawn.
-    for (const auto [scale, degrees] : {Case{1.6f, 5}, Case{1, 0}, Case{0.8f, 17}, Case{0.45f, -8},
-                                        Case{0.2f, 30}, Case{0.12f, 0}}) {
-        blob.toWorld = Affine::From({50, 50}, degrees, Vec2(scale));
-        blob.texture = trimmed.get();
-        const Bitmap drawn = RenderScreen();
-        blob.texture = whole.get();
-        const Bitmap expected = RenderScreen();
+    // From larger than it is to an eighth, where the third mipmap is drawn.
+    for (const auto [size, scale, degrees] :
+         {Case{1, 1.6f, 0}, Case{1, 1, 17}, Case{1, 0.8f, 0}, Case{4, 0.3f, 0}, Case{8, 0.2f, -8},
+          Case{8, 0.12f, 0}}) {
+        const std::string file = blockOf(size);
+        const auto trimmed = Texture::FromFile(file);
+        // Repeated, its clear edges meet clear edges: it draws the same, though on all its quad.
+        const auto whole = Texture::FromFile(file);
+        whole->SetWrapMode(WrapMode::Repeat);
+        const Vec2 extent = Vec2(160, 200) * float(size);
+        DrawItem& block =
+            mQuads->Add(Rect::FromCorners(-extent / 2.f, extent / 2.f), {255, 230, 200, 255});
+        block.toWorld = Affine::From({53.3f, 47.6f}, degrees, Vec2(scale));
+        // The first frame decodes the picture, and only then is it known where it is clear.
+        const auto draw = [&](Texture& texture) {
+            block.texture = &texture;
+            RenderScreen();
+            Renderer::Current().Invalidate();
+            return RenderScreen();
+        };
+        const Bitmap drawn = draw(*trimmed);
+        const Bitmap expected = draw(*whole);
+        block.texture = nullptr;
+        block.tint = {0, 0, 0, 0};
         int differing = 0;
         int lit = 0;
         for (int y = 0; y < expected.height; ++y) {
