@@ -281,17 +281,7 @@ void Painter::Submit(const Batch& batch) {
     if (!program) return;
 
     const Backdrop backdrop = shader.ReadsBehind() ? TakeBackdrop(*material) : Backdrop{};
-    BindSurface(state.stencil != Stencil{});
-    if (const auto& shown = batch.shown) {
-        // A smaller scissor leaves the triangles as they are, so each pixel comes out the same.
-        const Bounds scissor{
-            std::max(shown->left, mViewBounds.left), std::max(shown->bottom, mViewBounds.bottom),
-            std::min(shown->right, mViewBounds.right), std::min(shown->top, mViewBounds.top)};
-        if (!(scissor.Width() > 0 && scissor.Height() > 0)) return;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(scissor.left), static_cast<GLint>(scissor.bottom),
-                  static_cast<GLsizei>(scissor.Width()), static_cast<GLsizei>(scissor.Height()));
-    }
+    if (!BindSurface(state.stencil != Stencil{}, batch.shown)) return;
     BindStencil(state.stencil);
     glUseProgram(program->name);
     glUniform2f(program->surfaceSize, mSurface.Area().width, mSurface.Area().height);
@@ -313,25 +303,34 @@ Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
     return {&sharp, &Blurred(sharp, deviation), std::min(1.0f, deviation / kSmallestBlur)};
 }
 
-void Painter::BindSurface(bool withStencil) {
+bool Painter::BindSurface(bool withStencil, const std::optional<Bounds>& shown) {
     glBindFramebuffer(GL_FRAMEBUFFER, mSurface.Framebuffer(withStencil));
     glViewport(0, 0, mSurface.width, mSurface.height);
-    glDisable(GL_SCISSOR_TEST);
-    if (mLimit) {
+    // The state is set only where it changes, so that draw calls in a row change none of it.
+    const auto scissorTo = [](const std::optional<Rect>& area) {
+        if (!area) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(area->x), static_cast<GLint>(area->y),
+                  static_cast<GLsizei>(area->width), static_cast<GLsizei>(area->height));
+    };
+    if (withStencil && !std::exchange(mStencilCleared, true)) {
         // Only what is drawn now needs its stencil cleared.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(mLimit->x), static_cast<GLint>(mLimit->y),
-                  static_cast<GLsizei>(mLimit->width), static_cast<GLsizei>(mLimit->height));
+        scissorTo(mLimit);
+        glClear(GL_STENCIL_BUFFER_BIT);
     }
-    if (withStencil && !std::exchange(mStencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
-    if (mScissor != mSurface.Area()) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(mScissor.x), static_cast<GLint>(mScissor.y),
-                  static_cast<GLsizei>(mScissor.width), static_cast<GLsizei>(mScissor.height));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    Rect scissor = mScissor;
+    if (shown) {
+        // A smaller scissor leaves the triangles as they are, so each pixel comes out the same.
+        scissor = scissor.Intersection(
+            Rect::FromCorners({shown->left, shown->bottom}, {shown->right, shown->top}));
+        if (scissor.IsEmpty()) return false;
     }
+    scissorTo(scissor == mSurface.Area() ? std::nullopt : std::optional(scissor));
     (mBlending ? glEnable : glDisable)(GL_BLEND);
+    return true;
 }
 
 void Painter::BindStencil(const Stencil& stencil) {

@@ -91,7 +91,8 @@ private:
 
     void Submit(const Batch& batch);
     Backdrop TakeBackdrop(const Material& material) const;
-    void BindSurface(bool withStencil);
+    /// False when the scissor leaves nothing to draw on.
+    bool BindSurface(bool withStencil, const std::optional<Bounds>& shown = std::nullopt);
     void BindStencil(const Stencil& stencil);
     void BindTextures(const Program& program, const BatchState& state, const Backdrop& backdrop);
     void BindParameters(const Program& program, const Material& material);
