@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/gfx/color32.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,8 @@ struct DecodedPixels {
     std::vector<Color32> colors;
     bool mipmapped = false;
     bool opaque = false;
+    /// The texels that are not wholly clear, from the lower left.
+    Rect shown;
     std::string error;
 };
 

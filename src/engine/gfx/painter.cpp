@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/gfx/damage.h"
 #include "engine/gfx/device.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
@@ -41,6 +42,26 @@ bool Shrinks(const Mesh& mesh, const std::vector<DeviceVertex>& placed, Vec2 tex
                kMostTexelsAPixel * glm::distance(placed[to].position, placed[from].position);
     };
     return isShrunk(mesh.indices[0], mesh.indices[1]) || isShrunk(mesh.indices[1], mesh.indices[2]);
+}
+
+/// The map from a flat mesh's texels to its pixels, if one map takes every vertex there.
+std::optional<Affine> TexelsToPixels(const std::vector<DeviceVertex>& placed, Vec2 textureSize) {
+    if (placed.size() < 3) return std::nullopt;
+    const auto texel = [&](std::size_t i) { return placed[i].uv * textureSize; };
+    const Vec2 t1 = texel(1) - texel(0), t2 = texel(2) - texel(0);
+    const Vec2 p1 = placed[1].position - placed[0].position;
+    const Vec2 p2 = placed[2].position - placed[0].position;
+    const float determinant = t1.x * t2.y - t2.x * t1.y;
+    if (!(std::abs(determinant) > 1e-6f)) return std::nullopt;
+    Affine map{(p1 * t2.y - p2 * t1.y) / determinant, (p2 * t1.x - p1 * t2.x) / determinant};
+    map.origin = placed[0].position - map.Vector(texel(0));
+    // Where the rasteriser rounds, this far off is still the same place.
+    constexpr float kMostError = 0.01f;
+    for (std::size_t i = 3; i < placed.size(); ++i) {
+        if (glm::distance(map.Point(texel(i)), placed[i].position) > kMostError)
+            return std::nullopt;
+    }
+    return map;
 }
 
 void BindTexture(int unit, Texture& texture) {
@@ -120,10 +141,24 @@ void Painter::Draw(const DrawItem& item) {
 
     const BatchState state = StateOf(item);
     if (Shrinks(*item.mesh, mPlaced, state.texture->Size())) state.texture->WantMipmaps();
+    // Trimming a small mesh would save less than it costs to find out how.
+    constexpr float kFewestPixelsToTrim = 128 * 128;
+    const std::optional<Bounds> shown = bounds.Width() * bounds.Height() < kFewestPixelsToTrim
+                                            ? std::nullopt
+                                            : ShownPixels(item, state);
+    if (shown && !shown->Overlaps(mViewBounds)) return;
     // A filter reads what has been drawn before it, also beyond its own edges.
     const bool filters = state.material && state.material->ReadsBehind();
     if (filters) Flush();
     Batch& batch = BatchFor(state, bounds);
+    if (batch.areas.empty()) {
+        batch.shown = shown;
+    } else if (batch.shown && shown) {
+        batch.shown->Include({shown->left, shown->bottom});
+        batch.shown->Include({shown->right, shown->top});
+    } else {
+        batch.shown.reset();
+    }
     batch.areas.push_back(bounds);
     Append(*item.mesh, clipper ? &*clipper : nullptr, batch);
     if (filters) Flush();
@@ -165,6 +200,31 @@ bool Painter::Colorize(const DrawItem& item) {
         anyAlpha |= vertex.color.a;
     }
     return anyAlpha != 0;
+}
+
+std::optional<Bounds> Painter::ShownPixels(const DrawItem& item, const BatchState& state) const {
+    // Only a plain shader shows nothing where its picture is clear, and only when it blends: a
+    // copy puts the clear texels in place.
+    if (!mBlending || state.material || !item.texture || state.stencil != Stencil{}) return {};
+    const Texture& texture = *item.texture;
+    const std::optional<Rect>& texels = texture.ShownTexels();
+    if (!texels || texture.GetWrapMode() != WrapMode::Clamp || mPlaced.size() > 4) return {};
+    // A picture that shows to its edges draws nothing outside its mesh anyway.
+    if (*texels == Rect::FromCorners(Vec2(0), texture.Size())) return {};
+    const auto map = TexelsToPixels(mPlaced, texture.Size());
+    if (!map) return {};
+    if (texels->IsEmpty()) return Bounds{};
+    // Filtering reaches beyond a texel, and a mipmap level of 2^L reaches 1.5 times 2^L texels
+    // of the picture, a little more where the level's size was rounded down. The level is
+    // chosen by the texels a pixel spans, which is taken as more than it is.
+    const Affine toTexels = map->Inverse();
+    const float span = std::max(glm::length(toTexels.axisX), glm::length(toTexels.axisY)) * 1.5f;
+    const float level = span > 1 ? std::ceil(std::log2(span)) : 0;
+    const float reach = std::exp2(level + 2) + 2;
+    const Rect pixels = map->Bounds(Widen(*texels, reach));
+    // Whole pixels, with one to spare for where the rasteriser rounds.
+    return Bounds{std::floor(pixels.x) - 1, std::floor(pixels.y) - 1, std::ceil(pixels.Max().x) + 1,
+                  std::ceil(pixels.Max().y) + 1};
 }
 
 Painter::BatchState Painter::StateOf(const DrawItem& item) const {
@@ -221,7 +281,7 @@ void Painter::Submit(const Batch& batch) {
     if (!program) return;
 
     const Backdrop backdrop = shader.ReadsBehind() ? TakeBackdrop(*material) : Backdrop{};
-    BindSurface(state.stencil != Stencil{});
+    if (!BindSurface(state.stencil != Stencil{}, batch.shown)) return;
     BindStencil(state.stencil);
     glUseProgram(program->name);
     glUniform2f(program->surfaceSize, mSurface.Area().width, mSurface.Area().height);
@@ -243,25 +303,34 @@ Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
     return {&sharp, &Blurred(sharp, deviation), std::min(1.0f, deviation / kSmallestBlur)};
 }
 
-void Painter::BindSurface(bool withStencil) {
+bool Painter::BindSurface(bool withStencil, const std::optional<Bounds>& shown) {
     glBindFramebuffer(GL_FRAMEBUFFER, mSurface.Framebuffer(withStencil));
     glViewport(0, 0, mSurface.width, mSurface.height);
-    glDisable(GL_SCISSOR_TEST);
-    if (mLimit) {
+    // The state is set only where it changes, so that draw calls in a row change none of it.
+    const auto scissorTo = [](const std::optional<Rect>& area) {
+        if (!area) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(area->x), static_cast<GLint>(area->y),
+                  static_cast<GLsizei>(area->width), static_cast<GLsizei>(area->height));
+    };
+    if (withStencil && !std::exchange(mStencilCleared, true)) {
         // Only what is drawn now needs its stencil cleared.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(mLimit->x), static_cast<GLint>(mLimit->y),
-                  static_cast<GLsizei>(mLimit->width), static_cast<GLsizei>(mLimit->height));
+        scissorTo(mLimit);
+        glClear(GL_STENCIL_BUFFER_BIT);
     }
-    if (withStencil && !std::exchange(mStencilCleared, true)) glClear(GL_STENCIL_BUFFER_BIT);
-    if (mScissor != mSurface.Area()) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(mScissor.x), static_cast<GLint>(mScissor.y),
-                  static_cast<GLsizei>(mScissor.width), static_cast<GLsizei>(mScissor.height));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    Rect scissor = mScissor;
+    if (shown) {
+        // A smaller scissor leaves the triangles as they are, so each pixel comes out the same.
+        scissor = scissor.Intersection(
+            Rect::FromCorners({shown->left, shown->bottom}, {shown->right, shown->top}));
+        if (scissor.IsEmpty()) return false;
     }
+    scissorTo(scissor == mSurface.Area() ? std::nullopt : std::optional(scissor));
     (mBlending ? glEnable : glDisable)(GL_BLEND);
+    return true;
 }
 
 void Painter::BindStencil(const Stencil& stencil) {

@@ -68,6 +68,8 @@ private:
         std::vector<Bounds> areas;
         std::vector<DeviceVertex> vertices;
         std::vector<std::uint32_t> indices;
+        /// The pixels that its meshes can change, when each of them knows: it draws only there.
+        std::optional<Bounds> shown;
     };
 
     struct Backdrop {
@@ -79,6 +81,9 @@ private:
     Bounds Place(const DrawItem& item);
     /// False when the placed mesh came out wholly transparent.
     bool Colorize(const DrawItem& item);
+    /// Whole pixels outside which the placed mesh draws nothing, since all that its texture shows
+    /// there is clear; none when that cannot be told.
+    std::optional<Bounds> ShownPixels(const DrawItem& item, const BatchState& state) const;
     BatchState StateOf(const DrawItem& item) const;
     /// A mesh joins an earlier batch if it overlaps nothing that is drawn after that one.
     Batch& BatchFor(const BatchState& state, const Bounds& area);
@@ -86,7 +91,8 @@ private:
 
     void Submit(const Batch& batch);
     Backdrop TakeBackdrop(const Material& material) const;
-    void BindSurface(bool withStencil);
+    /// False when the scissor leaves nothing to draw on.
+    bool BindSurface(bool withStencil, const std::optional<Bounds>& shown = std::nullopt);
     void BindStencil(const Stencil& stencil);
     void BindTextures(const Program& program, const BatchState& state, const Backdrop& backdrop);
     void BindParameters(const Program& program, const Material& material);

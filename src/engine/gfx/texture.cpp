@@ -53,6 +53,25 @@ bool HidesEverything(const Bitmap& bitmap) {
     return pixel == end;
 }
 
+/// The texels of a picture in the device's order (bottom row first) that are not wholly clear.
+Rect ShownPart(const std::vector<Color32>& colors, int width, int height) {
+    int left = width, right = -1, bottom = -1, top = -1;
+    for (int y = 0; y < height; ++y) {
+        const Color32* row = colors.data() + static_cast<std::size_t>(y) * width;
+        int first = 0;
+        while (first < width && row[first].a == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last].a == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (bottom < 0) bottom = y;
+        top = y;
+    }
+    if (right < 0) return {};
+    return Rect::FromCorners(Vec2(left, bottom), Vec2(right + 1, top + 1));
+}
+
 Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
     const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
         return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
@@ -99,7 +118,8 @@ DecodedPixels DecodeForDevice(const std::string& file, glm::ivec2 size, bool wit
     try {
         Bitmap bitmap = DecodeImage(file, std::max(room, kOwnBlock));
         const bool opaque = HidesEverything(bitmap);
-        DecodedPixels pixels{ToDeviceColors(std::move(bitmap)), withMipmaps, opaque, {}};
+        DecodedPixels pixels{ToDeviceColors(std::move(bitmap)), withMipmaps, opaque};
+        pixels.shown = ShownPart(pixels.colors, size.x, size.y);
         if (withMipmaps) AppendMipmaps(pixels.colors, size);
         return pixels;
     } catch (const ImageError& error) {
@@ -172,6 +192,7 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, std::string name) {
     auto texture = Create(width, height, std::move(name));
     texture->mOpaque = HidesEverything(bitmap);
     texture->mPatches.push_back({0, 0, width, height, ToDeviceColors(std::move(bitmap))});
+    texture->mShown = ShownPart(texture->mPatches.back().colors, width, height);
     return texture;
 }
 
@@ -223,6 +244,7 @@ void Texture::AddPatch(Patch patch) {
     if (patch.width == mWidth && patch.height == mHeight) mPatches.clear();
     mPatches.push_back(std::move(patch));
     mOpaque = false;
+    mShown.reset();
     Restamp();
     World::MarkChanged();
 }
@@ -243,6 +265,7 @@ void Texture::Reinitialize(int width, int height) {
     mPatches.clear();
     mDecodedMipmaps = false;
     mOpaque = false;
+    mShown.reset();
     mMipmapped = false;
     Restamp();
     World::MarkChanged();
@@ -375,6 +398,7 @@ void Texture::Accept(DecodedPixels pixels) {
         return;
     }
     mOpaque = pixels.opaque;
+    mShown = pixels.shown;
     mPatches.push_back({0, 0, mWidth, mHeight, std::move(pixels.colors), {}});
     mDecodedMipmaps = pixels.mipmapped;
 }

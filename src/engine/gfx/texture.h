@@ -83,6 +83,9 @@ public:
     /// decoded for it, if they are ready, but starts no decoding, which drawing it does once it
     /// knows whether the picture is drawn shrunk. True when the texture has pixels to draw.
     bool Prepare();
+    /// The texels that are not wholly clear, from the lower left, once the pixels of a file or a
+    /// bitmap are known: empty for a clear picture. None until then, and once a block is written.
+    const std::optional<Rect>& ShownTexels() const { return mShown; }
     /// For the renderer: changes whenever what the texture shows may have changed. No two
     /// textures, not even one made where another was freed, share a stamp.
     std::uint64_t Stamp() const { return mStamp; }
@@ -141,6 +144,7 @@ private:
     bool mEvicted = false;
     /// Unknown until the file has been decoded.
     std::optional<bool> mOpaque;
+    std::optional<Rect> mShown;
     bool mMipmapped = false;
     bool mSamplingChanged = true;
     unsigned mGlName = 0;

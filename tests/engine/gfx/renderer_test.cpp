@@ -106,6 +106,79 @@ TEST_F(Drawing, MeshesOfATextureShareADrawCallUnlessSomethingLiesBetweenThem) {
     }
 }
 
+TEST_F(Drawing, APictureKnowsWhereItIsNotClear) {
+    Bitmap dots(10, 8, kClearPixel);
+    dots.At(2, 1) = kRedPixel;
+    dots.At(6, 4) = {0, 0, 255, 1};
+    const Rect shown{2, 3, 5, 4};
+    const auto fromBitmap = Texture::FromBitmap(dots);
+    EXPECT_EQ(fromBitmap->ShownTexels(), shown);
+    const auto fromFile = Texture::FromFile(EncodePng(dots));
+    EXPECT_EQ(fromFile->ShownTexels(), std::nullopt);
+    fromFile->Read();
+    fromFile->IsOpaque();
+    EXPECT_EQ(fromFile->ShownTexels(), shown);
+    EXPECT_EQ(Texture::FromBitmap(Bitmap(3, 3, kClearPixel))->ShownTexels(), Rect());
+    fromBitmap->Write(0, 0, Bitmap(1, 1, kRedPixel));
+    EXPECT_EQ(fromBitmap->ShownTexels(), std::nullopt);
+}
+
+TEST_F(Drawing, APictureWithClearMarginsDrawsAlikeWhereverItIsTurnedOrShrunk) {
+    // A sharp block of changing colour amid wide clear margins, as the parts of a figure are:
+    // its edges would bleed into any pixel that the trimming left out.
+    const auto blockOf = [](int size) {
+        Bitmap picture(160 * size, 200 * size, kClearPixel);
+        // Edges between the texels of a mipmap level, so that the level's texels reach further.
+        for (int y = 70 * size + 1; y < 130 * size - 1; ++y) {
+            for (int x = 55 * size + 1; x < 105 * size - 1; ++x) {
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 255 / picture.width),
+                                    static_cast<std::uint8_t>(y * 255 / picture.height), 90, 255};
+            }
+        }
+        return EncodePng(picture);
+    };
+    mQuads->Add(kScreen, {40, 60, 80, 255});
+    struct Case {
+        int size;
+        float scale, degrees;
+    };
+    // From larger than it is to an eighth, where the third mipmap is drawn.
+    for (const auto [size, scale, degrees] :
+         {Case{1, 1.6f, 0}, Case{1, 1, 17}, Case{1, 0.8f, 0}, Case{4, 0.3f, 0}, Case{8, 0.2f, -8},
+          Case{8, 0.12f, 0}}) {
+        const std::string file = blockOf(size);
+        const auto trimmed = Texture::FromFile(file);
+        // Repeated, its clear edges meet clear edges: it draws the same, though on all its quad.
+        const auto whole = Texture::FromFile(file);
+        whole->SetWrapMode(WrapMode::Repeat);
+        const Vec2 extent = Vec2(160, 200) * float(size);
+        DrawItem& block =
+            mQuads->Add(Rect::FromCorners(-extent / 2.f, extent / 2.f), {255, 230, 200, 255});
+        block.toWorld = Affine::From({53.3f, 47.6f}, degrees, Vec2(scale));
+        // The first frame decodes the picture, and only then is it known where it is clear.
+        const auto draw = [&](Texture& texture) {
+            block.texture = &texture;
+            RenderScreen();
+            Renderer::Current().Invalidate();
+            return RenderScreen();
+        };
+        const Bitmap drawn = draw(*trimmed);
+        const Bitmap expected = draw(*whole);
+        block.texture = nullptr;
+        block.tint = {0, 0, 0, 0};
+        int differing = 0;
+        int lit = 0;
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < expected.width; ++x) {
+                differing += PixelAt(drawn, x, y) == PixelAt(expected, x, y) ? 0 : 1;
+                lit += PixelAt(expected, x, y).b == 80 ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "at " << scale << " times, turned " << degrees;
+        EXPECT_GT(lit, 0) << "at " << scale << " times, turned " << degrees;
+    }
+}
+
 TEST_F(Drawing, CoveredTransparentAndDistantThingsAreSkipped) {
     AddCamera();
     AddSprite("sprite='white'");
