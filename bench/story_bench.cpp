@@ -21,7 +21,7 @@ constexpr int kFirstDialogueRow = 2;
 
 constexpr char kConversation[] = R"(<Root>
   <Script mainAction="MA_0" param='[{"type":"SA_4","param":"1[,]0"}]'/>
-  <Script mainAction="MA_1" param='[{"type":"SA_1","param":"1[,]face_2[,]0[/]102[,]face_1[,]1"}]'/>
+  <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Evening.[,]0[,]1[,][,]false"},{"type":"SA_1","param":"1[,]face_2[,]0[/]102[,]face_1[,]1"}]'/>
   <Script mainAction="MA_1" param='[{"type":"SA_0","param":"Three rules, and I have broken none of them yet, which on a night like this one must be some kind of record.[,]0[,]1[,][,]false"}]'/>
 </Root>)";
 
@@ -82,6 +82,12 @@ void KeepTypingClassic() {
     if (*Scene_Story::mIsReady) Scene_Story::mSceneStory->Next(kFirstDialogueRow);
 }
 
+void KeepTypingAction() {
+    if (GameAdmin::Instance().IsPlaying()) return;
+    action::Node_Controller::Instance().mCurIdx = 1;
+    GameAdmin::Instance().ClickRunScript();
+}
+
 /// With two skeletons moving.
 void ReachActionLine(drive::Driver& driver) {
     test::ReachQuietLobby(driver);
@@ -89,12 +95,9 @@ void ReachActionLine(drive::Driver& driver) {
     action::Node_Controller::Instance().LoadScript("conversation", kConversation);
     GameAdmin::Instance().ClickRunScript();
     test::AwaitLineEnd(driver);
-}
-
-void KeepTypingAction() {
-    if (GameAdmin::Instance().IsPlaying()) return;
-    action::Node_Controller::Instance().mCurIdx = 1;
-    GameAdmin::Instance().ClickRunScript();
+    // The figures come with the first line, and the line typed again and again is the second.
+    KeepTypingAction();
+    test::AwaitLineEnd(driver);
 }
 
 void ClassicTyping() {

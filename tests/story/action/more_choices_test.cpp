@@ -111,6 +111,17 @@ TEST_F(MoreChoicesTest, ThreePicturesStandLowAndAMissingOneLeavesItsButtonBare) 
     picking.Stop();
 }
 
+TEST_F(MoreChoicesTest, ThePicturesVeilIsDownOverALineWithoutThem) {
+    const auto veil = engine::FindObject("Choice_Image")->Find("Gradation");
+    ASSERT_TRUE(veil);
+    EXPECT_FALSE(veil->IsActiveSelf()) << "over a line with no pictures";
+    auto picking = Begin("MA_17", {{"SA_5", "a[,][,][,][,][,][,][/]b[,][,][,][,][,][,]"}});
+    mDriver.RunFor(2);
+    EXPECT_TRUE(veil->IsActiveSelf());
+    EXPECT_EQ(veil->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+    picking.Stop();
+}
+
 TEST_F(MoreChoicesTest, ATypedAnswerMustMatchExactlyAndABlankOneIsNotSent) {
     auto asking = Begin("MA_19", {{"SA_37", "Her name?[,]Answer[,]Type it[,]Rose[%]rose"},
                                   {"SA_5", "right[,][,][,][,][,][,][/]wrong[,][,][,][,][,][,]"}});

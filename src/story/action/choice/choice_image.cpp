@@ -128,6 +128,7 @@ void Choice_Image::Describe(engine::Schema<Choice_Image>& s) {
     QM_FIELD(mTipCG);
     QM_FIELD(mHint);
     QM_FIELD(mAnimationInterval);
+    QM_FIELD(mGradation);
 }
 
 void Choice_Image::Init(const ActionInfo& info) {
@@ -142,6 +143,9 @@ void Choice_Image::Reset() {
     engine::KillTweens(mTipCG);
     mTipCG->SetAlpha(0);
     mTipCG->SetActive(false);
+    engine::KillTweens(mGradation);
+    mGradation->SetAlpha(0);
+    mGradation->SetActive(false);
 }
 
 Task<> Choice_Image::StartAction(Script currentScript) {
@@ -165,6 +169,8 @@ Task<> Choice_Image::StartAction(Script currentScript) {
     const std::string tip = GameUtility::ValueOf(currentScript, "SA_24");
     mChoicesRect->GetTransform().SetAnchoredPosition(LayoutFor(entries.size()));
     ui.ForcedSetTopUI();
+    mGradation->SetActive(true);
+    engine::TweenFade(mGradation, 1, kTipFadeSeconds);
     ui.mPopupBackLog->CreateLog(BackLog::TYPE_C, {.script = GameUtility::ReplaceString(tip)});
 
     co_await ShowButtons(entries);
@@ -220,6 +226,8 @@ Task<> Choice_Image::DismissButtons(const Button& chosen, std::size_t count) {
     if (mTitleBox->IsActiveSelf()) mTitleBoxAnimation->SetTrigger("End");
     if (mTipCG->IsActiveSelf())
         engine::TweenFade(mTipCG, 0, kTipFadeOutSeconds).SetEase(Ease::InOutQuart);
+    engine::KillTweens(mGradation);
+    engine::TweenFade(mGradation, 0, kTipFadeOutSeconds);
     chosen->mGemParticle->SetActive(false);
     GameUIManager::Instance().ForcedSetTopUI();
     for (std::size_t i = 0; i < count; ++i) {

@@ -66,6 +66,8 @@ private:
     engine::Ref<engine::CanvasGroup> mTipCG;
     engine::Ref<engine::CanvasGroup> mHint;
     float mAnimationInterval = 0.3f;
+    /// The veil behind the pictures: up only while they are.
+    engine::Ref<engine::CanvasGroup> mGradation;
 };
 
 /// One large picture of "SA_13" in a circle, with the choice column below it when the line has
