@@ -313,9 +313,15 @@ void PopupPurchaseScenario::PurchaseWithCurrentData() {
     const int missing = mData->finalPrice() - Store().inventory.gem.Get();
     if (missing >= 1) {
         OfferGems(missing);
+        StandAsideForGems();
         return;
     }
     StartTask(Purchase(mData));
+}
+
+void PopupPurchaseScenario::StandAsideForGems() {
+    const auto box = BasePopupManager::Instance().Made("Popup_GuideToShop");
+    if (box && box->IsActiveSelf()) popups::StandAside(*this, box->GetComponent<core::UILayer>());
 }
 
 Task<> PopupPurchaseScenario::Purchase(SideStory story) {
@@ -332,6 +338,7 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
                 if (answer == core::PopupRespond::YES)
                     BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
             });
+        StandAsideForGems();
     } else if (!bought.IsAbandoned()) {
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
         GetObject().SetActive(false);

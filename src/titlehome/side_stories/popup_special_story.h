@@ -118,6 +118,8 @@ public:
 
 private:
     engine::Task<> Purchase(SideStory story);
+    /// The box that offers gems stands over this one alone.
+    void StandAsideForGems();
 
     engine::Ref<engine::Text> mTextTitle;
     engine::Ref<engine::Text> mTextRawPrice;
