@@ -28,6 +28,8 @@ namespace {
 
 /// In screen pixels: between the toast and a box that it keeps clear of, or the screen's edge.
 constexpr float kToastGap = 24;
+/// The kit's soft shadow under a box. It hides nothing, so the toast may stand over it.
+constexpr std::string_view kShadow = "Shadow";
 
 /// These open the slide curtain themselves, once their content is ready.
 constexpr std::string_view kSelfRevealingScenes[] = {"Scene_Main", "Scene_DressRoom", "Scene_Story",
@@ -147,7 +149,7 @@ void UIControlManager::PlaceToast() {
         // A box's badge or icon may stand out over its edge.
         Rect area = ScreenRect(box->GetObject());
         for (const auto& part : box->GetObject().RawChildren()) {
-            if (!part->IsActiveSelf()) continue;
+            if (!part->IsActiveSelf() || part->Name() == kShadow) continue;
             const Rect partArea = ScreenRect(*part);
             area = Rect::FromCorners(glm::min(area.Min(), partArea.Min()),
                                      glm::max(area.Max(), partArea.Max()));

@@ -23,6 +23,9 @@ namespace {
 constexpr std::size_t kMostRecentTitles = 10;
 constexpr float kRecentSpacing = 15;
 constexpr int kFoldedRows = 2;
+/// What a ranking's view shows beside its page: the gap between pages, then the edge of the next
+/// page, which tells that the strip turns.
+constexpr float kBesidePage = 128;
 
 constexpr GroupStyle kStyles[] = {
     {CIRCLE, "Prefab_SubGroup_Circle", "Prefab_PosterCircle", &TitleData::new_image_url},
@@ -56,6 +59,7 @@ QM_COMPONENT(PreSubGroupThumbnail);
 void PreSubGroupThumbnail::Describe(Schema<PreSubGroupThumbnail>& s) {
     QM_FIELD(Text_Name);
     QM_FIELD(mContent);
+    QM_FIELD(mPageView);
     QM_FIELD(mBtnGrid);
     QM_FIELD(mBtnGrid_Icon);
     QM_FIELD(Text_Fold);
@@ -78,7 +82,16 @@ void PreSubGroupThumbnail::ThumbnailSetting(const records::SubGroupData& group,
 }
 
 // The ranking is the server's word: it also lists titles that other groups would not.
+void PreSubGroupThumbnail::FitPages() {
+    if (!mPageView || !mContent) return;
+    const float width = std::max(mPageView->GetTransform().Size().x - kBesidePage, 0.0f);
+    for (const auto& page : mContent->Children()) {
+        if (page->GetTransform().Size().x != width) page->GetTransform().SetSize(0, width);
+    }
+}
+
 void PreSubGroupThumbnail::FillRanking(const GroupStyle& style) {
+    FitPages();
     const int columns = mContent->ChildCount();
     const int ranks = static_cast<int>(mTitleList.size());
     for (int index = 0; index < columns; ++index) {

@@ -36,7 +36,10 @@ public:
     void OnClick_Fold();
 
 private:
+    void OnRectChanged() override { FitPages(); }
     void FillRanking(const GroupStyle& style);
+    /// Makes each page of a ranking as wide as its view, less the gap and the edge of the next.
+    void FitPages();
     engine::Task<> FillRecentlyPlayed(GroupStyle style);
     engine::Task<> FillList(GroupStyle style);
     /// Folded, a grid shows only its romances.
@@ -45,6 +48,8 @@ private:
     engine::Ref<engine::Text> Text_Name;
     /// Holds the posters; in a ranking, the columns.
     engine::Ref<engine::Object> mContent;
+    /// In a ranking, the strip that shows one page at a time.
+    engine::Ref<engine::Object> mPageView;
     engine::Ref<engine::Object> mBtnGrid;
     /// The icon while unfolded, then the one while folded.
     std::vector<engine::Ref<engine::Object>> mBtnGrid_Icon;

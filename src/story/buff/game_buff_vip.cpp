@@ -88,16 +88,13 @@ void GameBuff_Vip::OnClick_Allinone() {
     }
 }
 
-void GameBuff_Vip::OnUI() {
-    mCanvasGroup->SetAlpha(1);
-    mCanvasGroup->SetInteractable(true);
-    mCanvasGroup->SetBlocksRaycasts(true);
-}
-
-void GameBuff_Vip::OffUI() {
-    mCanvasGroup->SetAlpha(0);
-    mCanvasGroup->SetInteractable(false);
-    mCanvasGroup->SetBlocksRaycasts(false);
+void GameBuff_Vip::StandAside(Cover by, bool aside) {
+    const auto bit = static_cast<std::uint8_t>(by);
+    mCovers = aside ? mCovers | bit : mCovers & ~bit;
+    const bool shown = mCovers == 0;
+    mCanvasGroup->SetAlpha(shown ? 1 : 0);
+    mCanvasGroup->SetInteractable(shown);
+    mCanvasGroup->SetBlocksRaycasts(shown);
 }
 
 }  // namespace quillmere::buff

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,13 @@ public:
     void BuyVIP();
     /// Offers the running title's all-in-one pass.
     void OnClick_Allinone();
+    /// What may cover the offers. Each holds them aside until it lets them back, so that one
+    /// that ends under another does not bring them back over it.
+    enum class Cover : std::uint8_t { Command = 1, Messenger = 2, Call = 4, PaidChoice = 8 };
     /// Shown and tappable, or gone from sight and from taps, around a story's own offers.
-    void OnUI();
-    void OffUI();
+    void OnUI() { StandAside(Cover::Command, false); }
+    void OffUI() { StandAside(Cover::Command, true); }
+    void StandAside(Cover by, bool aside);
 
 private:
     void OnEnable() override;
@@ -42,6 +47,7 @@ private:
     engine::Ref<engine::CanvasGroup> mCanvasGroup;
     engine::CompositeDisposables mBuffChoice;
     engine::CompositeDisposables mAllinone;
+    std::uint8_t mCovers = 0;
 };
 
 }  // namespace quillmere::buff

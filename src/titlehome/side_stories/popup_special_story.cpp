@@ -16,6 +16,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/stand_aside.h"
 #include "records/content/character_data.h"
 #include "records/user/progress_data.h"
 #include "session/delivery/asset_manager.h"
@@ -276,8 +277,10 @@ void ScenarioSubCategoryContainer::SetData(SideStories stories) {
 // ---- PopupPurchaseScenario
 
 QM_COMPONENT(PopupPurchaseScenario);
+QM_POPUP(PopupPurchaseScenario, "Popup_PurchaseScenario", "home/PurchaseScenario", Panel::Home);
 
 void PopupPurchaseScenario::Describe(Schema<PopupPurchaseScenario>& s) {
+    s.Base<UILayer>();
     QM_FIELD(mTextTitle);
     QM_FIELD(mTextRawPrice);
     QM_FIELD(mTextFinalPrice);
@@ -310,9 +313,15 @@ void PopupPurchaseScenario::PurchaseWithCurrentData() {
     const int missing = mData->finalPrice() - Store().inventory.gem.Get();
     if (missing >= 1) {
         OfferGems(missing);
+        StandAsideForGems();
         return;
     }
     StartTask(Purchase(mData));
+}
+
+void PopupPurchaseScenario::StandAsideForGems() {
+    const auto box = BasePopupManager::Instance().Made("Popup_GuideToShop");
+    if (box && box->IsActiveSelf()) popups::StandAside(*this, box->GetComponent<core::UILayer>());
 }
 
 Task<> PopupPurchaseScenario::Purchase(SideStory story) {
@@ -329,6 +338,7 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
                 if (answer == core::PopupRespond::YES)
                     BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
             });
+        StandAsideForGems();
     } else if (!bought.IsAbandoned()) {
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
         GetObject().SetActive(false);
@@ -380,7 +390,6 @@ void PopupSpecialStory::Describe(Schema<PopupSpecialStory>& s) {
     s.Base<UILayer>();
     QM_FIELD(mCategoryTabs);
     QM_FIELD(mCategoryContainers);
-    QM_FIELD(mPurchase);
     QM_FIELD(mScenarioSubInformations);
     QM_FIELD(m_TopButton);
     QM_FIELD(mTopText);
@@ -456,7 +465,7 @@ void PopupSpecialStory::OpenSubInfo(int type) {
 }
 
 void PopupSpecialStory::Init(int categoryOnOpen) {
-    if (mPurchase) mPurchase->GetObject().SetActive(false);
+    if (const auto purchase = mPurchase.Made("Popup_PurchaseScenario")) purchase->SetActive(false);
     bool built = false;
     for (const auto& container : mCategoryContainers) {
         if (container && !container->data().empty()) {
@@ -496,9 +505,13 @@ void PopupSpecialStory::Init(int categoryOnOpen) {
 }
 
 void PopupSpecialStory::OpenPurchaseScenario(const ScenarioSubItem& item) {
-    if (!item.data() || !mPurchase) return;
-    mPurchase->SetData(item.data());
-    mPurchase->GetObject().SetActive(true);
+    if (!item.data()) return;
+    const auto purchase = mPurchase.Provide<PopupPurchaseScenario>(GetObject().Parent());
+    purchase->SetData(item.data());
+    // Without an answer to wait for, the list would come back at once.
+    purchase->SetBaseData();
+    purchase->SetActive(true);
+    popups::StandAside(*this, purchase);
 }
 
 }  // namespace quillmere::titlehome

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/popup_manager.h"
 #include "core/scene/ui_layer.h"
 #include "engine/base/composite_disposables.h"
 
@@ -107,8 +108,8 @@ private:
     SideStories mStories;
 };
 
-/// The panel that rents a side story for gems.
-class PopupPurchaseScenario final : public engine::Component {
+/// The box that rents a side story for gems.
+class PopupPurchaseScenario final : public core::UILayer {
 public:
     static void Describe(engine::Schema<PopupPurchaseScenario>& s);
     const SideStory& data() const { return mData; }
@@ -117,6 +118,8 @@ public:
 
 private:
     engine::Task<> Purchase(SideStory story);
+    /// The box that offers gems stands over this one alone.
+    void StandAsideForGems();
 
     engine::Ref<engine::Text> mTextTitle;
     engine::Ref<engine::Text> mTextRawPrice;
@@ -167,7 +170,8 @@ private:
     std::shared_ptr<engine::Texture> mTitleThumbnail;
     std::vector<engine::Ref<engine::Toggle>> mCategoryTabs;
     std::vector<engine::Ref<ScenarioSubCategoryContainer>> mCategoryContainers;
-    engine::Ref<PopupPurchaseScenario> mPurchase;
+    /// The rent box, made beside this popup so that it can stand over it.
+    core::PopupSlots mPurchase;
 };
 
 }  // namespace quillmere::titlehome

@@ -25,12 +25,14 @@ protected:
 
     /// Shows the toast over a screen of boxes, each "name y height" in pixels from the bottom of
     /// the reference screen, all 560 wide.
-    Rect ShowAmong(const std::vector<std::tuple<std::string, float, float>>& boxes) {
+    /// `inside` goes into the last box.
+    Rect ShowAmong(const std::vector<std::tuple<std::string, float, float>>& boxes,
+                   std::string_view inside = "") {
         std::string xml = R"(<Object><Canvas/>)";
         for (const auto& [name, y, height] : boxes) {
             xml += fmt::format(R"(<Object name="{}" anchor="bottom" pivot="0.5,0" size="560,{}" )"
-                               R"(y="{}"><ToastKeepOut/></Object>)",
-                               name, height, y);
+                               R"(y="{}"><ToastKeepOut/>{}</Object>)",
+                               name, height, y, &name == &std::get<0>(boxes.back()) ? inside : "");
         }
         Build(xml + "</Object>");
         Step();
@@ -59,6 +61,15 @@ TEST_F(ToastPlace, LeavesATallBoxsButtonsFreeWhereTheBoxLeavesNoRoom) {
     const Rect toast = ShowAmong({{"Popup", 40, 1200}, {"Buttons", 160, 96}});
     EXPECT_FALSE(toast.Overlaps(Of("Buttons")));
     EXPECT_TRUE(toast.Overlaps(Of("Popup"))) << "there is no room beside the popup";
+}
+
+TEST_F(ToastPlace, StandsOverABoxsShadowRatherThanOverTheBox) {
+    // Below the box there is room for the toast, but not below its shadow.
+    const Rect toast =
+        ShowAmong({{"Popup", 136, 1100}},
+                  R"(<Object name="Shadow" anchor="stretch" inset="-32,-24,-32,-40"/>)");
+    EXPECT_FALSE(toast.Overlaps(Of("Popup")));
+    EXPECT_TRUE(toast.Overlaps(Of("Shadow")));
 }
 
 }  // namespace

@@ -135,5 +135,27 @@ TEST_F(StoryOffers, RedrawsWhenThePassArrivesAndStandsAsideOnRequest) {
     EXPECT_TRUE(group->BlocksRaycasts());
 }
 
+TEST_F(StoryOffers, StayAsideUntilEverythingOverThemHasGone) {
+    using Cover = GameBuff_Vip::Cover;
+    const auto offers = Show();
+    const auto group = offers->GetComponent<CanvasGroup>();
+
+    // A paid reply inside the phone's thread ends while the phone is still up.
+    offers->StandAside(Cover::Messenger, true);
+    offers->StandAside(Cover::PaidChoice, true);
+    offers->StandAside(Cover::PaidChoice, false);
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->BlocksRaycasts());
+
+    // A command that asks twice is let go by one answer.
+    offers->OffUI();
+    offers->OffUI();
+    offers->StandAside(Cover::Messenger, false);
+    EXPECT_EQ(group->Alpha(), 0);
+    offers->OnUI();
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_TRUE(group->BlocksRaycasts());
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -76,7 +76,8 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
     // A line that sells something keeps the screen's own offers out of its way.
     const bool paidLine = std::ranges::any_of(
         mChoices, [](const Button& button) { return button->mCurrentChoiceInfo.HasReward(); });
-    if (paidLine && ui.mBuff_Vip) ui.mBuff_Vip->OffUI();
+    if (paidLine && ui.mBuff_Vip)
+        ui.mBuff_Vip->StandAside(buff::GameBuff_Vip::Cover::PaidChoice, true);
     if (!tipText.empty()) co_await Fade(mTipCG, 1, kFadeSeconds).SetEase(Ease::InOutQuart);
 
     const bool hasHint = std::ranges::any_of(
@@ -98,7 +99,8 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
 
     Reset();
     if (callback) callback();
-    if (paidLine && ui.mBuff_Vip) ui.mBuff_Vip->OnUI();
+    if (paidLine && ui.mBuff_Vip)
+        ui.mBuff_Vip->StandAside(buff::GameBuff_Vip::Cover::PaidChoice, false);
     admin.ChangeTouchState(true);
     admin.mContinueNext = true;
 }

@@ -9,6 +9,8 @@
 #include "story/action/narration/narrations.h"
 #include "story/action/phone/alarm_actions.h"
 #include "story/action/texts/screen_texts.h"
+#include "story/action/ui/game_ui_manager.h"
+#include "story/buff/game_buff_vip.h"
 
 namespace quillmere::action {
 namespace {
@@ -17,6 +19,12 @@ using engine::Task;
 
 /// The fields of "SA_48", the sender's profile.
 enum ProfileField { kStatus = 0, kBackground = 1, kPicture = 2 };
+
+/// The phone stands over the top corner where the screen's offers sit.
+void CoverOffers(bool covered) {
+    if (const auto& offers = GameUIManager::Instance().mBuff_Vip)
+        offers->StandAside(buff::GameBuff_Vip::Cover::Messenger, covered);
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ Task<> Phone_Messenger::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     co_await mOverlays.End(currentScript);
     ReadHeader(currentScript);
+    CoverOffers(true);
 
     if (const auto notices = currentScript.FindParamType("SA_27")) {
         co_await ShowLockScreen(notices->param);
@@ -118,6 +127,7 @@ Task<> Phone_Messenger::EndAction(Script nextScript) {
 
     mMessenger->DeleateMessage(20);
     mAlarmScreen->OffBoxes();
+    CoverOffers(false);
     GameAdmin::Instance().ChangeTouchState(true);
 }
 

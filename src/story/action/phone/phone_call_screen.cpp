@@ -19,6 +19,8 @@
 #include "story/action/game_utility.h"
 #include "story/action/narration/narrations.h"
 #include "story/action/texts/screen_texts.h"
+#include "story/action/ui/game_ui_manager.h"
+#include "story/buff/game_buff_vip.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "ui/text/text_ex.h"
 
@@ -32,6 +34,12 @@ constexpr int kNoBox = 999;
 constexpr float kDotSeconds = 0.35f;
 constexpr int kOutgoingCycles = 3;
 constexpr int kIncomingCycles = 10;
+
+/// The call fills the stage from bar to bar, so the screen's offers would sit on its corner.
+void CoverOffers(bool covered) {
+    if (const auto& offers = GameUIManager::Instance().mBuff_Vip)
+        offers->StandAside(buff::GameBuff_Vip::Cover::Call, covered);
+}
 constexpr char kOutgoing[] = "Outgoing Call";
 constexpr char kIncoming[] = "Incoming Call";
 constexpr char kNoFace[] = "c0_phone_call";
@@ -151,6 +159,7 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     GameAdmin& admin = GameAdmin::Instance();
     co_await mOverlays.End(currentScript);
+    CoverOffers(true);
 
     if (const auto outgoing = currentScript.FindParamType("SA_30")) {
         SetFaceImg(Split(outgoing->param, SplitType::Comma).at(0));
@@ -287,6 +296,7 @@ Task<> Phone_CallScreen::EndAction(Script nextScript) {
     }
     // Otherwise the next call's status would take turns with this one's.
     mRingRoutine.Stop();
+    CoverOffers(false);
     GameAdmin::Instance().ChangeTouchState(true);
     mBackLogName.clear();
     mCallScreenState = CallScreenState::None;
