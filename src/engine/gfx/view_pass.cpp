@@ -233,6 +233,7 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
             } else {
                 look.values = values.Value();
                 for (const Rect& part : item.shownParts) {
+                    if (part.IsEmpty()) continue;
                     const Rect pixels = Widen(toPixels.Bounds(part), 1).Intersection(area);
                     if (!pixels.IsEmpty()) look.parts.push_back(pixels);
                 }
