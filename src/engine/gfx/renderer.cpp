@@ -281,11 +281,8 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
     const bool isShallow = kept != mUnderlays.end() && kept->upTo < upTo && changedBefore;
     if (kept != mUnderlays.end() && !isShallow) {
         kept->isUsed = true;
-        const Vec2 corner = kept->area.Min();
-        Surface::Of(*kept->picture)
-            .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
-                      glm::ivec2(corner));
         Painter painter(surface, ShaderTime(), area);
+        painter.Put(*kept->picture, kept->area.Min(), area);
         Paint(painter, area, start, kept->upTo, SIZE_MAX);
         Finish(painter);
         return area;
