@@ -281,8 +281,18 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
     const bool isShallow = kept != mUnderlays.end() && kept->upTo < upTo && changedBefore;
     if (kept != mUnderlays.end() && !isShallow) {
         kept->isUsed = true;
+        // A copy has the rasteriser finish all it was given, and then copies on this thread: for
+        // a small area the wait costs more than drawing the picture back, for a large one less.
+        constexpr double kMostPixelsPut = 1 << 17;
+        const bool isSmall = static_cast<double>(area.width) * area.height <= kMostPixelsPut;
+        const Vec2 corner = kept->area.Min();
+        if (!isSmall) {
+            Surface::Of(*kept->picture)
+                .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
+                          glm::ivec2(corner));
+        }
         Painter painter(surface, ShaderTime(), area);
-        painter.Put(*kept->picture, kept->area.Min(), area);
+        if (isSmall) painter.Put(*kept->picture, corner, area);
         Paint(painter, area, start, kept->upTo, SIZE_MAX);
         Finish(painter);
         return area;
@@ -302,6 +312,8 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
             mUnderlays.end(),
             Underlay{RenderTarget::Create(static_cast<int>(drawn.width),
                                           static_cast<int>(drawn.height), "underlay")});
+        // It is only ever put back pixel for pixel.
+        underlay->picture->SetFilterMode(FilterMode::Point);
     }
     surface.CopyArea(Surface::Of(*underlay->picture), drawn, -glm::ivec2(drawn.Min()));
     underlay->area = drawn;
