@@ -277,8 +277,10 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
             kept = underlay;
     }
     // A kept picture that stops short of what now stays alike is kept again, deeper, once the
-    // same area changes again: a blink under a shine, say, has ended.
-    const bool isShallow = kept != mUnderlays.end() && kept->upTo < upTo && changedBefore;
+    // same area changes again: a blink under a shine, say, has ended. One that holds more is left
+    // as it is, for the areas that it was kept for, unless this area wanders.
+    const bool isShallow = kept != mUnderlays.end() && kept->upTo < upTo && changedBefore &&
+                           (kept->area == area || kept->area == toKeep || toKeep != area);
     if (kept != mUnderlays.end() && !isShallow) {
         kept->isUsed = true;
         // A copy has the rasteriser finish all it was given, and then copies on this thread: for
@@ -300,7 +302,6 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
     // Worth keeping only for an area that changes frame after frame.
     constexpr std::size_t kFewestSteps = 2;
     if (!changedBefore || upTo < kFewestSteps) return std::nullopt;
-    // One that holds more than this area's changes is left for the areas that it was kept for.
     const bool isRenewed = isShallow && (kept->area == area || kept->area == toKeep);
     const Rect drawn = isRenewed ? kept->area : toKeep;
     Painter painter(surface, ShaderTime(), drawn);
