@@ -83,8 +83,10 @@ void Image::SetValuesShowOnPicture(bool onPicture, ValuesShow where) {
 void Image::Emit(DrawList& list, const DrawState& state) {
     // The picture's parts are found while the mesh is built; where the values show among them
     // depends on the values of this very frame.
-    GetMesh();
-    if (mValuesShow && !mPictureParts.empty()) SetShownParts(PartsShowingValues());
+    if (mValuesShow) {
+        GetMesh();
+        if (!mPictureParts.empty()) SetShownParts(PartsShowingValues());
+    }
     Graphic::Emit(list, state);
 }
 
