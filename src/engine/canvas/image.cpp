@@ -76,6 +76,8 @@ Rect Image::PictureArea() const {
 }
 
 void Image::SetValuesShowOnPicture(bool onPicture, ValuesShow where) {
+    // A picture's colour shows where the picture does, not only where the values do.
+    SetColorsShowOnParts(onPicture && !where);
     mValuesShow = std::move(where);
     Change(mValuesOnPicture, onPicture);
 }

@@ -43,8 +43,8 @@ public:
     using ValuesShow = std::function<bool(const Material& material, const Rect& uv)>;
     /// For a material that draws nothing where its picture is clear: its values then show only
     /// where the sprite is not clear, and a frame that changes them draws no more than that. Reads
-    /// the sprite's pixels whenever another is shown. With `where`, only where that says they
-    /// show now and showed in the frame before.
+    /// the sprite's pixels whenever another is shown. Without `where`, its colour and opacity too;
+    /// with it, the values only where that says they show now and showed in the frame before.
     void SetValuesShowOnPicture(bool onPicture, ValuesShow where = {});
 
     Texture* MainTexture() const override;

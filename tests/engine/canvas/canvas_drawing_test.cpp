@@ -182,9 +182,14 @@ TEST_F(CanvasDrawing, GlintsThatShowOnlyOnThePictureLookAsWhenAllIsDrawn) {
 
 TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>("assets"));
-    // A thin ring, as the portrait's, over a ground of many colours and an eye that blinks.
+    // A thin ring, as the portrait's, over a ground of many colours and eyelids that fade in and
+    // out, clear but for two dots.
     Bitmap ring(64, 64);
     Bitmap ground(8, 8);
+    Bitmap eyelids(32, 16);
+    for (int y = 6; y < 10; ++y) {
+        for (const int x : {6, 7, 8, 9, 22, 23, 24, 25}) eyelids.At(x, y) = {40, 20, 30, 255};
+    }
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const float radius = glm::distance(Vec2(x, y) + 0.5f, Vec2(32));
@@ -194,7 +199,7 @@ TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
         }
     }
     Show(R"(<Object name="Ground" anchor="stretch"><Image/></Object>
-            <Object name="Eye" size="60,30" x="40" y="-150"><Image color="#FFF"/></Object>
+            <Object name="Eyelids" size="128,64" x="40" y="-150"><Image/></Object>
             <Object name="Ring" size="460"><Image/></Object>)");
     The<Image>("Ground").SetSprite(SpriteOf(ground));
     Image& glinting = The<Image>("Ring");
@@ -203,6 +208,9 @@ TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
     glinting.SetMaterial(gloss);
     glinting.SetValuesShowOnPicture(true, GlintLights);
     gloss->SetColor("_Color", Color(1, 1, 1, 0));
+    Image& eye = The<Image>("Eyelids");
+    eye.SetSprite(SpriteOf(eyelids));
+    eye.SetValuesShowOnPicture(true);
     RenderScreen();
 
     const auto expectSameAsDrawingAll = [](const char* when) {
@@ -215,13 +223,11 @@ TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
         EXPECT_EQ(differing, 0) << when;
     };
     // Faded in while it turns by 6 degrees a frame, as the game does, then faded out.
-    Image& eye = The<Image>("Eye");
     for (int frame = 1; frame <= 70; ++frame) {
         const float alpha = std::clamp(std::min(frame, 70 - frame) / 15.f, 0.f, 1.f);
         gloss->SetColor("_Color", Color(1, 1, 1, alpha));
         gloss->SetFloat("_Angle", 200 - 6.f * frame);
-        if (frame == 30 || frame == 33)
-            eye.SetColor(frame == 30 ? Color(0, 0, 0, 1) : Color(1, 1, 1, 1));
+        if (frame >= 24 && frame <= 44) eye.SetAlpha(1 - std::abs(frame - 34) / 10.f);
         if (frame % 10 == 8) {
             expectSameAsDrawingAll(("frame " + std::to_string(frame)).c_str());
         } else {
