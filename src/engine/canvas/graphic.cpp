@@ -100,6 +100,12 @@ void Graphic::SetShownParts(std::vector<Rect> parts) {
     World::MarkChanged();
 }
 
+void Graphic::SetColorsShowOnParts(bool onParts) {
+    if (onParts == mColorsShowOnParts) return;
+    mColorsShowOnParts = onParts;
+    World::MarkChanged();
+}
+
 DrawItem Graphic::MakeItem(const DrawState& state) const {
     const Rect& rect = GetTransform().GetRect();
     mShownArea.clear();
@@ -115,7 +121,8 @@ DrawItem Graphic::MakeItem(const DrawState& state) const {
             .clip = state.clip,
             .stencil = state.stencil,
             .softMask = state.softMask,
-            .shownParts = mShownArea};
+            .shownParts = mShownArea,
+            .colorsShowOnParts = mColorsShowOnParts};
 }
 
 void Graphic::Emit(DrawList& list, const DrawState& state) {

@@ -56,6 +56,9 @@ public:
     /// Where the values of its material show, as fractions of its rect (0,0 is its lower left):
     /// outside these, changing them changes no pixel. None: anywhere.
     void SetShownParts(std::vector<Rect> parts);
+    /// Whether its colour and opacity, too, show only on those parts, as on a picture that is
+    /// clear elsewhere.
+    void SetColorsShowOnParts(bool onParts);
 
     /// Adds its mesh. One that has several overrides this, and starts each from `MakeItem`.
     virtual void Emit(DrawList& list, const DrawState& state);
@@ -82,6 +85,7 @@ private:
     TaskHandle mTintFade;
     std::shared_ptr<Material> mMaterial;
     std::vector<Rect> mShownParts;
+    bool mColorsShowOnParts = false;
     /// The same in the object's own space, for the rect of the last `MakeItem`.
     mutable std::vector<Rect> mShownArea;
     float mHitMargin = 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
 #include "engine/scene/schema.h"
@@ -74,8 +75,51 @@ Rect Image::PictureArea() const {
     return Rect::FromCorners(corner, corner + size);
 }
 
-void Image::SetValuesShowOnPicture(bool onPicture) {
+void Image::SetValuesShowOnPicture(bool onPicture, ValuesShow where) {
+    // A picture's colour shows where the picture does, not only where the values do.
+    SetColorsShowOnParts(onPicture && !where);
+    mValuesShow = std::move(where);
     Change(mValuesOnPicture, onPicture);
+}
+
+void Image::Emit(DrawList& list, const DrawState& state) {
+    // The picture's parts are found while the mesh is built; where the values show among them
+    // depends on the values of this very frame.
+    if (mValuesShow) {
+        GetMesh();
+        if (!mPictureParts.empty()) SetShownParts(PartsShowingValues());
+    }
+    Graphic::Emit(list, state);
+}
+
+std::vector<Rect> Image::PartsShowingValues() const {
+    const Material* material = GetMaterial().get();
+    const Sprite* sprite = ShownSprite();
+    if (!material || !sprite) return mPictureParts;
+    // Each run of cells along a row, cell by cell; the cells are as wide as they are high.
+    const Rect uv = sprite->Uv();
+    std::vector<Rect> parts;
+    for (const Rect& run : mPictureParts) {
+        const float cell = run.height;
+        const auto cells = static_cast<int>(std::lround(run.width / cell));
+        for (int i = 0; i < cells;) {
+            const auto shows = [&](int at) {
+                const Rect part{run.x + at * cell, run.y, cell, cell};
+                return mValuesShow(*material, {uv.x + part.x * uv.width, uv.y + part.y * uv.height,
+                                               part.width * uv.width, part.height * uv.height});
+            };
+            if (!shows(i)) {
+                ++i;
+                continue;
+            }
+            const int from = i;
+            while (i < cells && shows(i)) ++i;
+            parts.push_back({run.x + from * cell, run.y, (i - from) * cell, cell});
+        }
+    }
+    // An empty part keeps the values out of the look's signature while they show nowhere.
+    if (parts.empty()) parts.emplace_back();
+    return parts;
 }
 
 std::vector<Rect> Image::PictureParts() const {

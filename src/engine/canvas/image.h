@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image_mesh.h"
 #include "engine/canvas/layout.h"
@@ -36,13 +38,18 @@ public:
     bool FillsClockwise() const { return mFillClockwise; }
     void SetFillClockwise(bool clockwise) { Change(mFillClockwise, clockwise); }
 
+    /// Whether the material's values, as they are now, make a part of the picture (a rectangle of
+    /// its uv) look otherwise than they do at rest, as a glint that lights only where it lies.
+    using ValuesShow = std::function<bool(const Material& material, const Rect& uv)>;
     /// For a material that draws nothing where its picture is clear: its values then show only
     /// where the sprite is not clear, and a frame that changes them draws no more than that. Reads
-    /// the sprite's pixels whenever another is shown.
-    void SetValuesShowOnPicture(bool onPicture);
+    /// the sprite's pixels whenever another is shown. Without `where`, its colour and opacity too;
+    /// with it, the values only where that says they show now and showed in the frame before.
+    void SetValuesShowOnPicture(bool onPicture, ValuesShow where = {});
 
     Texture* MainTexture() const override;
     LayoutSizes GetLayoutSizes(int axis) override;
+    void Emit(DrawList& list, const DrawState& state) override;
 
 protected:
     void PopulateMesh(Mesh& mesh) override;
@@ -60,6 +67,8 @@ private:
     Rect PictureArea() const;
     /// Of the rect, where the sprite is not clear: none when that is anywhere.
     std::vector<Rect> PictureParts() const;
+    /// Those of the picture's parts where `mValuesShow` says the values show now.
+    std::vector<Rect> PartsShowingValues() const;
 
     std::shared_ptr<Sprite> mSprite;
     std::shared_ptr<Sprite> mOverrideSprite;
@@ -72,6 +81,7 @@ private:
     float mFillAmount = 1;
     bool mFillClockwise = true;
     bool mValuesOnPicture = false;
+    ValuesShow mValuesShow;
     /// The sprite whose parts were found last, its texture's stamp then, and the parts.
     std::shared_ptr<Sprite> mPartsOf;
     std::uint64_t mPartsStamp = 0;

@@ -62,8 +62,11 @@ struct DrawItem {
     Stencil stencil;
     const SoftMaskArea* softMask = nullptr;
     /// Rectangles of the mesh's own space outside which its material draws alike whatever the
-    /// material's values are, as a glint that sweeps over a thin ring. None: all of it.
+    /// material's values are, as a glint that sweeps over a thin ring. None: all of it. They may
+    /// follow the values, as the glint does; an empty one alone: the values show nowhere now.
     std::span<const Rect> shownParts;
+    /// Its colours, tint and opacity, too, show only on `shownParts`.
+    bool colorsShowOnParts = false;
 };
 
 /// What a camera sees, back to front.

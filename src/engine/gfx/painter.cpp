@@ -117,6 +117,21 @@ void Painter::Replace(Texture* source, const Material* material) {
     mWorldToPixels = worldToPixels;
 }
 
+void Painter::Put(Texture& picture, Vec2 corner, Rect area) {
+    const Vec2 size = picture.Size();
+    Mesh quad;
+    quad.AddQuad(area,
+                 {(area.x - corner.x) / size.x, (area.y - corner.y) / size.y, area.width / size.x,
+                  area.height / size.y},
+                 {255, 255, 255, 255});
+    const Affine worldToPixels = std::exchange(mWorldToPixels, Affine());
+    mBlending = false;
+    Draw({.mesh = &quad, .texture = &picture});
+    Flush();
+    mBlending = true;
+    mWorldToPixels = worldToPixels;
+}
+
 void Painter::PassThrough(const Material& material) {
     Flush();
     Replace(&mSurface.Snapshot(), &material);

@@ -34,6 +34,9 @@ public:
     void Replace(Texture* source, const Material* material);
     /// Sends what the viewport holds through `material`.
     void PassThrough(const Material& material);
+    /// Overwrites `area` (whole pixels) with the same pixels of `picture`, whose lower left lies
+    /// at `corner`. It is drawn with what follows, where a copy would have the rasteriser stop.
+    void Put(Texture& picture, Vec2 corner, Rect area);
     void Flush();
 
     const FrameStats& Stats() const { return mStats; }

@@ -222,7 +222,11 @@ Damage Renderer::DrawScreen(const Surface& surface) {
     std::erase_if(mUnderlays, [&](const Underlay& underlay) { return underlay.upTo > unchanged; });
     for (Underlay& underlay : mUnderlays) underlay.isUsed = false;
     mShowsAnimatedShader |= std::ranges::any_of(frame, &Look::animated);
+    mDrawnWhole.clear();
     for (const Rect& area : damage.Areas()) {
+        // Another area's kept picture may have been drawn, and all that lies on it, over this one.
+        if (std::ranges::any_of(mDrawnWhole, [&](const Rect& done) { return Holds(done, area); }))
+            continue;
         DrawArea(surface, area, {first, clearsBlack, unchanged}, frame);
     }
     std::erase_if(mUnderlays, [](const Underlay& underlay) { return !underlay.isUsed; });
@@ -240,49 +244,85 @@ void Renderer::Paint(Painter& painter, Rect area, const FrameStart& start, std::
     }
 }
 
-bool Renderer::DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
-                              const std::vector<Look>& frame) {
+Rect Renderer::AreaToKeep(Rect area, const std::vector<Look>& frame, std::size_t from) const {
+    // Values that show on parts which follow them, as a glint, change from frame to frame on
+    // areas that wander within the step's own: what lies under all of it is kept at once.
+    Rect kept = area;
+    for (std::size_t i = from; i < frame.size(); ++i) {
+        const Look& look = frame[i];
+        if (std::ranges::none_of(look.parts, [&](const Rect& part) { return part.Overlaps(area); }))
+            continue;
+        kept = Rect::FromCorners(glm::min(kept.Min(), look.area.Min()),
+                                 glm::max(kept.Max(), look.area.Max()));
+    }
+    return kept == area || AreaToDraw(kept, frame) != kept ? area : kept;
+}
+
+std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
+                                             const FrameStart& start,
+                                             const std::vector<Look>& frame) {
     // Only up to a step that no mask is open around, since the stencil is not kept.
     std::size_t upTo = std::min(start.unchanged, frame.size());
     while (upTo > 0 && upTo < frame.size() && frame[upTo].masked) --upTo;
-    const bool changedBefore = std::ranges::find(mLastDamage, area) != mLastDamage.end();
-    const auto kept = std::ranges::find_if(
-        mUnderlays, [&](const Underlay& underlay) { return Holds(underlay.area, area); });
+    const Rect toKeep = AreaToKeep(area, frame, upTo);
+    const bool changedBefore =
+        toKeep == area ? std::ranges::find(mLastDamage, area) != mLastDamage.end()
+                       : std::ranges::any_of(mLastDamage,
+                                             [&](const Rect& last) { return last.Overlaps(area); });
+    // The deepest of the kept pictures that hold it.
+    auto kept = mUnderlays.end();
+    for (auto underlay = mUnderlays.begin(); underlay != mUnderlays.end(); ++underlay) {
+        if (Holds(underlay->area, area) &&
+            (kept == mUnderlays.end() || underlay->upTo > kept->upTo))
+            kept = underlay;
+    }
     // A kept picture that stops short of what now stays alike is kept again, deeper, once the
-    // same area changes again: a blink under a shine, say, has ended.
-    const bool isShallow =
-        kept != mUnderlays.end() && kept->area == area && kept->upTo < upTo && changedBefore;
+    // same area changes again: a blink under a shine, say, has ended. One that holds more is left
+    // as it is, for the areas that it was kept for, unless this area wanders.
+    const bool isShallow = kept != mUnderlays.end() && kept->upTo < upTo && changedBefore &&
+                           (kept->area == area || kept->area == toKeep || toKeep != area);
     if (kept != mUnderlays.end() && !isShallow) {
         kept->isUsed = true;
+        // A copy has the rasteriser finish all it was given, and then copies on this thread: for
+        // a small area the wait costs more than drawing the picture back, for a large one less.
+        constexpr double kMostPixelsPut = 1 << 17;
+        const bool isSmall = static_cast<double>(area.width) * area.height <= kMostPixelsPut;
         const Vec2 corner = kept->area.Min();
-        Surface::Of(*kept->picture)
-            .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
-                      glm::ivec2(corner));
+        if (!isSmall) {
+            Surface::Of(*kept->picture)
+                .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
+                          glm::ivec2(corner));
+        }
         Painter painter(surface, ShaderTime(), area);
+        if (isSmall) painter.Put(*kept->picture, corner, area);
         Paint(painter, area, start, kept->upTo, SIZE_MAX);
         Finish(painter);
-        return true;
+        return area;
     }
     // Worth keeping only for an area that changes frame after frame.
     constexpr std::size_t kFewestSteps = 2;
-    if (!changedBefore || upTo < kFewestSteps) return false;
-    Painter painter(surface, ShaderTime(), area);
-    Paint(painter, area, start, 0, upTo);
+    if (!changedBefore || upTo < kFewestSteps) return std::nullopt;
+    const bool isRenewed = isShallow && (kept->area == area || kept->area == toKeep);
+    const Rect drawn = isRenewed ? kept->area : toKeep;
+    Painter painter(surface, ShaderTime(), drawn);
+    Paint(painter, drawn, start, 0, upTo);
     painter.Flush();
     auto underlay = kept;
-    if (!isShallow) {
+    if (!isRenewed) {
         underlay = mUnderlays.insert(
             mUnderlays.end(),
-            Underlay{RenderTarget::Create(static_cast<int>(area.width),
-                                          static_cast<int>(area.height), "underlay")});
+            Underlay{RenderTarget::Create(static_cast<int>(drawn.width),
+                                          static_cast<int>(drawn.height), "underlay")});
+        // It is only ever put back pixel for pixel.
+        underlay->picture->SetFilterMode(FilterMode::Point);
     }
-    surface.CopyArea(Surface::Of(*underlay->picture), area, -glm::ivec2(area.Min()));
-    underlay->area = area;
+    surface.CopyArea(Surface::Of(*underlay->picture), drawn, -glm::ivec2(drawn.Min()));
+    underlay->area = drawn;
     underlay->upTo = upTo;
     underlay->isUsed = true;
-    Paint(painter, area, start, upTo, SIZE_MAX);
+    Paint(painter, drawn, start, upTo, SIZE_MAX);
     Finish(painter);
-    return true;
+    return drawn;
 }
 
 void Renderer::DrawArea(const Surface& surface, Rect area, const FrameStart& start,
@@ -290,7 +330,12 @@ void Renderer::DrawArea(const Surface& surface, Rect area, const FrameStart& sta
     // A filter over the area reads beyond it, where the picture holds the last frame's finished
     // pixels rather than what lay behind the filter. So more is drawn, and then put back as it was.
     const Rect drawn = AreaToDraw(area, frame).Intersection(surface.Area());
-    if (drawn == area && DrawOnUnderlay(surface, area, start, frame)) return;
+    if (drawn == area) {
+        if (const auto done = DrawOnUnderlay(surface, area, start, frame)) {
+            mDrawnWhole.push_back(*done);
+            return;
+        }
+    }
     // Only for the frame, so that it holds no room while no filter is drawn again.
     std::shared_ptr<RenderTarget> kept;
     const glm::ivec2 corner(drawn.Min());

@@ -86,9 +86,11 @@ private:
     void DrawArea(const Surface& surface, Rect area, const FrameStart& start,
                   const std::vector<Look>& frame);
     /// Draws the area on what lies under its changes, kept from an earlier frame, or keeps that
-    /// while it draws. False when neither is worth it.
-    bool DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
-                        const std::vector<Look>& frame);
+    /// while it draws. Gives where it drew the frame whole, or none when neither is worth it.
+    std::optional<Rect> DrawOnUnderlay(const Surface& surface, Rect area, const FrameStart& start,
+                                       const std::vector<Look>& frame);
+    /// Where to keep what the steps before `from` draw, for an area that changes frame after frame.
+    Rect AreaToKeep(Rect area, const std::vector<Look>& frame, std::size_t from) const;
     void Paint(Painter& painter, Rect area, const FrameStart& start, std::size_t from,
                std::size_t to) const;
     void Present(const Surface& picture, glm::ivec2 window);
@@ -105,6 +107,8 @@ private:
     std::optional<std::vector<Look>> mLastFrame;
     Vec2 mLastFrameSize{0};
     std::vector<Rect> mLastDamage;
+    /// Where this frame has been drawn whole already.
+    std::vector<Rect> mDrawnWhole;
     /// One for each area that changes frame after frame, at most.
     std::vector<Underlay> mUnderlays;
     bool mKeptOnWindow = false;

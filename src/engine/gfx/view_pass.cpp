@@ -199,13 +199,26 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
         area = Widen(area, 1).Intersection(view);
 
         Signature signature;
+        // What shows only on the mesh's shown parts is signed apart, as its values.
+        Signature values;
+        const bool hasParts = !item.shownParts.empty();
+        const bool colorsApart = hasParts && item.colorsShowOnParts;
         signature.Add(view);
         signature.Add(toPixels);
-        signature.AddAll(item.mesh->vertices);
+        if (colorsApart) {
+            for (const Vertex& vertex : item.mesh->vertices) {
+                signature.Add(vertex.position);
+                signature.Add(vertex.uv);
+                values.Add(vertex.color);
+            }
+        } else {
+            signature.AddAll(item.mesh->vertices);
+        }
         signature.AddAll(item.mesh->indices);
         Sign(signature, item.texture);
-        signature.Add(item.tint);
-        signature.Add(item.alpha);
+        Signature& colors = colorsApart ? values : signature;
+        colors.Add(item.tint);
+        colors.Add(item.alpha);
         signature.Add(item.additive);
         Sign(signature, item.stencil);
         if (const auto& clip = item.clip) {
@@ -225,18 +238,18 @@ void ViewPass::Survey(std::vector<Look>& frame, Vec2 surfaceSize) {
             signature.Add(mask->toWorld);
         }
         Look look{.area = area, .masked = item.stencil != Stencil{}};
-        if (const Material* material = item.material) {
-            Signature values;
-            Sign(signature, values, *material);
-            if (item.shownParts.empty()) {
-                signature.Add(values.Value());
-            } else {
-                look.values = values.Value();
-                for (const Rect& part : item.shownParts) {
-                    const Rect pixels = Widen(toPixels.Bounds(part), 1).Intersection(area);
-                    if (!pixels.IsEmpty()) look.parts.push_back(pixels);
-                }
+        if (const Material* material = item.material) Sign(signature, values, *material);
+        if (hasParts && (item.material || colorsApart)) {
+            look.values = values.Value();
+            for (const Rect& part : item.shownParts) {
+                if (part.IsEmpty()) continue;
+                const Rect pixels = Widen(toPixels.Bounds(part), 1).Intersection(area);
+                if (!pixels.IsEmpty()) look.parts.push_back(pixels);
             }
+        } else {
+            signature.Add(values.Value());
+        }
+        if (const Material* material = item.material) {
             const Shader& shader = *material->GetShader();
             look.animated = shader.IsAnimated();
             if (shader.ReadsBehind()) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <ranges>
+
 #include "canvas_test.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/glint.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_renderer.h"
@@ -174,6 +178,63 @@ TEST_F(CanvasDrawing, GlintsThatShowOnlyOnThePictureLookAsWhenAllIsDrawn) {
     const Bitmap across = RenderScreen();
     gloss->SetFloat("_Angle", 45);
     EXPECT_NE(across.pixels, RenderScreen().pixels);
+}
+
+TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
+    Assets::Current().SetBuiltIn(std::make_shared<FolderSource>("assets"));
+    // A thin ring, as the portrait's, over a ground of many colours and eyelids that fade in and
+    // out, clear but for two dots.
+    Bitmap ring(64, 64);
+    Bitmap ground(8, 8);
+    Bitmap eyelids(32, 16);
+    for (int y = 6; y < 10; ++y) {
+        for (const int x : {6, 7, 8, 9, 22, 23, 24, 25}) eyelids.At(x, y) = {40, 20, 30, 255};
+    }
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float radius = glm::distance(Vec2(x, y) + 0.5f, Vec2(32));
+            if (radius > 26 && radius < 30) ring.At(x, y) = {230, 190, 90, 255};
+            if (x < 8 && y < 8)
+                ground.At(x, y) = {std::uint8_t(x * 30), std::uint8_t(y * 30), 90, 255};
+        }
+    }
+    Show(R"(<Object name="Ground" anchor="stretch"><Image/></Object>
+            <Object name="Eyelids" size="128,64" x="40" y="-150"><Image/></Object>
+            <Object name="Ring" size="460"><Image/></Object>)");
+    The<Image>("Ground").SetSprite(SpriteOf(ground));
+    Image& glinting = The<Image>("Ring");
+    glinting.SetSprite(SpriteOf(ring));
+    const auto gloss = Assets::Find<Material>("Material/Gloss")->Clone();
+    glinting.SetMaterial(gloss);
+    glinting.SetValuesShowOnPicture(true, GlintLights);
+    gloss->SetColor("_Color", Color(1, 1, 1, 0));
+    Image& eye = The<Image>("Eyelids");
+    eye.SetSprite(SpriteOf(eyelids));
+    eye.SetValuesShowOnPicture(true);
+    RenderScreen();
+
+    const auto expectSameAsDrawingAll = [](const char* when) {
+        const Bitmap drawn = RenderScreen();
+        Renderer::Current().Invalidate();
+        const Bitmap whole = RenderScreen();
+        const auto differing = std::ranges::count_if(
+            std::views::iota(std::size_t{0}, drawn.pixels.size()),
+            [&](std::size_t i) { return drawn.pixels[i] != whole.pixels[i]; });
+        EXPECT_EQ(differing, 0) << when;
+    };
+    // Faded in while it turns by 6 degrees a frame, as the game does, then faded out.
+    for (int frame = 1; frame <= 70; ++frame) {
+        const float alpha = std::clamp(std::min(frame, 70 - frame) / 15.f, 0.f, 1.f);
+        gloss->SetColor("_Color", Color(1, 1, 1, alpha));
+        gloss->SetFloat("_Angle", 200 - 6.f * frame);
+        if (frame >= 24 && frame <= 44) eye.SetAlpha(1 - std::abs(frame - 34) / 10.f);
+        if (frame % 10 == 8) {
+            expectSameAsDrawingAll(("frame " + std::to_string(frame)).c_str());
+        } else {
+            RenderScreen();
+        }
+    }
+    expectSameAsDrawingAll("faded out");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/drawing_test.h"
+#include "engine/gfx/glint.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite_renderer.h"
 
@@ -259,6 +260,41 @@ TEST_F(DrawingWhatChanged, DrawsOnlyTheMeshesOverWhatChangedAndNoFrameWhereNothi
     panel.toWorld.origin = {20, 20};
     World::MarkChanged();
     EXPECT_FALSE(renderer.DrawFrame());
+}
+
+using GlintDamage = DrawingTest;
+
+TEST_F(GlintDamage, LiesWhereTheGlintLightsTheRingNowOrDid) {
+    const auto gloss = Assets::Find<Material>("Material/Gloss")->Clone();
+    // Cells of a tenth of the square, halfway out from the middle at so many degrees.
+    const auto cellAt = [](float degrees) {
+        const Vec2 centre = Vec2(0.5f) + 0.35f * Vec2(std::cos(glm::radians(degrees)),
+                                                      std::sin(glm::radians(degrees)));
+        return Rect{centre.x - 0.05f, centre.y - 0.05f, 0.1f, 0.1f};
+    };
+    struct Case {
+        float angle, alpha;
+        Rect cell;
+        bool lit;
+    };
+    const Case cases[] = {
+        {30, 1, cellAt(30), true},
+        {30, 0, cellAt(30), false},
+        {30, 1, cellAt(210), true},
+        {30, 1, cellAt(120), false},
+        // The glint reaches about 37 degrees out, and the cell some 8 more.
+        {30, 1, cellAt(70), true},
+        {30, 1, cellAt(88), false},
+        {175, 0.2f, cellAt(-170), true},
+        {-540, 1, cellAt(0), true},
+        {90, 1, {0.45f, 0.45f, 0.1f, 0.1f}, true},
+    };
+    for (const Case& test : cases) {
+        gloss->SetFloat("_Angle", test.angle);
+        gloss->SetColor("_Color", Color(1, 1, 1, test.alpha));
+        EXPECT_EQ(GlintLights(*gloss, test.cell), test.lit)
+            << test.angle << " to " << test.cell.x << "," << test.cell.y;
+    }
 }
 
 }  // namespace

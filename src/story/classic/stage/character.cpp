@@ -150,6 +150,9 @@ void Character::PlaceClosedEyes() {
 
     const engine::Object& face = mPart.at(tables::kFace)->GetObject();
     mEyeOff->SetSprite(sprite);
+    // The closed eyes fade in and out, and are clear beyond the eyes: a frame of the blink draws
+    // only around them.
+    mEyeOff->SetValuesShowOnPicture(true);
     mEyeOff->SetActive(true);
     mEyeOff->SetNativeSize();
     mEyeOff->GetObject().SetAsLastSibling();

@@ -4,6 +4,7 @@
 #include "engine/base/numbers.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/mask.h"
+#include "engine/gfx/glint.h"
 #include "engine/gfx/material.h"
 #include "engine/scene/schema.h"
 #include "story/classic/stage/screen_shot.h"
@@ -41,8 +42,9 @@ void SpeakerCharacter::MaskImageSetting() {
     Skin(mColorImg, "c_box_color");
     mGlossMaterial = mCircleEffectImg->GetMaterial()->Clone();
     mCircleEffectImg->SetMaterial(mGlossMaterial);
-    // The glints light the ring alone, so a frame of the sweep draws only around the ring.
-    mCircleEffectImg->SetValuesShowOnPicture(true);
+    // The glints light the ring alone, and only where they lie: a frame of the sweep draws only
+    // where they were and where they are.
+    mCircleEffectImg->SetValuesShowOnPicture(true, GlintLights);
 }
 
 void SpeakerCharacter::SetMaskCharacter(int character, std::string partInfo, bool masked,
