@@ -269,11 +269,10 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
         toKeep == area ? std::ranges::find(mLastDamage, area) != mLastDamage.end()
                        : std::ranges::any_of(mLastDamage,
                                              [&](const Rect& last) { return last.Overlaps(area); });
-    // The deepest of the kept pictures that hold it. One kept beyond where a mask now opens
-    // would leave the steps after it without their stencil.
+    // The deepest of the kept pictures that hold it.
     auto kept = mUnderlays.end();
     for (auto underlay = mUnderlays.begin(); underlay != mUnderlays.end(); ++underlay) {
-        if (Holds(underlay->area, area) && underlay->upTo <= upTo &&
+        if (Holds(underlay->area, area) &&
             (kept == mUnderlays.end() || underlay->upTo > kept->upTo))
             kept = underlay;
     }

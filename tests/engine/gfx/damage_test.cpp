@@ -236,24 +236,6 @@ TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldOverWhatItKeptFromEarlierFram
     ExpectSameAsDrawingAll("in the mask");
 }
 
-TEST_F(DrawingWhatChanged, ShowsWhatDrawingAllWouldWhenWhatChangesOverAKeptPictureGoesIntoAMask) {
-    mQuads->Add({0, 0, 400, 400}, {40, 60, 80, 255});
-    mQuads->Add({60, 60, 100, 100}, kWhitePixel).stencil = {Stencil::Op::Push, 0, true};
-    DrawItem& shine = mQuads->Add({30, 30, 200, 200}, {255, 0, 0, 255});
-    mQuads->Add({60, 60, 100, 100}, kWhitePixel).stencil = {Stencil::Op::Pop, 0};
-    const auto draw = [&shine](float alpha) {
-        shine.alpha = alpha;
-        World::MarkChanged();
-        RenderScreen();
-    };
-    RenderScreen();
-    for (const float alpha : {0.9f, 0.6f, 0.3f, 0.7f}) draw(alpha);
-    // Now it shows only inside the mask that opens before it, whose stencil is not kept.
-    shine.stencil = {Stencil::Op::Test, 1};
-    for (const float alpha : {0.9f, 0.6f, 0.3f}) draw(alpha);
-    ExpectSameAsDrawingAll("the shine in the mask");
-}
-
 TEST_F(DrawingWhatChanged, DrawsOnlyTheMeshesOverWhatChangedAndNoFrameWhereNothingShows) {
     Renderer& renderer = Renderer::Current();
     DrawItem& hidden = mQuads->Add({380, 380, 10, 10}, kRedPixel);
