@@ -255,6 +255,8 @@ Rect Renderer::AreaToKeep(Rect area, const std::vector<Look>& frame, std::size_t
         kept = Rect::FromCorners(glm::min(kept.Min(), look.area.Min()),
                                  glm::max(kept.Max(), look.area.Max()));
     }
+    // Whole pixels, as the kept picture is put back pixel for pixel.
+    kept = Rect::FromCorners(glm::floor(kept.Min()), glm::ceil(kept.Max()));
     return kept == area || AreaToDraw(kept, frame) != kept ? area : kept;
 }
 

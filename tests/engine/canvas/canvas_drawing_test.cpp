@@ -183,7 +183,7 @@ TEST_F(CanvasDrawing, GlintsThatShowOnlyOnThePictureLookAsWhenAllIsDrawn) {
 TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>("assets"));
     // A thin ring, as the portrait's, over a ground of many colours and eyelids that fade in and
-    // out, clear but for two dots.
+    // out, clear but for two dots. The ring lies off whole pixels, as on a scaled screen.
     Bitmap ring(64, 64);
     Bitmap ground(8, 8);
     Bitmap eyelids(32, 16);
@@ -200,7 +200,7 @@ TEST_F(CanvasDrawing, AGlintThatSweepsARingOverABlinkLooksAsWhenAllIsDrawn) {
     }
     Show(R"(<Object name="Ground" anchor="stretch"><Image/></Object>
             <Object name="Eyelids" size="128,64" x="40" y="-150"><Image/></Object>
-            <Object name="Ring" size="460"><Image/></Object>)");
+            <Object name="Ring" size="460" x="0.35" y="0.6"><Image/></Object>)");
     The<Image>("Ground").SetSprite(SpriteOf(ground));
     Image& glinting = The<Image>("Ring");
     glinting.SetSprite(SpriteOf(ring));
