@@ -321,7 +321,8 @@ Painter::Backdrop Painter::TakeBackdrop(const Material& material) const {
 bool Painter::BindSurface(bool withStencil, const std::optional<Bounds>& shown) {
     glBindFramebuffer(GL_FRAMEBUFFER, mSurface.Framebuffer(withStencil));
     glViewport(0, 0, mSurface.width, mSurface.height);
-    // The state is set only where it changes, so that draw calls in a row change none of it.
+    // Each draw call sets the scissor to its own area, and switches it off where that is all of the
+    // surface.
     const auto scissorTo = [](const std::optional<Rect>& area) {
         if (!area) {
             glDisable(GL_SCISSOR_TEST);
