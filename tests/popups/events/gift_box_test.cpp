@@ -33,6 +33,15 @@ protected:
         }
         return json + "]}";
     }
+    /// The box with one gift in it, which holds nothing more to show.
+    void OpenWithOneGift() {
+        mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
+        mServer.Answer("usergame/gift_receive",
+                       R"({"receive_title_hint_info":[],"collection_list":[],"new_item_list":[],)"
+                       R"("receive_title_allinone_info":[]})");
+        Popups().OpenGiftPopup();
+        Pump(1);
+    }
 };
 
 TEST_F(GiftBoxTest, TimeLeftCountsWholeDaysThenHoursThenMinutes) {
@@ -77,12 +86,7 @@ TEST_F(GiftBoxTest, TheBulkButtonsAskOnlyWhenThereIsSomethingToDo) {
 }
 
 TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
-    mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
-    mServer.Answer("usergame/gift_receive",
-                   R"({"receive_title_hint_info":[],"collection_list":[],"new_item_list":[],)"
-                   R"("receive_title_allinone_info":[]})");
-    Popups().OpenGiftPopup();
-    Pump(1);
+    OpenWithOneGift();
     Tap("btn_receive");
     Pump(1);
     EXPECT_EQ(mServer.Sent("usergame/gift_receive").size(), 1U);
@@ -92,12 +96,7 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
 }
 
 TEST_F(GiftBoxTest, TheBoxFadesWhileWhatAGiftHeldStandsOverItAndComesBackAfter) {
-    mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
-    mServer.Answer("usergame/gift_receive",
-                   R"({"receive_title_hint_info":[],"collection_list":[],"new_item_list":[],)"
-                   R"("receive_title_allinone_info":[]})");
-    Popups().OpenGiftPopup();
-    Pump(1);
+    OpenWithOneGift();
     const auto frame = FindObject("Popup_Gift")->Find("Panel")->GetComponent<CanvasGroup>();
     ASSERT_TRUE(frame);
     EXPECT_FLOAT_EQ(frame->Alpha(), 1);
