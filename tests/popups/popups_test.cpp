@@ -219,6 +219,18 @@ TEST_F(PopupsTest, APictureNoticeOpensOnlyWebLinksAndCanBeHiddenForTheDay) {
     Step();
     EXPECT_FALSE(session::DataManager::TodayPopCheck(notice->image));
     EXPECT_EQ(Popups().Popup_Panel->ChildCount(), 0);
+
+    // Every kind but a title's follows its link, a promotion's too.
+    for (const auto kind : {"PROMOTION", "NOTICE", "RESERV", "NONE"}) {
+        notice->url_link = std::string("https://example.com/") + kind;
+        Popups().OpenNoticePromotionPopup(notice, kind, false);
+        Tap("Button_Click");
+        Popups().CloseAllPopup();
+        Step();
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.com", "https://example.com/PROMOTION",
+                                    "https://example.com/NOTICE", "https://example.com/RESERV",
+                                    "https://example.com/NONE"));
 }
 
 TEST_F(PopupsTest, TheNoticeListShowsCurrentNoticesNewestFirstAndPages) {

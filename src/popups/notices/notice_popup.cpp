@@ -44,6 +44,8 @@ void PreNotice::Describe(Schema<PreNotice>& s) {
     QM_FIELD(Text_tag);
     QM_FIELD(Text_notice);
     QM_FIELD(_easeType);
+    QM_FIELD(_scaleClose);
+    QM_FIELD(_scaleOpen);
     QM_FIELD(_duration);
     QM_METHOD(OnClick);
 }
@@ -63,11 +65,17 @@ void PreNotice::OnClick() {
 
     // The fitter would undo every step of the motion.
     mContentFitter->SetEnabled(false);
-    TweenScaleY(mTextNoticeRect, OnOff ? 1 : 0, _duration).SetEase(_easeType);
+    Transform& text = mTextNoticeRect->GetTransform();
+    text.SetLocalScale(OnOff ? _scaleClose : _scaleOpen);
+    const auto settle = Guard([this, unfolds = OnOff] {
+        mTextNoticeRect->GetTransform().SetLocalScale(unfolds ? _scaleOpen : _scaleClose);
+    });
+    TweenScaleY(mTextNoticeRect, OnOff ? 1 : 0, _duration).SetEase(_easeType).OnKill(settle);
     TweenRotation(mChevron, OnOff ? 180 : 0, _duration).SetEase(_easeType);
-    TweenSizeDelta(mNoticeBody, size, _duration).SetEase(_easeType).OnComplete(Guard([this] {
-        mContentFitter->SetEnabled(OnOff);
-    }));
+    TweenSizeDelta(mNoticeBody, size, _duration)
+        .SetEase(_easeType)
+        .OnComplete(Guard([this, size] { mNoticeBody->GetTransform().SetSizeDelta(size); }))
+        .OnKill(Guard([this, unfolds = OnOff] { mContentFitter->SetEnabled(unfolds); }));
 }
 
 Vec2 PreNotice::UnfoldedSize() {

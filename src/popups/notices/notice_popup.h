@@ -32,6 +32,8 @@ private:
     engine::Ref<engine::Text> Text_tag;
     engine::Ref<engine::Text> Text_notice;
     engine::Ease _easeType = engine::Ease::OutQuad;
+    engine::Vec2 _scaleClose{1, 0};
+    engine::Vec2 _scaleOpen{1, 1};
     float _duration = 0.3f;
     bool OnOff = false;
 };
