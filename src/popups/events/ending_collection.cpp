@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/unfolding.h"
 #include "session/older/server_data_manager.h"
 #include "ui/text/text_translator.h"
 
@@ -55,24 +56,15 @@ void EndingCollectionItem::Close() {
 }
 
 void EndingCollectionItem::OnDetail(bool open) {
-    KillTweens(_pnContent);
-    KillTweens(_pnDescription);
-    Transform& content = _pnContent->GetTransform();
-    Vec2 target{content.SizeDelta().x, 0};
-    if (open) {
-        const Vec2 present = content.SizeDelta();
-        if (_contentFitter) _contentFitter->SetEnabled(true);
-        Layout::RebuildNow(*_pnContent);
-        target = content.SizeDelta();
-        content.SetSizeDelta(present);
-    }
-    // The fitter would undo every step of the motion.
-    if (_contentFitter) _contentFitter->SetEnabled(false);
-    _pnDescription->GetTransform().SetLocalScale({1, open ? 0.f : 1.f});
-    TweenScaleY(_pnDescription, open ? 1 : 0, _duration).SetEase(_easeType);
-    TweenSizeDelta(_pnContent, target, _duration).SetEase(_easeType).OnComplete(Guard([this, open] {
-        if (_contentFitter) _contentFitter->SetEnabled(open);
-    }));
+    Unfold(*this,
+           {.body = _pnContent,
+            .text = _pnDescription,
+            .fitter = _contentFitter,
+            .scaleClose = _scaleClose,
+            .scaleOpen = _scaleOpen,
+            .duration = _duration,
+            .ease = _easeType},
+           open);
 }
 
 // ---- The list

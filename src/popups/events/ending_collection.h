@@ -35,6 +35,8 @@ private:
 
     engine::Ease _easeType = engine::Ease::OutQuad;
     float _duration = 0.5f;
+    engine::Vec2 _scaleClose{1, 0};
+    engine::Vec2 _scaleOpen{1, 1};
     engine::Ref<engine::Toggle> _tgDetail;
     engine::Ref<engine::Object> _pnContent;
     engine::Ref<engine::Object> _pnDescription;

@@ -5,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "popups/basic/unfolding.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "session/cache_data_manager.h"
@@ -60,32 +61,17 @@ void PreNotice::NoticeDataSetting(const records::NoticeData::NoticeList& data) {
 
 void PreNotice::OnClick() {
     OnOff = !OnOff;
-    for (const auto& part : {mNoticeBody, mTextNoticeRect, mChevron}) KillTweens(part);
-    const Vec2 size = OnOff ? UnfoldedSize() : Vec2(mNoticeBody->GetTransform().SizeDelta().x, 0);
-
-    // The fitter would undo every step of the motion.
-    mContentFitter->SetEnabled(false);
-    Transform& text = mTextNoticeRect->GetTransform();
-    text.SetLocalScale(OnOff ? _scaleClose : _scaleOpen);
-    const auto settle = Guard([this, unfolds = OnOff] {
-        mTextNoticeRect->GetTransform().SetLocalScale(unfolds ? _scaleOpen : _scaleClose);
-    });
-    TweenScaleY(mTextNoticeRect, OnOff ? 1 : 0, _duration).SetEase(_easeType).OnKill(settle);
+    Unfold(*this,
+           {.body = mNoticeBody,
+            .text = mTextNoticeRect,
+            .fitter = mContentFitter,
+            .scaleClose = _scaleClose,
+            .scaleOpen = _scaleOpen,
+            .duration = _duration,
+            .ease = _easeType},
+           OnOff);
+    KillTweens(mChevron);
     TweenRotation(mChevron, OnOff ? 180 : 0, _duration).SetEase(_easeType);
-    TweenSizeDelta(mNoticeBody, size, _duration)
-        .SetEase(_easeType)
-        .OnComplete(Guard([this, size] { mNoticeBody->GetTransform().SetSizeDelta(size); }))
-        .OnKill(Guard([this, unfolds = OnOff] { mContentFitter->SetEnabled(unfolds); }));
-}
-
-Vec2 PreNotice::UnfoldedSize() {
-    Transform& body = mNoticeBody->GetTransform();
-    const Vec2 present = body.SizeDelta();
-    mContentFitter->SetEnabled(true);
-    Layout::RebuildNow(*mNoticeBody);
-    const Vec2 unfolded = body.SizeDelta();
-    body.SetSizeDelta(present);
-    return unfolded;
 }
 
 void NoticePopup::Describe(Schema<NoticePopup>& s) {

@@ -22,7 +22,6 @@ public:
 
 private:
     void OnDisable() override { SetActive(false); }
-    engine::Vec2 UnfoldedSize();
 
     engine::Ref<engine::Object> mNoticeBody;
     engine::Ref<engine::Object> mTextNoticeRect;

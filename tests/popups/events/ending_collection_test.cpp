@@ -1,6 +1,7 @@
 #include "popups/events/ending_collection.h"
 
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/layout_element.h"
 #include "engine/text/text.h"
 #include "popups/events/event_popups_test.h"
 #include "records/service_time.h"
@@ -50,6 +51,29 @@ TEST_F(EndingCollectionTest, ReachedEndingsAreCountedAndRowsAreKeptBetweenShowin
     RunFor(0.4f);
     EXPECT_EQ(FindObject("Toast")->FindDeep("Message")->GetComponent<Text>()->GetText(),
               ui::TextTranslator::Translate("{branchview_not_achieved_ending}") + "\nBe kind");
+}
+
+TEST_F(EndingCollectionTest, ARowUnfoldsToItsSummaryAndFoldsAwayEvenWhenCutShort) {
+    Show();
+    const auto row = FindComponents<EndingCollectionItem>().front();
+    const Transform& body = row->GetObject().FindDeep("Body")->GetTransform();
+    const Transform& summary = row->GetObject().FindDeep("Summary")->GetTransform();
+    const auto fitter = row->GetObject().FindDeep("Body")->GetComponent<ContentSizeFitter>();
+
+    row->OnDetail(true);
+    RunFor(0.6f);
+    EXPECT_GT(body.SizeDelta().y, 0);
+    EXPECT_EQ(summary.LocalScale(), Vec2(1, 1));
+    EXPECT_TRUE(fitter->IsEnabled()) << "an open row follows its text";
+
+    // Folding before the unfolding ends still leaves the summary flat and the fitter off.
+    row->OnDetail(true);
+    RunFor(0.1f);
+    row->OnDetail(false);
+    RunFor(0.6f);
+    EXPECT_EQ(body.SizeDelta().y, 0);
+    EXPECT_EQ(summary.LocalScale(), Vec2(1, 0));
+    EXPECT_FALSE(fitter->IsEnabled());
 }
 
 }  // namespace
