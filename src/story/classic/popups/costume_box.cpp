@@ -97,7 +97,7 @@ bool CostumeBox::SetCostumeBox(CostumeInfo costumeInfo, float delay, float fadeD
     KillTweens(mCanvasGroup);
     mCanvasGroup->SetAlpha(1);
     SetActive(!deactiveOnStart);
-    if (state() == State::Locked) DelayedCall(*mCanvasGroup, delay, [this, fade] { FadeIn(fade); });
+    DelayedCall(*mCanvasGroup, delay, [this, fade] { FadeIn(fade); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/gfx/bitmap.h"
@@ -99,6 +100,22 @@ TEST_F(StoryPopups, ACostumesStateFollowsItsTypeAndItsItem) {
     const auto box = NewBox();
     Fill(*box, "0", "any", "0,-1,0,3,2,-1,-1,0,0,-1");
     EXPECT_TRUE(box->isUsed());
+}
+
+TEST_F(StoryPopups, ABoxHiddenAtItsStartFadesInAfterItsDelayWhateverItsState) {
+    AddItem("owned", true);
+    AddItem("unowned", false);
+    for (const char* type : {"0", "2", "3"}) {
+        const auto box = NewBox();
+        ASSERT_TRUE(
+            box->SetCostumeBox({1, 0, "0,0,1,0,0,0,-1,0,-1,0", "unowned", type, "Gown", "-2"}, 0.2f,
+                               0.3f, Ease::OutQuad, true, false))
+            << type;
+        EXPECT_FALSE(box->IsActive()) << type;
+        mGame.RunFor(0.6f);
+        EXPECT_TRUE(box->IsActive()) << type;
+        EXPECT_EQ(box->GetComponent<CanvasGroup>()->Alpha(), 1) << type;
+    }
 }
 
 TEST_F(StoryPopups, ACostumeOnSaleShowsItsPriceAndTakesNoClick) {
