@@ -71,8 +71,8 @@ int AttendanceAmount(const records::AteendanceInfo& day, bool buffOn, int buffPe
     for (const auto& reward : day.attendance_item_info) {
         if (reward) total += reward->reward_value;
     }
-    // Multiplied before dividing, so that a buff under 100 % still shows its gain.
-    return buffOn ? total + total * buffPercent / 100 : total;
+    // The buff counts in whole hundreds: 150 % adds one times the total, and under 100 % nothing.
+    return buffOn ? total + total * (buffPercent / 100) : total;
 }
 
 void MainPopup::OpenAttendPopup(std::shared_ptr<records::AttendanceGroupData> AttendData,

@@ -2,11 +2,10 @@
 // of the player's service. A day is the date in the service's own time.
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/periods.h"
 
 namespace quillmere::standin {
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 /// The "attendance" section of service.json.
 struct AttendanceSettings {
@@ -30,34 +29,14 @@ struct Attendance {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Attendance, month, taken, lastTaken)
 
-/// Seconds in the player's service time: Korean time for the Korean service, UTC-8 otherwise.
-std::int64_t ServiceSeconds(const Call& call, std::int64_t unix) {
-    return unix + (call.PlayerLanguage() == Language::Korean ? 9 : -8) * 3600;
-}
-
-std::int64_t ServiceDay(const Call& call, std::int64_t unix) {
-    const std::int64_t seconds = ServiceSeconds(call, unix);
-    return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0 ? 1 : 0);
-}
-
-int MonthOf(std::int64_t day) {
-    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
-    return static_cast<int>(date.year()) * 12 + static_cast<int>(unsigned(date.month())) - 1;
-}
-
-/// The document as of today: a new month starts an empty board.
+/// The document as of today: a new month starts an empty board. A clock moved back into an
+/// earlier month keeps the board of the latest month that the player has reached.
 Attendance& CurrentAttendance(Call& call) {
     Attendance& attendance = call.State<Attendance>("attendance");
-    const int month = MonthOf(ServiceDay(call, call.now));
-    if (attendance.month != month) {
-        attendance = {.month = month, .taken = 0, .lastTaken = attendance.lastTaken};
+    if (MoveOn(attendance.month, Calendar::OfService(call).Month(call.now))) {
+        attendance.taken = 0;
     }
     return attendance;
-}
-
-bool TakenToday(const Call& call, const Attendance& attendance) {
-    return attendance.lastTaken != 0 &&
-           ServiceDay(call, attendance.lastTaken) == ServiceDay(call, call.now);
 }
 
 Json UserRecord(const Call& call, const Attendance& attendance, int days) {
@@ -89,7 +68,8 @@ Json TakeAttendance(Call& call) {
     Attendance& attendance = CurrentAttendance(call);
     const int days = std::ssize(settings.gems);
     Require(days > 0 && attendance.taken < days, Status::ConditionNotMet);
-    Require(!TakenToday(call, attendance), Status::AlreadyRewarded);
+    Require(Calendar::OfService(call).IsLaterDay(attendance.lastTaken, call.now),
+            Status::AlreadyRewarded);
     // Only today's cell can be taken: an older board's index is refused.
     Require(call.Number("reward_index") == attendance.taken + 1, Status::NoSuchItem);
     const bool video = call.Text("video_view_flag") == "Y";

@@ -2,13 +2,11 @@
 // which rewards a player who is in the game while it is open, once a day.
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/periods.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 24 * 3600;
-constexpr std::int64_t kKoreanOffset = 9 * 3600;
 
 struct Window {
     int id = 0;
@@ -50,10 +48,6 @@ struct Taken {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Taken, day, ids)
 
-std::int64_t KoreanSeconds(const Call& call) {
-    return call.now + kKoreanOffset;
-}
-
 int Minutes(const std::string& clock) {
     const auto fields = SplitFields(clock, ":");
     const int hours = fields.empty() ? 0 : ParseNumber(fields[0]).value_or(0);
@@ -61,10 +55,11 @@ int Minutes(const std::string& clock) {
     return hours * 60 + minutes;
 }
 
+/// The windows taken today, begun afresh on a later Korean day; with a clock moved back, those of
+/// the latest day reached.
 Taken& TakenToday(Call& call) {
     Taken& taken = call.State<Taken>("connection");
-    const std::int64_t today = KoreanSeconds(call) / kSecondsPerDay;
-    if (taken.day != today) taken = {.day = today, .ids = {}};
+    if (MoveOn(taken.day, Calendar::Korean().Day(call.now))) taken.ids.clear();
     return taken;
 }
 
@@ -114,9 +109,11 @@ Json TakeWindow(Call& call) {
     // The windows exist only on the days of the schedule, from its first day to before its last.
     const std::string today = KoreanDateText(call.now);
     Require(settings.from <= today && today < settings.until, Status::ConditionNotMet);
-    const int now = static_cast<int>(KoreanSeconds(call) % kSecondsPerDay / 60);
+    const int now = static_cast<int>(Calendar::Korean().TimeOfDay(call.now) / 60);
     Require(Minutes(window->start) <= now && now < Minutes(window->end), Status::ConditionNotMet);
     Taken& taken = TakenToday(call);
+    // A clock moved back before the latest day reached pays nothing until it is there again.
+    Require(taken.day == Calendar::Korean().Day(call.now), Status::AlreadyRewarded);
     Require(std::ranges::find(taken.ids, id) == taken.ids.end(), Status::AlreadyRewarded);
     taken.ids.push_back(id);
     call.GetWallet().Add(kGem, window->gems);

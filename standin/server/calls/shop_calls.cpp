@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/periods.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
@@ -132,13 +133,6 @@ Purchases& PurchasesOf(Call& call) {
     return call.State<Purchases>("shop");
 }
 
-/// The day of the service that the player's language chooses, as the client counts it.
-std::int64_t ServiceDay(const Call& call, std::int64_t when) {
-    const std::int64_t offset = call.PlayerLanguage() == Language::Korean ? 9 * 3600 : -8 * 3600;
-    const std::int64_t local = when + offset;
-    return local >= 0 ? local / kSecondsPerDay : (local - kSecondsPerDay + 1) / kSecondsPerDay;
-}
-
 std::string_view GoodsKind(const Call& call, int id) {
     const auto& goods = call.service.catalogue.Rules().goods;
     const auto found = std::ranges::find(goods, id, &GoodsRule::id);
@@ -218,9 +212,8 @@ Json ReceiveDaily(Call& call) {
     const Product& product = settings.Find(call.Number("seq_product"));
     Bought& bought = PurchasesOf(call).products[product.id];
     Require(product.IsSubscription() && call.now < bought.endDate, Status::ConditionNotMet);
-    Require(
-        bought.rewardedAt == 0 || ServiceDay(call, bought.rewardedAt) != ServiceDay(call, call.now),
-        Status::AlreadyRewarded);
+    Require(Calendar::OfService(call).IsLaterDay(bought.rewardedAt, call.now),
+            Status::AlreadyRewarded);
     bought.rewardedAt = call.now;
     Give(call, product, "DAILY");
     return {{"seq_product", product.id}, {"user_product_purchase_list", PurchaseList(call)}};
@@ -258,13 +251,20 @@ Json GemHistory(Call& call) {
             {"list", std::move(list)}};
 }
 
-/// Today's videos, begun afresh on a new service day.
+/// Today's videos, begun afresh on a later service day; with a clock moved back, those of the
+/// latest day reached.
 DailyVideos& TodaysVideos(Call& call) {
     DailyVideos& videos = PurchasesOf(call).videos;
-    if (const std::int64_t today = ServiceDay(call, call.now); videos.day != today) {
-        videos = {.day = today};
+    if (MoveOn(videos.day, Calendar::OfService(call).Day(call.now))) {
+        videos.watched = 0;
+        videos.collected.clear();
     }
     return videos;
+}
+
+/// False while a clock moved back is before the latest day reached: then nothing pays.
+bool IsToday(const Call& call, const DailyVideos& videos) {
+    return videos.day == Calendar::OfService(call).Day(call.now);
 }
 
 Json DailyVideoRecord(Call& call) {
@@ -291,7 +291,7 @@ Json DailyVideo(Call& call) {
 Json WatchDailyVideo(Call& call) {
     const ShopSettings settings = Settings(call);
     DailyVideos& videos = TodaysVideos(call);
-    Require(videos.watched < settings.videosPerDay, Status::NoMoreVideos);
+    Require(IsToday(call, videos) && videos.watched < settings.videosPerDay, Status::NoMoreVideos);
     ++videos.watched;
     call.GetWallet().Add(kGem, settings.videoGems);
     CountMission(call, Quest::Videos);
@@ -308,6 +308,7 @@ Json CollectMilestone(Call& call) {
     const std::size_t index = std::size_t(*milestone / 3 - 1);
     Require(index < settings.milestoneGems.size(), Status::NoSuchItem);
     DailyVideos& videos = TodaysVideos(call);
+    Require(IsToday(call, videos), Status::AlreadyRewarded);
     Require(videos.watched >= *milestone, Status::ConditionNotMet);
     Require(!Holds(videos.collected, *milestone), Status::AlreadyRewarded);
     videos.collected.push_back(*milestone);

@@ -1,8 +1,9 @@
 // The social-network events: a visit to one of our pages elsewhere brings gems once, and a post
-// each time. The events themselves are the data file "sns_event_info.json", from the same "sns"
-// section of service.json (content/data_files.cpp).
+// once a day of the player's service. The events themselves are the data file
+// "sns_event_info.json", from the same "sns" section of service.json (content/data_files.cpp).
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/periods.h"
 
 namespace quillmere::standin {
 namespace {
@@ -45,11 +46,12 @@ void from_json(const Json& json, SnsSettings& settings) {
     settings.events = json.value("events", std::vector<SnsEvent>{});
 }
 
-/// The player's "sns" document: the events that have paid.
+/// The player's "sns" document: the events that have ever paid, and when each post last paid.
 struct Claimed {
     std::vector<std::int64_t> tids;
+    std::map<std::int64_t, std::int64_t> postedAt;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Claimed, tids)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Claimed, tids, postedAt)
 
 Json ClaimSns(Call& call) {
     const auto events = call.Settings<SnsSettings>("sns").events;
@@ -58,8 +60,15 @@ Json ClaimSns(Call& call) {
     Require(event != events.end(), Status::NoSuchItem);
     Claimed& claimed = call.State<Claimed>("sns");
     const bool before = std::ranges::find(claimed.tids, tid) != claimed.tids.end();
-    // A post pays each time; a follow, a like or news only once.
-    Require(event->action == kPosting || !before, Status::AlreadyRewarded);
+    // A post pays once a day, though the client claims it on every tap; a follow, a like or news
+    // only once.
+    if (event->action == kPosting) {
+        std::int64_t& posted = claimed.postedAt[tid];
+        Require(Calendar::OfService(call).IsLaterDay(posted, call.now), Status::AlreadyRewarded);
+        posted = call.now;
+    } else {
+        Require(!before, Status::AlreadyRewarded);
+    }
     if (!before) claimed.tids.push_back(tid);
     call.GetWallet().Add(kGem, event->gems);
     return Json::object();

@@ -1,14 +1,11 @@
 // The videos that reward the player: the one at a chapter's end, which pays gems once for each
 // chapter, and the story's, which brings the next story ticket nearer up to a daily limit.
 
-#include <utility>
-
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/periods.h"
 
 namespace quillmere::standin {
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 /// The "video" section of service.json.
 struct VideoSettings {
@@ -60,11 +57,11 @@ Json RewardWaitVideo(Call& call) {
     const auto settings = call.Settings<VideoSettings>("video");
     TitleVideos& videos = VideosIn(call, call.RequestedTitle());
     Require(call.Text("type") == "USE", Status::BadParameter);
-    const std::int64_t today = call.now / kSecondsPerDay;
-    if (std::exchange(videos.waitDay, today) != today) {
-        videos.waited = 0;
-    }
-    Require(videos.waited < settings.waitVideosPerDay, Status::NoMoreVideos);
+    const Calendar days = Calendar::Universal();
+    if (MoveOn(videos.waitDay, days.Day(call.now))) videos.waited = 0;
+    // A clock moved back before the latest day reached brings nothing until it is there again.
+    Require(videos.waitDay == days.Day(call.now) && videos.waited < settings.waitVideosPerDay,
+            Status::NoMoreVideos);
     ++videos.waited;
     call.GetWallet().ShortenWait(kStoryTicket, settings.waitVideoSeconds);
     CountMission(call, Quest::Videos);
@@ -74,7 +71,7 @@ Json RewardWaitVideo(Call& call) {
             {"remain_cool_time", 0},
             {"waiting_remain_sec", call.GetWallet().SecondsToNextCharge(kStoryTicket)},
             {"today_count", videos.waited},
-            {"able_start_date", left > 0 ? call.now : (today + 1) * kSecondsPerDay}};
+            {"able_start_date", left > 0 ? call.now : days.DayBegins(videos.waitDay + 1)}};
 }
 
 const Feature kVideos({

@@ -82,9 +82,10 @@ Holding Wallet::Current(const GoodsRule& rule) const {
         holding.count += static_cast<int>(charges);
         holding.chargingSince += charges * rule.rechargeSeconds;
     }
-    // A full stock banks no time, and a clock set back costs at most one charge.
-    if (!IsCharging(rule, holding) || holding.chargingSince > mNow) {
-        holding.chargingSince = mNow;
+    // A full stock banks no time. A clock set back before the last charge counted charges nothing
+    // until it passes that time again, so that no time is counted twice.
+    if (!IsCharging(rule, holding)) {
+        holding.chargingSince = std::max(holding.chargingSince, mNow);
     }
     return holding;
 }

@@ -25,14 +25,15 @@ protected:
     static std::vector<Ref<AttendItem>> Days() { return FindComponents<AttendItem>(); }
 };
 
-TEST(AttendanceAmount, ABuffAddsItsShareOfTheDaysGems) {
+TEST(AttendanceAmount, ABuffAddsTheDaysGemsOnceForEachWholeHundredPercent) {
     const auto day = test::AttendanceBoard({10, 5}, 0)->attendance_info;
     records::AteendanceInfo both = *day[0];
     both.attendance_item_info.push_back(day[1]->attendance_item_info[0]);
     const struct {
         bool on;
         int percent, shown;
-    } cases[] = {{false, 100, 15}, {true, 100, 30}, {true, 50, 22}, {true, 150, 37}, {true, 0, 15}};
+    } cases[] = {{false, 100, 15}, {true, 100, 30}, {true, 50, 15},
+                 {true, 150, 30},  {true, 0, 15},   {true, 250, 45}};
     for (const auto& each : cases) {
         EXPECT_EQ(AttendanceAmount(both, each.on, each.percent), each.shown)
             << each.on << " " << each.percent;
