@@ -147,6 +147,10 @@ public:
     int titleVisit() const { return mTitleVisit; }
     /// Back in the lobby: no title is open, and `seqTitle` is 0.
     void LeaveTitle();
+    /// Whether the open title plays in the classic player rather than the action engine. False
+    /// when no title is open: a screen shown then takes the newer form, and owns only what the
+    /// player's title items say.
+    bool currentTitleIsClassic() const;
 
     Ptr<records::TitleData> GetTitleData(int titleId) const;
     bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
