@@ -387,7 +387,7 @@ void QaAdmin::DeleteData() {
         core::Prefs::DeleteAll();
         BundleCache::Clear();
         session::BaseData::Reset();
-        CacheDataManager::Instance().inventory.gem.Set(0);
+        CacheDataManager::Instance().ClearGems();
         net::stage::ClearCamera();
         net::WWWHelper::Instance().IntroStart(Enums::SceneAniType::Slide);
     }));

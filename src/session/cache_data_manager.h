@@ -147,6 +147,10 @@ public:
     int titleVisit() const { return mTitleVisit; }
     /// Back in the lobby: no title is open, and `seqTitle` is 0.
     void LeaveTitle();
+    /// Whether the open title plays in the classic player rather than the action engine. False
+    /// when no title is open: a screen shown then takes the newer form, and owns only what the
+    /// player's title items say.
+    bool currentTitleIsClassic() const;
 
     Ptr<records::TitleData> GetTitleData(int titleId) const;
     bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
@@ -178,7 +182,7 @@ public:
 
     // ---- Wealth
 
-    Inventory inventory;
+    Inventory inventory{[this] { return HeldGems(); }, [this] { return HeldFreeGems(); }};
     Ptr<records::UserWealthData> userWealthData = std::make_shared<records::UserWealthData>();
 
     /// Stores a whole wealth answer and mirrors it into the inventory.
@@ -186,6 +190,8 @@ public:
     /// Takes over the parts of the user information that the record carries.
     void UserInfoUpdate(const records::UserWealthData& wealth);
     void GoodsInfoUpdate(const records::UserWealthData& wealth);
+    /// Empties the wallet's paid and free gems, as once the player's data has been deleted.
+    void ClearGems();
     void BuffChoiceCheck();
     void TitleTicketUpdate();
     /// Shortens the wait for the next charge after `rewardCount` were received.
@@ -325,6 +331,8 @@ private:
     void UpdateSubscriptions(
         const List<records::UserWealthData::UserInfo::UserSubscribeInfo>& subscriptions);
     Ptr<records::UserWealthData::UserGoods> HeldGoods(int titleId, Enums::GoodsType type) const;
+    int HeldGems() const;
+    int HeldFreeGems() const;
 
     engine::Property<double> mServerTimestamp;
     engine::Subscription mServerTimeDisposable;

@@ -41,6 +41,10 @@ void CacheDataManager::SetUserData(Ptr<UserData> data) {
     SelectPlayersRoute();
 }
 
+bool CacheDataManager::currentTitleIsClassic() const {
+    return mCurrentTitleData && mCurrentTitleData->isOld();
+}
+
 void CacheDataManager::LeaveTitle() {
     OpenTitle(nullptr);
     seqTitle = 0;

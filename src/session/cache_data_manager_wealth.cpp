@@ -3,7 +3,6 @@
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "session/cache_data_manager.h"
-#include "session/older/server_data_manager.h"
 #include "session/shop_state.h"
 
 namespace quillmere::session {
@@ -89,21 +88,26 @@ Ptr<UserGoods> CacheDataManager::HeldGoods(int titleId, GoodsType type) const {
     return userWealthData->GetUserGoods(GetItemGoods(titleId, type)->tid);
 }
 
+int CacheDataManager::HeldFreeGems() const {
+    return CountOf(HeldGoods(0, GoodsType::free_gem));
+}
+
+int CacheDataManager::HeldGems() const {
+    const auto paidGems = HeldGoods(0, GoodsType::gem);
+    return paidGems ? static_cast<int>(std::int64_t{paidGems->count} + HeldFreeGems()) : 0;
+}
+
 void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     userWealthData->user_goods_list = wealth.user_goods_list;
     for (const auto& goods : wealth.user_goods_list) {
         if (!goods->countedFrom) goods->countedFrom = engine::TruncateToLong(serverTimestamp());
     }
 
-    const auto freeGems = HeldGoods(0, GoodsType::free_gem);
-    inventory.FreeGem.Set(CountOf(freeGems));
-    if (freeGems) inventory.FreeGemDay.Set(freeGems->free_gem_min_expire);
-
-    const auto paidGems = HeldGoods(0, GoodsType::gem);
-    inventory.gem.Set(paidGems ? static_cast<int>(std::int64_t{paidGems->count} + CountOf(freeGems))
-                               : 0);
-    // The older popups watch the older store's wallet.
-    ServerDataManager::Instance().inventory.gem.Set(inventory.gem.Get());
+    inventory.FreeGem.Notify();
+    if (const auto freeGems = HeldGoods(0, GoodsType::free_gem)) {
+        inventory.FreeGemDay.Set(freeGems->free_gem_min_expire);
+    }
+    inventory.gem.Notify();
 
     inventory.storyAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::story_ticket)));
     inventory.dressAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::dress_ticket)));
@@ -112,6 +116,14 @@ void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     inventory.roulett_Ticket.Set(CountOf(HeldGoods(0, GoodsType::roulette_ticket)));
 
     TitleTicketUpdate();
+}
+
+void CacheDataManager::ClearGems() {
+    for (const GoodsType kind : {GoodsType::gem, GoodsType::free_gem}) {
+        if (const auto held = HeldGoods(0, kind)) held->count = 0;
+    }
+    inventory.FreeGem.Notify();
+    inventory.gem.Notify();
 }
 
 void CacheDataManager::TitleTicketUpdate() {

@@ -30,10 +30,6 @@ namespace {
 constexpr int kStartVariant = 0;
 constexpr int kWaitingVariant = 2;
 
-bool IsClassicTitle() {
-    return Store().currentTitleData()->isOld();
-}
-
 void Switch(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
 }
@@ -121,7 +117,7 @@ void Dressroom::Summary::ShowCharacter(const Tracked& owner, int id) {
         ShowMainFactor();
         WatchMainFactor(owner);
     };
-    if (IsClassicTitle()) {
+    if (Store().currentTitleIsClassic()) {
         follow(CharacterTableManager::Instance().GetCharacterServerTable(id), showName, showName,
                showName);
     } else {
@@ -131,7 +127,7 @@ void Dressroom::Summary::ShowCharacter(const Tracked& owner, int id) {
 }
 
 std::string Dressroom::Summary::CharacterName() const {
-    if (IsClassicTitle()) {
+    if (Store().currentTitleIsClassic()) {
         const auto row =
             CharacterTableManager::Instance().GetCharacterServerTable(mCurrentCharacterId);
         return row ? row->FullName() : "";
@@ -149,8 +145,8 @@ void Dressroom::Summary::ShowMainFactor() {
     const auto factor = Store().GetMainUniqueFactor(mCurrentCharacterId);
     Switch(mToggleMainUniqueFactor, factor != nullptr);
     if (!factor) return Debug::Log("Summary : 메인 유니크 팩터 정보가 없습니다. (" + name + ")");
-    const int value = IsClassicTitle() ? StoryFactorValue(factor->linkToolFactorId)
-                                       : TotalFactorValue(factor->seqFactor);
+    const int value = Store().currentTitleIsClassic() ? StoryFactorValue(factor->linkToolFactorId)
+                                                      : TotalFactorValue(factor->seqFactor);
     SetStatusDisplay(name,
                      {{.description = factor->name, .value = value, .max = factor->maxValue}});
 }
@@ -163,7 +159,7 @@ void Dressroom::Summary::WatchMainFactor(const Tracked& owner) {
 
     mStoryFactorDisposable = tables::StoryFactorTableManager::Instance().Subscribe(
         owner, [this](const auto&) { ShowMainFactor(); });
-    if (IsClassicTitle()) return;
+    if (Store().currentTitleIsClassic()) return;
     const auto onChange = [this, watched = factor->seqFactor](std::int64_t key, const auto&...) {
         if (key == watched) ShowMainFactor();
     };

@@ -60,11 +60,6 @@ void Scene::OnCreate() {
     }
 }
 
-bool Scene::IsClassicTitle() {
-    const auto title = Store().currentTitleData();
-    return !title || title->isOld();
-}
-
 void Scene::InitBackground() {
     tables::BgManager& groups = tables::BgManager::Instance();
     groups.InitializeFromAssetBundle("BGGroupTableCloset");
@@ -83,8 +78,8 @@ void Scene::ResetCamera() {
 Task<Scene::Figure> Scene::CreateCharacter(int id, bool active) {
     mOrgCharacter->SetActive(false);
     mOrgCharacterLegacy->SetActive(false);
-    const Object& original =
-        IsClassicTitle() ? mOrgCharacterLegacy->GetObject() : mOrgCharacter->GetObject();
+    const Object& original = Store().currentTitleIsClassic() ? mOrgCharacterLegacy->GetObject()
+                                                             : mOrgCharacter->GetObject();
     const Ref<Object> copy = original.Clone(original.Parent());
     copy->SetName(Format("Character_{0}", id));
     copy->SetActive(active);
@@ -92,7 +87,7 @@ Task<Scene::Figure> Scene::CreateCharacter(int id, bool active) {
     const Figure figure = copy->GetComponent<CharacterBase>();
     const Ref<Object> button = ProcressivityButton(*copy);
     if (button) button->SetActive(id == kHeroineId);
-    if (IsClassicTitle()) {
+    if (Store().currentTitleIsClassic()) {
         const float scale = ScaleOf(id);
         figure->SetId(id);
         copy->GetTransform().SetLocalScale(Vec2(scale));
@@ -148,8 +143,8 @@ float Scene::ScaleOf(int id) const {
 }
 
 Ref<Object> Scene::ProcressivityButton(const Object& figure) {
-    return figure.Find(IsClassicTitle() ? "FinalImage/ProcessivityButton"
-                                        : "SkeletonGraphic/ProcessivityButton");
+    return figure.Find(Store().currentTitleIsClassic() ? "FinalImage/ProcessivityButton"
+                                                       : "SkeletonGraphic/ProcessivityButton");
 }
 
 void Scene::ShowProgressOnOff(bool on) {

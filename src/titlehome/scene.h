@@ -103,7 +103,6 @@ public:
 private:
     void OnCreate() override;
 
-    static bool IsClassicTitle();
     static engine::Ref<engine::Object> ProcressivityButton(const engine::Object& figure);
     /// None when the character has no figure, or one of the other kind.
     engine::Ref<classic::Character> SpriteFigure(int id) const;

@@ -1,6 +1,7 @@
 #include "core/debug.h"
 #include "engine/base/strings.h"
 #include "records/content/dress_data.h"
+#include "session/store.h"
 #include "story/classic/stage/character.h"
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -28,7 +29,7 @@ bool IsCustomisation(const std::string& skin) {
 void Scene::PutDressesWithItem(const records::DressRoomData& entry) {
     const Dresses items = entry.items();
     if (items.empty()) return;
-    if (IsClassicTitle()) return PreviewClassicCostume(*items.front());
+    if (session::Store().currentTitleIsClassic()) return PreviewClassicCostume(*items.front());
     for (const auto& [id, group] : ByCharacter(items)) {
         const auto figure = SkeletonFigure(id);
         if (!figure) continue;

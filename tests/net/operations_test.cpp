@@ -122,6 +122,65 @@ TEST_F(NetOperations, EverySuccessGetsTheCommonSteps) {
     EXPECT_THAT(ticker->keys, ElementsAre("k1"));
 }
 
+TEST_F(NetOperations, GemsChangedByAnyRoadReadTheSameUnderEveryName) {
+    Parse("item_goods_management.json",
+          R"([{"tid": 1, "json_property": "gem"}, {"tid": 2, "json_property": "free_gem"}])");
+    const auto& older = session::ServerDataManager::Instance().inventory;
+    std::vector<int> told, toldOlder;
+    Store().inventory.SubscribeMiscs(mOwner, [&](int gems) { told.push_back(gems); });
+    older.SubscribeMiscs(mOwner, {.gem = [&](int gems) { toldOlder.push_back(gems); }});
+    const auto inWallet = [] {
+        const auto& wallet = *Store().userWealthData;
+        return wallet.GetUserGoods(1)->count + wallet.GetUserGoods(2)->count;
+    };
+    const auto reward = [](int paid, int free) {
+        return R"("total_reward_info":{"goods_list":[{"tid":1,"count":)" + std::to_string(paid) +
+               R"(},{"tid":2,"count":)" + std::to_string(free) + "}]}";
+    };
+
+    const struct {
+        std::string road;
+        std::function<void()> change;
+        int gems;
+    } roads[] = {
+        {"the wallet's answer",
+         [&] {
+             mServer.Answer("usergame/info",
+                            R"({"user_goods_list":[{"tid":1,"count":20},{"tid":2,"count":5}]})");
+             Await(Network().UserWealthData());
+         },
+         25},
+        {"a reward in a common answer",
+         [&] {
+             mServer.Answer("usergame/sns_reward", "{" + reward(-4, 2) + "}");
+             Await(Network().SnsReward(1));
+         },
+         23},
+        {"a story answer",
+         [&] {
+             mServer.Answer("cheat/gem_obtain", "{" + reward(10, 0) + "}");
+             Await(Story().CheatGem(10));
+         },
+         33},
+        {"a costume's own answer",
+         [&] {
+             mServer.Answer("usergame/dress_buy", "{" + reward(-3, -5) + R"(,"new_item_list":[]})");
+             Await(Network().UserBuyDress(7, 3, false));
+         },
+         25},
+        {"the deletion of the player's data", [] { Store().ClearGems(); }, 0},
+    };
+    for (const auto& [road, change, gems] : roads) {
+        change();
+        EXPECT_EQ(inWallet(), gems) << road;
+        EXPECT_EQ(Store().inventory.gem.Get(), gems) << road;
+        EXPECT_EQ(older.gem.Get(), gems) << road;
+        EXPECT_EQ(told.back(), gems) << road;
+        EXPECT_EQ(toldOlder.back(), gems) << road;
+    }
+    EXPECT_EQ(Store().inventory.FreeGem.Get(), 0);
+}
+
 TEST_F(NetOperations, ARefusalRefreshesTheWalletAndCompletesWhenItsPopupCloses) {
     mServer.Answer("shop/buy_product", "{}", 1002);
     const auto purchase = Network().ShopBuyData(5);

@@ -103,7 +103,7 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
 }
 
 TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {
-    Store().inventory.gem.Set(190);
+    test::HoldGems(190);
     mPopup->Init(Entry(11, 20), false);
     mPopup->GetObject().SetActive(true);
     mPopup->OnClick_Buy();

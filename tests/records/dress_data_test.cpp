@@ -115,5 +115,14 @@ TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
     EXPECT_FALSE(DressItemData{.skin = "Hair_1"}.isEquipped());
 }
 
+TEST_F(DressDataTest, WithNoTitleOpenOnlyThePlayersTitleItemsAreOwned) {
+    Store().LeaveTitle();
+    core::InstallPort<core::StoryTablesPort>(std::make_shared<FakeTables>());
+    const DressItemData gift{.tid = 5, .skin = "gift"};
+    EXPECT_FALSE(gift.isOwn()) << "the story tables of no title free it";
+    Own(5);
+    EXPECT_TRUE(gift.isOwn());
+}
+
 }  // namespace
 }  // namespace quillmere::records

@@ -140,6 +140,17 @@ TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
     EXPECT_TRUE(Store().OpenChapterCheck().open);
 }
 
+TEST_F(CacheDataManagerTest, OnlyAnOpenTitleOfTheOldFormatIsClassic) {
+    EXPECT_FALSE(Store().currentTitleIsClassic()) << "no title has been opened";
+    Store().OpenTitle(Make<TitleData>("{}"));
+    EXPECT_TRUE(Store().currentTitleIsClassic()) << "a record without a flag is of the old format";
+    Store().OpenTitle(Make<TitleData>(R"({"title_old_type": "NEW"})"));
+    EXPECT_FALSE(Store().currentTitleIsClassic());
+    Store().OpenTitle(Make<TitleData>(R"({"title_old_type": "OLD"})"));
+    Store().LeaveTitle();
+    EXPECT_FALSE(Store().currentTitleIsClassic()) << "back in the lobby";
+}
+
 TEST_F(CacheDataManagerTest, PurchaseConditionsCompareStrictly) {
     Store().OpenTitle(Make<TitleData>(R"({"playMaxChapter": 4})"));
     Store().side_chapter_info = {101};

@@ -98,7 +98,7 @@ protected:
 
 TEST_F(NameChangeTest, OneGemShortOpensTheGuideForTheWholePriceAndSendsNothing) {
     ASSERT_TRUE(mRename);
-    session::Store().inventory.gem.Set(PopNameChange::kPrice - 1);
+    test::HoldGems(PopNameChange::kPrice - 1);
     mRename->SetActive(true);
     bool answered = false;
     mRename->SetCharIndex(1, kName, [&](bool) { answered = true; });

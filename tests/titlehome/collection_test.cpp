@@ -156,7 +156,7 @@ TEST_F(CollectionTest, TheBuyPopupOffersOnlyWhatIsForSale) {
 TEST_F(CollectionTest, TooFewGemsOpenTheGuideWithTheWholePrice) {
     Hold({});
     const auto view = Open();
-    Store().inventory.gem.Set(29);
+    test::HoldGems(29);
     view->OnClick_Buy(Store().collectionData[0], true);
     At("Buy")->GetComponent<PopCollectionBuy>()->OnClick();
     RunFor(0.5f);

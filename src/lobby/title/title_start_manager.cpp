@@ -93,7 +93,7 @@ records::List<AssetBundleData> ParseChapterBundles(const std::string& text) {
         });
 
     const auto& common = Store().commonResourceData;
-    const std::size_t entry = Store().currentTitleData()->isOld() ? 0 : 1;
+    const std::size_t entry = Store().currentTitleIsClassic() ? 0 : 1;
     if (entry >= common.size()) throw std::runtime_error("The story's common bundle is not listed");
     bundles.push_back(BundleOf(*common[entry]));
     return bundles;

@@ -18,11 +18,6 @@ using namespace tables;
 using engine::Task;
 using session::CacheDataManager;
 
-bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData();
-    return !title || title->isOld();
-}
-
 /// Leaves the rest of the frame alone, so that no frame loads two tables.
 template <class Manager, class... Name>
 Task<> LoadTable(Name... name) {
@@ -48,7 +43,7 @@ void InitializeClassicCharacters() {
 }  // namespace
 
 Task<> TitleStartManager::InitializeStoryData() {
-    if (IsClassicTitle()) {
+    if (CacheDataManager::Instance().currentTitleIsClassic()) {
         co_await LoadTable<UITypeManager>();
         co_await LoadTable<BgManager>("BGGroupTable");
         co_await LoadTable<StoryFactorTableManager>();
@@ -57,13 +52,13 @@ Task<> TitleStartManager::InitializeStoryData() {
         co_await LoadTable<StorySoundTableManager>();
     }
     SetStoryFactors();
-    if (IsClassicTitle()) InitializeStoryItems();
+    if (CacheDataManager::Instance().currentTitleIsClassic()) InitializeStoryItems();
     co_await engine::EndOfFrame();
 }
 
 Task<> TitleStartManager::InitializeDressData() {
     co_await LoadTable<StoryProfileTableManager>();
-    if (IsClassicTitle()) {
+    if (CacheDataManager::Instance().currentTitleIsClassic()) {
         co_await LoadTable<CharacterTableManager>();
         InitializeClassicCharacters();
         InitializeStoryItems();

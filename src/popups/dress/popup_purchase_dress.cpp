@@ -335,7 +335,7 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
 
 Task<> PopupPurchaseDress::Purchase(bool) {
     const auto entry = mData;
-    if (const auto title = Store().currentTitleData(); title && title->isOld()) {
+    if (Store().currentTitleIsClassic()) {
         const auto item = Store().Closet().GetDressItemData(entry->id);
         if (!item) co_return;
         const auto bought = co_await net::NetworkStory::Instance().PurchaseItem(

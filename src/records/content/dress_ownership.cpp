@@ -18,11 +18,6 @@ namespace {
 constexpr std::size_t kBodyElement = 2;
 constexpr std::size_t kHairElement = 7;
 
-bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData();
-    return title && title->isOld();
-}
-
 bool OwnedInClassicTitle(const DressItemData& item, const UserData& user) {
     const auto& tables = core::Port<core::StoryTablesPort>();
     if (!tables.IsStoryItemLocked(item.skin)) return true;
@@ -67,14 +62,17 @@ bool WornInActionTitle(const DressItemData& item, const UserData& user) {
 }  // namespace
 
 bool DressItemData::isOwn() const {
-    const UserData& user = *CacheDataManager::Instance().userData();
-    return IsClassicTitle() ? OwnedInClassicTitle(*this, user) : user.HasUserTitleItemData(tid);
+    const CacheDataManager& store = CacheDataManager::Instance();
+    const UserData& user = *store.userData();
+    return store.currentTitleIsClassic() ? OwnedInClassicTitle(*this, user)
+                                         : user.HasUserTitleItemData(tid);
 }
 
 bool DressItemData::isEquipped() const {
     if (!isOwn()) return false;
-    return IsClassicTitle() ? WornInClassicTitle(*this)
-                            : WornInActionTitle(*this, *CacheDataManager::Instance().userData());
+    const CacheDataManager& store = CacheDataManager::Instance();
+    return store.currentTitleIsClassic() ? WornInClassicTitle(*this)
+                                         : WornInActionTitle(*this, *store.userData());
 }
 
 }  // namespace quillmere::records

@@ -1,9 +1,21 @@
 #include "session/older/inventory.h"
 
+#include "session/cache_data_manager.h"
+
 namespace quillmere::session::older {
 
 using engine::CompositeDisposables;
 using engine::Tracked;
+
+int Inventory::StoreGems::Get() const {
+    return CacheDataManager::Instance().inventory.gem.Get();
+}
+
+engine::Subscription Inventory::StoreGems::Subscribe(const Tracked& owner,
+                                                     engine::Event<int>::Handler observer,
+                                                     std::source_location place) const {
+    return CacheDataManager::Instance().inventory.gem.Subscribe(owner, std::move(observer), place);
+}
 
 CompositeDisposables Inventory::SubscribeMiscs(const Tracked& owner,
                                                const MiscObservers& observers) const {

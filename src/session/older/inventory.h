@@ -8,6 +8,16 @@ namespace quillmere::session::older {
 /// run out by the server clock. Any observer may be left out.
 class Inventory final : public Countdowns {
 public:
+    /// The store's gems (`CacheDataManager::inventory.gem`) under this inventory's name: it reads
+    /// and observes them there, and keeps no count of its own.
+    class StoreGems {
+    public:
+        int Get() const;
+        engine::Subscription Subscribe(
+            const engine::Tracked& owner, engine::Event<int>::Handler observer,
+            std::source_location place = std::source_location::current()) const;
+    };
+
     struct MiscObservers {
         engine::Observer<int> gem;
         engine::Observer<int> energy;
@@ -30,7 +40,7 @@ public:
         engine::Observer<bool> dailyFreeGemComplete;
     };
 
-    engine::LoudProperty<int> gem;
+    StoreGems gem;
     engine::LoudProperty<int> energy;
     engine::LoudProperty<int> rentalTickets;
     engine::LoudProperty<int> possessTickets;

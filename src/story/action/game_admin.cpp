@@ -1,6 +1,7 @@
 #include "story/action/game_admin.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/debug.h"
 #include "core/scene/time_scale_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
@@ -40,6 +41,18 @@ bool IsBreakPoint(const ActionInfo& info, const Script& line) {
                        info.ActionName, info.SkipType, engine::Contains(line.param, "SA_5"),
                        engine::Contains(line.param, "SA_31")));
     return true;
+}
+
+/// An action asks to go on by itself from its own line, and the loop takes the wish when that line
+/// ends. One still standing when a line starts came from an earlier line, or from an action that
+/// was no longer playing, and the story will go on untapped after this one. A development build
+/// says so; the wish itself is kept.
+void NoteEarlierContinue(const GameAdmin& admin) {
+    if (!Debug::isDebugBuild() || !admin.mContinueNext) return;
+    Debug::LogWarningFormat(
+        "GameAdmin.mContinueNext was set before line {0} of {1} started, so the story will go on "
+        "without a tap after it",
+        admin.mGameData.CurrentIdx, admin.mGameData.Node());
 }
 
 void ResetTimeScales() {
@@ -106,6 +119,7 @@ Task<> GameAdmin::RunScript() {
             if (!mMayPlay || mSkipIsWalking) break;
         }
         if (!node.MoveNext()) break;
+        NoteEarlierContinue(*this);
         const bool autoNext = co_await PlayLine(node.Current());
         if (!autoNext && !std::exchange(mContinueNext, false)) co_return;
     }

@@ -44,7 +44,7 @@ Task<> Scene_StoryIntro::PlayAndGoOn(Ref<Animation> opening) {
     mTapsToHurry = -1;
     co_await Seconds(kLingerSeconds);
 
-    const bool isClassic = CacheDataManager::Instance().currentTitleData()->isOld();
+    const bool isClassic = CacheDataManager::Instance().currentTitleIsClassic();
     core::UIControlManager::Instance().LoadScene(
         core::BCSceneManager::ACTION_REPLACE,
         isClassic ? Enums::Scene::Scene_Story : Enums::Scene::Scene_Game,

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
+#include "core/debug.h"
 #include "core/scene/time_scale_manager.h"
 #include "engine/base/log.h"
 #include "session/cache_data_manager.h"
@@ -63,6 +64,16 @@ void PlayEffects(const std::string& cell) {
         AudioManager::AudioPlay(fields[0],
                                 fields.size() > 1 ? TryParseFloat(fields[1]).value_or(0) : 0);
     }
+}
+
+/// A command asks to go on by itself from its own row. A wish made after that row had finished, or
+/// while its commands were closing for the next, is still standing when the next row ends, and
+/// that row goes on untapped. A development build says so; the wish itself is kept.
+void NoteEarlierAutoClick(const Scene_Story& story, std::string_view when) {
+    if (!Debug::isDebugBuild() || story.mSkip || !*Scene_Story::mAutoClick) return;
+    Debug::LogWarningFormat(
+        "Scene_Story.mAutoClick was set {0}, so row {1} of {2} will go on without a tap", when,
+        Scene_Story::mStoryInfo->LineIdx, Scene_Story::mStoryInfo->StoryXmlName);
 }
 
 /// A row's own voice is played by its commands.
@@ -150,6 +161,8 @@ Task<> Scene_Story::PlayJump(ScriptRow row) {
 }
 
 Task<> Scene_Story::PlayRow(ScriptRow row) {
+    NoteEarlierAutoClick(*this, "after the row before had finished");
+    const bool wasSet = *mAutoClick;
     RowPlan plan{.row = row, .code = GetObjectType(row->ActionType)};
     for (const Kind kind : RowTable::CommandsOf(plan.code)) {
         AddOnce(plan.newEvents, EventOnItsLayer(kind));
@@ -179,6 +192,7 @@ Task<> Scene_Story::PlayRow(ScriptRow row) {
         Next(mStoryInfo->LineIdx);
         co_return;
     }
+    if (!wasSet) NoteEarlierAutoClick(*this, "while the row before was closing");
     co_await StartEvents(row);
 }
 

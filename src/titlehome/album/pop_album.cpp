@@ -270,8 +270,7 @@ std::string PopAlbum_Char::OldName() const {
 }
 
 void PopAlbum_Char::UserCharacterName(bool) {
-    const auto title = Store().currentTitleData();
-    if (title && title->isOld()) {
+    if (Store().currentTitleIsClassic()) {
         Write(Text_Name, OldName());
         return;
     }

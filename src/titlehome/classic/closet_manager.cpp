@@ -52,11 +52,6 @@ constexpr int kObtainedElsewhere = 1;
 constexpr int kSoldInCloset = 2;
 constexpr const char* kBuiltInFolder = "title0/image_title0_ui/ui/Dressroom/";
 
-bool IsClassicTitle() {
-    const auto title = Store().currentTitleData();
-    return !title || title->isOld();
-}
-
 std::shared_ptr<Sprite> BundleSprite(const std::string& name) {
     return name.empty() ? nullptr : AssetManager::Instance().getObject<Sprite>(name);
 }
@@ -401,7 +396,7 @@ void ClosetManager::DressChoice(const DressRoomData& entry) {
                                                                        : "{Text_dress_equip_on}"));
         }
         bool canTakeOff = true;
-        if (!IsClassicTitle() && equipped) {
+        if (!Store().currentTitleIsClassic() && equipped) {
             // A character's own first look cannot be taken off.
             if (const auto base =
                     action::Data_Character::Instance().GetCharacterBaseSkinTid(mCharacterId)) {
@@ -425,7 +420,7 @@ void ClosetManager::OnPutDress(bool on) {
     if (!entry || !mDressRoomManager) return;
     const auto items = entry->items();
     if (items.empty()) return;
-    if (!IsClassicTitle()) {
+    if (!Store().currentTitleIsClassic()) {
         std::map<int, std::vector<std::shared_ptr<records::DressItemData>>> groups;
         for (const auto& item : items) groups[item->seq_character].push_back(item);
         for (const auto& [id, group] : groups) {
@@ -485,7 +480,7 @@ void ClosetManager::OnClick_Promotion() {
 
 void ClosetManager::PurchaseSuccess(bool success, const Effects& effects) {
     if (!success) return;
-    if (!IsClassicTitle()) {
+    if (!Store().currentTitleIsClassic()) {
         if (!effects.empty()) StartTask(FactorAnimation(effects));
         StartTask(EquipDress());
         return;
@@ -514,7 +509,7 @@ Task<> ClosetManager::FactorAnimation(Effects effects) {
 }
 
 void ClosetManager::OnClick_Equip() {
-    StartTask(IsClassicTitle() ? EquiDressOld() : EquipDress());
+    StartTask(Store().currentTitleIsClassic() ? EquiDressOld() : EquipDress());
 }
 
 Task<> ClosetManager::EquipDress() {

@@ -38,11 +38,6 @@ namespace {
 constexpr int kObtainedElsewhere = 1;
 constexpr int kSoldInCloset = 2;
 
-bool IsClassicTitle() {
-    const auto& title = CacheDataManager::Instance().currentTitleData();
-    return title && title->isOld();
-}
-
 void SetOn(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
 }
@@ -139,7 +134,7 @@ void ClosetContainerItem::restoreSubscription() {
         if (GetObject().IsActive()) update();
     };
     const auto& user = CacheDataManager::Instance().userData();
-    mGetItemDisposable = IsClassicTitle()
+    mGetItemDisposable = CacheDataManager::Instance().currentTitleIsClassic()
                              ? user->Subscribe(*this, {.legacyCostumeSetObserver = owned})
                              : user->Subscribe(*this, {.userTitleItemObserver = owned});
 }

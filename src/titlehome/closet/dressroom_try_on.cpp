@@ -38,11 +38,6 @@ using tables::CharacterTableManager;
 
 namespace {
 
-bool IsClassicTitle() {
-    const auto& title = Store().currentTitleData();
-    return title && title->isOld();
-}
-
 std::vector<int> CharactersOf(const records::DressRoomData& entry) {
     std::vector<int> ids;
     for (const auto& item : entry.items()) {
@@ -159,7 +154,8 @@ void Dressroom::OnPutDress(ClosetContainerItem& item) {
     if (entry == mCloset.recentDressRoomData()) {
         mDataReset = true;
         StartTask(RoomDataReset());
-        mScene->PutDressesWithItemReset(IsClassicTitle(), *entry, entry->isSetDresses());
+        mScene->PutDressesWithItemReset(Store().currentTitleIsClassic(), *entry,
+                                        entry->isSetDresses());
         for (const auto& dress : entry->items()) previews.erase(dress->slot_index);
         return;
     }
@@ -180,7 +176,7 @@ Task<> Dressroom::RoomDataReset() {
 void Dressroom::RemoveAllPrevewDresses() {
     const Scene::Figure figure = mScene ? mScene->currentCharacter() : nullptr;
     if (!figure) return;
-    if (IsClassicTitle()) {
+    if (Store().currentTitleIsClassic()) {
         mScene->RemoveDressOfCurrentCharacter();
     } else {
         StartTask(mScene->ResetCharacter(figure->id()));
@@ -192,7 +188,7 @@ void Dressroom::RemoveAllPrevewDresses() {
 // ---- Putting on
 
 void Dressroom::PutDressesWithCurrentRoomData(bool on, const DressroomCloset::Effects&) {
-    StartTask(IsClassicTitle() ? EquipClassicCostume() : EquipDresses(on));
+    StartTask(Store().currentTitleIsClassic() ? EquipClassicCostume() : EquipDresses(on));
 }
 
 Task<> Dressroom::EquipDresses(bool on) {
@@ -273,7 +269,7 @@ void Dressroom::AfterEquip(bool putOn) {
     if (!putOn) return;
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::weartheclothes);
     CharSummonDress();
-    if (!IsClassicTitle() && mScene) mScene->ClosetSpeech();
+    if (!Store().currentTitleIsClassic() && mScene) mScene->ClosetSpeech();
     if (mPsWear) {
         if (const Scene::Figure figure = mScene ? mScene->currentCharacter() : nullptr)
             PlaceWearEffect(*mPsWear, *figure);
@@ -297,7 +293,7 @@ Task<> Dressroom::TakeEverythingOff() {
     if (!figure) co_return;
     const int id = figure->id();
     net::Outcome outcome;
-    if (IsClassicTitle()) {
+    if (Store().currentTitleIsClassic()) {
         const auto row = CharacterTableManager::Instance().GetCharacterInfo(id);
         // The server puts the character back into its first look, and so does the client's row.
         outcome = co_await net::NetworkStory::Instance().PurchaseItem(

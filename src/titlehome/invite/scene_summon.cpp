@@ -66,7 +66,7 @@ std::vector<Ref<Object>> Scene::FigureObjects() const {
 Ref<CharacterBase> Scene::CopyFigure(Object& summoner, int invited) {
     mOrgCharacter->SetActive(false);
     mOrgCharacterLegacy->SetActive(false);
-    const bool classic = IsClassicTitle();
+    const bool classic = session::Store().currentTitleIsClassic();
     const Object& original =
         classic ? mOrgCharacterLegacy->GetObject() : mOrgCharacter->GetObject();
     const Ref<Object> copy = original.Clone(&summoner);
@@ -105,13 +105,13 @@ void Scene::DressFigure(CharacterBase& copy, int invited) {
 
 void Scene::Greet(int invited, Object& copy) {
     // Sprite-part figures do not speak.
-    if (IsClassicTitle() || !mSpeechControl) return;
+    if (session::Store().currentTitleIsClassic() || !mSpeechControl) return;
     mSpeechControl->SpeechSummon(invited,
                                  copy.GetComponentInChildren<PreCharSpeech>(Inactive::Include));
 }
 
 void Scene::SpeakAlone() {
-    if (!IsClassicTitle()) SpeechSingle();
+    if (!session::Store().currentTitleIsClassic()) SpeechSingle();
 }
 
 void Scene::ForgetInvitedSpeech() {

@@ -292,8 +292,7 @@ void PopupResetScenario::WipeResumePoint() {
     // The jump was a start of the main story: a side story read since the last main chapter
     // must not keep the main story's old place from being forgotten.
     Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
-    const auto title = Store().currentTitleData();
-    if (title && title->isOld()) {
+    if (Store().currentTitleIsClassic()) {
         classic::Scene_Story::ResetCurrentStoryInfo();
     } else {
         action::Data_GameStorage::SaveData(nullptr);

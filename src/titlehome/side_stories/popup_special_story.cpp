@@ -138,7 +138,7 @@ void ScenarioSubItem::Clear() {
 
 void ScenarioSubItem::Redraw() {
     const auto& story = *mData;
-    const bool classic = Store().currentTitleData() && Store().currentTitleData()->isOld();
+    const bool classic = Store().currentTitleIsClassic();
     Switch(mToggleHot, story.tag == 1);
     Switch(mToggleNew, story.tag == 2);
     Switch(mToggleSale, story.sale > 0);

@@ -23,11 +23,6 @@ constexpr const char* kIdleMotion = "action_1";
 /// The head of a skeleton is this many pixels a unit above its feet.
 constexpr float kPixelsPerUnit = 100;
 
-bool IsClassicTitle() {
-    const auto& title = Store().currentTitleData();
-    return !title || title->isOld();
-}
-
 std::string TextOf(const Ref<Text>& label) {
     return label ? label->GetText() : std::string();
 }
@@ -67,7 +62,7 @@ void PopupSpecialStorySuggestion::Describe(Schema<PopupSpecialStorySuggestion>& 
 }
 
 Ref<classic::CharacterBase> PopupSpecialStorySuggestion::character() const {
-    if (IsClassicTitle()) return mCharacterLegacy;
+    if (Store().currentTitleIsClassic()) return mCharacterLegacy;
     return mCharacterGraphic;
 }
 
@@ -99,7 +94,7 @@ Task<> PopupSpecialStorySuggestion::Init(Callback callback) {
     const auto settings = Store().OpenPopupInfo();
     if (!settings) co_return;
     // Only the figure of this kind of title is drawn; the other stays hidden.
-    const bool classic = IsClassicTitle();
+    const bool classic = Store().currentTitleIsClassic();
     if (mCharacterLegacy) mCharacterLegacy->GetObject().SetActive(classic);
     if (mCharacterGraphic) mCharacterGraphic->GetObject().SetActive(!classic);
     if (classic) {

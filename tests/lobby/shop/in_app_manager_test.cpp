@@ -102,7 +102,7 @@ TEST(ShopPurchase, IsSentOnlyWhenConfirmedAndAffordableAndReportedOnlyWhenItSucc
     AgreeUntilLobby(driver);
     driver.RunFor(3);
     popups::BasePopupManager::Instance().CloseAllPopup();
-    session::CacheDataManager::Instance().inventory.gem.Set(60);
+    HoldGems(60);
 
     int completed = 0;
     const auto buy = [&](int cost, const drive::Target& answer) {

@@ -68,8 +68,7 @@ TEST_F(LobbyWalletTest, SpendingFromAFullPurseStartsAWholeWait) {
 TEST_F(LobbyWalletTest, TheGemViewSplitsTheTotalAndWarnsOfExpiry) {
     Instantiate("lobby/Wallet", mCanvas);
     Step();
-    Store().inventory.gem.Set(1208);
-    Store().inventory.FreeGem.Set(5);
+    test::HoldGems(1203, 5);
     EXPECT_EQ(TextOf("Paid"), "1,203");
     EXPECT_EQ(TextOf("Free"), "5");
 

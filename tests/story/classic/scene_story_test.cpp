@@ -36,7 +36,8 @@ using testing::ElementsAre;
 
 const drive::Target kOk{"{ok}", true};
 
-/// Stands in for any command, and notes what the player asks of it.
+/// Stands in for any command, and notes what the player asks of it. A row whose String_2 is
+/// "auto" asks to go on by itself as it starts, one with "late" as it ends.
 class NotingLine final : public StoryEvent {
 public:
     static inline WorldLocal<std::vector<std::string>> sCalls;
@@ -45,13 +46,19 @@ public:
     void Initialize() override {}
     Task<> StartEventCoroutine(ScriptRow row) override {
         sCalls->push_back(Name() + " says " + row->String_1);
+        mLate = row->String_2 == "late";
         co_await Seconds(0.6);
+        if (row->String_2 == "auto") Scene_Story::mAutoClick = true;
         co_await StoryEvent::StartEventCoroutine(row);
     }
     Task<> EndEventCoroutine(ScriptRow nextRow) override {
         sCalls->push_back(Name() + " ends for " + nextRow->ActionType);
+        if (std::exchange(mLate, false)) Scene_Story::mAutoClick = true;
         co_await StoryEvent::EndEventCoroutine(nextRow);
     }
+
+private:
+    bool mLate = false;
 };
 QM_COMPONENT(NotingLine);
 
@@ -202,6 +209,37 @@ TEST_F(StoryPlayerTest, ATapHurriesARowAndAutoPlayGoesOnByItself) {
     Scene_Story::mStoryUIManager->Click();
     mGame.RunFor(0.5f);
     EXPECT_EQ(FindObject("Top_1")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(StoryPlayerTest, AWishToGoOnFromOutsideItsOwnRowIsNamedAndStillHeld) {
+    Script(11, {Line("a", "BgIdx='1'"), Line("b", "String_2='auto'"), Line("c"),
+                Line("d", "String_2='late'"), Line("e"), Line("f"), Line("g"), Line("h")});
+    const auto warnings = [this] {
+        return std::ranges::count_if(mGame.Log(), [](const std::string& line) {
+            return line.starts_with("Scene_Story.mAutoClick was set");
+        });
+    };
+    Play();
+    ReadOn();
+    AwaitCall("LeftLine says c");
+    test::AwaitRowFinished(mGame);
+    EXPECT_EQ(warnings(), 0) << "the row that asked went on";
+
+    ReadOn(2);
+    AwaitCall("LeftLine says f");
+    EXPECT_THAT(mGame.Log(),
+                testing::Contains("Scene_Story.mAutoClick was set while the row before "
+                                  "was closing, so row 4 of UlvoStoryScenario_1_11 "
+                                  "will go on without a tap"));
+
+    test::AwaitRowFinished(mGame);
+    Scene_Story::mAutoClick = true;
+    ReadOn();
+    AwaitCall("LeftLine says h");
+    EXPECT_THAT(mGame.Log(), testing::Contains("Scene_Story.mAutoClick was set after the row "
+                                               "before had finished, so row 6 of "
+                                               "UlvoStoryScenario_1_11 will go on without a tap"));
+    EXPECT_EQ(warnings(), 2);
 }
 
 // Auto-play goes on under the settings, from which the account can be reset; its title's factors

@@ -1,11 +1,36 @@
 #pragma once
 
+#include "engine/base/enum_names.h"
 #include "records/binder.h"
 #include "session/cache_data_manager.h"
 #include "session/file_parsing_manager.h"
 #include "support/engine/world_test.h"
 
 namespace quillmere::test {
+
+/// Gives the store's wallet that many paid and free gems, as an answer would, and its catalogue the
+/// goods that hold them when it lacks them.
+inline void HoldGems(int paid, int free = 0) {
+    using records::UserWealthData;
+    auto& store = session::CacheDataManager::Instance();
+    const auto hold = [&store](core::Enums::GoodsType kind, std::int64_t spareTid, int count) {
+        std::int64_t tid = store.GetItemGoods(0, kind)->tid;
+        if (tid == 0) {
+            tid = spareTid;
+            store.itemGoodsData.push_back(std::make_shared<records::ItemGoodsData>(
+                records::ItemGoodsData{.tid = tid, .json_property = engine::EnumName(kind)}));
+        }
+        auto held = store.userWealthData->GetUserGoods(tid);
+        if (!held) {
+            held = store.userWealthData->user_goods_list.emplace_back(
+                std::make_shared<UserWealthData::UserGoods>(UserWealthData::UserGoods{.tid = tid}));
+        }
+        held->count = count;
+    };
+    hold(core::Enums::GoodsType::gem, 9001, paid);
+    hold(core::Enums::GoodsType::free_gem, 9002, free);
+    store.GoodsInfoUpdate(*store.userWealthData);
+}
 
 /// A world with an empty session store, in the global service.
 class StoreTest : public WorldTest {

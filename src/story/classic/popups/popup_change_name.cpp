@@ -31,7 +31,7 @@ namespace {
 constexpr int kLimitWithSurname = 5;
 constexpr int kLimitOfOneName = 10;
 
-/// The live wallet. The older store's copy is not kept up, and would read 0.
+/// The wallet's gems, which the older store's inventory names too.
 const auto& Gems() {
     return session::CacheDataManager::Instance().inventory.gem;
 }

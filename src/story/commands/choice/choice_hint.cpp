@@ -70,8 +70,7 @@ void Choice_Hint::OnEnable() {
 }
 
 const std::vector<Ref<HintedChoice>>& Choice_Hint::Buttons() const {
-    const auto& title = CacheDataManager::Instance().currentTitleData();
-    return title && title->isOld() ? mChoices_old : mChoices;
+    return CacheDataManager::Instance().currentTitleIsClassic() ? mChoices_old : mChoices;
 }
 
 void Choice_Hint::HintBtn() {
