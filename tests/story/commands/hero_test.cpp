@@ -1,6 +1,7 @@
 #include "core/scene/ui_control_manager.h"
 #include "core/words/banned_word_file.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/schema.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
@@ -231,6 +232,20 @@ TEST_F(HeroLook, TheOptionBeingBoughtStaysShownUntilItIsPaidFor) {
     mLine->EndEvent(Row("A001"));
     Settle();
     EXPECT_EQ(BaseDress().substr(0, 2), "2,") << "the honey that was paid for";
+}
+
+TEST_F(HeroLook, TheCharacterLeavesAtTheControlsPace) {
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002"));
+    Settle();
+    // Its own fade in may be long; the last fade takes the controls' duration all the same.
+    const auto look = mLine->GetComponent<CharacterCustomize>();
+    *static_cast<float*>(look->Type()
+                             ->FindField("mCharacterFadeDuration")
+                             ->locate(static_cast<Component*>(look.Get()))) = 30;
+    mLine->EndEvent(Row("A001"));
+    mDriver.WaitUntil([&] { return !mLine->mIsPlaying; }, "the look's last fade", 5);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_base_dress"), 1);
 }
 
 TEST_F(HeroLook, ACharacterWithoutLooksOfTheKindGivesTheStoryBack) {

@@ -298,20 +298,11 @@ Task<> CharacterCustomize::Take(std::string parts) {
     mNotUseAutoPlay = true;
 }
 
-Task<> CharacterCustomize::Fade(float alpha, bool controlsFirst) {
-    const auto fadeCharacter = [&]() -> Task<> {
-        Future<bool> faded;
-        mCharacter->Fade(alpha, mCharacterFadeDuration,
-                         [setter = faded.Setter()] { setter(true); });
-        co_await faded;
-    };
-    if (controlsFirst) {
-        co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
-        co_await fadeCharacter();
-    } else {
-        co_await fadeCharacter();
-        co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
-    }
+Task<> CharacterCustomize::Fade(float alpha, float characterDuration) {
+    co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
+    Future<bool> faded;
+    mCharacter->Fade(alpha, characterDuration, [setter = faded.Setter()] { setter(true); });
+    co_await faded;
 }
 
 Task<> CharacterCustomize::StartEventCoroutine(ScriptRow row) {
@@ -332,7 +323,7 @@ Task<> CharacterCustomize::StartEventCoroutine(ScriptRow row) {
         mCanvasGroup->SetAlpha(0);
         mCharacter->SetAlpha(0);
         mCharacter->ReadyAlpha();
-        co_await Fade(1, true);
+        co_await Fade(1, mCharacterFadeDuration);
     }
     mCharacter->SetUseCombinedTexture(false);
     SetControlsLive(true);
@@ -365,7 +356,8 @@ Task<> CharacterCustomize::EndEventCoroutine(ScriptRow nextRow) {
         mCanvasGroup->SetAlpha(1);
         mCharacter->SetAlpha(1);
         mCharacter->ReadyAlpha();
-        co_await Fade(0, true);
+        // The character leaves at the controls' pace, whatever its own fade in took.
+        co_await Fade(0, mUiFadeDuration);
     }
     mInit = false;
     mOffGo = true;

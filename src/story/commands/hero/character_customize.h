@@ -89,7 +89,8 @@ private:
     /// The part list of the option shown.
     const std::string& ShownParts() const;
     engine::Task<> Take(std::string parts);
-    engine::Task<> Fade(float alpha, bool controlsFirst);
+    /// The controls, then the character.
+    engine::Task<> Fade(float alpha, float characterDuration);
     void SetControlsLive(bool live);
 
     engine::Ref<classic::Character> mCharacter;
