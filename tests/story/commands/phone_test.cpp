@@ -270,6 +270,9 @@ TEST_F(Call, AnOutgoingCallGoesOnByItself) {
     mDriver.RunFor(2);
     EXPECT_TRUE(mCall->mIsPlaying);
     EXPECT_TRUE(mCall->mCallText->GetText().starts_with("Outgoing Call"));
+    // Both buttons stay where they are, and neither answers.
+    EXPECT_TRUE(mCall->mCallYes->IsActive());
+    EXPECT_FALSE(mCall->mCallYes->IsInteractable() || mCall->mCallNo->IsInteractable());
     Settle();
     EXPECT_TRUE(*Scene_Story::mAutoClick);
     EXPECT_EQ(mCall->mCallScreenState, CallScreenLine::CallScreenState::Calling);
