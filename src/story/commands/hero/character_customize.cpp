@@ -22,6 +22,7 @@
 #include "story/commands/choice/choice_line_parts.h"
 #include "story/commands/skin.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "story/tables/managers/story_item_manager.h"
 
 namespace quillmere::commands {
 
@@ -63,13 +64,19 @@ void CustomizeChoice::SetObject(int index, std::string typeString, std::string c
                                 std::string isObtain) {
     Choice::SetObject(index, std::move(typeString), command, std::move(isObtain));
     mItemKey = ChoiceCommand(command).itemKey;
-    // A locked option has no click, and keeps none.
-    if (!mBtnClickEvent) return;
+    // A lock only hides the gauges, but a look that is still for sale is not given away by it.
+    if (!mBtnClickEvent && IsForSale()) return;
     if (mChoiceItemState == ChoiceState::AvailablePurchase) {
         mBtnClickEvent = [this] { PurchaseClick(); };
     } else {
         mBtnClickEvent = [this] { FreeClick(); };
     }
+}
+
+bool CustomizeChoice::IsForSale() const {
+    if (mItemKey == tables::kNotSet) return false;
+    const auto item = tables::StoryItemManager::Instance().GetItem(mItemKey);
+    return item && !item->available;
 }
 
 void CustomizeChoice::FreeClick() {

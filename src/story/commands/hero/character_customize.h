@@ -31,6 +31,7 @@ public:
     bool IsPaying() const { return static_cast<bool>(mPaying); }
 
 private:
+    bool IsForSale() const;
     void FreeClick();
     void PurchaseClick();
     engine::Task<> Purchase();
