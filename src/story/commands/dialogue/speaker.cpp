@@ -111,31 +111,13 @@ void Speaker::Initialize() {
     mAnimation->JumpToEnd(Clip("Out"));
 }
 
-/// Builds a first portrait and runs the line in and out at once, so that the compositor, the
-/// shaders and the clips are ready before the first row.
+/// Builds a first portrait, so that the compositor and the shaders are ready before the first row.
 Task<> Speaker::Preload() {
-    constexpr float kRushed = 100;
-    std::vector<std::pair<Ref<Object>, bool>> children;
-    for (const Ref<Object>& child : GetObject().Children()) {
-        children.emplace_back(child, child->IsActiveSelf());
-        child->SetActive(true);
-    }
-    if (CharacterTableManager::Instance().GetCharacterInfo(1)) {
-        Future<bool> built;
-        mSpeakerCharacter->SetMaskCharacter(1, "-2,-2,-2,-2,-2,-2,-2,-2,-2,-2", true, false,
-                                            built.Setter());
-        co_await built;
-    }
-    for (const std::string& clip : {Clip("In"), Clip("Out")}) {
-        const float speed = mAnimation->Speed(clip);
-        mAnimation->SetSpeed(clip, speed * kRushed);
-        mAnimation->Play(clip);
-        while (mAnimation->IsPlaying()) co_await EndOfFrame();
-        mAnimation->SetSpeed(clip, speed);
-    }
-    for (const auto& [child, active] : children) {
-        if (child) child->SetActive(active);
-    }
+    if (!CharacterTableManager::Instance().GetCharacterInfo(1)) co_return;
+    Future<bool> built;
+    mSpeakerCharacter->SetMaskCharacter(1, "-2,-2,-2,-2,-2,-2,-2,-2,-2,-2", true, false,
+                                        built.Setter());
+    co_await built;
 }
 
 void Speaker::ResetPosition() {
