@@ -1,5 +1,6 @@
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/event_state.h"
@@ -81,6 +82,19 @@ TEST_F(PriceTag, FollowsTheBuffUntilItIsDisposed) {
     EXPECT_EQ(Shown(), "27*");
     mTag->SetPrice(ChoiceState::Normal, 0, true, false);
     EXPECT_FALSE(mTag->IsActive());
+}
+
+TEST_F(PriceTag, AFreeRewardKeepsNoMarginForTheGemAndAHiddenTagTakesItBack) {
+    const auto margin = [&] {
+        return mTag->GetComponentInChildren<LayoutGroup>(Inactive::Include)->GetPadding().left;
+    };
+    mTag->SetPrice(ChoiceState::AvailablePurchase, 0, false, true);
+    EXPECT_EQ(Shown(), "{GAME_1}");
+    EXPECT_EQ(margin(), 0);
+    mTag->Dispose();
+    mTag->SetPrice(ChoiceState::Normal, 0, false, true);
+    EXPECT_FALSE(mTag->IsActive());
+    EXPECT_EQ(margin(), -12);
 }
 
 TEST_F(PriceTag, AMaterialCellIsMatchedByTheWholeCharacterNumber) {
