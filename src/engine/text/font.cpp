@@ -24,6 +24,10 @@ Font Font::Named(std::string_view name) {
         "There is no font \"{}\"; the fonts are sans, sans-bold, serif and serif-bold.", name));
 }
 
+std::shared_ptr<Font> Font::Load(AssetFile file) {
+    return std::make_shared<Font>(Named(file.bytes));
+}
+
 std::string Font::Name() const {
     return fmt::format("{}{}", mFamily == Family::Sans ? "sans" : "serif", mBold ? "-bold" : "");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/scene/assets.h"
 
 namespace quillmere::engine {
 
@@ -19,6 +22,10 @@ public:
     static std::optional<Font> Find(std::string_view name);
     /// Throws for such a name.
     static Font Named(std::string_view name);
+
+    /// A bundle may name a face by a name of its own: "NotoSansR.font" holds "sans".
+    static constexpr std::string_view kExtensions[] = {".font"};
+    static std::shared_ptr<Font> Load(AssetFile file);
 
     std::string Name() const;
     Family GetFamily() const { return mFamily; }

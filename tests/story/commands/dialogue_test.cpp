@@ -1,4 +1,6 @@
 #include "core/prefs/security_player_prefs.h"
+#include "engine/base/strings.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
 #include "session/event_state.h"
@@ -7,6 +9,7 @@
 #include "story/commands/choice/choice.h"
 #include "story/commands/choice/choice_timer.h"
 #include "story/commands/dialogue/speaker.h"
+#include "story/commands/dialogue/speaker_character.h"
 #include "support/engine/world_test.h"
 #include "support/screens/story.h"
 
@@ -81,6 +84,19 @@ TEST_F(PriceTag, FollowsTheBuffUntilItIsDisposed) {
     EXPECT_FALSE(mTag->IsActive());
 }
 
+TEST_F(PriceTag, AFreeRewardKeepsNoMarginForTheGemAndAHiddenTagTakesItBack) {
+    const auto margin = [&] {
+        return mTag->GetComponentInChildren<LayoutGroup>(Inactive::Include)->GetPadding().left;
+    };
+    mTag->SetPrice(ChoiceState::AvailablePurchase, 0, false, true);
+    EXPECT_EQ(Shown(), "{GAME_1}");
+    EXPECT_EQ(margin(), 0);
+    mTag->Dispose();
+    mTag->SetPrice(ChoiceState::Normal, 0, false, true);
+    EXPECT_FALSE(mTag->IsActive());
+    EXPECT_EQ(margin(), -12);
+}
+
 TEST_F(PriceTag, AMaterialCellIsMatchedByTheWholeCharacterNumber) {
     EXPECT_FALSE(CharacterMaterial("11, 1", 1));
     EXPECT_TRUE(CharacterMaterial("11, 1", 11));
@@ -125,6 +141,39 @@ protected:
     drive::Driver mDriver;
     Ref<classic::StoryEvent> mSpeaker;
 };
+
+TEST_F(Dialogue, ASpeakerComesInWithThePlainFaceAndThenTakesTheRowsOwn) {
+    const auto portrait = mSpeaker->GetComponentInChildren<SpeakerCharacter>(Inactive::Include);
+    const auto faceOf = [&] {
+        const auto parts = Split(portrait->GetCurrentPartInfo(), ',');
+        return parts.size() > 4 ? parts[3] + "," + parts[4] : std::string("none");
+    };
+    auto row = Row("A001");
+    row->String_5 = "-2,-2,-2,2,2,-2,-2,-2,-2,-2";
+    mSpeaker->StartEvent(row);
+    std::vector<std::string> faces;
+    for (int frame = 0; frame < 600 && mSpeaker->mIsPlaying; ++frame) {
+        mDriver.Step();
+        if (portrait->id() == 1 && (faces.empty() || faces.back() != faceOf())) {
+            faces.push_back(faceOf());
+        }
+    }
+    EXPECT_EQ(faces, (std::vector<std::string>{"0,0", "2,2"}));
+
+    // Going on, the speaker changes from the face of the line before.
+    mSpeaker->EndEvent(Row("A001"));
+    Settle();
+    row = Row("A001");
+    row->String_5 = "-2,-2,-2,4,4,-2,-2,-2,-2,-2";
+    faces.clear();
+    mSpeaker->StartEvent(row);
+    // The change runs beside the typing, and may end after it.
+    for (int frame = 0; frame < 600; ++frame) {
+        mDriver.Step();
+        if (faces.empty() || faces.back() != faceOf()) faces.push_back(faceOf());
+    }
+    EXPECT_EQ(faces, (std::vector<std::string>{"2,2", "4,4"}));
+}
 
 TEST_F(Dialogue, ALockedAnswerIsDeafAndAnOpenOneIsSentOnce) {
     Start(Row("A003", "Yes[/]No", kTwoAnswers));

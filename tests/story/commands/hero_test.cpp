@@ -1,6 +1,9 @@
 #include "core/scene/ui_control_manager.h"
 #include "core/words/banned_word_file.h"
+#include "engine/base/strings.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/schema.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
@@ -196,24 +199,31 @@ TEST_F(HeroLook, OptionsWithoutAnIndexAreLeftOutAndTheOthersGoRound) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Chestnut", "Ink", "Honey", "Chestnut", "Honey"}));
 }
 
-TEST_F(HeroLook, ALockedOptionCannotBeTakenAndTheTakenOneIsKept) {
+TEST_F(HeroLook, ALockHidesOnlyTheGaugesUnlessItGuardsALookForSale) {
     mDriver.AllowError("잘못된 인덱스");
-    mLine->StartEvent(Row("F002"));
+    auto row = Row("F002");
+    // Honey, for sale, behind the same lock as ink.
+    row->String_4 = Replace(row->String_4, "-2[,]Look_Harin_Honey",
+                            "[val1] > 900[%]Not yet[,]Look_Harin_Honey");
+    mLine->StartEvent(row);
     Settle();
-    Browse(false);
+    const auto controls = mLine->GetObject().Find("Controls")->GetComponent<CanvasGroup>();
+    Browse(true);
+    ASSERT_EQ(Shown(), "Honey");
     PressOk();
     mDriver.RunFor(2);
-    EXPECT_TRUE(mLine->mNotUseAutoPlay) << "the locked ink is not taken";
+    EXPECT_TRUE(controls->Interactable()) << "the locked honey is not given away";
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/pay_base_dress"), 0);
 
-    Browse(false);
-    Browse(false);
+    Browse(true);
+    ASSERT_EQ(Shown(), "Ink");
     PressOk();
     mDriver.RunFor(2);
+    EXPECT_FALSE(controls->Interactable()) << "the locked ink is taken";
     mLine->EndEvent(Row("A001"));
     Settle();
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_base_dress"), 1);
-    EXPECT_EQ(BaseDress().substr(0, 2), "0,") << "chestnut, although honey was looked at";
+    EXPECT_EQ(BaseDress().substr(0, 2), "1,") << "the locked ink, which costs nothing";
 }
 
 TEST_F(HeroLook, TheOptionBeingBoughtStaysShownUntilItIsPaidFor) {
@@ -231,6 +241,20 @@ TEST_F(HeroLook, TheOptionBeingBoughtStaysShownUntilItIsPaidFor) {
     mLine->EndEvent(Row("A001"));
     Settle();
     EXPECT_EQ(BaseDress().substr(0, 2), "2,") << "the honey that was paid for";
+}
+
+TEST_F(HeroLook, TheCharacterLeavesAtTheControlsPace) {
+    mDriver.AllowError("잘못된 인덱스");
+    mLine->StartEvent(Row("F002"));
+    Settle();
+    // Its own fade in may be long; the last fade takes the controls' duration all the same.
+    const auto look = mLine->GetComponent<CharacterCustomize>();
+    *static_cast<float*>(look->Type()
+                             ->FindField("mCharacterFadeDuration")
+                             ->locate(static_cast<Component*>(look.Get()))) = 30;
+    mLine->EndEvent(Row("A001"));
+    mDriver.WaitUntil([&] { return !mLine->mIsPlaying; }, "the look's last fade", 5);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_base_dress"), 1);
 }
 
 TEST_F(HeroLook, ACharacterWithoutLooksOfTheKindGivesTheStoryBack) {

@@ -1,4 +1,6 @@
 #include "engine/anim/animator.h"
+#include "engine/text/text.h"
+#include "session/delivery/asset_manager.h"
 #include "story/classic/stage/background_panel.h"
 #include "story/commands/inserts/insert_lines.h"
 #include "tests/story/commands/command_test.h"
@@ -37,6 +39,17 @@ TEST_F(Inserts, AMinicutPlaysOnEachRowAndEndsOnlyAfterTheLast) {
     }
     EXPECT_EQ(line->GetObject().ChildCount(), 1);
     EXPECT_LE(Start(line, Named("A016", "Minicut_Nowhere")), 1);
+}
+
+TEST_F(Inserts, AMinicutIsLetteredInTheFaceThatTheBundlesCallNotoSansR) {
+    const auto named = session::AssetManager::Instance().getObject<Font>("NotoSansR");
+    ASSERT_TRUE(named) << "the classic bundle names the face";
+    EXPECT_EQ(*named, Font::Named("sans"));
+    const auto line = CommandOf<MinicutLine>(Kind::MinicutLine);
+    Start(line, Named("A016", "Minicut_Bottle"));
+    const auto texts = line->Current()->GetComponentsInChildren<Text>();
+    ASSERT_FALSE(texts.empty());
+    for (const auto& text : texts) EXPECT_EQ(text->GetFont(), *named);
 }
 
 TEST_F(Inserts, AnotherAnimationInsertTakesThePlaceOfTheOneShown) {

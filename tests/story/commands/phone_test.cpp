@@ -1,6 +1,8 @@
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/mesh_effects.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
@@ -10,6 +12,7 @@
 #include "story/commands/choice/choice_hint.h"
 #include "story/commands/dialogue/speaker_character.h"
 #include "story/commands/firstperson/first_person_conversation_line.h"
+#include "story/commands/firstperson/fpc_boxes.h"
 #include "story/commands/phone/alarm_line.h"
 #include "story/commands/phone/alarm_screen.h"
 #include "story/commands/phone/call_screen_line.h"
@@ -267,6 +270,9 @@ TEST_F(Call, AnOutgoingCallGoesOnByItself) {
     mDriver.RunFor(2);
     EXPECT_TRUE(mCall->mIsPlaying);
     EXPECT_TRUE(mCall->mCallText->GetText().starts_with("Outgoing Call"));
+    // Both buttons stay where they are, and neither answers.
+    EXPECT_TRUE(mCall->mCallYes->IsActive());
+    EXPECT_FALSE(mCall->mCallYes->IsInteractable() || mCall->mCallNo->IsInteractable());
     Settle();
     EXPECT_TRUE(*Scene_Story::mAutoClick);
     EXPECT_EQ(mCall->mCallScreenState, CallScreenLine::CallScreenState::Calling);
@@ -445,6 +451,47 @@ TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {
         EXPECT_EQ(tail->GetBool("isTailVisible"), shown) << stage << " / " << talker;
         End(Row("A001"));
     }
+}
+
+TEST_F(FirstPerson, ATwoColourNameRunsItsDecorationFromTheFirstColourToTheSecond) {
+    const Color rose = core::UGUIUtil::HexToColor("F0628C");
+    const Color teal = core::UGUIUtil::HexToColor("38B8B0");
+    const Color gold = core::UGUIUtil::HexToColor("F2C14E");
+    const auto decoOf = [](const auto& box) {
+        return box->GetObject().FindDeep("Deco")->template GetComponent<Image>();
+    };
+    const auto plain = mLine->GetComponentInChildren<FpcTextBox>(Inactive::Include);
+    const auto portrait = mLine->GetComponentInChildren<FpcCharacterTextBox>(Inactive::Include);
+    for (const Ref<FpcBox>& box : {Ref<FpcBox>(plain.Get()), Ref<FpcBox>(portrait.Get())}) {
+        const auto deco = decoOf(box);
+        const auto gradient = deco->GetComponent<GradientEffect>();
+        ASSERT_TRUE(gradient);
+        box->SetGradientColor("F2C14E");
+        EXPECT_FALSE(gradient->IsEnabled());
+        EXPECT_EQ(deco->GetColor(), gold);
+
+        box->SetGradientColor("F0628C%38B8B0");
+        EXPECT_TRUE(gradient->IsEnabled());
+        EXPECT_EQ(gradient->FirstColor(), rose);
+        EXPECT_EQ(gradient->SecondColor(), teal);
+        // Only the portrait's box lets the gradient show on white; the plain one keeps its colour.
+        EXPECT_EQ(deco->GetColor(), box == Ref<FpcBox>(portrait.Get()) ? Color::White() : gold);
+
+        box->SetGradientColor("F2C14E");
+        EXPECT_FALSE(gradient->IsEnabled());
+    }
+}
+
+TEST_F(FirstPerson, ThePortraitIsCutFromTheFigureTopToBelowTheMask) {
+    Play(Says("-2", "2[/]-2", 1));
+    const auto portrait = mLine->GetComponentInChildren<FpcCharacterTextBox>(Inactive::Include);
+    // The figure (720 x 1080 at 0.4, hung from its top 36 px above the 168 x 196 mask) is cut from
+    // its own top, and 1.6 times as deep as the mask's lower edge lies: (36 + 196) / 0.4 * 1.6.
+    const Rect cut = portrait->drawRect();
+    EXPECT_EQ(cut.x, 360 - 84 / 0.4f);
+    EXPECT_EQ(cut.y, 0);
+    EXPECT_EQ(cut.width, 168 / 0.4f);
+    EXPECT_EQ(cut.height, 928);
 }
 
 }  // namespace

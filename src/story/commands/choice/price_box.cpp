@@ -40,9 +40,12 @@ void PriceBox::SetPrice(ChoiceState state, int price, bool useBuff, bool rewardT
         mPriceText->SetLocalizedText("{GAME_2}");
         return Show(true);
     }
-    if (state != ChoiceState::AvailablePurchase || (price == 0 && !rewardType)) {
+    if (state != ChoiceState::AvailablePurchase) {
+        // Hidden with the gem's margin, as an owned item's tag has it.
+        SetPadding(kIconPadding);
         return SetActive(false);
     }
+    if (price == 0 && !rewardType) return SetActive(false);
     Show(price != 0);
     const auto redraw = [=, this](bool) {
         DrawPrice(price, useBuff, CacheDataManager::Instance().inventory.buff_choice.Get());
@@ -59,10 +62,14 @@ void PriceBox::Dispose() {
 
 void PriceBox::Show(bool withIcon) {
     mWealthIcon->SetActive(withIcon);
-    Padding padding = mLayoutGroup->GetPadding();
-    padding.left = withIcon ? kIconPadding : 0;
-    mLayoutGroup->SetPadding(padding);
+    SetPadding(withIcon ? kIconPadding : 0);
     SetActive(true);
+}
+
+void PriceBox::SetPadding(float left) {
+    Padding padding = mLayoutGroup->GetPadding();
+    padding.left = left;
+    mLayoutGroup->SetPadding(padding);
 }
 
 void PriceBox::DrawPrice(int price, bool useBuff, bool buff) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void Show(bool withIcon);
+    void SetPadding(float left);
     void DrawPrice(int price, bool useBuff, bool buff);
 
     engine::Ref<engine::Text> mPriceText;

@@ -173,7 +173,11 @@ Task<bool> Speaker::PreparePortrait(ScriptRow row) {
         co_return false;
     }
     const std::string look = characters.GetCostumeInfo(speaker, row->String_5);
-    const std::string shown = WithFaceOf(look, std::exchange(mCurrentPartInfo, look));
+    // A speaker comes in with the plain face and then takes the row's; one who goes on talking
+    // changes from the face of the line before.
+    const std::string before = std::exchange(mCurrentPartInfo, look);
+    const std::string shown =
+        before.empty() ? classic::Character::ConvertPartInfo(look, true) : WithFaceOf(look, before);
     Future<bool> built;
     mSpeakerCharacter->SetMaskCharacter(speaker, shown, true, false, built.Setter());
     co_await built;

@@ -9,7 +9,9 @@
 #include "engine/base/strings.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/mesh_effects.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
@@ -111,6 +113,7 @@ void FpcBox::Describe(Schema<FpcBox>& s) {
     QM_FIELD(mName);
     QM_FIELD(mScriptText);
     QM_FIELD(mTextBoxFitter);
+    QM_FIELD(mDecoGradient);
 }
 
 void FpcBox::PrepareBox(std::string_view normal, std::string_view think) {
@@ -145,6 +148,7 @@ void FpcBox::SetGradientColor(const std::optional<std::string>& colour) {
     const auto parts = Split(*colour, '%');
     if (parts.size() < 2) {
         mName->SetUseGradation(false);
+        if (mDecoGradient) mDecoGradient->SetEnabled(false);
         const Color single = core::UGUIUtil::HexToColor(parts.front());
         mDeco->SetColor(single);
         mName->SetColor(single);
@@ -155,8 +159,11 @@ void FpcBox::SetGradientColor(const std::optional<std::string>& colour) {
     mName->SetUseGradation(true);
     mName->SetColor(Color::White());
     mName->GradationColors() = {upper, upper, lower, lower};
-    // The decoration takes the first colour: it has no gradient of its own.
-    mDeco->SetColor(mWhitensDeco ? Color::White() : upper);
+    if (mDecoGradient) {
+        mDecoGradient->SetEnabled(true);
+        mDecoGradient->SetColors(upper, lower);
+    }
+    if (mWhitensDeco) mDeco->SetColor(Color::White());
 }
 
 void FpcBox::ShowName(bool shown) {
@@ -347,14 +354,24 @@ Task<> FpcCharacterTextBox::UseThinkTheme(bool isOn, float time) {
 }
 
 Rect FpcCharacterTextBox::drawRect() const {
-    // The figure is a child of the mask; the mask's rectangle in the figure's own space is the
-    // part to draw, measured from the figure's top left.
+    const Transform& mask = mChaMask->GetTransform();
+    if (mask.Size().y <= 0) Layout::RebuildNow(*GetObject().Parent());
     const Transform& figure = mCharacter->GetTransform();
-    const Rect covered =
-        figure.LocalToParent().Inverse().Bounds(mChaMask->GetTransform().GetRect());
-    const Rect canvas = figure.GetRect();
-    return {std::nearbyint(covered.x - canvas.x), std::nearbyint(canvas.Max().y - covered.Max().y),
-            covered.width, covered.height};
+    const Rect masked = mask.WorldBounds();
+    const Rect drawn = figure.WorldBounds();
+    // From the figure's top down to below the mask, so that the composite reaches past the frame's
+    // lower edge; the mask clips what lies beyond it.
+    const Affine toFigure = figure.WorldToLocal();
+    const Vec2 top = toFigure.Point({std::max(masked.x, drawn.x), drawn.Max().y});
+    const Vec2 bottom =
+        toFigure.Point({std::min(masked.Max().x, drawn.Max().x), std::max(masked.y, drawn.y)});
+    const float halfWidth = figure.Size().x / 2;
+    const int x = RoundToInt(top.x + halfWidth);
+    const int y = RoundToInt(top.y);
+    const int width = RoundToInt(bottom.x + halfWidth) - x;
+    const int height = RoundToInt((RoundToInt(-bottom.y) - y) * 1.6);
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+            static_cast<float>(height)};
 }
 
 Task<> FpcCharacterTextBox::StartConversation(ScriptRow row) {

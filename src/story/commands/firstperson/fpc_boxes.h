@@ -12,6 +12,7 @@
 namespace quillmere::engine {
 class Animator;
 class CanvasGroup;
+class GradientEffect;
 class Image;
 class Mask;
 class Material;
@@ -70,6 +71,8 @@ protected:
 
     engine::Ref<engine::Image> mTalkBox;
     engine::Ref<engine::Image> mDeco;
+    /// Runs the decoration from the first colour of a two-colour name to the second.
+    engine::Ref<engine::GradientEffect> mDecoGradient;
     engine::Ref<ui::TextEx> mName;
     engine::Ref<ui::TextEx> mScriptText;
     engine::Ref<ui::AnimatedContentSizeFitter> mTextBoxFitter;

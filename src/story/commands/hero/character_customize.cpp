@@ -22,6 +22,7 @@
 #include "story/commands/choice/choice_line_parts.h"
 #include "story/commands/skin.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "story/tables/managers/story_item_manager.h"
 
 namespace quillmere::commands {
 
@@ -63,13 +64,19 @@ void CustomizeChoice::SetObject(int index, std::string typeString, std::string c
                                 std::string isObtain) {
     Choice::SetObject(index, std::move(typeString), command, std::move(isObtain));
     mItemKey = ChoiceCommand(command).itemKey;
-    // A locked option has no click, and keeps none.
-    if (!mBtnClickEvent) return;
+    // A lock only hides the gauges, but a look that is still for sale is not given away by it.
+    if (!mBtnClickEvent && IsForSale()) return;
     if (mChoiceItemState == ChoiceState::AvailablePurchase) {
         mBtnClickEvent = [this] { PurchaseClick(); };
     } else {
         mBtnClickEvent = [this] { FreeClick(); };
     }
+}
+
+bool CustomizeChoice::IsForSale() const {
+    if (mItemKey == tables::kNotSet) return false;
+    const auto item = tables::StoryItemManager::Instance().GetItem(mItemKey);
+    return item && !item->available;
 }
 
 void CustomizeChoice::FreeClick() {
@@ -298,20 +305,11 @@ Task<> CharacterCustomize::Take(std::string parts) {
     mNotUseAutoPlay = true;
 }
 
-Task<> CharacterCustomize::Fade(float alpha, bool controlsFirst) {
-    const auto fadeCharacter = [&]() -> Task<> {
-        Future<bool> faded;
-        mCharacter->Fade(alpha, mCharacterFadeDuration,
-                         [setter = faded.Setter()] { setter(true); });
-        co_await faded;
-    };
-    if (controlsFirst) {
-        co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
-        co_await fadeCharacter();
-    } else {
-        co_await fadeCharacter();
-        co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
-    }
+Task<> CharacterCustomize::Fade(float alpha, float characterDuration) {
+    co_await TweenFade(mCanvasGroup, alpha, mUiFadeDuration);
+    Future<bool> faded;
+    mCharacter->Fade(alpha, characterDuration, [setter = faded.Setter()] { setter(true); });
+    co_await faded;
 }
 
 Task<> CharacterCustomize::StartEventCoroutine(ScriptRow row) {
@@ -332,7 +330,7 @@ Task<> CharacterCustomize::StartEventCoroutine(ScriptRow row) {
         mCanvasGroup->SetAlpha(0);
         mCharacter->SetAlpha(0);
         mCharacter->ReadyAlpha();
-        co_await Fade(1, true);
+        co_await Fade(1, mCharacterFadeDuration);
     }
     mCharacter->SetUseCombinedTexture(false);
     SetControlsLive(true);
@@ -365,7 +363,8 @@ Task<> CharacterCustomize::EndEventCoroutine(ScriptRow nextRow) {
         mCanvasGroup->SetAlpha(1);
         mCharacter->SetAlpha(1);
         mCharacter->ReadyAlpha();
-        co_await Fade(0, true);
+        // The character leaves at the controls' pace, whatever its own fade in took.
+        co_await Fade(0, mUiFadeDuration);
     }
     mInit = false;
     mOffGo = true;

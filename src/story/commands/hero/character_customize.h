@@ -31,6 +31,7 @@ public:
     bool IsPaying() const { return static_cast<bool>(mPaying); }
 
 private:
+    bool IsForSale() const;
     void FreeClick();
     void PurchaseClick();
     engine::Task<> Purchase();
@@ -89,7 +90,8 @@ private:
     /// The part list of the option shown.
     const std::string& ShownParts() const;
     engine::Task<> Take(std::string parts);
-    engine::Task<> Fade(float alpha, bool controlsFirst);
+    /// The controls, then the character.
+    engine::Task<> Fade(float alpha, float characterDuration);
     void SetControlsLive(bool live);
 
     engine::Ref<classic::Character> mCharacter;

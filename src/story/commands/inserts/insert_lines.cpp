@@ -22,8 +22,8 @@ using Code = Enums::eStoryObjectType;
 
 namespace {
 
-/// Mini cuts are lettered in the regular sans face.
-constexpr std::string_view kMinicutFont = "sans";
+/// The face that the bundles give every text of a mini cut.
+constexpr std::string_view kMinicutFont = "NotoSansR";
 
 bool IsRowOf(const tables::ScriptTable& row, Code code) {
     return classic::StoryEvent::GetObjectType(row.ActionType) == code;
@@ -74,10 +74,12 @@ void Minicut::Describe(Schema<Minicut>& s) {
     QM_FIELD(mMinicutType);
 }
 
-void Minicut::Initialize(Font font) {
+void Minicut::Initialize(std::optional<Font> font) {
     if (mTextArray) return;
     mTextArray = GetComponentsInChildren<Text>();
-    for (const auto& text : *mTextArray) text->SetFont(font);
+    // Without the bundles' face the template's own stand.
+    if (!font) return;
+    for (const auto& text : *mTextArray) text->SetFont(*font);
 }
 
 QM_COMPONENT(MinicutLine);
@@ -87,7 +89,11 @@ void MinicutLine::Describe(Schema<MinicutLine>& s) {
 }
 
 Task<> MinicutLine::StartEventCoroutine(ScriptRow row) {
-    if (!mFont) mFont = Font::Named(kMinicutFont);
+    if (!mFont) {
+        if (const auto font = session::AssetManager::Instance().getObject<Font>(kMinicutFont)) {
+            mFont = *font;
+        }
+    }
     if (mCurrentMinicut) mCurrentMinicut->GetObject().SetActive(false);
     if (const auto kept = mMinicutList.find(row->String_1);
         kept != mMinicutList.end() && kept->second) {
@@ -96,7 +102,7 @@ Task<> MinicutLine::StartEventCoroutine(ScriptRow row) {
     } else {
         mCurrentMinicut = MakeInsert<Minicut>(*this, row->String_1);
         if (!mCurrentMinicut) co_return;
-        mCurrentMinicut->Initialize(*mFont);
+        mCurrentMinicut->Initialize(mFont);
         mMinicutList[row->String_1] = mCurrentMinicut;
     }
     co_await NextFrame();

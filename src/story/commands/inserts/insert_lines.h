@@ -27,7 +27,7 @@ public:
     static void Describe(engine::Schema<Minicut>& s);
 
     /// The first time only: its texts take the font.
-    void Initialize(engine::Font font);
+    void Initialize(std::optional<engine::Font> font);
 
     engine::Ref<engine::Animator> mAnim;
     MinicutType mMinicutType = MinicutType::Minicut;

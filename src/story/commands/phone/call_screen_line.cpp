@@ -206,8 +206,6 @@ Task<> CallScreenLine::StartEventCoroutine(ScriptRow row) {
     switch (GetObjectType(row->ActionType)) {
         case Code::C004:
             classic::TouchPanel::Instance()->SetState(true);
-            // On one's own call there is nothing to accept: only the red button shows.
-            mCallYes->SetActive(false);
             mCallYes->SetInteractable(false);
             mCallNo->SetInteractable(false);
             mCallText->SetText("Outgoing Call");
@@ -247,7 +245,6 @@ Task<> CallScreenLine::StartCall(ScriptRow row) {
     classic::TouchPanel::Instance()->SetState(false);
     mNotUseAutoPlay = true;
     for (const Ref<CallScreenTextBox>& box : mBox) box->SetActive(false);
-    mCallYes->SetActive(true);
     const auto targets = Split(row->String_4, classic::StoryData::mSlash);
     if (targets.size() >= 2) {
         Answer(mCallYes, targets[0], true);
