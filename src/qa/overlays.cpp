@@ -29,9 +29,10 @@ void TestFpsController::Describe(Schema<TestFpsController>& s) {
     QM_METHOD(IdleUp);
 }
 
-// Counted in real time: a game sped up or paused still draws as many frames as it did.
+// Counted in the game's time, so that at sixteen times the speed a real second holds sixteen
+// of the overlay's seconds.
 void TestFpsController::OnUpdate() {
-    timer += GetTime().realDelta;
+    timer += GetTime().delta;
     if (timer >= 1) {
         fps = counter;
         counter = 1;

@@ -151,17 +151,11 @@ void QaAdmin::OnStart() {
         if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(on);
         (this->*entry.apply)(on);
     }
-    // The panel outlives the scenes, and each change of scene puts the game back to normal speed.
-    core::BCSceneManager::Instance().SceneChageEnd.Add(*this, [this](const std::string&) {
-        if (mControlGameSpeed()) ToggleTimeScale(true);
-    });
-    // Named by the address really in use, so that a tester never mistakes a local server.
-    const auto& settings = World::Current().Get<Settings>();
-    const bool global = CacheDataManager::Instance().isGlobal();
+    // A change of scene puts the game back to normal speed; the switch holds again the next time
+    // the panel starts.
     if (mConnectInfo) {
-        mConnectInfo->SetText(fmt::format(
-            "{}{}", settings.GetString(global ? "service.global" : "service.korean", ""),
-            global ? "_GLOBAL" : ""));
+        mConnectInfo->SetText(CacheDataManager::Instance().isGlobal() ? "LIVE_SERVER_GLOBAL"
+                                                                      : "LIVE_SERVER");
     }
 }
 
@@ -296,8 +290,9 @@ void QaAdmin::ReloadTitle(bool resetClassicPosition) {
     if (scene == "Scene_Game") {
         action::GameAdmin::Instance().mGameData = {};
     }
-    // The classic reader's saved place would otherwise take the player back to where they were.
-    if (resetClassicPosition) classic::Scene_Story::ResetCurrentStoryInfo();
+    // After a jump the classic reader's saved place would take the player back to where they were.
+    if (resetClassicPosition && scene == "Scene_Story")
+        classic::Scene_Story::ResetCurrentStoryInfo();
     if (InStory(scene)) {
         entry.PlayInfoData(title, false, Enums::MoveType::None, {}, true);
     } else if (AtHome(scene)) {
@@ -327,7 +322,7 @@ void QaAdmin::ChapterEnd() {
                                               Guard([this](const net::Result<>& result) {
                                                   if (!result) return;
                                                   action::Data_GameStorage::SaveData(nullptr);
-                                                  ReloadTitle(true);
+                                                  ReloadTitle(false);
                                                   HidePage();
                                               }));
 }

@@ -1,8 +1,16 @@
 #include "qa/shop_views_example.h"
 
+#include <algorithm>
+
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "lobby/shop/in_app_manager.h"
 #include "lobby/shop/shop_views.h"
+#include "popups/base_popup_manager.h"
+#include "session/store.h"
+#include "ui/text/korean.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::qa {
 
@@ -23,6 +31,10 @@ int Quantity(const ShopProduct& product, std::string_view rewardType) {
 }  // namespace
 
 QM_COMPONENT(ShopViewsExample);
+
+void ShopViewsExample::Describe(Schema<ShopViewsExample>& s) {
+    QM_METHOD(OnClickPurchase);
+}
 
 void ShopViewsExample::OnStart() {
     records::List<ShopProduct> gemPacks;
@@ -45,6 +57,23 @@ void ShopViewsExample::OnStart() {
         items[1]->PurchaseItemSetting(Enums::ShopTap::PACKAGE, Quantity(package, "NORMAL"),
                                       Quantity(package, "BONUS"), package);
     }
+}
+
+void ShopViewsExample::OnClickPurchase() {
+    const auto products = InAppManager::Instance().GetProductList(Enums::ShopTap::GEM);
+    const auto pack = std::ranges::find_if(
+        products, [](const auto& product) { return product->pay_type != "CASH"; });
+    if (pack == products.end()) return;
+    const ShopProduct& product = **pack;
+    const std::string name = session::Store().GetLocalizationData(product.product_name);
+    // A ticket is worth fifty gems, as on the shop's own ticket packs.
+    constexpr int kTicketPrice = 50;
+    popups::BasePopupManager::Instance().OpenPurchasePopup(
+        name,
+        product.detail_img.empty() ? nullptr
+                                   : engine::Assets::Find<engine::Sprite>(product.detail_img),
+        ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_7}", name)), Enums::PayType::GEM,
+        product.cost, Quantity(product, "NORMAL") * kTicketPrice, Enums::ButtonType::two);
 }
 
 }  // namespace quillmere::qa

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 #include "standin/server/crypto.h"
@@ -240,8 +241,18 @@ private:
         const bool certified =
             mOptions.certificationKey.empty() ||
             body.value("quib_certification_key", Json()) == mOptions.certificationKey;
-        return certified && mGame.DeleteAccount(id.is_string() ? id.get<std::string>() : id.dump(),
-                                                request.get_header_value("Authorization"));
+        if (!certified) {
+            return false;
+        }
+        // A deletion asked for again, after its answer was lost, gets the first answer again.
+        const std::pair account{id.is_string() ? id.get<std::string>() : id.dump(),
+                                request.get_header_value("Authorization")};
+        const std::scoped_lock lock(mDeletedMutex);
+        if (mGame.DeleteAccount(account.first, account.second)) {
+            mDeleted.insert(account);
+            return true;
+        }
+        return mDeleted.contains(account);
     }
 
     /// A sandbox identity for each device number; the token proves it to the second call.
@@ -331,6 +342,9 @@ private:
     bool mStopping = false;
     std::mutex mSandboxMutex;
     std::map<std::string, SandboxPlayer> mSandboxTokens;
+    /// The accounts deleted since the start, by player id and token.
+    std::mutex mDeletedMutex;
+    std::set<std::pair<std::string, std::string>> mDeleted;
     std::future<void> mListener;
 };
 

@@ -314,7 +314,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     std::map<std::string_view, std::function<void()>> fillers = {
         {"Popup_Basic",
          [] { Popups().OpenBasicMesPopup("Title", "Leave?", "A tip", ButtonType::two); }},
-        {"Popup_SizeMes", [] { Popups().OpenSizeMesPopup("Download 120 MB?", {}); }},
+        {"Popup_SizeMes", [] { Popups().OpenSizeMesPopup("Download 120MB?", {}); }},
         {"Popup_ErrorMes", [] { Popups().OpenErrorMesPopup("The connection was lost."); }},
         {"Popup_GuideToShop", [] { Popups().OpenBasicMesPopupWithGems(1200, ButtonType::two); }},
         {"Popup_Reward", [] { Popups().OpenRewardPopup("Gift", "젬", "GEM"); }},

@@ -30,12 +30,13 @@ protected:
     int mFrames = 0;
 };
 
-TEST_F(FrameRateOverlay, ItCountsTheFramesOfEachRealSecondWhateverTheGameSpeed) {
+TEST_F(FrameRateOverlay, ItCountsTheFramesOfEachSecondOfGameTime) {
     const int perSecond = static_cast<int>(std::lround(1 / kFrame));
     EXPECT_EQ(FramesPerSecondAfter(perSecond - 2), 0) << "nothing is known in the first second";
     EXPECT_EQ(FramesPerSecondAfter(perSecond + 1), perSecond);
-    World::Current().SetTimeScale(16);
-    EXPECT_EQ(FramesPerSecondAfter(2 * perSecond + 2), perSecond);
+    // At four times the speed a second of the game's time passes in a quarter of the frames.
+    World::Current().SetTimeScale(4);
+    EXPECT_EQ(FramesPerSecondAfter(perSecond + 1 + perSecond / 2), perSecond / 4);
 }
 
 TEST_F(FrameRateOverlay, TheTargetsNeverGoBelowTen) {

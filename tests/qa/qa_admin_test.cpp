@@ -43,6 +43,17 @@ protected:
     }
     bool JumpPressable() const { return Find("btnJump")->GetComponent<Button>()->IsInteractable(); }
     static std::string SavedPosition() { return Prefs::GetString("current_story_info_7"); }
+    /// Puts an empty scene of that name on top of the stack, with the loading screen that a
+    /// title's reload goes through.
+    void EnterScene(const std::string& name) {
+        Instantiate("base/Delivery");
+        Instantiate("popups/SharedPopups");
+        AddAsset("scenes/" + name + ".xml", "<Object><BCScene/></Object>");
+        ASSERT_TRUE(Scenes().Action(core::BCSceneManager::ACTION_PUSH, name));
+        Step();
+        ASSERT_TRUE(RunUntil([] { return !Scenes().IsChanging(); }));
+        ASSERT_EQ(Scenes().GetSceneName(), name);
+    }
 
     Ref<Object> mPanel;
 };
@@ -52,8 +63,7 @@ TEST_F(QaPanel, WithNoStoredSwitchesItShowsBothLabelsAndTheConsoleAtNormalSpeed)
     Open();
     EXPECT_TRUE(Find("ConnectInfo")->IsActive());
     EXPECT_TRUE(Find("LineInfo")->IsActive());
-    EXPECT_EQ(TextOf("ConnectInfo"), "http://127.0.0.1:9/game_GLOBAL")
-        << "named by the address in use";
+    EXPECT_EQ(TextOf("ConnectInfo"), "LIVE_SERVER_GLOBAL") << "never the address";
     EXPECT_EQ(Find("QaButton")->GetComponent<Image>()->GetColor(), (Color{1, 1, 1, 1}));
     EXPECT_TRUE(Find("Console")->IsActiveSelf());
     EXPECT_EQ(GetTime().scale, 1);
@@ -86,16 +96,18 @@ TEST_F(QaPanel, TheQaButtonTurnedOffIsInvisibleButStillOpensThePage) {
     EXPECT_TRUE(Find("Page")->IsActiveSelf());
 }
 
-TEST_F(QaPanel, TheSpeedSwitchOutlastsASceneChange) {
+TEST_F(QaPanel, ASceneChangeEndsTheSpeedUpUntilThePanelStartsAgain) {
     SecurityPlayerPrefs::SetBool("QA_TimeScale", true);
     Open();
     EXPECT_EQ(GetTime().scale, 16);
-    AddAsset("scenes/Scene_Test.xml", "<Object><BCScene/></Object>");
-    ASSERT_TRUE(Scenes().Action(core::BCSceneManager::ACTION_PUSH, "Scene_Test"));
+    EnterScene("Scene_Test");
+    EXPECT_EQ(GetTime().scale, 1);
+    EXPECT_TRUE(SwitchOf("SwitchTimeScale")->IsOn()) << "the stored switch stays on";
+
+    mPanel->Destroy();
     Step();
-    ASSERT_TRUE(RunUntil([] { return !Scenes().IsChanging(); }));
-    ASSERT_EQ(Scenes().GetSceneName(), "Scene_Test");
-    EXPECT_EQ(GetTime().scale, 16) << "a scene change set it back to 1";
+    Open();
+    EXPECT_EQ(GetTime().scale, 16);
 }
 
 TEST_F(QaPanel, OnlyAWholeChapterAboveNothingIsSent) {
@@ -110,6 +122,7 @@ TEST_F(QaPanel, OnlyAWholeChapterAboveNothingIsSent) {
 }
 
 TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneMayBeTriedAgain) {
+    EnterScene("Scene_Story");
     Open();
     Prefs::SetString("current_story_info_7", "Story_7_2_3|14");
     Find("Page")->SetActive(true);
@@ -127,6 +140,18 @@ TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneMayBeTriedAgain) {
     EXPECT_TRUE(JumpPressable());
     EXPECT_EQ(SavedPosition(), "");
     EXPECT_EQ(Find("ChapterField")->GetComponent<InputField>()->GetText(), "");
+}
+
+TEST_F(QaPanel, EndingTheChapterKeepsTheClassicPlace) {
+    EnterScene("Scene_Story");
+    Open();
+    Prefs::SetString("current_story_info_7", "Story_7_2_3|14");
+    Find("Page")->SetActive(true);
+    mServer.Answer("usergame/chapter_end", "{}");
+    mPanel->GetComponent<QaAdmin>()->ChapterEnd();
+    ASSERT_TRUE(Pump([&] { return !Find("Page")->IsActiveSelf(); }));
+    EXPECT_NE(Keys("usergame/chapter_end"), "nothing sent");
+    EXPECT_EQ(SavedPosition(), "Story_7_2_3|14");
 }
 
 TEST_F(QaPanel, EachMissionTypeGetsOneRowHoweverOftenThePageIsReset) {

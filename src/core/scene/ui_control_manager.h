@@ -56,6 +56,10 @@ public:
     /// A scene change is being asked for: `BasePopupManager` listens, and closes its popups.
     engine::Event<> onCloseAllPopups;
 
+    /// The illustration open in the illustration viewer, empty while none is: the viewer sets it
+    /// and clears it, and the social events of that illustration are chosen by it.
+    std::string mIllustName;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -91,12 +91,12 @@ std::string TextLine(std::string_view mes, int leng) {
 
 std::string GetDataStringSize(std::int64_t pDrvSize, int pi) {
     constexpr std::string_view kUnits[] = {"Byte", "KB", "MB", "GB", "TB"};
-    constexpr std::string_view kFormats[] = {"{0:F1} {1}", "{0:F2} {1}", "{0:F3} {1}"};
+    constexpr std::string_view kFormats[] = {"{0:F1}{1}", "{0:F2}{1}", "{0:F3}{1}"};
     double size = static_cast<double>(pDrvSize);
     std::size_t unit = 0;
     for (; size >= 1024 && unit + 1 < std::size(kUnits); ++unit) size /= 1024;
     if (unit > 0 && pi >= 1 && pi <= 3) return Format(kFormats[pi - 1], size, kUnits[unit]);
-    return Format("{0} {1}", static_cast<std::int64_t>(RoundHalfEven(size)), kUnits[unit]);
+    return Format("{0}{1}", static_cast<std::int64_t>(RoundHalfEven(size)), kUnits[unit]);
 }
 
 int StringRemove0UptoWord(std::string_view str, std::string_view word) {

@@ -114,12 +114,8 @@ void PreCuration::CurationSetting(CurationSkip skip) {
         Text_Round[0]->SetText(ui::Phrase(big ? "{Text_mes_44}" : "{Text_mes_45}"));
         Text_Round[1]->SetText(ui::Phrase(big ? "{Text_mes_45}" : "{Text_mes_46}"));
     }
-    // With eight the third round is the final, so its mark stands where the final's would, and
-    // the semi-finals take the mark of the bar that they fill.
-    if (!big && mRoundTag.size() > 3) {
-        mRoundTag[1] = mRoundTag[2];
-        mRoundTag[2] = mRoundTag[3];
-    }
+    // With eight the third round is the final, so its mark stands where the final's would.
+    if (!big && mRoundTag.size() > 3) mRoundTag[2] = mRoundTag[3];
     mInit = true;
 }
 

@@ -155,12 +155,11 @@ void PopRoulette::OnPrize(const records::RouletteData& prize) {
     mRewardLock = true;
     RouletteStartCheck();
     const std::string clip = Format("Roulette_Ani_{0}", prize.rewardIndex);
-    // A slot that the wheel does not have is told, and the wheel is free again: the prize itself
-    // has reached the wallet all the same.
+    // A slot that the wheel does not have is told, and the wheel stays locked until the popup
+    // opens again: the prize itself has reached the wallet all the same.
     if (prize.rewardIndex < 0 || prize.rewardIndex >= std::ssize(Text_Reward) ||
         !mAni->HasClip(clip)) {
         core::UIControlManager::Instance().ShowToast("Reward Index Error");
-        mRewardLock = false;
         return;
     }
     core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::roulette);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/debug.h"
+#include "core/scene/ui_control_manager.h"
 #include "core/scene/ui_layer.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
@@ -201,8 +202,11 @@ records::List<SnsEventData> SnsEvent_Event::AvailableSnsEvent() {
         if (kind == SnsEventData::SNS_EVENT_CONTENTS::title &&
             !(event->seq_title == Store().seqTitle && open))
             continue;
-        // The illustration viewer of this client names no open illustration, so none matches.
-        if (kind == SnsEventData::SNS_EVENT_CONTENTS::illust) continue;
+        // With no illustration open there is no name to match, not even an event's empty one.
+        const std::string& illust = core::UIControlManager::Instance().mIllustName;
+        if (kind == SnsEventData::SNS_EVENT_CONTENTS::illust &&
+            !(!illust.empty() && event->illust_resource == illust && open))
+            continue;
         chosen.push_back(event);
     }
     if (kind != SnsEventData::SNS_EVENT_CONTENTS::events) {

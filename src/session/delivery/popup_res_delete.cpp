@@ -105,7 +105,7 @@ Task<> PopupResDelete::BuildList() {
                               seqTitle, check);
         co_await engine::EndOfFrame();
     }
-    Text_Size_All->SetText(total > 0 ? UGUIUtil::GetDataStringSize(total, 1) : "0 MB");
+    Text_Size_All->SetText(total > 0 ? UGUIUtil::GetDataStringSize(total, 1) : "0MB");
     mEmptyNote->SetActive(rows == 0);
 }
 

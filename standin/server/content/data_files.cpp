@@ -58,7 +58,7 @@ Json SnsEventRecords(const Json& section) {
                         {"aos_link", event.value("link", "")},
                         {"ios_link", event.value("link", "")},
                         {"platform_discription", name},
-                        {"illust_resource", ""},
+                        {"illust_resource", event.value("illust", "")},
                         {"hashtag_group", Json::array()},
                         {"image", ""},
                         {"platform_tip", event.value("tip", "")},

@@ -52,9 +52,10 @@ TEST_F(Utilities, ColoursSizesAndShortenedTextsFollowTheirRules) {
     EXPECT_EQ(UGUIUtil::HexToColor("F80"), Color::Black());
     EXPECT_TRUE(TookError("F80"));
 
-    EXPECT_EQ(UGUIUtil::GetDataStringSize(1023, 2), "1023 Byte");
-    EXPECT_EQ(UGUIUtil::GetDataStringSize(1536, 1), "1.5 KB");
-    EXPECT_EQ(UGUIUtil::GetDataStringSize(2560 * 1024, 0), "2 MB");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(1023, 2), "1023Byte");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(1536, 1), "1.5KB");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(1536, 0), "2KB");
+    EXPECT_EQ(UGUIUtil::GetDataStringSize(2560 * 1024, 0), "2MB");
 
     EXPECT_EQ(UGUIUtil::TextLine("등 대 지 기", 4), "등 대 지 기");
     EXPECT_EQ(UGUIUtil::TextLine("등대의 지기들", 4), "등대의...");

@@ -71,6 +71,16 @@ protected:
         }));
     }
 
+    /// The round marks that are switched on, by name.
+    std::vector<std::string> MarksOn() const {
+        std::vector<std::string> on;
+        for (int mark = 0; mark < 4; ++mark) {
+            const auto name = Format("Mark{0}", mark);
+            if (mScreen->FindDeep(name)->IsActiveSelf()) on.push_back(name);
+        }
+        return on;
+    }
+
     float SliderValue(int bar) const {
         return mScreen->FindDeep(Format("Bar{0}", bar))->GetComponent<engine::Slider>()->Value();
     }
@@ -92,9 +102,11 @@ TEST_F(Curation, PlaysTheWholeBracketOnceEvenWhenEachPickIsTappedAgain) {
 
         Tap("Btn_Start");
         int winner = -1;
+        std::vector<std::vector<std::string>> marks(rounds);
         for (int pick = 0; pick < count - 1; ++pick) {
             AwaitMatch();
             if (HasFailure()) return;
+            if (pick > 0) marks[mGame->roundNum()] = MarksOn();
             const bool left = pick % 2 == 0;
             winner = left ? mGame->leftCharNum() : mGame->rightCharNum();
             // Taps on both sides while the pick plays out count for nothing.
@@ -110,6 +122,12 @@ TEST_F(Curation, PlaysTheWholeBracketOnceEvenWhenEachPickIsTappedAgain) {
         for (int round = 1; round <= rounds; ++round) {
             EXPECT_EQ(Events(Format("cu_select_char_{0}_", round)), count >> round) << round;
         }
+        // Each round shows its own mark alone; with eight the final takes the last one.
+        using Marks = std::vector<std::string>;
+        const std::vector<Marks> expected =
+            count == 16 ? std::vector<Marks>{{"Mark0"}, {"Mark1"}, {"Mark2"}, {"Mark3"}}
+                        : std::vector<Marks>{{"Mark0"}, {"Mark1"}, {"Mark3"}};
+        EXPECT_EQ(marks, expected);
         EXPECT_EQ(mGame->seqTitle(), 100 + winner);
         EXPECT_EQ(mGame->nextMatchList(), std::vector<int>{winner});
         EXPECT_EQ(Shown("Safe/Result/Card/Name"), Format("Name{0}", winner));

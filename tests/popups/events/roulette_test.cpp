@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLeavesItFreeToSpin) {
+TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLocksItUntilItOpensAgain) {
     const auto wheel = Open();
     for (const int index : {8, -1}) {
         SCOPED_TRACE(index);
@@ -37,6 +37,9 @@ TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLeavesItFreeToSpin) {
                            R"(,"reward_type":"GEM","reward_desc":"","reward_value":5})");
         wheel->RouletteVideoCallBack();
         Pump(1);
+        EXPECT_TRUE(wheel->IsLocked());
+        wheel->GetObject().SetActive(false);
+        wheel->GetObject().SetActive(true);
         EXPECT_FALSE(wheel->IsLocked());
     }
 }

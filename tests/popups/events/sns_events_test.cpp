@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/ui_control_manager.h"
 #include "engine/base/format.h"
 #include "engine/host/host.h"
 #include "engine/scene/assets.h"
@@ -102,6 +103,31 @@ TEST_F(SnsPanelTest, APanelShowsOnlyTheEventsOfItsOwnKind) {
     Store().mSnsEventDataList = {hidden, Event(9, 1, 0, 2)};
     EXPECT_EQ(Shown(2), std::vector<std::string>{}) << "its only event is hidden";
     EXPECT_EQ(Shown(1), std::vector<std::string>{}) << "no illustration is open";
+}
+
+TEST_F(SnsPanelTest, AnIllustrationPanelShowsTheOpenIllustrationsUnclaimedEvents) {
+    const auto night = Event(21, 1, 0, 0);
+    night->illust_resource = "illust_night";
+    const auto claimed = Event(22, 1, 0, 2);
+    claimed->illust_resource = "illust_night";
+    const auto logbook = Event(23, 1, 0, 2);
+    logbook->illust_resource = "illust_logbook";
+    Store().mSnsEventDataList = {night, claimed, logbook};
+    Store().inventory.user_sns_event_list = {22};
+    auto& open = core::UIControlManager::Instance().mIllustName;
+    const struct {
+        std::string open;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"illust_night", {"btn_youtube"}},
+        {"illust_logbook", {"btn_twitter"}},
+        {"illust_gone", {}},
+        {"", {}},
+    };
+    for (const auto& [name, shown] : cases) {
+        open = name;
+        EXPECT_EQ(Shown(1), shown) << name;
+    }
 }
 
 // The general panel's buttons: a claimed event stays listed, and only a post pays again.

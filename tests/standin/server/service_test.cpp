@@ -212,6 +212,8 @@ TEST_F(ServerService, DeletingAnAccountNeedsItsTokenAndTheCertificationKey) {
     EXPECT_NE(DeleteAccount("guessed", "certified"), 0);
     EXPECT_NE(DeleteAccount("secret-token", "guessed"), 0);
     EXPECT_EQ(DeleteAccount("secret-token", "certified"), 0);
+    EXPECT_EQ(DeleteAccount("secret-token", "certified"), 0) << "asked again after a lost answer";
+    EXPECT_NE(DeleteAccount("guessed", "certified"), 0);
     EXPECT_EQ(StatusOf("usergame/info"), 103);
     LogIn();
     EXPECT_EQ(mServer->Gems(), 20);

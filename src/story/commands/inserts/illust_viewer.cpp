@@ -1,6 +1,7 @@
 #include "story/commands/inserts/illust_viewer.h"
 
 #include "core/scene/popup_manager.h"
+#include "core/scene/ui_control_manager.h"
 #include "engine/scene/schema.h"
 #include "popups/base_popup_manager.h"
 #include "session/delivery/asset_manager.h"
@@ -15,6 +16,7 @@ QM_POPUP(IllustViewer, "Popup_IllustViewer", "story/IllustViewer", Panel::Full);
 
 void IllustViewer::Describe(Schema<IllustViewer>& s) {
     QM_FIELD(mContent);
+    QM_FIELD(mSnsEvent);
 }
 
 Ref<IllustObj> IllustViewer::Open(const std::string& name, std::optional<std::string> path) {
@@ -25,8 +27,15 @@ Ref<IllustObj> IllustViewer::Open(const std::string& name, std::optional<std::st
     viewer->mContent->DestroyChildren();
     const Ref<IllustObj> illust = original->Clone(viewer->mContent)->GetComponent<IllustObj>();
     if (illust) illust->Initialize(std::move(path));
+    // Named before the viewer shows, so that its social events choose by it as they are enabled.
+    core::UIControlManager::Instance().mIllustName = name;
+    if (viewer->mSnsEvent) viewer->mSnsEvent->SetActive(true);
     popups.OpenPopup(viewer->GetObject());
     return illust;
+}
+
+void IllustViewer::OnDisable() {
+    if (const auto manager = core::UIControlManager::Existing()) manager->mIllustName.clear();
 }
 
 }  // namespace quillmere::commands

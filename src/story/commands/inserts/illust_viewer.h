@@ -9,8 +9,8 @@ namespace quillmere::commands {
 
 class IllustObj;
 
-/// Shows one illustration of the bundles over everything, until the reader closes it: the album's
-/// pictures and the action engine's illustrations open it with one call.
+/// Shows one illustration of the bundles over everything, until the reader closes it, with its
+/// social events: the album's pictures and the action engine's illustrations open it with one call.
 class IllustViewer final : public engine::Component {
 public:
     static void Describe(engine::Schema<IllustViewer>& s);
@@ -21,7 +21,11 @@ public:
                                        std::optional<std::string> path = std::nullopt);
 
 private:
+    void OnDisable() override;
+
     engine::Ref<engine::Object> mContent;
+    /// The social events of the illustration shown, which hide themselves when there are none.
+    engine::Ref<engine::Object> mSnsEvent;
 };
 
 }  // namespace quillmere::commands
