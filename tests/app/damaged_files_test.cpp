@@ -218,8 +218,11 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
             driver.AllowError("Cannot open");
             const std::string said = ui::TextTranslator::Translate("{storage_start_not_writable}");
             driver.WaitUntil([&] { return Says(said); }, "what is wrong with the folder");
-            for (const std::string& path : damaged) {
-                fs::permissions(mFolder / path, fs::perms::owner_read | fs::perms::owner_write);
+            // As a player mends the folder, with the journals that the game made beside a file
+            // that it could only read.
+            for (const auto& entry : fs::recursive_directory_iterator(mFolder)) {
+                fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::add);
             }
             driver.Tap(kQuestionYes);
         }

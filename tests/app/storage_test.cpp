@@ -9,6 +9,7 @@
 
 #include "engine/io/files.h"
 #include "standin/server/local_server.h"
+#include "tests/support/engine/full_disk.h"
 #include "tests/support/screens/launch.h"
 #include "tests/support/screens/without_rights.h"
 #include "tools/drive/script.h"
@@ -60,26 +61,6 @@ std::vector<std::string> Changed(const std::map<std::string, std::string>& befor
     }
     return changed;
 }
-
-/// No file of this process may grow while it lives: a full disk, as far as the game can tell.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        rlimit none = mBefore;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { Free(); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    void Free() { setrlimit(RLIMIT_FSIZE, &mBefore); }
-
-private:
-    rlimit mBefore{};
-};
 
 /// A player who has reached the lobby once, whose folder each test damages a copy of.
 class Storage : public testing::Test {
