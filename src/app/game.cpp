@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include "app/wiring.h"
+#include "core/ports/ports.h"
+#include "core/ports/storage_port.h"
+#include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/allocator.h"
 #include "engine/host/host.h"
+#include "engine/io/folder_check.h"
 #include "engine/io/folders.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localizer.h"
@@ -72,6 +77,46 @@ void DescribeDevice(const Options& options) {
 
 }  // namespace
 
+/// Looks at the data folder before the game stores anything in it, and starts the local server,
+/// whose files lie there too, only once the folder can take them: a server that cannot keep its
+/// players would only fail every request.
+class Game::Storage final : public core::StoragePort {
+public:
+    Storage(Game& game, const Options& options, WallClock clock)
+        : mGame(game), mOptions(options), mClock(std::move(clock)) {}
+
+    Problem Check() override {
+        if (mReady) return Problem::None;
+        const FolderCheck check = CheckFolder(mOptions.dataDir);
+        if (check.problem != FolderProblem::None) {
+            LogWarning(fmt::format("The data folder cannot be used: {}", check.detail));
+            mHadProblem = true;
+            return static_cast<Problem>(check.problem);
+        }
+        try {
+            mGame.UseLocalServer(mOptions, mClock);
+        } catch (const std::exception& error) {
+            LogWarning(fmt::format("The local server cannot start: {}", error.what()));
+            mHadProblem = true;
+            return Problem::Damaged;
+        }
+        mReady = true;
+        // Opened while the folder could not be read, the preferences hold nothing of what the file
+        // holds now.
+        if (mHadProblem && World::Current().Find<Preferences>()) {
+            World::Current().Install(std::make_shared<Preferences>());
+        }
+        return Problem::None;
+    }
+
+private:
+    Game& mGame;
+    Options mOptions;
+    WallClock mClock;
+    bool mReady = false;
+    bool mHadProblem = false;
+};
+
 Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<LocalServer> server)
     : mServer(std::move(server)), mWorld(worldOptions) {
     ReturnLargeBlocksAtOnce();
@@ -84,7 +129,10 @@ Game::Game(const Options& options, WorldOptions worldOptions, std::shared_ptr<Lo
     mWorld.Get<Folders>().SetRoot(options.dataDir / "client");
     Assets::Current().SetBuiltIn(std::make_shared<FolderSource>(PackedData() / "assets"));
     DescribeDevice(options);
-    UseLocalServer(options, worldOptions.wallClock);
+    // What is wrong is said once the window shows, by the first scene.
+    core::InstallPort<core::StoragePort>(
+        std::make_shared<Storage>(*this, options, worldOptions.wallClock))
+        .Check();
     WirePorts();
     if (mQa) WireQaPanel();
 }

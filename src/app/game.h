@@ -30,6 +30,8 @@ public:
     const std::shared_ptr<standin::LocalServer>& Server() const { return mServer; }
 
 private:
+    class Storage;
+
     void UseLocalServer(const Options& options, engine::WallClock clock);
     /// Puts the developer panel into the first scene, which lasts for the whole run.
     void PlaceQaPanel();

@@ -1,29 +1,16 @@
 #include "net/addresses.h"
 
 #include "engine/base/format.h"
+#include "engine/io/url.h"
 
 namespace quillmere::net {
-namespace {
-
-constexpr std::string_view kHttps = "https://";
-constexpr std::string_view kHttp = "http://";
-constexpr std::string_view kLoopbackHosts[] = {"127.0.0.1", "localhost", "[::1]"};
-
-bool IsLoopback(std::string_view address) {
-    if (!address.starts_with(kHttp)) return false;
-    const std::string_view rest = address.substr(kHttp.size());
-    for (const std::string_view host : kLoopbackHosts) {
-        if (!rest.starts_with(host)) continue;
-        const std::string_view after = rest.substr(host.size());
-        if (after.empty() || after.front() == ':' || after.front() == '/') return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool MayFollow(std::string_view asked, std::string_view named) {
-    return !asked.starts_with(kHttps) || named.starts_with(kHttps) || IsLoopback(named);
+    // Read as the transfers will read them, so that a text that merely begins like this machine
+    // (a user name, a port, an escaped letter) leads nowhere else in the clear.
+    if (!engine::IsHttpsUrl(asked)) return true;
+    const auto url = engine::ParseUrl(named);
+    return url && (engine::IsHttps(*url) || (url->scheme == "http" && engine::IsLoopback(*url)));
 }
 
 RefusedAddress::RefusedAddress(std::string_view asked, std::string_view named)

@@ -19,6 +19,7 @@
 #include "session/store.h"
 #include "story/classic/stage/character_base.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/damaged_tables.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
 #include "ui/text/text_translator.h"
@@ -155,6 +156,7 @@ Task<> Dressroom::Load() {
         co_return Debug::LogFormat("Dressroom : UI 구성이 없습니다. (title - {0})", titleId);
     const auto title = Store().currentTitleData();
     if (!title) co_return Debug::LogError("Dressroom : no title has been entered");
+    co_await FetchDamagedTablesAgain();
     mMenuSwitch.SetFromTitle(*title);
 
     // After a failure, which the player has been told of, the home does without side stories.

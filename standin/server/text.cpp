@@ -52,9 +52,29 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+namespace {
+
+/// A folder where a file of the server's own belongs could never be written over: it is kept
+/// beside, under another name, and the file is made again.
+void SetAsideFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) return;
+    auto aside = std::filesystem::path(path).concat(".damaged");
+    std::filesystem::remove_all(aside, error);
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("a folder is in the place of {}, and cannot be moved", path.string()));
+    }
+}
+
+}  // namespace
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
     const auto partial = std::filesystem::path(path).concat(".partial");
+    SetAsideFolder(partial);
+    SetAsideFolder(path);
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();

@@ -19,7 +19,8 @@ std::string KoreanDateText(std::int64_t unixSeconds);
 
 /// None when `path` is not a readable file.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-/// Makes the folder if needed; a reader sees the old file or the new one, never a part.
+/// Makes the folder if needed; a reader sees the old file or the new one, never a part. A folder in
+/// the file's place is kept beside it as NAME.damaged.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace quillmere::standin

@@ -9,6 +9,8 @@
 #include "story/classic/scene_story.h"
 #include "tests/support/screens/launch.h"
 #include "tests/support/screens/patient_player.h"
+#include "tests/support/screens/without_rights.h"
+#include "ui/text/text_translator.h"
 
 namespace quillmere::test {
 namespace {
@@ -56,6 +58,10 @@ const StoredFile kStoredFiles[] = {
      Resumes::Nothing, true},
     {"ServerDatabase", [](const std::string& path) { return path.ends_with("/players.sqlite"); },
      Resumes::Nothing, true},
+    // Made again from the content at every start.
+    {"ServerCatalogue",
+     [](const std::string& path) { return path.starts_with("server/catalogue/"); }, Resumes::Row,
+     false},
     {"Bundles", [](const std::string& path) { return path.starts_with("client/bundles/"); },
      Resumes::Row, false},
     {"EncryptedBundles",
@@ -70,7 +76,22 @@ const StoredFile kStoredFiles[] = {
      Resumes::Row, false},
 };
 
-enum class Damage { RandomBytes, CutInHalf, Empty, Zeros, Deleted, FolderInItsPlace };
+enum class Damage {
+    RandomBytes,
+    CutInHalf,
+    Empty,
+    Zeros,
+    Deleted,
+    FolderInItsPlace,
+    OneByteFlipped,
+    // These two take the rights of a user whom they hold back, and lose nothing.
+    Unreadable,
+    ReadOnly,
+};
+
+bool TakesRights(Damage damage) {
+    return damage == Damage::Unreadable || damage == Damage::ReadOnly;
+}
 
 void Inflict(Damage damage, const fs::path& file, engine::Random& random) {
     const auto size = static_cast<std::size_t>(fs::file_size(file));
@@ -89,6 +110,14 @@ void Inflict(Damage damage, const fs::path& file, engine::Random& random) {
             fs::remove(file);
             fs::create_directories(file / "unexpected");
             break;
+        case Damage::OneByteFlipped: {
+            std::string bytes = engine::ReadFile(file);
+            if (!bytes.empty()) bytes[random.Range(0, static_cast<int>(bytes.size()) - 1)] ^= 0x10;
+            engine::WriteFile(file, bytes);
+            break;
+        }
+        case Damage::Unreadable: fs::permissions(file, fs::perms::none); break;
+        case Damage::ReadOnly: fs::permissions(file, fs::perms::owner_read); break;
     }
 }
 
@@ -154,6 +183,7 @@ protected:
         mFolder = sSaved->Folder().string() + "-" + std::to_string(mCase++);
         engine::RemoveFolder(mFolder);
         fs::copy(sSaved->Folder(), mFolder, fs::copy_options::recursive);
+        if (TakesRights(std::get<1>(GetParam()))) GiveAway(mFolder);
     }
     void TearDown() override { engine::RemoveFolder(mFolder); }
 
@@ -175,10 +205,27 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
     ASSERT_FALSE(damaged.empty()) << "no stored " << kind.name << " among "
                                   << testing::PrintToString(std::views::keys(before));
 
+    std::optional<WithoutRights> user;
+    if (TakesRights(damage)) {
+        user.emplace();
+        if (!user->HeldBack()) GTEST_SKIP() << "no user whom the rights of files hold back";
+    }
     {
         drive::Driver driver(OptionsFor(mFolder));
         // What is damaged is reported as such.
         driver.AllowError("damaged");
+        if (TakesRights(damage)) {
+            driver.AllowError("Cannot open");
+            const std::string said = ui::TextTranslator::Translate("{storage_start_not_writable}");
+            driver.WaitUntil([&] { return Says(said); }, "what is wrong with the folder");
+            // As a player mends the folder, with the journals that the game made beside a file
+            // that it could only read.
+            for (const auto& entry : fs::recursive_directory_iterator(mFolder)) {
+                fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::add);
+            }
+            driver.Tap(kQuestionYes);
+        }
         PatientPlayer player(driver, kTitle);
         player.PlayUntil([] { return IsOnScene(kTitle.storyScene); });
         driver.WaitUntil([] { return !classic::Scene_Story::mStoryInfo->StoryXmlName.empty(); },
@@ -186,17 +233,18 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
         driver.RunFor(1);
         const Position now = Position::Now();
         const Position saved = sSaved->Saved();
-        switch (kind.resumes) {
+        switch (TakesRights(damage) ? Resumes::Row : kind.resumes) {
             case Resumes::Row: EXPECT_GE(now, saved); break;
             case Resumes::Script: EXPECT_GE(now.script, saved.script); break;
             case Resumes::Nothing: break;
         }
     }
+    user.reset();
 
     // Without its preferences (an empty file opens as a new store) the game cannot tell its first
     // start, which clears the bundles once. The versions of the encrypted bundles are recorded in
     // the preferences, so those are fetched again whenever the preferences are lost.
-    const bool lostPreferences = kind.name == "Preferences";
+    const bool lostPreferences = kind.name == "Preferences" && !TakesRights(damage);
     const bool isFirstStart =
         lostPreferences && (damage == Damage::Deleted || damage == Damage::Empty);
     const std::map<std::string, Kept> after = StoredFiles(mFolder);
@@ -218,8 +266,9 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<StoredFile, Damage>>& info) {
-    constexpr const char* kDamages[] = {"RandomBytes", "CutInHalf", "Empty",
-                                        "Zeros",       "Deleted",   "FolderInItsPlace"};
+    constexpr const char* kDamages[] = {"RandomBytes",    "CutInHalf",  "Empty",
+                                        "Zeros",          "Deleted",    "FolderInItsPlace",
+                                        "OneByteFlipped", "Unreadable", "ReadOnly"};
     return std::get<0>(info.param).name + kDamages[static_cast<int>(std::get<1>(info.param))];
 }
 
@@ -227,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWay, DamagedFile,
     testing::Combine(testing::ValuesIn(kStoredFiles),
                      testing::Values(Damage::RandomBytes, Damage::CutInHalf, Damage::Empty,
-                                     Damage::Zeros, Damage::Deleted, Damage::FolderInItsPlace)),
+                                     Damage::Zeros, Damage::Deleted, Damage::FolderInItsPlace,
+                                     Damage::OneByteFlipped, Damage::Unreadable, Damage::ReadOnly)),
     CaseName);
 
 }  // namespace

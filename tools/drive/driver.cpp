@@ -86,6 +86,12 @@ void Driver::Record(LogLevel level, std::string_view line) {
     }
 }
 
+void Driver::AllowError(std::string text) {
+    std::erase_if(mUnexpectedErrors,
+                  [&](const std::string& line) { return line.find(text) != line.npos; });
+    mAllowedErrors.push_back(std::move(text));
+}
+
 void Driver::Step() {
     AwaitServer();
     AwaitPictures();

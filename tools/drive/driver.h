@@ -75,8 +75,9 @@ public:
 
     standin::LocalServer& Server();
     void AddFault(std::string_view path, std::string_view kind, int count = 1);
-    /// From now on, logged errors that contain the text are expected.
-    void AllowError(std::string text) { mAllowedErrors.push_back(std::move(text)); }
+    /// From now on, logged errors that contain the text are expected, and so are those since the
+    /// last step, such as the ones of the game's start.
+    void AllowError(std::string text);
     const std::vector<std::string>& Log() const { return mLog; }
     bool HasQuit() const { return mGame->GetWorld().IsQuitRequested(); }
     const DriverOptions& GetOptions() const { return mOptions; }

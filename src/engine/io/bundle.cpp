@@ -126,6 +126,14 @@ bool Bundle::IsSound() const {
     }
 }
 
+bool Bundle::CheckEntries() {
+    if (mDamaged) return false;
+    if (IsSound()) return true;
+    mDamaged = true;
+    if (!mDownloadedFile.empty()) RemoveFile(std::exchange(mDownloadedFile, {}));
+    return false;
+}
+
 std::string Bundle::Read(const std::string& path) {
     try {
         return mArchive.Read(path);

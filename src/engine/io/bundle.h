@@ -60,6 +60,8 @@ public:
     void RemoveWhenDamaged(std::filesystem::path file) { mDownloadedFile = std::move(file); }
     /// Whether an entry has failed to read: what it holds is then to be fetched again.
     bool IsDamaged() const { return mDamaged; }
+    /// Reads every entry through its checksum now; one that fails counts as a failed read.
+    bool CheckEntries();
 
 private:
     ZipArchive mArchive;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/io/files.h"
+#include "engine/io/url.h"
 #include "engine/scene/world.h"
 
 namespace quillmere::engine {
@@ -20,14 +21,6 @@ constexpr long kMaxRedirects = 8;
 // curl reads up to a hundred buffers in one poll, so their size sets both the top speed and the
 // time that a download takes of a frame.
 constexpr long kBufferSize = 16 * 1024;
-
-bool IsLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
-}
-
-bool IsHttps(std::string_view url) {
-    return url.starts_with("https://");
-}
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != text.npos;
@@ -52,7 +45,7 @@ struct HttpTransfer::Connection {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         // A redirect would otherwise carry the body of a 307 and the next answer in the clear.
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         IsHttps(request.url) ? "https" : "http,https");
+                         IsHttpsUrl(request.url) ? "https" : "http,https");
         if (!authorities.empty()) {
             curl_blob blob{.data = const_cast<char*>(authorities.data()),
                            .len = authorities.size(),
@@ -62,7 +55,9 @@ struct HttpTransfer::Connection {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
-        if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        if (IsLoopbackUrl(request.url)) {
+            curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+        }
 
         if (request.method == "POST" || !request.body.empty()) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
@@ -213,7 +208,7 @@ void HttpTransfer::Complete(int curlCode) {
     if (mStatus >= kFirstErrorStatus) {
         return Finish(HttpResult::HttpError, fmt::format("HTTP status {}", mStatus));
     }
-    if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && IsHttps(mRequest.url)) {
+    if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && IsHttpsUrl(mRequest.url)) {
         return Finish(HttpResult::ConnectionError, "A redirect that leaves https was refused");
     }
     if (curlCode != CURLE_OK) {

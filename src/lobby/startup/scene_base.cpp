@@ -1,6 +1,8 @@
 #include "lobby/startup/scene_base.h"
 
 #include "core/debug.h"
+#include "core/ports/ports.h"
+#include "core/ports/storage_port.h"
 #include "core/prefs/prefs.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/util/ui_manager_base.h"
@@ -8,9 +10,11 @@
 #include "engine/io/bundle_cache.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/schema.h"
+#include "popups/basic/retry_or_leave.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/managers/xml_table_manager.h"
 #include "ui/text/text_container.h"
+#include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 
 namespace quillmere::lobby {
@@ -20,6 +24,20 @@ using core::Prefs;
 using core::UIControlManager;
 
 QM_COMPONENT(SceneBase);
+
+namespace {
+
+using Problem = core::StoragePort::Problem;
+
+std::string_view MessageOf(Problem problem) {
+    switch (problem) {
+        case Problem::NoRoom: return "{storage_start_no_room}";
+        case Problem::NotWritable: return "{storage_start_not_writable}";
+        default: return "{storage_start_damaged}";
+    }
+}
+
+}  // namespace
 
 void SceneBase::OnCreate() {
     Debug::LogFormat("[System] Current Language : {0}",
@@ -32,6 +50,7 @@ void SceneBase::OnStart() {
 }
 
 Task<> SceneBase::Start() {
+    if (!co_await StorageReady()) co_return;
     if (Prefs::GetBool(Prefs::CACHE_CLEAR, true)) {
         // Preferences made again after damage do not make this the first start.
         if (!engine::Preferences::Current().WasSetAside()) BundleCache::Clear();
@@ -51,6 +70,24 @@ Task<> SceneBase::Start() {
     UIControlManager::Instance().LoadScene(core::BCSceneManager::ACTION_REPLACE,
                                            Enums::Scene::Scene_Logo, Enums::SceneAniType::FadeInOut,
                                            "000000");
+}
+
+Task<bool> SceneBase::StorageReady() {
+    auto* storage = core::FindPort<core::StoragePort>();
+    Problem problem = storage ? storage->Check() : Problem::None;
+    if (problem == Problem::None) co_return true;
+    // Its texts come with the game, not from the folder.
+    co_await ui::TextContainer::instance()->Load("system");
+    for (; problem != Problem::None; problem = storage->Check()) {
+        const bool again =
+            co_await popups::RetryOrLeave(ui::TextTranslator::Translate(MessageOf(problem)),
+                                          ui::TextTranslator::Translate("{storage_start_quit}"));
+        if (!again) {
+            World::Current().RequestQuit();
+            co_return false;
+        }
+    }
+    co_return true;
 }
 
 void SceneBase::OnApplicationQuit() {

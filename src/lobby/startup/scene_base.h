@@ -15,6 +15,9 @@ private:
     void OnStart() override;
     void OnApplicationQuit() override;
     engine::Task<> Start();
+    /// Until the data folder can take the game's files, says what is wrong and offers to look
+    /// again or to quit. False when the player quits.
+    engine::Task<bool> StorageReady();
 };
 
 }  // namespace quillmere::lobby

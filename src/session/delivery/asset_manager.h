@@ -68,6 +68,9 @@ public:
 
     /// Whether a loaded bundle has failed to read an entry since it was stored.
     bool HasDamagedBundles() const;
+    /// Reads the loaded encrypted bundles whole, which are not checked when they come from the
+    /// disk, and marks those that fail as damaged. Whether any is damaged.
+    bool CheckEncryptedBundles();
     /// Unloads the damaged bundles and fetches them again; false when one could not be.
     engine::Task<bool> RefetchDamaged();
 

@@ -241,6 +241,13 @@ bool AssetManager::HasDamagedBundles() const {
     });
 }
 
+bool AssetManager::CheckEncryptedBundles() {
+    for (const auto& [path, bundle] : mAssetBundlePool) {
+        if (isEncrytedFile(path)) bundle->CheckEntries();
+    }
+    return HasDamagedBundles();
+}
+
 Task<bool> AssetManager::RefetchDamaged() {
     std::vector<std::string> damaged;
     for (const auto& [path, bundle] : mAssetBundlePool) {

@@ -37,6 +37,7 @@
 #include "titlehome/classic/character_snap.h"
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
+#include "titlehome/damaged_tables.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/invite/summon_manager.h"
 #include "titlehome/speech/speech_control_manager.h"
@@ -176,6 +177,7 @@ Task<> DressRoomManager::StartUp() {
 Task<> DressRoomManager::Init() {
     const auto title = Store().currentTitleData();
     if (!title) co_return Debug::LogError("DressRoomManager : no title has been entered");
+    co_await FetchDamagedTablesAgain();
     isLegacy = title->isOld();
     const std::pair<int, bool> switches[] = {{kMenuReset, title->canResetScenario},
                                              {kMenuCollection, title->hasCollection},

@@ -10,6 +10,7 @@
 
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/world_test.h"
 
 namespace quillmere::engine {
@@ -169,25 +170,6 @@ TEST_F(PreferencesTest, AFolderInThePlaceOfTheStoreIsSetAside) {
 namespace quillmere::engine {
 namespace {
 
-/// No file of this process may grow while it lives: a full disk, as far as the store can tell.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        rlimit none = mBefore;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mBefore); }
-    const rlimit& Before() const { return mBefore; }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit mBefore{};
-};
-
 TEST_F(PreferencesTest, AFullDiskCostsNoStoredValueAndTheChangesWaitForRoom) {
     const auto file = TempFolder() / "store.db";
     {
@@ -197,7 +179,7 @@ TEST_F(PreferencesTest, AFullDiskCostsNoStoredValueAndTheChangesWaitForRoom) {
     }
     int toldCannotSave = 0;
     {
-        const FullDisk full;
+        const test::FullDisk full;
         PreferenceStore store(file);
         EXPECT_EQ(store.GetString("cache_clear"), "0") << "read, though it cannot be written";
         EXPECT_EQ(store.GetString("position"), "chapter 3");
@@ -213,7 +195,7 @@ TEST_F(PreferencesTest, AFullDiskCostsNoStoredValueAndTheChangesWaitForRoom) {
         EXPECT_TRUE(TookError("changes are kept until they can be saved"));
         EXPECT_EQ(toldCannotSave, 1) << "the player is told once";
         // The room comes back while the store still lives.
-        setrlimit(RLIMIT_FSIZE, &full.Before());
+        full.Free();
         store.Save();
     }
     EXPECT_FALSE(std::filesystem::exists(TempFolder() / "store.db.damaged"));

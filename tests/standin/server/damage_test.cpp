@@ -22,6 +22,18 @@ TEST_F(ServerDamage, ADamagedDatabaseIsSetAsideAndTheServerStartsAfresh) {
     EXPECT_NE(mWarnings.front().find("damaged"), std::string::npos) << mWarnings.front();
 }
 
+TEST_F(ServerDamage, AFolderInThePlaceOfACatalogueFileIsSetAsideAndTheFileMadeAgain) {
+    mServer.reset();
+    const auto file = mRoot / "data/catalogue/item_goods_management.json";
+    std::filesystem::create_directories(file / "unexpected");
+    std::filesystem::create_directories(file.string() + ".partial");
+    Start();
+    LogIn();
+    EXPECT_TRUE(Get("/content/catalogue/item_goods_management.json").has_value());
+    EXPECT_TRUE(ReadWholeFile(file).has_value()) << "made again";
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged/unexpected"));
+}
+
 TEST_F(ServerDamage, AFullDiskKeepsTheDatabaseAndFailsRequestsUntilThereIsRoom) {
     LogIn();
     mServer->SetGems(35);
