@@ -45,8 +45,9 @@ void ReportWindowTyping(engine::Window& window, const std::function<void()>& kee
     });
 }
 
-/// A line that has been typed, on the window's loop, with the music being mixed.
-void ReportStill(engine::Window& window) {
+/// A line that has been typed, on the window's loop, with the music being mixed. `mostShare` is
+/// the target of all threads together.
+void ReportStill(engine::Window& window, double mostShare) {
     constexpr double kSettleSeconds = 1;
     // Two turns of the portrait's shine.
     constexpr double kWatchSeconds = 8.5;
@@ -66,7 +67,9 @@ void ReportStill(engine::Window& window) {
         Report("frames drawn a second of a still line", 1000 * (drawn - drawnBefore) / spent.wall,
                AtMost(61));
         Report("its share of a core, all threads", 100 * spent.process / spent.wall,
-               AtMost(5, "%"));
+               AtMost(mostShare, "%"));
+        Report("the main thread's share of a core", 100 * spent.mainThread / spent.wall,
+               AtMost(4, "%"));
         return true;
     });
 }
@@ -132,7 +135,7 @@ void ClassicStill() {
     engine::AudioOutput::Current().OpenDevice();
     ReachClassicLine(driver);
     test::AwaitRowFinished(driver);
-    ReportStill(window);
+    ReportStill(window, 5);
 }
 
 void ActionStill() {
@@ -140,7 +143,8 @@ void ActionStill() {
     drive::Driver driver;
     engine::AudioOutput::Current().OpenDevice();
     ReachActionLine(driver);
-    ReportStill(window);
+    // Two figures that breathe change most of the screen in every frame.
+    ReportStill(window, 50);
 }
 
 /// From anywhere in the title through the chapter, and back to the title's home.

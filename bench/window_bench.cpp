@@ -4,6 +4,7 @@
 #include "bench/bench.h"
 #include "bench/measure.h"
 #include "engine/audio/audio_output.h"
+#include "engine/gfx/image_decoder.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/window.h"
 #include "engine/io/folders.h"
@@ -49,6 +50,30 @@ void WorkToLobby() {
     ReportWorkToLobby(driver, "the same on a later launch");
 }
 
+/// A later launch in a window, in real time: the logo, the requests of the start and the curtains
+/// all take as long as they do for the player, until the lobby is open with its pictures in.
+void LaterLaunchToLobby() {
+    Window window("Quillmere", kWindowSize);
+    drive::Driver driver;
+    test::AgreeUntilLobby(driver);
+    driver.RunFor(1);
+    const Stopwatch watch;
+    driver.Restart();
+    bool arrived = false;
+    RunUntil(window, [&] {
+        if (!arrived) {
+            arrived = test::IsOnScene("Scene_Main");
+            return false;
+        }
+        // Done once a drawn frame holds every picture that it asked for.
+        auto* decoder = World::Current().Find<ImageDecoder>();
+        if (decoder && decoder->Settle()) return false;
+        Report("a later launch to the lobby in a window", watch.Elapsed().wall / 1000,
+               AtMost(3.5, "s"));
+        return true;
+    });
+}
+
 /// A page of the lobby without a turning banner, with the music playing.
 void StillScreen() {
     constexpr double kSettleSeconds = 1;
@@ -81,6 +106,7 @@ void StillScreen() {
 
 const Benchmark kFirstFrame("start.first_frame", 5, FirstFrame);
 const Benchmark kToLobby("start.lobby", 5, WorkToLobby);
+const Benchmark kLaterLaunch("start.window_lobby", 3, LaterLaunchToLobby);
 const Benchmark kStill("lobby.still", 3, StillScreen);
 
 }  // namespace
