@@ -245,8 +245,8 @@ void Shop_ItemPopup::SetPopup(Shop_ItemObjInfo info) {
     mShopItemObjInfo = std::move(info);
     const records::Shop_Item& item = *mShopItemObjInfo.shopItem;
     ShowIcon(*mItemIcon, item.icon);
-    // The shared "sold out" label would tell of a piece that may still be on sale.
-    mDescText->SetText(ui::Phrase("{story_shop_bought}", item.name));
+    mDescText->SetText("\"" + item.name + "\" " + ui::TextTranslator::Translate("{Text_mes_53}") +
+                       "!");
 }
 
 void Shop_ItemPopup::Close() {
