@@ -347,15 +347,11 @@ Task<> Shop_IngameObj::SendClose() {
         .target_choice = mCloseNode,
         .choiceItemState = net::ChoiceState::Normal};
     const auto sent = co_await net::NetworkManager::Instance().Choice(request);
-    mCanvasGroup->SetBlocksRaycasts(true);
-    if (sent) {
-        Quit(mCloseNode);
-        co_return;
-    }
-    // Refused, the shop stays open, so that leaving it can be tried again.
-    if (sent.CanRetry()) {
+    if (!sent && sent.CanRetry()) {
         popups::BasePopupManager::Instance().OpenErrorMesPopup(sent.Description());
     }
+    // Refused, the shop still ends: the node, unchanged, plays again from its first line.
+    Quit(sent ? mCloseNode : GameAdmin::Instance().mGameData.Node());
 }
 
 // ---- Shop_Ingame
