@@ -17,6 +17,13 @@ namespace {
 class PhoneCallTest : public test::ActionStageTest {
 protected:
     static Phone_CallScreen& Call() { return *Admin().GetAction<Phone_CallScreen>("MA_13"); }
+    static std::shared_ptr<engine::Sprite> FacePicture() {
+        return Call()
+            .GetObject()
+            .Find("Safe/Face/Disc/Picture")
+            ->GetComponent<engine::Image>()
+            ->GetSprite();
+    }
     static engine::Button& ButtonNamed(const std::string& name) {
         return *engine::FindObject(name)->GetComponent<engine::Button>();
     }
@@ -52,11 +59,7 @@ TEST_F(PhoneCallTest, AnAnsweredCallPlaysItsNodeWithoutAWordToTheServer) {
 
 TEST_F(PhoneCallTest, ACharacterWithoutAPhonePictureShowsTheDefaultOne) {
     Call().SetFaceImg(102);
-    const auto face = Call()
-                          .GetObject()
-                          .Find("Safe/Face/Disc/Picture")
-                          ->GetComponent<engine::Image>()
-                          ->GetSprite();
+    const auto face = FacePicture();
     ASSERT_TRUE(face);
     EXPECT_EQ(face->Name(), "c0_phone_call");
 }
@@ -107,11 +110,7 @@ TEST_F(PhoneCallTest, TheScreenComesBackWithTheCallerOfTheLastTalkThatASkipPasse
     EXPECT_EQ(State().ProfileInfo, "factor_nerve_portrait");
 
     Play("MA_13", {{"SA_8", "She listens.[,]0[,]0"}});
-    const auto face = Call()
-                          .GetObject()
-                          .Find("Safe/Face/Disc/Picture")
-                          ->GetComponent<engine::Image>()
-                          ->GetSprite();
+    const auto face = FacePicture();
     ASSERT_TRUE(face);
     EXPECT_EQ(face->Name(), "factor_nerve_portrait");
 }
