@@ -5,9 +5,13 @@
 #include "core/debug.h"
 #include "core/prefs/security_player_prefs.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/graphic.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/io/files.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
@@ -53,6 +57,21 @@ Color HexToColor(std::string_view hex) {
 void SetAlpha(const Object& go, float alpha) {
     for (const Ref<Graphic>& graphic : go.GetComponentsInChildren<Graphic>())
         graphic->SetAlpha(alpha);
+}
+
+void RefreshShader(Object& go, bool includeChildren) {
+    const auto rebind = [](const std::shared_ptr<Material>& material) {
+        if (material && !material->RebindShader())
+            Debug::LogWarning("shader not found!!! - " + material->GetShader()->Name());
+    };
+    const auto each = [&]<class T>(std::type_identity<T>) {
+        const auto found = includeChildren ? go.GetComponentsInChildren<T>(Inactive::Include)
+                                           : go.GetComponents<T>();
+        for (const Ref<T>& part : found) rebind(part->GetMaterial());
+    };
+    each(std::type_identity<Graphic>());
+    each(std::type_identity<SpriteRenderer>());
+    each(std::type_identity<SkeletonAnimation>());
 }
 
 DateTime CountryFromDateTime(DateTime timestamp) {

@@ -24,6 +24,10 @@ constexpr engine::Color GetOneAlpha(engine::Color color) {
 }
 /// For every active graphic at and under `go`.
 void SetAlpha(const engine::Object& go, float alpha);
+/// Binds the materials of the object's graphics, sprites and figures (and of its children's, when
+/// asked) to the built-in shaders of the same names, as an object made from a bundle needs. A
+/// shader that is not built in is logged, and kept.
+void RefreshShader(engine::Object& go, bool includeChildren);
 
 // Of the conversions from Unix seconds, a negative number gives the minimum date.
 /// Into the service's time: UTC+9 in the Korean service, UTC-8 in the global one.

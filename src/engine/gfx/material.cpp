@@ -36,6 +36,13 @@ std::shared_ptr<Material> Material::FromShader(std::string_view shaderName) {
     return std::make_shared<Material>(std::move(shader));
 }
 
+bool Material::RebindShader() {
+    auto found = Shader::Find(mShader->Name());
+    if (!found) return false;
+    if (found != mShader) SetShader(std::move(found));
+    return true;
+}
+
 std::shared_ptr<Material> Material::Load(AssetFile file) {
     pugi::xml_document document;
     const auto parsed = document.load_buffer(file.bytes.data(), file.bytes.size());

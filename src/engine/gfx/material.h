@@ -34,6 +34,9 @@ public:
     const std::shared_ptr<Shader>& GetShader() const { return mShader; }
     /// Keeps the values set so far.
     void SetShader(std::shared_ptr<Shader> shader);
+    /// Takes the built-in shader of its shader's name, as one made apart from the built-in assets
+    /// needs to. False, and unchanged, when there is none of that name.
+    bool RebindShader();
     /// Such a material shows even on a graphic whose own colour is transparent.
     bool ReadsBehind() const;
 

@@ -112,11 +112,11 @@ void ReadSubAction(const std::string& type, const std::string& value, ScriptExit
     } else if (type == "SA_7") {
         exits.endsChapter = true;
     } else if (type == "SA_31") {
-        // A call's answer and refusal lead on as jumps do.
+        // A call's answer and refusal lead on without a word to the server.
         const auto fields = SplitFields(value, "[,]");
         for (std::size_t field = 0; field < std::min<std::size_t>(fields.size(), 2); ++field) {
             if (!fields[field].empty()) {
-                exits.jumps.insert(fields[field]);
+                exits.silentJumps.insert(fields[field]);
             }
         }
     } else if (type == "SA_50") {

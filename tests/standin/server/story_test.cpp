@@ -215,8 +215,8 @@ TEST_F(ServerStory, NamesAreKeptAndOnlyOwnedCostumesCanBeWorn) {
     EXPECT_EQ(hero["first_name"], "Ann");
 }
 
-/// A ball in the action engine: a message whose answers lead on, a call that leads on as a jump,
-/// and a costume on sale in a dress choice.
+/// A ball in the action engine: a message whose answers lead on, a call that is answered without a
+/// word to the server, and a costume on sale in a dress choice.
 class ServerDressChoice : public ServerStory {
 protected:
     static constexpr const char* kBall = R"({
@@ -255,7 +255,7 @@ TEST_F(ServerDressChoice, ACostumeBoughtInTheStoryIsPaidOnceAndWornAfterwards) {
     EXPECT_EQ(StatusOf("usergame/choice", Choice(kScript + "1_1_send", "Talk", "BRIDGE")), 3101)
         << "the message's answer is not a jump";
     Ask("usergame/choice", Choice(kScript + "1_1_send", "Send"));
-    Ask("usergame/choice", Choice("Send", "Talk", "BRIDGE"));
+    // The call is answered at once into "Talk": the next choice stands there.
 
     Json request = Choice("Talk_1_0", "Worn");
     request["id"] = "Jacket";

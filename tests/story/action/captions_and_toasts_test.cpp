@@ -1,6 +1,7 @@
 // Speech bubbles, full-screen texts and toasts, played on their own.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/layout_element.h"
 #include "story/action/texts/screen_texts.h"
 #include "story/action/toast/toasts.h"
 #include "story/action/ui/game_ui_manager.h"
@@ -36,6 +37,24 @@ TEST_F(CaptionsAndToastsTest, ABubbleStaysInBoundsAndIsKeptForTheSameShape) {
     Run(Bubble().CheckEnd(Line("MA_1", {}), "Again[,]30[,]2[,]0[,]0"));
     EXPECT_FALSE(round->IsActiveSelf());
     EXPECT_FALSE(Bubble().mInUse());
+}
+
+TEST_F(CaptionsAndToastsTest, ABubbleWithARatioLetsTheLongerSideOfItsTextDriveTheOther) {
+    Say("Hey[,]30[,]0[,]0[,]0");
+    SpeechBubble_Obj& round = *Bubble().Current();
+    round.mLayoutRoot = &round.GetObject();
+    round.mAspectRatioFitter = round.GetObject().AddComponent<engine::AspectRatioFitter>();
+    round.mAspectRatioFitter->SetRatio(3);
+    const std::pair<std::string, engine::AspectMode> cases[] = {
+        {"Hey", engine::AspectMode::WidthControlsHeight},
+        {"Hey, you there, with the lantern and the long coat, wait for me at the gate!",
+         engine::AspectMode::HeightControlsWidth},
+    };
+    for (const auto& [text, mode] : cases) {
+        round.SetObject(text, 0, 0, 30);
+        EXPECT_EQ(round.mAspectRatioFitter->Mode(), mode) << text;
+        EXPECT_TRUE(round.mAspectRatioFitter->IsEnabled());
+    }
 }
 
 TEST_F(CaptionsAndToastsTest, ParagraphsAddUpUntilALineReplacesThem) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/ugui_util.h"
+#include "engine/canvas/canvas.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/cover/cover_episode.h"
@@ -76,6 +77,15 @@ TEST_F(CardsAndAlarmsTest, TheKoreanServiceTakesOnlyLettersAndWholeSyllables) {
     for (const auto& [names, korean, refusal] : cases) {
         EXPECT_EQ(UserInfo_Name::Refusal(names, korean), refusal) << names;
     }
+}
+
+TEST_F(CardsAndAlarmsTest, TheNamingCardIsDrawnByTheStageCameraAmongTheStory) {
+    const auto canvas =
+        engine::FindObject("UserInfo_Name")->Find("Input")->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->Mode(), engine::RenderMode::Camera);
+    EXPECT_EQ(canvas->WorldCamera(), Stage().mCamera);
+    EXPECT_EQ(canvas->SortingLayer(), "MainAction");
 }
 
 TEST_F(CardsAndAlarmsTest, AnUnknownInputTypeAsksForTheFirstNameAndStillSendsIt) {

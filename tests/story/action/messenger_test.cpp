@@ -1,6 +1,8 @@
 // The messenger's thread and its locked replies, played on their own.
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "net/network_manager.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_controller.h"
@@ -155,6 +157,25 @@ TEST_F(MessengerTest, AWaitThatEndsWhileShownClearsItsCountdownAndFreesItsWayOn)
         << "the countdown is cleared";
     EXPECT_FALSE(test::Shows({"btnUnlock//PriceBox/Price"})) << "no price on the way on";
     EXPECT_TRUE(line) << "it still waits for the tap";
+}
+
+TEST_F(MessengerTest, AWaitAlreadyOverShowsTheTypingBoxWithoutACountdown) {
+    const auto locked = Line("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"},
+                                       {"SA_47", "UlvoStoryScenario_1_2[,]Main_Lock_2_1[,]"}});
+    // The wait starts when it is first asked for.
+    Run([]() -> engine::Task<> {
+        co_await net::NetworkManager::Instance().LockChapter("Main_Lock_2_1");
+    }());
+    mDriver.MoveClock(std::chrono::hours(2));
+    const engine::TaskHandle again =
+        Admin().StartTask(Admin().GetAction("MA_14")->StartAction(locked));
+    mDriver.WaitUntil([] { return session::Store().release_lock_date == -1; }, "the answer");
+    mDriver.RunFor(1);
+    const auto box = engine::FindObject("WaitReceive");
+    ASSERT_TRUE(box && box->IsActive());
+    EXPECT_EQ(box->Find("Time")->GetComponent<engine::Text>()->GetText(), "");
+    EXPECT_TRUE(test::Shows({"btnUnlock//PriceBox/Price"})) << "the price stays as it was set";
+    EXPECT_TRUE(again);
 }
 
 TEST(MessengerCountdown, ShowsTheWholeHoursOfAWaitOfADayOrMore) {

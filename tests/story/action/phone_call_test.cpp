@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
+#include "standin/server/local_server.h"
 #include "story/action/phone/phone_call_screen.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -16,6 +17,13 @@ namespace {
 class PhoneCallTest : public test::ActionStageTest {
 protected:
     static Phone_CallScreen& Call() { return *Admin().GetAction<Phone_CallScreen>("MA_13"); }
+    static std::shared_ptr<engine::Sprite> FacePicture() {
+        return Call()
+            .GetObject()
+            .Find("Safe/Face/Disc/Picture")
+            ->GetComponent<engine::Image>()
+            ->GetSprite();
+    }
     static engine::Button& ButtonNamed(const std::string& name) {
         return *engine::FindObject(name)->GetComponent<engine::Button>();
     }
@@ -38,6 +46,22 @@ TEST_F(PhoneCallTest, ARingWithoutARefusalOffersOnlyTheAnswer) {
     EXPECT_FALSE(ButtonNamed("btnDecline").Interactable());
     Play("MA_13", {{"SA_31", "yes[,]no[,]"}});
     EXPECT_TRUE(ButtonNamed("btnDecline").Interactable());
+}
+
+TEST_F(PhoneCallTest, AnAnsweredCallPlaysItsNodeWithoutAWordToTheServer) {
+    const int asked = mDriver.Server().RequestCount("usergame/choice");
+    Play("MA_13", {{"SA_31", "UlvoStoryScenario_1_2[,]UlvoStoryScenario_1_3[,]"}});
+    mDriver.Tap({"btnAnswer"});
+    mDriver.WaitUntil([] { return State().Node() == "UlvoStoryScenario_1_2"; },
+                      "the answer's node");
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), asked);
+}
+
+TEST_F(PhoneCallTest, ACharacterWithoutAPhonePictureShowsTheDefaultOne) {
+    Call().SetFaceImg(102);
+    const auto face = FacePicture();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->Name(), "c0_phone_call");
 }
 
 TEST_F(PhoneCallTest, TheTalkKeepsItsTimerAndTheScreenComesBackWithItsPicture) {
@@ -86,11 +110,7 @@ TEST_F(PhoneCallTest, TheScreenComesBackWithTheCallerOfTheLastTalkThatASkipPasse
     EXPECT_EQ(State().ProfileInfo, "factor_nerve_portrait");
 
     Play("MA_13", {{"SA_8", "She listens.[,]0[,]0"}});
-    const auto face = Call()
-                          .GetObject()
-                          .Find("Safe/Face/Disc/Picture")
-                          ->GetComponent<engine::Image>()
-                          ->GetSprite();
+    const auto face = FacePicture();
     ASSERT_TRUE(face);
     EXPECT_EQ(face->Name(), "factor_nerve_portrait");
 }

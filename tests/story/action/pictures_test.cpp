@@ -1,10 +1,14 @@
 // Illustrations and mini-cuts over the stage, played on their own.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "engine/text/text.h"
 #include "records/user/progress_data.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/action/pictures/take_pictures.h"
 #include "story/action/ui/game_ui_manager.h"
@@ -67,6 +71,25 @@ TEST_F(PicturesTest, LabelsAreAlignedColouredAndLaidOnTheCutOnScreen) {
     EXPECT_TRUE(Labels().empty());
     EXPECT_FALSE(Cuts().Current());
     EXPECT_EQ(State().MinicutInfo, "");
+}
+
+TEST_F(PicturesTest, APictureMadeFromTheBundlesDrawsWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = engine::Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const auto unknown = engine::Shader::Parse("//! name Nowhere/Else\nuniform vec4 _Color;");
+    const auto original = session::AssetManager::Instance().getTemplate(kIllust);
+    ASSERT_TRUE(original);
+    const auto images = original->GetComponentsInChildren<engine::Image>(engine::Inactive::Include);
+    ASSERT_GE(images.size(), 2u);
+    images[0]->SetMaterial(std::make_shared<engine::Material>(stray));
+    images[1]->SetMaterial(std::make_shared<engine::Material>(unknown));
+
+    Play("MA_4", {{"SA_15", std::string(kIllust) + "[,][,]false"}});
+    const auto shown = Admin().GetAction("MA_4")->GetComponentsInChildren<engine::Image>(
+        engine::Inactive::Include);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->GetMaterial()->GetShader(), engine::Shader::Default());
+    EXPECT_EQ(shown[1]->GetMaterial()->GetShader(), unknown) << "kept, since none replaces it";
 }
 
 TEST_F(PicturesTest, AnIllustrationShowsNoNarrationOfItsOwnAndLaterLinesDo) {

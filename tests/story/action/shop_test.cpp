@@ -3,6 +3,7 @@
 #include "records/user/progress_data.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
+#include "story/action/flow/node_controller.h"
 #include "story/action/shop/shop_ingame.h"
 #include "tests/support/screens/action_stage_test.h"
 #include "ui/text/text_translator.h"
@@ -80,18 +81,18 @@ TEST_F(ShopTest, WithoutACloseNodeTheCloseButtonDoesNothing) {
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), 1) << "only the chapter's own";
 }
 
-TEST_F(ShopTest, ARefusedCloseIsReportedAndTheShopStaysOpen) {
+TEST_F(ShopTest, ARefusedCloseIsReportedAndTheNodePlaysAgainFromItsFirstLine) {
     mDriver.AllowError("3101");
     const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
     mDriver.Tap({"Shop_IngameObj//btnClose"});
     mDriver.WaitUntil([] { return test::Shows({"Popup_ErrorMes"}); }, "the message");
-    mDriver.Tap(test::kErrorOk);
-    mDriver.RunFor(1);
-    EXPECT_TRUE(line);
-    EXPECT_TRUE(Shop().mIngameObj);
+    mDriver.WaitUntil([&] { return !line; }, "the shop to end");
+    EXPECT_FALSE(Shop().mIngameObj);
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_1");
-    mDriver.Tap({"Shop_IngameObj//btnClose"});
-    mDriver.WaitUntil([] { return test::Shows({"Popup_ErrorMes"}); }, "the second message");
+    EXPECT_EQ(Node_Controller::Instance().mCurIdx, -1) << "before its first line";
+    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Shown("TapArea"));
+    mDriver.Tap(test::kErrorOk);
 }
 
 TEST_F(ShopTest, AStateThatCannotBeHadLeavesWithTapsAndBarsBackInsteadOfAskingForEver) {

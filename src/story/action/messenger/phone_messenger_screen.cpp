@@ -295,12 +295,7 @@ Task<> Phone_MessengerScreen::LockedWait(std::vector<std::string> lock, int kind
     co_await engine::Seconds(kBeforeWait);
     box->GetObject().SetAsLastSibling();
     box->Show(true);
-    // A wait that is already over costs nothing, and must not show its price.
-    if (*release != kNoWait) {
-        box->SetTime(*release);
-    } else {
-        unlock->SetFree();
-    }
+    if (*release != kNoWait) box->SetTime(*release);
     co_await ScrollDown(mScrollDownTime);
     co_await TakePressesOnceShown({unlock});
 

@@ -56,6 +56,7 @@ void UserInfo_Name::Describe(engine::Schema<UserInfo_Name>& s) {
     s.Base<Action>();
     QM_FIELD(mMessageCanvasGroup);
     QM_FIELD(mUserInfoCanvas);
+    QM_FIELD(mCanvas);
     QM_FIELD(mAnimation);
     QM_FIELD(mRightGauge);
     QM_FIELD(mLeftGauge);
@@ -69,6 +70,9 @@ void UserInfo_Name::Describe(engine::Schema<UserInfo_Name>& s) {
 
 void UserInfo_Name::Init(const ActionInfo& info) {
     Action::Init(info);
+    mCanvas->SetMode(engine::RenderMode::Camera);
+    mCanvas->SetWorldCamera(Camera_Game::Instance().mCamera);
+    mCanvas->SetSortingLayer("MainAction");
     Reset();
 }
 

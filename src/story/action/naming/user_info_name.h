@@ -8,6 +8,7 @@
 
 namespace quillmere::engine {
 class Animation;
+class Canvas;
 class CanvasGroup;
 class Image;
 class InputField;
@@ -57,6 +58,7 @@ private:
 
     engine::Ref<engine::CanvasGroup> mMessageCanvasGroup;
     engine::Ref<engine::CanvasGroup> mUserInfoCanvas;
+    engine::Ref<engine::Canvas> mCanvas;
     engine::Ref<engine::Animation> mAnimation;
     engine::Ref<engine::Image> mRightGauge;
     engine::Ref<engine::Image> mLeftGauge;

@@ -14,7 +14,7 @@
 #include "story/action/characters/data_character.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/dialog/story_text.h"
-#include "story/action/flow/node_main_action.h"
+#include "story/action/flow/node_controller.h"
 #include "story/action/game_admin.h"
 #include "story/action/game_utility.h"
 #include "story/action/narration/narrations.h"
@@ -47,11 +47,15 @@ constexpr char kNoFace[] = "c0_phone_call";
 /// The fields of "SA_32".
 enum Field { kText = 0, kSpeaker, kName, kProfile, kBox };
 
-/// Makes the node the current one, and plays on from its first line. The server hears of it as of a
-/// jump, so that the story's next answer is one that it expects.
-Task<> LoadNode(std::string node) {
-    const auto flow = GameAdmin::Instance().GetAction<Node_MainAction>("MA_2");
-    if (flow && co_await flow->GoToNode(node)) GameAdmin::Instance().ClickRunScript();
+/// Makes the node the current one, and plays on from its first line. The server is not told: the
+/// next answer that the reader sends shows it which way the call went.
+void LoadNode(const std::string& node) {
+    GameAdmin& admin = GameAdmin::Instance();
+    if (Node_Controller::Instance().LoadScript(node)) {
+        admin.ClickRunScript();
+    } else {
+        admin.InitErrorPopup("{ERROR_GAME_4}");
+    }
 }
 
 }  // namespace
@@ -128,6 +132,11 @@ void Phone_CallScreen::SetFaceImg(const std::string& profileFileName) {
     mFaceImg->SetSprite(face ? face : assets.getObject<engine::Sprite>(kNoFace));
 }
 
+void Phone_CallScreen::SetFaceImg(int chaidx) {
+    const auto row = Data_Character::Instance().GetCharacterData(chaidx);
+    SetFaceImg(row ? row->phoneFaceFileName : std::string());
+}
+
 Task<> Phone_CallScreen::AwaitScreen() {
     co_await engine::NextFrame();
     while (mAnim->GetState().normalizedTime < 1) co_await engine::NextFrame();
@@ -151,7 +160,7 @@ void Phone_CallScreen::Offer(engine::Button& button, const std::string& node) {
         // One answer only: the other button would load its node over this one.
         mCallYes->SetInteractable(false);
         mCallNo->SetInteractable(false);
-        StartTask(LoadNode(node));
+        LoadNode(node);
     });
 }
 

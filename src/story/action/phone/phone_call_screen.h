@@ -47,6 +47,8 @@ public:
 
     /// The first picture of a call stays until it ends.
     void SetFaceImg(const std::string& profileFileName);
+    /// The same with the character's phone picture.
+    void SetFaceImg(int chaidx);
     CallScreenState State() const { return mCallScreenState; }
 
 private:

@@ -113,6 +113,7 @@ Task<> Take_Illust::SetIllust(std::string param) {
             co_return;
         }
         kept->Initialize(std::nullopt, this);
+        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
     mCurrentIllust = kept;
     for (const auto& [name, illust] : mIllustDic) {
@@ -235,6 +236,7 @@ Task<> Take_Minicut::SetMinicut(std::string minicutName, std::string textParam) 
             co_return;
         }
         kept->Initialize(*mFont);
+        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
     mCurrentMinicut = kept;
     for (const auto& [name, cut] : mMinicutDic) {

@@ -245,8 +245,8 @@ void Shop_ItemPopup::SetPopup(Shop_ItemObjInfo info) {
     mShopItemObjInfo = std::move(info);
     const records::Shop_Item& item = *mShopItemObjInfo.shopItem;
     ShowIcon(*mItemIcon, item.icon);
-    // The shared "sold out" label would tell of a piece that may still be on sale.
-    mDescText->SetText(ui::Phrase("{story_shop_bought}", item.name));
+    mDescText->SetText("\"" + item.name + "\" " + ui::TextTranslator::Translate("{Text_mes_53}") +
+                       "!");
 }
 
 void Shop_ItemPopup::Close() {
@@ -347,15 +347,11 @@ Task<> Shop_IngameObj::SendClose() {
         .target_choice = mCloseNode,
         .choiceItemState = net::ChoiceState::Normal};
     const auto sent = co_await net::NetworkManager::Instance().Choice(request);
-    mCanvasGroup->SetBlocksRaycasts(true);
-    if (sent) {
-        Quit(mCloseNode);
-        co_return;
-    }
-    // Refused, the shop stays open, so that leaving it can be tried again.
-    if (sent.CanRetry()) {
+    if (!sent && sent.CanRetry()) {
         popups::BasePopupManager::Instance().OpenErrorMesPopup(sent.Description());
     }
+    // Refused, the shop still ends: the node, unchanged, plays again from its first line.
+    Quit(sent ? mCloseNode : GameAdmin::Instance().mGameData.Node());
 }
 
 // ---- Shop_Ingame

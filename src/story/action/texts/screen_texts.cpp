@@ -8,6 +8,8 @@
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/layout_element.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -191,6 +193,8 @@ void SpeechBubble_Obj::Describe(engine::Schema<SpeechBubble_Obj>& s) {
     QM_FIELD(mAnimType);
     QM_FIELD(mText);
     QM_FIELD(mAnim);
+    QM_FIELD(mLayoutRoot);
+    QM_FIELD(mAspectRatioFitter);
 }
 
 void SpeechBubble_Obj::SetObject(const std::string& text, float x, float y, int fontSize) {
@@ -198,6 +202,17 @@ void SpeechBubble_Obj::SetObject(const std::string& text, float x, float y, int 
     mText->SetText(text);
     mText->SetFontSize(fontSize);
     GetTransform().SetLocalPosition({x, y});
+    if (!mAspectRatioFitter || !mLayoutRoot) return;
+
+    // The side that the text needs more of drives the other, so the bubble grows around it.
+    mAspectRatioFitter->SetEnabled(false);
+    engine::Layout::RebuildNow(*mLayoutRoot);
+    const engine::Vec2 block = mLayoutRoot->GetTransform().Size();
+    mAspectRatioFitter->SetMode(mAspectRatioFitter->Ratio() > block.x / block.y
+                                    ? engine::AspectMode::HeightControlsWidth
+                                    : engine::AspectMode::WidthControlsHeight);
+    mAspectRatioFitter->SetEnabled(true);
+    engine::Layout::RebuildNow(GetObject());
 }
 
 QM_COMPONENT(SpeechBubble);

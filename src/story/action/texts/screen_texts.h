@@ -7,6 +7,7 @@
 
 namespace quillmere::engine {
 class Animator;
+class AspectRatioFitter;
 class CanvasGroup;
 class Image;
 class LayoutGroup;
@@ -85,6 +86,10 @@ public:
     int mAnimType = 0;
     engine::Ref<ui::TextEx> mText;
     engine::Ref<engine::Animator> mAnim;
+    /// A bubble that keeps its shape as it grows has both: the block of its text, and the fitter
+    /// that keeps its ratio. Without them the template sizes the bubble.
+    engine::Ref<engine::Object> mLayoutRoot;
+    engine::Ref<engine::AspectRatioFitter> mAspectRatioFitter;
 };
 
 /// "SA_9": a comic speech bubble over the stage. The actions that own the line start, check and
