@@ -73,6 +73,13 @@ void PopConnectionEvent::Describe(Schema<PopConnectionEvent>& s) {
     QM_METHOD(DoOnClickClose);
 }
 
+namespace {
+
+/// The content server's picture of the event while no schedule runs.
+constexpr std::string_view kNoEventPicture = "images/common/Connection_bg_3.png";
+
+}  // namespace
+
 void PopConnectionEvent::Setting(CallBackManager::CallBackAction callback) {
     auto& events = Store().Events();
     const auto schedule = events.EnableConnectEvent();
@@ -82,11 +89,13 @@ void PopConnectionEvent::Setting(CallBackManager::CallBackAction callback) {
         label->SetText(Store().GetLocalizationData("event_null"));
     records::List<records::ConnectEventData> windows;
 
-    // The template's own picture stands until the schedule's arrives, and whenever there is none.
+    // The template's own picture stands until the downloaded one arrives, and whenever the
+    // schedule names none.
     bg->GetObject().SetActive(false);
-    if (schedule && !schedule->imageUrl.empty()) {
+    const std::string picture = schedule ? schedule->imageUrl : std::string(kNoEventPicture);
+    if (!picture.empty()) {
         session::FileDownManager::Instance().GetImageLoad(
-            schedule->imageUrl, Store().GetImageCrcData(schedule->imageUrl),
+            picture, Store().GetImageCrcData(picture),
             Guard([this](std::shared_ptr<Texture> picture) {
                 if (!picture) return;
                 bg->SetTexture(std::move(picture));

@@ -1,8 +1,10 @@
 #include "popups/events/connection_event.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "core/constants.h"
 #include "core/ports/ports.h"
+#include "engine/gfx/bitmap.h"
 #include "popups/events/event_popups_test.h"
 #include "session/event_state.h"
 #include "support/services/fake_popups.h"
@@ -11,6 +13,8 @@ namespace quillmere::popups {
 namespace {
 
 using namespace engine;
+using testing::Contains;
+using testing::Field;
 
 TEST(ConnectionRewardCount, ReadsTheThirdFieldWithoutItsAtSigns) {
     EXPECT_EQ(ConnectionRewardCount("GEM/0/@50"), 50);
@@ -59,6 +63,19 @@ protected:
 
     std::shared_ptr<test::FakePopups> mPopups = std::make_shared<test::FakePopups>();
 };
+
+TEST_F(ConnectionEventTest, WithoutAScheduleTheEventShowsTheContentServersOwnPicture) {
+    Store().Events().connectEventScheduleDataList = {};
+    for (const char* id : {"event_null", "ui_access_reword_des"}) Store().localizationData[id] = id;
+    Constants::ServerUrl::S3_SERVER = mServer.Url() + "/";
+    mServer.AnswerPlain("images/common/Connection_bg_3.png", EncodePng(Bitmap(8, 4)));
+    EXPECT_EQ(Open(), nullptr);
+    Pump();
+    EXPECT_THAT(mServer.Requests(), Contains(Field(&test::ScriptedServer::Request::path,
+                                                   "images/common/Connection_bg_3.png")));
+    EXPECT_TRUE(Shows("Banner/Picture"));
+    EXPECT_TRUE(Shows("Strip/NoEvent"));
+}
 
 TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack) {
     Schedule("GEM/0/@50");
