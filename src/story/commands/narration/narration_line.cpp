@@ -42,6 +42,7 @@ void NarrationLine::Describe(Schema<NarrationLine>& s) {
     QM_FIELD(mRect);
     QM_FIELD(mAnimatedFitter);
     QM_FIELD(mCanvasgroup);
+    QM_FIELD(mTypingTime);
 }
 
 void NarrationLine::Initialize() {

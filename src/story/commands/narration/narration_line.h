@@ -41,6 +41,7 @@ private:
     engine::Ref<engine::Object> mRect;
     engine::Ref<ui::AnimatedContentSizeFitter> mAnimatedFitter;
     engine::Ref<engine::CanvasGroup> mCanvasgroup;
+    float mTypingTime = 0.01f;
     bool mIsOn = false;
     LineNote mNote;
 };

@@ -204,8 +204,7 @@ void ReceiveMessage::SetObject(const ScriptTable& row, const std::string& prevNa
     mScriptText->SetColor(Color::White());
     Skin(mFaceBgImg, "phone_talk_c_bg");
     Skin(mTalkBoxImg, "phone_talk_box1");
-    const Color name = tables::UITableManager::Instance().Get_Color("ReceiveMessage", "Name");
-    mNameText->SetColor(name.WithAlpha(mNameText->GetColor().a));
+    mNameText->SetColor(tables::UITableManager::Instance().Get_Color("ReceiveMessage", "Name"));
 
     auto& assets = session::AssetManager::Instance();
     std::shared_ptr<Sprite> face;

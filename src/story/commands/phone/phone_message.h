@@ -63,6 +63,7 @@ private:
 
     std::vector<engine::Ref<PhoneChoice>> mPhoneChoiceList;
     bool mHasChoice = false;
+    bool mMyText = false;
     std::string mBackLogName;
     engine::Ref<Choice_Hint> mHintIcon;
     engine::TaskHandle mHintTask;

@@ -50,6 +50,8 @@ void TalkBox::Describe(Schema<TalkBox>& s) {
     QM_FIELD(mTalkBoxType);
     QM_FIELD(mTalkBoxAnimType);
     QM_FIELD(mAnim);
+    QM_FIELD(mMaxSize);
+    QM_FIELD(mUseSetScale);
     QM_FIELD(mAspectRatioFitter);
 }
 

@@ -39,6 +39,8 @@ public:
     TalkBoxType mTalkBoxType = TalkBoxType::TalkBoxType_0;
     TalkBoxAnimationType mTalkBoxAnimType = TalkBoxAnimationType::Once;
     engine::Ref<engine::Animator> mAnim;
+    engine::Vec2 mMaxSize{0, 0};
+    bool mUseSetScale = false;
     engine::Ref<engine::AspectRatioFitter> mAspectRatioFitter;
     bool mIsUse = false;
 
