@@ -429,7 +429,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
 // buttons would be out of reach.
 TEST_F(PopupsTest, ALongServerTextLeavesEveryBoxAndItsButtonsOnScreen) {
     std::string longText;
-    while (longText.size() < 10'000) longText += "A very long line from the server. ";
+    while (longText.size() < 10'000) longText += "A very long line from the server. 서버의 긴 글. ";
     Store().localizationData["shop_long"] = longText;
     Store().Shop().shopProductData = Make<records::ShopProductData>(R"({
         "product_list": [
@@ -482,15 +482,20 @@ TEST_F(PopupsTest, ALongServerTextLeavesEveryBoxAndItsButtonsOnScreen) {
          },
          "btnClose", 0},
     };
-    for (const auto [width, height, notch] :
-         {std::tuple{720, 1280, 0}, {720, 1600, 80}, {960, 1280, 0}}) {
+    for (const auto [width, height, notch, language] :
+         {std::tuple{720, 1280, 0, SystemLanguage::English},
+          {720, 1600, 80, SystemLanguage::Korean},
+          {960, 1280, 0, SystemLanguage::English},
+          {720, 1280, 0, SystemLanguage::Korean}}) {
+        Store().SetLanguage(language);
         Screen::SetSize(width, height);
         Screen::SetUnsafeMargins(notch, notch / 2);
         mWorld->NotifyFocus(true);
         RunFor(0.1f);
         const Rect screen = Screen::SafeArea();
         for (const auto& box : boxes) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", box.popup, width, height));
+            SCOPED_TRACE(
+                fmt::format("{} at {}x{} in {}", box.popup, width, height, Store().strLanguage()));
             mAnswers.clear();
             box.open();
             RunFor(0.5f);
@@ -498,8 +503,8 @@ TEST_F(PopupsTest, ALongServerTextLeavesEveryBoxAndItsButtonsOnScreen) {
             ASSERT_TRUE(popup);
             const Ref<Object> control = popup->FindDeep(box.control);
             ASSERT_TRUE(control);
-            test::SaveShot(test::RenderScreen(),
-                           fmt::format("popup_long_{}_{}x{}", box.popup, width, height));
+            test::SaveShot(test::RenderScreen(), fmt::format("popup_long_{}_{}_{}x{}", box.popup,
+                                                             Store().strLanguage(), width, height));
             Canvas::ForceUpdate();
             for (const Ref<Object>& part : {popup->Find("Panel"), control}) {
                 const Rect rect = ScreenRect(*part);
@@ -515,6 +520,7 @@ TEST_F(PopupsTest, ALongServerTextLeavesEveryBoxAndItsButtonsOnScreen) {
         }
     }
     // The box is kept, and a short text shows whole in it again.
+    Store().SetLanguage(SystemLanguage::English);
     Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
     RunFor(0.5f);
     EXPECT_EQ(FindObject("Popup_Reward")->FindDeep("Title")->GetComponent<Text>()->GetText(),
