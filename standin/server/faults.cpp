@@ -38,8 +38,16 @@ Fault Fault::Parse(std::string_view name) {
             return {Kind::Status, *status};
         }
     }
-    throw std::invalid_argument("unknown fault \"" + std::string(name) +
-                                "\": use drop, timeout, http500, garbage, status:N or lose-answer");
+    constexpr std::string_view kSlowPrefix = "slow:";
+    if (name.starts_with(kSlowPrefix)) {
+        if (const auto seconds = ParseNumber(name.substr(kSlowPrefix.size()));
+            seconds && *seconds >= 0) {
+            return {Kind::Slow, *seconds};
+        }
+    }
+    throw std::invalid_argument(
+        "unknown fault \"" + std::string(name) +
+        "\": use drop, timeout, http500, garbage, status:N, slow:SECONDS or lose-answer");
 }
 
 void FaultPlan::Add(std::string_view pattern, Fault fault, int count) {

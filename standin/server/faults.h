@@ -11,12 +11,13 @@ namespace quillmere::standin {
 
 /// One way for a request to go wrong.
 struct Fault {
-    enum class Kind { Drop, Timeout, Http500, Garbage, Status, LoseAnswer };
+    enum class Kind { Drop, Timeout, Http500, Garbage, Status, LoseAnswer, Slow };
 
     /// Throws std::invalid_argument for an unknown name.
     static Fault Parse(std::string_view name);
 
     Kind kind = Kind::Drop;
+    /// The status of `Status`, the seconds of `Slow`.
     int status = 0;
 };
 

@@ -123,6 +123,7 @@ public:
     GameServer& Game() { return mGame; }
     FaultPlan& Faults() { return mFaults; }
     int TakeNewStalls() { return mNewStalls.exchange(0); }
+    int SlowAnswersDue() const { return mSlowAnswersDue; }
 
 private:
     void Configure() {
@@ -171,7 +172,12 @@ private:
         }
         switch (fault->kind) {
             case Fault::Kind::Drop: return HangUp(response);
-            case Fault::Kind::Timeout: Stall(); return HangUp(response);
+            case Fault::Kind::Timeout: Stall(kLongestStall); return HangUp(response);
+            case Fault::Kind::Slow:
+                ++mSlowAnswersDue;
+                Stall(std::chrono::seconds(fault->status));
+                --mSlowAnswersDue;
+                return Serve(request, response);
             case Fault::Kind::LoseAnswer: Serve(request, response); return HangUp(response);
             case Fault::Kind::Http500: response.status = 500; return;
             case Fault::Kind::Garbage:
@@ -195,10 +201,11 @@ private:
         return body.dump();
     }
 
-    void Stall() {
+    /// Holds the request for that long, in real time, or until the server stops.
+    void Stall(std::chrono::seconds length) {
         ++mNewStalls;
         std::unique_lock lock(mStopMutex);
-        mStopSignal.wait_for(lock, kLongestStall, [this] { return mStopping; });
+        mStopSignal.wait_for(lock, length, [this] { return mStopping; });
     }
 
     /// Each service has its own place for a status.
@@ -337,6 +344,7 @@ private:
     socket_t mSocket = INVALID_SOCKET;
     int mPort = 0;
     std::atomic<int> mNewStalls = 0;
+    std::atomic<int> mSlowAnswersDue = 0;
     std::mutex mStopMutex;
     std::condition_variable mStopSignal;
     bool mStopping = false;
@@ -387,6 +395,10 @@ void LocalServer::ClearFaults() {
 
 int LocalServer::RequestCount(std::string_view path) const {
     return mImpl->Faults().RequestCount(path);
+}
+
+int LocalServer::SlowAnswersDue() const {
+    return mImpl->SlowAnswersDue();
 }
 
 int LocalServer::TakeNewStalls() {

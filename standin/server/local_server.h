@@ -57,8 +57,10 @@ public:
     void ClearFaults();
     /// How many requests have reached `path`, which is matched as for a fault.
     int RequestCount(std::string_view path) const;
-    /// How many requests "timeout" has begun to hold since this was last asked.
+    /// How many requests "timeout" or "slow" has begun to hold since this was last asked.
     int TakeNewStalls();
+    /// How many requests "slow" holds now: they are answered after their seconds of real time.
+    int SlowAnswersDue() const;
 
     // These act on the player who logged in last, and throw std::runtime_error if
     // nobody has.

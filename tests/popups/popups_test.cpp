@@ -1,6 +1,7 @@
 #include "core/scene/bc_scene.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/screen.h"
@@ -422,6 +423,110 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
             draw("Popup_Promotional", promotion);
         }
     }
+}
+
+// A text from the server may be of any length; no box may grow past the screen with it, or its
+// buttons would be out of reach.
+TEST_F(PopupsTest, ALongServerTextLeavesEveryBoxAndItsButtonsOnScreen) {
+    std::string longText;
+    while (longText.size() < 10'000) longText += "A very long line from the server. 서버의 긴 글. ";
+    Store().localizationData["shop_long"] = longText;
+    Store().Shop().shopProductData = Make<records::ShopProductData>(R"({
+        "product_list": [
+          {"seq_product": 201, "localization_product_name": "shop_long", "active_yn": "Y",
+           "display_yn": "Y", "tab_id": "PACKAGE", "limit_value": 1, "cost": 300,
+           "end_date": 1900000000, "localization_product_summary": "shop_long",
+           "time_show_type": 1}],
+        "product_item_list": [
+          {"seq_product": 201, "reward_type": "NORMAL", "item_category": "GOOD", "item_id": "1",
+           "item_qny": 200}]})");
+    const auto gift = records::FromText<records::GiftData>(test::GiftJson(1, longText, 50, 0));
+    const struct {
+        std::string_view popup;
+        std::function<void()> open;
+        std::string_view control;
+        std::size_t answers = 1;
+    } boxes[] = {
+        {"Popup_Basic",
+         [&] {
+             Popups().OpenBasicMesPopup(longText, longText, longText, ButtonType::two, Record());
+         },
+         "btnYes"},
+        {"Popup_ErrorMes", [&] { Popups().OpenErrorMesPopup(longText, Record()); }, "btnYes"},
+        {"Popup_SizeMes", [&] { Popups().OpenSizeMesPopup(longText, Record()); }, "btnYes"},
+        {"Popup_Reward", [&] { Popups().OpenRewardPopup(longText, longText, "GEM", Record()); },
+         "btnYes"},
+        {"Popup_MigrationResult", [&] { Popups().OpenMigrationResultPopup(longText, Record()); },
+         "btnYes"},
+        {"Popup_DressBuy", [&] { Popups().OpenDressBuyPopup(longText, 1200, Record()); },
+         "btnClose"},
+        {"Popup_AttendVideo", [&] { Popups().OpenAttentVideoPopup(longText, Record()); },
+         "btnClose"},
+        {"Popup_GiftIden", [&] { Popups().OpenGiftIdenPopup(gift, Record()); }, "btnYes"},
+        {"Popup_Purchase",
+         [&] {
+             Popups().OpenPurchasePopup(longText, Assets::Find<Sprite>("shop/ticket_pack_l"),
+                                        longText, Enums::PayType::GEM, 350, 500, ButtonType::two,
+                                        Record());
+         },
+         "btnNo"},
+        {"Popup_PackageDetail", [&] { Popups().OpenPackageDetail(201, Record()); }, "btnClose"},
+        {"Popup_PackageOne", [&] { Popups().OpenPackageOne(201, true, Record()); }, "btnClose"},
+        {"Popup_Notice",
+         [&] {
+             const auto notice = MakeNotice(longText);
+             notice->contents = longText;
+             Store().noticeData->notice_list = {notice};
+             FindComponent<MainPopup>()->OpenNoticePopup();
+             Tap("Head");
+         },
+         "btnClose", 0},
+    };
+    for (const auto [width, height, notch, language] :
+         {std::tuple{720, 1280, 0, SystemLanguage::English},
+          {720, 1600, 80, SystemLanguage::Korean},
+          {960, 1280, 0, SystemLanguage::English},
+          {720, 1280, 0, SystemLanguage::Korean}}) {
+        Store().SetLanguage(language);
+        Screen::SetSize(width, height);
+        Screen::SetUnsafeMargins(notch, notch / 2);
+        mWorld->NotifyFocus(true);
+        RunFor(0.1f);
+        const Rect screen = Screen::SafeArea();
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(
+                fmt::format("{} at {}x{} in {}", box.popup, width, height, Store().strLanguage()));
+            mAnswers.clear();
+            box.open();
+            RunFor(0.5f);
+            const Ref<Object> popup = FindObject(box.popup);
+            ASSERT_TRUE(popup);
+            const Ref<Object> control = popup->FindDeep(box.control);
+            ASSERT_TRUE(control);
+            test::SaveShot(test::RenderScreen(), fmt::format("popup_long_{}_{}_{}x{}", box.popup,
+                                                             Store().strLanguage(), width, height));
+            Canvas::ForceUpdate();
+            for (const Ref<Object>& part : {popup->Find("Panel"), control}) {
+                const Rect rect = ScreenRect(*part);
+                EXPECT_GE(rect.y, screen.y - 1) << part->Name();
+                EXPECT_LE(rect.y + rect.height, screen.y + screen.height + 1) << part->Name();
+            }
+            test::Tap(control);
+            RunFor(0.5f);
+            EXPECT_EQ(mAnswers.size(), box.answers);
+            EXPECT_FALSE(popup->IsActive());
+            Popups().CloseAllPopup();
+            RunFor(0.4f);
+        }
+    }
+    // The box is kept, and a short text shows whole in it again.
+    Store().SetLanguage(SystemLanguage::English);
+    Popups().OpenRewardPopup("Gift", "Gem", "GEM", Record());
+    RunFor(0.5f);
+    EXPECT_EQ(FindObject("Popup_Reward")->FindDeep("Title")->GetComponent<Text>()->GetText(),
+              "Gift");
+    EXPECT_EQ(FindObject("Popup_Reward")->FindDeep("Text_mes")->GetComponent<Text>()->GetText(),
+              "You received Gem!");
 }
 
 }  // namespace

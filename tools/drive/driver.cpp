@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/event_system.h"
@@ -116,6 +118,10 @@ void Driver::AwaitServer() {
         if (mGame->Server()) stalled += mGame->Server()->TakeNewStalls();
     }
     mStalledTransfers = http->Transfers();
+    // A slow answer is slow in the game's time too, which then runs as the real time does.
+    if (mGame->Server() && mGame->Server()->SlowAnswersDue() > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+    }
 }
 
 /// Holds the clock too while pictures that the last frame asked for are decoded, so that each
