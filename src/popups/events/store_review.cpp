@@ -92,6 +92,30 @@ DateTime PopupStoreReview::nextRequestDate() {
     return DateTime(Prefs::GetLong(kKeyNextRequestDate, 0));
 }
 
+std::string PopupStoreReview::title() const {
+    return mTitle ? mTitle->GetText() : std::string();
+}
+
+void PopupStoreReview::SetTitle(std::string_view text) {
+    if (mTitle) mTitle->SetText(text);
+}
+
+std::string PopupStoreReview::description() const {
+    return mDescription->GetText();
+}
+
+void PopupStoreReview::SetDescription(std::string_view text) {
+    mDescription->SetText(ui::TextTranslator::Translate(text));
+}
+
+std::shared_ptr<Sprite> PopupStoreReview::image() const {
+    return mImage->GetSprite();
+}
+
+void PopupStoreReview::SetImage(std::shared_ptr<Sprite> sprite) {
+    mImage->SetSprite(std::move(sprite));
+}
+
 void PopupStoreReview::ApplyDataSet(int dataIndex) {
     if (dataIndex < 0 || dataIndex >= std::ssize(mData)) return;
     const Data& data = mData[dataIndex];

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/date_time.h"
@@ -59,7 +60,16 @@ public:
     void OpenStorePage();
     void OpenInqueryPage();
 
+    /// Empty without a title label; a written title is shown as it stands.
+    std::string title() const;
+    void SetTitle(std::string_view text);
+    /// A written body is translated first.
+    std::string description() const;
+    void SetDescription(std::string_view text);
+    std::shared_ptr<engine::Sprite> image() const;
+    void SetImage(std::shared_ptr<engine::Sprite> sprite);
     int buttonCount() const { return static_cast<int>(mButtons.size()); }
+    const std::vector<int>& dayTable() const { return mDayTable; }
 
 private:
     void Act(const std::string& action);

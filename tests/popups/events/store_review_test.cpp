@@ -54,5 +54,21 @@ TEST_F(StoreReviewTest, AButtonDoesWhatItsPageSays) {
     EXPECT_EQ(PopupStoreReview::nextRequestDate(), Today().AddDays(7)) << "the second wait";
 }
 
+TEST_F(StoreReviewTest, ATitleIsShownAsWrittenAndABodyTranslated) {
+    PopupStoreReview::SetNextRequestDate(Today());
+    PopupStoreReview::Open();
+    RunFor(0.4f);
+    const auto review = FindComponent<PopupStoreReview>();
+    review->SetTitle("{Text_review_title}");
+    EXPECT_EQ(review->title(), "{Text_review_title}");
+    review->SetDescription("{Text_review_body}");
+    EXPECT_EQ(review->description(), ui::TextTranslator::Translate("{Text_review_body}"));
+    EXPECT_NE(review->description(), "{Text_review_body}");
+    EXPECT_EQ(review->dayTable(), (std::vector<int>{3, 7}));
+
+    const auto bare = Object::Create("Bare")->AddComponent<PopupStoreReview>();
+    EXPECT_EQ(bare->title(), "") << "no title label";
+}
+
 }  // namespace
 }  // namespace quillmere::popups

@@ -97,6 +97,26 @@ TEST_F(PriceTag, AFreeRewardKeepsNoMarginForTheGemAndAHiddenTagTakesItBack) {
     EXPECT_EQ(margin(), -12);
 }
 
+TEST_F(PriceTag, AnOwnedItemShowsItsWordAndTheTitlePassMakesEveryPriceFreeAtOnce) {
+    const auto gem = [&] { return mTag->GetObject().FindDeep("Gem")->IsActiveSelf(); };
+    mTag->SetPrice(ChoiceState::AlreadyPurchase, 30, true, false);
+    EXPECT_EQ(Shown(), "{GAME_2}");
+    EXPECT_TRUE(gem());
+
+    RunSale(20);
+    mTag->Dispose();
+    mTag->SetPrice(ChoiceState::AvailablePurchase, 30, true, false);
+    EXPECT_EQ(Shown(), "24*");
+    mSession.currentTitleData()->allinone_title = true;
+    mSession.inventory.allinone_buff.Set(true);
+    EXPECT_EQ(Shown(), "Free") << "redrawn as the pass arrives, without the sale tag";
+
+    mTag->Dispose();
+    mTag->SetPrice(ChoiceState::AvailablePurchase, 0, false, true);
+    EXPECT_EQ(Shown(), "{GAME_1}") << "a free answer says so, pass or not";
+    EXPECT_FALSE(gem());
+}
+
 TEST_F(PriceTag, AMaterialCellIsMatchedByTheWholeCharacterNumber) {
     EXPECT_FALSE(CharacterMaterial("11, 1", 1));
     EXPECT_TRUE(CharacterMaterial("11, 1", 11));
