@@ -49,7 +49,7 @@ public:
     void LeaveChapter();
 
     /// Set by an action whose line needs no tap after it.
-    bool mContinueNext = false;
+    bool mMoveNext = false;
     Data_Game mGameData;
     /// A skip is ending the current action, which must leave the play state as it is.
     bool IsSkiping = false;

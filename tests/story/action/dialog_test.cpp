@@ -126,7 +126,7 @@ TEST_F(DialogTest, NarrationReplacesTheBoxAndANoteLastsOneLine) {
 
     Say({{"SA_0", "[,]0[,]1[,][,]false"}});
     EXPECT_FALSE(shows("Retold"));
-    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Admin().mMoveNext);
 }
 
 TEST_F(DialogTest, ASkipRecordsWhatPlayingWould) {

@@ -96,12 +96,12 @@ TEST_F(GameAdminTest, AWishToGoOnLeftFromAnEarlierLineIsNamedAndStillHeld) {
     Load(Says("One") + Says("Two") + Says("Three") + Says("Four"));
     Continue();
     // As an action would that asks once its line is over.
-    Admin().mContinueNext = true;
+    Admin().mMoveNext = true;
     Continue();
     EXPECT_EQ(State().CurrentIdx, 2) << "the line after the wish went on by itself";
     EXPECT_THAT(mDriver.Log(),
                 testing::Contains(engine::Format(
-                    "GameAdmin.mContinueNext was set before line 1 of {0} started, so the story "
+                    "GameAdmin.mMoveNext was set before line 1 of {0} started, so the story "
                     "will go on without a tap after it",
                     State().Node())));
 }
@@ -137,6 +137,40 @@ TEST_F(GameAdminTest, ASkipStopsAtTheChoiceWhateverAsksToContinue) {
     EXPECT_EQ(State().SpacePosition, Position::Right);
     EXPECT_THAT(State().BoxInCharacter.Keys(), testing::Contains(102));
     EXPECT_EQ(engine::GetTime().scale, 1);
+}
+
+/// The source that plays a clip of that name, if one does.
+engine::Ref<engine::AudioSource> Playing(std::string_view clip) {
+    for (const auto& source : engine::FindComponents<engine::AudioSource>()) {
+        if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return source;
+    }
+    return {};
+}
+
+TEST_F(GameAdminTest, AnyLineSetsTheMusicOnlyWhenItsNameChangesAndAStopEndsItsEffects) {
+    test::OpenActionChapter(mDriver);
+    Load(Line("MA_7",
+              {{"SA_11", "bgm_dawn[,]0"}, {"SA_12", "sfx_wind[,]0[/]-1[,]0[/]sfx_whale[,]0"}}) +
+         Says("Dawn") + Line("MA_7", {{"SA_11", "bgm_dawn[,]0"}}) + Says("Still dawn") +
+         Line("MA_7", {{"SA_11", "-1[,]0"}}) + Says("Quiet"));
+    Continue();
+    EXPECT_FALSE(Playing("sfx_wind")) << "the stop after it";
+    EXPECT_FALSE(Playing("sfx_whale")) << "an effect after the stop";
+    mDriver.RunFor(0.5f);
+    EXPECT_EQ(State().Bgm, "bgm_dawn");
+    const auto music = Playing("bgm_dawn");
+    ASSERT_TRUE(music);
+    const float into = music->Position();
+
+    Continue();
+    EXPECT_EQ(Playing("bgm_dawn"), music);
+    EXPECT_GE(music->Position(), into) << "the same name does not start it again";
+
+    Continue();
+    EXPECT_EQ(State().Bgm, Data_Game::kNoMusic);
+    EXPECT_TRUE(Playing("bgm_dawn")) << "it fades out";
+    mDriver.RunFor(1.5f);
+    EXPECT_FALSE(Playing("bgm_dawn"));
 }
 
 TEST_F(GameAdminTest, QuittingRestoresTheLineAndTheStage) {

@@ -103,7 +103,7 @@ TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {
     Message("Who is this?", 102, 2, {{"SA_29", "1"}});
     EXPECT_EQ(Thread().MessageCount(), 0u);
     EXPECT_FALSE(Shown("TapArea"));
-    EXPECT_TRUE(Admin().mContinueNext) << "no bubble to tap, and no tap area";
+    EXPECT_TRUE(Admin().mMoveNext) << "no bubble to tap, and no tap area";
 }
 
 TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {

@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(PhoneCallTest, DiallingOutTakesItsCyclesWithTheButtonsOffAndGoesOnByItself) {
-    Admin().mContinueNext = false;
+    Admin().mMoveNext = false;
     const float seconds = Play("MA_13", {{"SA_30", "factor_cael_portrait"}});
     EXPECT_GE(seconds, 4.2f);
-    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Admin().mMoveNext);
     EXPECT_FALSE(ButtonNamed("btnAnswer").Interactable() ||
                  ButtonNamed("btnDecline").Interactable());
     EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::Calling);

@@ -118,7 +118,7 @@ TEST_F(ShopTest, ASideStoryPlaysTheNodeThatTheShopEndedWith) {
     mDriver.WaitUntil([&] { return !line; }, "the shop to end");
     session::Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2");
-    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Admin().mMoveNext);
     EXPECT_TRUE(Shown("TapArea"));
 }
 

@@ -114,7 +114,7 @@ Task<> Choice_Custom::StartAction(Script currentScript) {
     const auto entries = currentScript.FindParamType("SA_5");
     if (!entries) {
         admin.ChangeTouchState(true);
-        admin.mContinueNext = true;
+        admin.mMoveNext = true;
         co_return;
     }
 
@@ -147,7 +147,7 @@ Task<> Choice_Custom::StartAction(Script currentScript) {
     }
     custom->SetActive(false);
     admin.ChangeTouchState(true);
-    admin.mContinueNext = true;
+    admin.mMoveNext = true;
 }
 
 }  // namespace quillmere::action

@@ -193,7 +193,7 @@ Task<> Choice_Image::StartAction(Script currentScript) {
 
     Reset();
     admin.ChangeTouchState(true);
-    admin.mContinueNext = true;
+    admin.mMoveNext = true;
 }
 
 Task<> Choice_Image::ShowButtons(const std::vector<std::string>& entries) {

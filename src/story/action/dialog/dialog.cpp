@@ -179,7 +179,7 @@ Task<> Dialog::MoveCamera(Script line) {
 Task<> Dialog::ShowText(Script line) {
     if (const auto box = line.FindParamType(kTextBox)) {
         if (FirstField(box->param).empty()) {
-            GameAdmin::Instance().mContinueNext = true;
+            GameAdmin::Instance().mMoveNext = true;
         } else {
             co_await SetDialogBox(box->param);
         }

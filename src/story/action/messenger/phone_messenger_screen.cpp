@@ -230,7 +230,7 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         co_await HideTip();
         co_await ScrollDown(kLastScroll);
         // Without a bubble to tap, the story goes on by itself.
-        if (!mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
+        if (!mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
         co_return;
     }
     if (!lock.empty()) {
@@ -240,7 +240,7 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
     }
     co_await Finish();
     // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
-    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
+    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
 }
 
 Task<> Phone_MessengerScreen::ShowTip(const std::string& tip) {
@@ -310,7 +310,7 @@ Task<> Phone_MessengerScreen::LockedWait(std::vector<std::string> lock, int kind
     co_await box->End();
     box->Show(false);
     admin.ChangeTouchState(true);
-    admin.mContinueNext = true;
+    admin.mMoveNext = true;
 }
 
 Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
@@ -331,7 +331,7 @@ Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
     mWaitSend->Show(false);
     mChoiceEmptySpace->SetActive(false);
     // The answer comes in as a bubble, and the story waits for a tap after it.
-    admin.mContinueNext = false;
+    admin.mMoveNext = false;
     if (!mChoiceController->mChoiceText.empty() && mCurrentMessage) {
         mCurrentMessage->ShowText(mChoiceController->mChoiceText);
     }

@@ -179,7 +179,7 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         mTextRoutine.Stop();
         mTextRoutine = StartTask(OutcomingCall(kOutgoingCycles));
         co_await mTextRoutine;
-        admin.mContinueNext = true;
+        admin.mMoveNext = true;
     }
     if (const auto incoming = currentScript.FindParamType("SA_31")) {
         const auto fields = Split(incoming->param, SplitType::Comma);

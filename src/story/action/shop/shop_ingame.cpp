@@ -425,7 +425,7 @@ Task<> Shop_Ingame::StartAction(Script currentScript) {
     mIngameObj->GetObject().Destroy();
     mIngameObj = {};
     GameUIManager::Instance().ForcedSetTopUI();
-    admin.mContinueNext = true;
+    admin.mMoveNext = true;
     admin.ChangeTouchState(true);
 }
 
