@@ -90,7 +90,7 @@ TEST_F(ShopTest, ARefusedCloseIsReportedAndTheNodePlaysAgainFromItsFirstLine) {
     EXPECT_FALSE(Shop().mIngameObj);
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_1");
     EXPECT_EQ(Node_Controller::Instance().mCurIdx, -1) << "before its first line";
-    EXPECT_TRUE(Admin().mContinueNext);
+    EXPECT_TRUE(Admin().mMoveNext);
     EXPECT_TRUE(Shown("TapArea"));
     mDriver.Tap(test::kErrorOk);
 }
