@@ -257,7 +257,7 @@ TEST_F(StoryPopups, TheOffersCountAndTheEnergyVideoIsClaimed) {
                     "the claim");
 }
 
-TEST_F(StoryPopups, TheRewardVideoLearnsItsLimitFromItsFirstClaim) {
+TEST_F(StoryPopups, TheRewardVideoCountsItsClaimAgainstTheDailyLimit) {
     ShowOffer("Popup_TRD");
     mGame.Tap({"btnWatch"});
     mGame.Tap({"btnContinue"});
@@ -282,6 +282,8 @@ TEST_F(StoryPopups, TheEnergyOfferRefusesAtItsLimitAndTheOthersClose) {
         mGame.Tap({button});
         mGame.WaitUntil([&] { return !Shows({offer}); }, offer);
     }
+    // The auto-play advert leads to the shop, which opens on its packages.
+    mGame.WaitUntil([] { return Shows({"Popup_Shop"}); }, "the shop");
 }
 
 TEST_F(StoryPopups, TheIntroButtonRunsOnlyItsLatestAction) {
