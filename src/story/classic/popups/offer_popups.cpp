@@ -121,10 +121,7 @@ void PopupTRD::OnEnable() {
     UILayer::OnEnable();
     const ServerDataManager& store = ServerDataManager::Instance();
     mTrdLimitCount = store.VIDEO_VIEW_LIMIT_PER_DAY;
-    const records::UserVideoAdData& videos = *store.mUserVideoAdData;
-    // Without the setting, the last claim's answer is all that is known of the limit.
-    if (mTrdLimitCount == 0) mTrdLimitCount = videos.todayCount + videos.remainView;
-    mLimitCount->SetText(WatchedToday(videos.todayCount, mTrdLimitCount));
+    mLimitCount->SetText(WatchedToday(store.mUserVideoAdData->todayCount, mTrdLimitCount));
 }
 
 void PopupTRD::ShowAD() {
@@ -152,7 +149,7 @@ void PopupAutoPlay::Describe(Schema<PopupAutoPlay>& s) {
 }
 
 void PopupAutoPlay::GoShop() {
-    popups::BasePopupManager::Instance().TitlePackagePopup(GetObject().Parent(), true);
+    popups::BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
     SetActive(false);
 }
 

@@ -93,7 +93,7 @@ private:
     engine::Ref<engine::Text> mCountText;
 };
 
-/// The auto-play advert, which leads to the title's packages.
+/// The auto-play advert, which leads to the shop's packages.
 class PopupAutoPlay final : public core::UILayer {
 public:
     static void Describe(engine::Schema<PopupAutoPlay>& s);

@@ -257,7 +257,7 @@ TEST_F(StoryPopups, TheOffersCountAndTheEnergyVideoIsClaimed) {
                     "the claim");
 }
 
-TEST_F(StoryPopups, TheRewardVideoLearnsItsLimitFromItsFirstClaim) {
+TEST_F(StoryPopups, TheRewardVideoCountsItsClaimAgainstTheDailyLimit) {
     ShowOffer("Popup_TRD");
     mGame.Tap({"btnWatch"});
     mGame.Tap({"btnContinue"});
@@ -282,6 +282,9 @@ TEST_F(StoryPopups, TheEnergyOfferRefusesAtItsLimitAndTheOthersClose) {
         mGame.Tap({button});
         mGame.WaitUntil([&] { return !Shows({offer}); }, offer);
     }
+    // The auto-play advert leads to the shop, which hides the story wholly.
+    mGame.WaitUntil([] { return Shows({"Popup_Shop"}); }, "the shop");
+    EXPECT_EQ(Shown<Image>("Popup_Shop/Ground").Alpha(), 1);
 }
 
 TEST_F(StoryPopups, TheIntroButtonRunsOnlyItsLatestAction) {
