@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/draw_state.h"
 #include "engine/canvas/layout.h"
 #include "engine/gfx/material.h"
@@ -10,6 +11,19 @@
 namespace quillmere::engine {
 
 QM_COMPONENT_NAMED(Graphic, "TouchArea");
+
+namespace {
+
+/// Whether a group at or above the object fades it out wholly, so that nothing of it is drawn.
+bool IsFadedOut(const Object& object) {
+    for (const Object* at = &object; at; at = at->RawParent()) {
+        const auto group = at->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->Alpha() <= 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Graphic::Describe(Schema<Graphic>& s) {
     s.Field("color", &Graphic::mColor);
@@ -21,6 +35,12 @@ void Graphic::Describe(Schema<Graphic>& s) {
 void Graphic::SetColor(Color color) {
     if (color == mColor) return;
     mColor = color;
+    // A colour that shows nowhere draws no frame, as a hidden portrait's blink: the mesh is
+    // built again when the group shows, which is a change of its own.
+    if (IsActiveAndEnabled() && IsFadedOut(GetObject())) {
+        mMeshDirty = true;
+        return;
+    }
     OnColorChanged();
 }
 

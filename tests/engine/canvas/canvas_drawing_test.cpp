@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "canvas_test.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/glint.h"
 #include "engine/gfx/material.h"
@@ -116,6 +117,22 @@ TEST_F(CanvasDrawing, SoftMasksAndGroupsMultiplyTheOpacity) {
     EXPECT_TRUE(PixelIs(screen, 310, 640, {128, 0, 0, 255}));
     EXPECT_TRUE(PixelIs(screen, 410, 640, {64, 0, 0, 255}));
     EXPECT_TRUE(PixelIs(screen, 470, 640, kBlackPixel));
+}
+
+TEST_F(CanvasDrawing, AColourUnderAFadedOutGroupDrawsNoFrameYetShowsWithTheGroup) {
+    Show(R"(<Object name="Group" size="200"><CanvasGroup alpha="0"/>
+              <Object name="Dot" size="100"><Image color="#F00"/></Object>
+            </Object>)");
+    EXPECT_EQ(Look({{0, 0}}), ".");
+    const auto changes = World::ChangeCount();
+    The<Image>("Dot").SetColor({0, 1, 0, 1});
+    EXPECT_EQ(World::ChangeCount(), changes);
+
+    The<CanvasGroup>("Group").SetAlpha(1);
+    EXPECT_EQ(Look({{0, 0}}), "g");
+    // Shown, a change of colour is drawn again as ever.
+    The<Image>("Dot").SetColor({0, 0, 1, 1});
+    EXPECT_EQ(Look({{0, 0}}), "b");
 }
 
 TEST_F(CanvasDrawing, WorldSpritesSortBetweenCameraCanvases) {
