@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/prefs/security_player_prefs.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -169,6 +170,7 @@ Ref<ExploreLayer> InteractionExplore::MakeLayer(const Ref<Object>& original,
 
 Task<> InteractionExplore::SetGame(ScriptRow row) {
     co_await InteractionObj::SetGame(row);
+    UGUIUtil::RefreshShader(GetObject(), true);
     if (mCanvasGroup) mCanvasGroup->SetAlpha(1);
     mExploreLayerList.clear();
     if (mChoiceBlock) mChoiceBlock->SetActive(false);
@@ -233,6 +235,11 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
         layer->Initialize(spots[i], i < commands.size() ? commands[i] : tables::kNotSet, textInfo,
                           [this](ExploreLayer& tapped) { ClickExploreLayer(tapped); });
         layer->Selected(false);
+    }
+    for (const auto& [type, layers] : mExploreLayerList) {
+        for (const auto& layer : layers) {
+            if (layer) UGUIUtil::RefreshShader(layer->GetObject(), true);
+        }
     }
 
     mTutorialKey = Format("{0}_{1}_Tutorial", Scene_Story::mStoryInfo->TitleIdx, row->String_1);
