@@ -340,5 +340,19 @@ TEST_F(ExploreGame, TheGameAndItsSpotsDrawWithTheBuiltInShaders) {
             << image->GetObject().Name();
 }
 
+TEST_F(ExploreGame, ALookWithoutASpriteKeepsNoLabelOrPlace) {
+    auto row = Search();
+    row->String_2 = "spot_glint[%]40,0[%]A[%]0,-74[,]-2[/]-2[%]100,0[%]B[%]0,-74[,]-2";
+    const auto game = Play(row);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->Spots().size(), 2u);
+    const auto label = [](const Ref<ExploreLayer>& spot) {
+        return spot->GetObject().FindDeep("Label");
+    };
+    ASSERT_TRUE(label(game->Spots()[0]) && label(game->Spots()[1]));
+    EXPECT_TRUE(label(game->Spots()[0])->IsActiveSelf());
+    EXPECT_FALSE(label(game->Spots()[1])->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace quillmere::test

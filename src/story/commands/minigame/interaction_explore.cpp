@@ -55,9 +55,9 @@ ExploreLayer::Look LookOf(const std::string& cell) {
     auto parts = Split(cell, "[%]");
     parts.resize(4, tables::kNotSet);
     ExploreLayer::Look look;
-    if (classic::StoryEvent::IsUseData(parts[0])) {
-        look.sprite = session::AssetManager::Instance().getObject<Sprite>(parts[0]);
-    }
+    // A look without a sprite is not read at all: no label and no places of its own.
+    if (!classic::StoryEvent::IsUseData(parts[0])) return look;
+    look.sprite = session::AssetManager::Instance().getObject<Sprite>(parts[0]);
     look.imagePosition = PointOf(parts[1]);
     look.text = parts[2];
     look.textPosition = PointOf(parts[3]);
