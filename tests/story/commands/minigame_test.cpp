@@ -10,6 +10,7 @@
 #include "story/commands/minigame/interaction_explore.h"
 #include "story/commands/minigame/interaction_tap.h"
 #include "story/commands/minigame/interaction_timing.h"
+#include "story/commands/narration/narration_line.h"
 #include "tests/story/commands/command_test.h"
 
 namespace quillmere::test {
@@ -352,6 +353,20 @@ TEST_F(ExploreGame, ALookWithoutASpriteKeepsNoLabelOrPlace) {
     ASSERT_TRUE(label(game->Spots()[0]) && label(game->Spots()[1]));
     EXPECT_TRUE(label(game->Spots()[0])->IsActiveSelf());
     EXPECT_FALSE(label(game->Spots()[1])->IsActiveSelf());
+}
+
+TEST_F(ExploreGame, TheGameStartsTheNarrationAfresh) {
+    const auto narration = CommandOf<NarrationLine>(Kind::NarrationLine);
+    ASSERT_TRUE(narration);
+    auto words = Row("E003");
+    words->String_1 = "The tide is out.";
+    words->String_7 = "0/0/0";
+    Start(narration, words);
+    ASSERT_TRUE(narration->IsActive());
+
+    ASSERT_TRUE(Play(Search()));
+    EXPECT_FALSE(narration->GetObject().IsActiveSelf()) << "no earlier words over the scene";
+    EXPECT_FALSE(narration->mIsPlaying);
 }
 
 }  // namespace

@@ -177,7 +177,10 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
 
     Scene_Story& scene = **Scene_Story::mSceneStory;
     mNarrationLine = scene.NewEvent(Enums::eStoryPrefabType::NarrationLine, scene.mAddObjectPanel);
-    if (mNarrationLine) mNarrationLine->mIsPlaying = false;
+    if (mNarrationLine) {
+        mNarrationLine->Initialize();
+        mNarrationLine->mIsPlaying = false;
+    }
     if (mNarrationBlock) {
         mNarrationBlock->onClick.RemoveAllListeners();
         mNarrationBlock->onClick.Add(*this, [this] {
