@@ -1,9 +1,5 @@
-#include "engine/canvas/image.h"
-#include "engine/gfx/material.h"
-#include "engine/gfx/shader.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
-#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/inserts/illust_line.h"
@@ -95,21 +91,11 @@ TEST_F(Illustrations, TheViewerShowsAnIllustrationUntilItIsClosed) {
 }
 
 TEST_F(Illustrations, AShownIllustrationDrawsWithTheBuiltInShaders) {
-    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
-    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
-    const auto original = session::AssetManager::Instance().getTemplate("Illust_FirstSnow");
-    ASSERT_TRUE(original);
-    for (const auto& image : original->GetComponentsInChildren<Image>(Inactive::Include))
-        image->SetMaterial(std::make_shared<Material>(stray));
-
+    StrayShaders("Illust_FirstSnow");
     Start(mLine, Illust("Illust_FirstSnow"));
     const Ref<IllustObj> shown = mLine->Current();
     ASSERT_TRUE(shown);
-    const auto images = shown->GetComponentsInChildren<Image>(Inactive::Include);
-    ASSERT_FALSE(images.empty());
-    for (const auto& image : images)
-        EXPECT_EQ(image->GetMaterial()->GetShader(), Shader::Default())
-            << image->GetObject().Name();
+    ExpectBuiltInShaders(shown->GetComponentsInChildren<Image>(Inactive::Include));
 }
 
 }  // namespace

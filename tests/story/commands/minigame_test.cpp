@@ -1,7 +1,5 @@
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/image.h"
-#include "engine/gfx/material.h"
-#include "engine/gfx/shader.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
@@ -320,13 +318,7 @@ TEST_F(ExploreGame, ASkipTakesTheSpotsOffTheBackground) {
 }
 
 TEST_F(ExploreGame, TheGameAndItsSpotsDrawWithTheBuiltInShaders) {
-    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
-    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
-    const auto original = session::AssetManager::Instance().getTemplate("Game_Search");
-    ASSERT_TRUE(original);
-    for (const auto& image : original->GetComponentsInChildren<Image>(Inactive::Include))
-        image->SetMaterial(std::make_shared<Material>(stray));
-
+    StrayShaders("Game_Search");
     const auto game = Play(Search());
     ASSERT_TRUE(game);
     std::vector<Ref<Image>> shown = game->GetComponentsInChildren<Image>(Inactive::Include);
@@ -335,10 +327,7 @@ TEST_F(ExploreGame, TheGameAndItsSpotsDrawWithTheBuiltInShaders) {
         const auto images = spot->GetComponentsInChildren<Image>(Inactive::Include);
         shown.insert(shown.end(), images.begin(), images.end());
     }
-    ASSERT_FALSE(shown.empty());
-    for (const auto& image : shown)
-        EXPECT_EQ(image->GetMaterial()->GetShader(), Shader::Default())
-            << image->GetObject().Name();
+    ExpectBuiltInShaders(shown);
 }
 
 TEST_F(ExploreGame, ALookWithoutASpriteKeepsNoLabelOrPlace) {
