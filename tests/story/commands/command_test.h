@@ -2,7 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "session/delivery/asset_manager.h"
 #include "story/classic/row_table.h"
 #include "story/classic/scene_story.h"
 #include "support/screens/story.h"
@@ -44,6 +49,23 @@ protected:
             case Line: break;
         }
         return scene.NewEvent(kind, scene.mLinePanel);
+    }
+    /// Gives every image of the template a shader of a built-in name that is not the built-in
+    /// one, as a bundle's material may bring.
+    static void StrayShaders(const std::string& templateName) {
+        using namespace engine;
+        const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+        const auto original = session::AssetManager::Instance().getTemplate(templateName);
+        ASSERT_TRUE(original) << templateName;
+        for (const auto& image : original->GetComponentsInChildren<Image>(Inactive::Include))
+            image->SetMaterial(std::make_shared<Material>(stray));
+    }
+    static void ExpectBuiltInShaders(const std::vector<engine::Ref<engine::Image>>& images) {
+        ASSERT_FALSE(images.empty());
+        for (const auto& image : images) {
+            EXPECT_EQ(image->GetMaterial()->GetShader(), engine::Shader::Default())
+                << image->GetObject().Name();
+        }
     }
     template <class T>
     static engine::Ref<T> CommandOf(Kind kind) {

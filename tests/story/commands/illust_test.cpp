@@ -90,5 +90,13 @@ TEST_F(Illustrations, TheViewerShowsAnIllustrationUntilItIsClosed) {
     EXPECT_FALSE(IllustViewer::Open("Illust_Nowhere"));
 }
 
+TEST_F(Illustrations, AShownIllustrationDrawsWithTheBuiltInShaders) {
+    StrayShaders("Illust_FirstSnow");
+    Start(mLine, Illust("Illust_FirstSnow"));
+    const Ref<IllustObj> shown = mLine->Current();
+    ASSERT_TRUE(shown);
+    ExpectBuiltInShaders(shown->GetComponentsInChildren<Image>(Inactive::Include));
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -8,6 +8,7 @@
 #include "story/commands/minigame/interaction_explore.h"
 #include "story/commands/minigame/interaction_tap.h"
 #include "story/commands/minigame/interaction_timing.h"
+#include "story/commands/narration/narration_line.h"
 #include "tests/story/commands/command_test.h"
 
 namespace quillmere::test {
@@ -314,6 +315,47 @@ TEST_F(ExploreGame, ASkipTakesTheSpotsOffTheBackground) {
     End(mLine, Row("NONE"));
     mDriver.Step();
     EXPECT_TRUE(background->GetComponentsInChildren<ExploreLayer>(Inactive::Include).empty());
+}
+
+TEST_F(ExploreGame, TheGameAndItsSpotsDrawWithTheBuiltInShaders) {
+    StrayShaders("Game_Search");
+    const auto game = Play(Search());
+    ASSERT_TRUE(game);
+    std::vector<Ref<Image>> shown = game->GetComponentsInChildren<Image>(Inactive::Include);
+    ASSERT_FALSE(game->Spots().empty());
+    for (const auto& spot : game->Spots()) {
+        const auto images = spot->GetComponentsInChildren<Image>(Inactive::Include);
+        shown.insert(shown.end(), images.begin(), images.end());
+    }
+    ExpectBuiltInShaders(shown);
+}
+
+TEST_F(ExploreGame, ALookWithoutASpriteKeepsNoLabelOrPlace) {
+    auto row = Search();
+    row->String_2 = "spot_glint[%]40,0[%]A[%]0,-74[,]-2[/]-2[%]100,0[%]B[%]0,-74[,]-2";
+    const auto game = Play(row);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->Spots().size(), 2u);
+    const auto label = [](const Ref<ExploreLayer>& spot) {
+        return spot->GetObject().FindDeep("Label");
+    };
+    ASSERT_TRUE(label(game->Spots()[0]) && label(game->Spots()[1]));
+    EXPECT_TRUE(label(game->Spots()[0])->IsActiveSelf());
+    EXPECT_FALSE(label(game->Spots()[1])->IsActiveSelf());
+}
+
+TEST_F(ExploreGame, TheGameStartsTheNarrationAfresh) {
+    const auto narration = CommandOf<NarrationLine>(Kind::NarrationLine);
+    ASSERT_TRUE(narration);
+    auto words = Row("E003");
+    words->String_1 = "The tide is out.";
+    words->String_7 = "0/0/0";
+    Start(narration, words);
+    ASSERT_TRUE(narration->IsActive());
+
+    ASSERT_TRUE(Play(Search()));
+    EXPECT_FALSE(narration->GetObject().IsActiveSelf()) << "no earlier words over the scene";
+    EXPECT_FALSE(narration->mIsPlaying);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "story/commands/inserts/illust_obj.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
@@ -39,6 +40,10 @@ void IllustObj::IsEnd() {
 
 void IllustObj::EndUIOn() {
     if (mOwner) mOwner->UI_On();
+}
+
+void IllustObj::OnEnable() {
+    UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 void IllustObj::OnDisable() {

@@ -39,6 +39,7 @@ public:
     engine::Ref<engine::Image> mFader;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
 
     /// Plain, since an owner that goes stops being told with `Initialize`.

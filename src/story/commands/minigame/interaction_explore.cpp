@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/prefs/security_player_prefs.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -54,9 +55,9 @@ ExploreLayer::Look LookOf(const std::string& cell) {
     auto parts = Split(cell, "[%]");
     parts.resize(4, tables::kNotSet);
     ExploreLayer::Look look;
-    if (classic::StoryEvent::IsUseData(parts[0])) {
-        look.sprite = session::AssetManager::Instance().getObject<Sprite>(parts[0]);
-    }
+    // A look without a sprite is not read at all: no label and no places of its own.
+    if (!classic::StoryEvent::IsUseData(parts[0])) return look;
+    look.sprite = session::AssetManager::Instance().getObject<Sprite>(parts[0]);
     look.imagePosition = PointOf(parts[1]);
     look.text = parts[2];
     look.textPosition = PointOf(parts[3]);
@@ -169,13 +170,17 @@ Ref<ExploreLayer> InteractionExplore::MakeLayer(const Ref<Object>& original,
 
 Task<> InteractionExplore::SetGame(ScriptRow row) {
     co_await InteractionObj::SetGame(row);
+    UGUIUtil::RefreshShader(GetObject(), true);
     if (mCanvasGroup) mCanvasGroup->SetAlpha(1);
     mExploreLayerList.clear();
     if (mChoiceBlock) mChoiceBlock->SetActive(false);
 
     Scene_Story& scene = **Scene_Story::mSceneStory;
     mNarrationLine = scene.NewEvent(Enums::eStoryPrefabType::NarrationLine, scene.mAddObjectPanel);
-    if (mNarrationLine) mNarrationLine->mIsPlaying = false;
+    if (mNarrationLine) {
+        mNarrationLine->Initialize();
+        mNarrationLine->mIsPlaying = false;
+    }
     if (mNarrationBlock) {
         mNarrationBlock->onClick.RemoveAllListeners();
         mNarrationBlock->onClick.Add(*this, [this] {
@@ -233,6 +238,11 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
         layer->Initialize(spots[i], i < commands.size() ? commands[i] : tables::kNotSet, textInfo,
                           [this](ExploreLayer& tapped) { ClickExploreLayer(tapped); });
         layer->Selected(false);
+    }
+    for (const auto& [type, layers] : mExploreLayerList) {
+        for (const auto& layer : layers) {
+            if (layer) UGUIUtil::RefreshShader(layer->GetObject(), true);
+        }
     }
 
     mTutorialKey = Format("{0}_{1}_Tutorial", Scene_Story::mStoryInfo->TitleIdx, row->String_1);

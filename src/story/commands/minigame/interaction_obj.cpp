@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "core/scene/ui_layer.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -228,6 +229,7 @@ Task<> InteractionLine::StartEventCoroutine(ScriptRow row) {
         SetTaps(true);
         co_return co_await StoryEvent::StartEventCoroutine(row);
     }
+    UGUIUtil::RefreshShader(m_InteractionObj->GetObject(), true);
     co_await m_InteractionObj->SetGame(row);
     if (IsUseData(row->String_9)) {
         StartTask(classic::ChoiceTip::Instance().StartAnimation(row->String_9));
