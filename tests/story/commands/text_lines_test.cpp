@@ -1,3 +1,7 @@
+#include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/object.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/commands/text/toast_line.h"
@@ -54,6 +58,22 @@ TEST_F(TextLines, AToastStandsASecondAndLetsTheStoryGoOn) {
     End(toast, Row("A001"));
     EXPECT_FALSE(box->Find("Box")->IsActive());
     EXPECT_TRUE(toast->mOffGo);
+}
+
+TEST_F(TextLines, TheBlurNarrationDrawsWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const Ref<Object> original = Assets::FindTemplate("BlurNarrationLine");
+    ASSERT_TRUE(original);
+    for (const Ref<Image>& image : original->GetComponentsInChildren<Image>(Inactive::Include))
+        image->SetMaterial(std::make_shared<Material>(stray));
+
+    const auto line = Command(Kind::BlurNarrationLine);
+    const auto images = line->GetObject().GetComponentsInChildren<Image>(Inactive::Include);
+    ASSERT_FALSE(images.empty());
+    for (const Ref<Image>& image : images)
+        EXPECT_NE(image->GetMaterial()->GetShader().get(), stray.get())
+            << image->GetObject().Name();
 }
 
 }  // namespace
