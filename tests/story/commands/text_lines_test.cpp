@@ -1,4 +1,4 @@
-#include "engine/canvas/image.h"
+#include "engine/canvas/graphic.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/shader.h"
 #include "engine/scene/assets.h"
@@ -60,20 +60,25 @@ TEST_F(TextLines, AToastStandsASecondAndLetsTheStoryGoOn) {
     EXPECT_TRUE(toast->mOffGo);
 }
 
-TEST_F(TextLines, TheBlurNarrationDrawsWithTheBuiltInShaders) {
+TEST_F(TextLines, CommandsMadeFromTheBundlesDrawWithTheBuiltInShaders) {
     // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
     const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
-    const Ref<Object> original = Assets::FindTemplate("BlurNarrationLine");
-    ASSERT_TRUE(original);
-    for (const Ref<Image>& image : original->GetComponentsInChildren<Image>(Inactive::Include))
-        image->SetMaterial(std::make_shared<Material>(stray));
+    for (const Kind kind : {Kind::BlurNarrationLine, Kind::CenterCharacterLine}) {
+        const std::string name(EnumName(kind));
+        const Ref<Object> original = Assets::FindTemplate(name);
+        ASSERT_TRUE(original) << name;
+        for (const Ref<Graphic>& graphic :
+             original->GetComponentsInChildren<Graphic>(Inactive::Include))
+            graphic->SetMaterial(std::make_shared<Material>(stray));
 
-    const auto line = Command(Kind::BlurNarrationLine);
-    const auto images = line->GetObject().GetComponentsInChildren<Image>(Inactive::Include);
-    ASSERT_FALSE(images.empty());
-    for (const Ref<Image>& image : images)
-        EXPECT_NE(image->GetMaterial()->GetShader().get(), stray.get())
-            << image->GetObject().Name();
+        const auto line = Command(kind);
+        const auto drawn = line->GetObject().GetComponentsInChildren<Graphic>(Inactive::Include);
+        ASSERT_FALSE(drawn.empty()) << name;
+        for (const Ref<Graphic>& graphic : drawn) {
+            EXPECT_NE(graphic->GetMaterial()->GetShader().get(), stray.get())
+                << name << ": " << graphic->GetObject().Name();
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/tween.h"
 #include "engine/canvas/image.h"
@@ -52,6 +53,7 @@ void CenterCharacterLine::Describe(Schema<CenterCharacterLine>& s) {
 }
 
 void CenterCharacterLine::Initialize() {
+    UGUIUtil::RefreshShader(GetObject(), true);
     Scene_Story& scene = **Scene_Story::mSceneStory;
     mBackground = scene.mBackgroundPanel;
     if (mBlur) return;
