@@ -69,6 +69,16 @@ TEST_F(CenterCharacter, TheMaterialCellIsReadForTheWholeCharacterNumber) {
     Start(mLine, Centre(1, -2, "3,0/1, 1"));
     ASSERT_TRUE(mLine->Figure()->material());
     EXPECT_NE(MaterialName().find("Holographic"), std::string::npos);
+
+    // The same character again: a cell that chooses nothing keeps the material, and a choice
+    // of no known material goes back to the default.
+    End(mLine, Centre(1));
+    Start(mLine, Centre(1, -2, "-2"));
+    EXPECT_NE(MaterialName().find("Holographic"), std::string::npos);
+    End(mLine, Centre(1));
+    Start(mLine, Centre(1, -2, "1, 9"));
+    ASSERT_TRUE(mLine->Figure()->material());
+    EXPECT_NE(MaterialName().find("Default"), std::string::npos) << MaterialName();
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ Task<> CenterCharacterLine::StartEventCoroutine(ScriptRow row) {
         mCharacter->NewCharacter(character, partInfo, mCharacter->drawRect(), Vec2(0), 1, true,
                                  built.Setter());
         co_await built;
-        if (const auto material = CharacterMaterial(row->String_8, character)) {
-            mCharacter->SetMaterial(material);
+        // A chosen material that is missing gives the figure its default one.
+        if (const auto material = ChosenCharacterMaterial(row->String_8, character)) {
+            mCharacter->SetMaterial(*material);
         }
         zoomBackground(isZoomIn, nullptr);
         mCharacter->Zoom(isZoomIn ? mScaleSize : 1, mScaleAnimationTime, mScaleEaseType);
