@@ -1,4 +1,6 @@
+#include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/texture.h"
 #include "story/classic/stage/character.h"
 #include "story/commands/inserts/center_character_line.h"
 #include "tests/story/commands/command_test.h"
@@ -42,6 +44,16 @@ TEST_F(CenterCharacter, TheSameCharacterStaysAndOnlyTheZoomChanges) {
     EXPECT_FLOAT_EQ(FigureScale(), 1);
     EXPECT_FLOAT_EQ(mLine->BlurScale(), CenterCharacterLine::kBlurNonScaled);
     EXPECT_EQ(mLine->CurrentCharacter(), 2);
+}
+
+TEST_F(CenterCharacter, TheFigureIsComposedWholeSoItsZoomShowsNoCutEdge) {
+    // Low enough that its feet are off the screen before the zoom lifts them in.
+    mLine->Figure()->GetTransform().SetAnchoredPosition({0, -600});
+    const float onScreen = mLine->Figure()->drawRect().height;
+    Start(mLine, Centre(2, 1));
+    const auto picture = mLine->Figure()->finalImage()->GetTexture();
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->Height(), onScreen + 100) << "not cut at the screen's lower edge";
 }
 
 TEST_F(CenterCharacter, AnotherCharacterSendsTheFirstOff) {

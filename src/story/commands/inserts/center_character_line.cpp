@@ -26,6 +26,8 @@ namespace {
 constexpr std::string_view kStart = "CenterCharacterLine_Start";
 constexpr std::string_view kEnd = "CenterCharacterLine_End";
 constexpr int kBlurType = 2;
+/// The figure is composed whole, so that its zoom shows no cut edge.
+constexpr Rect kDrawRect{0, 0, 2048, 2048};
 
 bool ShowsNoOne(int character) {
     return character == 0 || character == tables::kNotSetNumber;
@@ -100,8 +102,7 @@ Task<> CenterCharacterLine::StartEventCoroutine(ScriptRow row) {
         const std::string partInfo =
             tables::CharacterTableManager::Instance().GetCostumeInfo(character, row->String_5);
         Future<bool> built;
-        mCharacter->NewCharacter(character, partInfo, mCharacter->drawRect(), Vec2(0), 1, true,
-                                 built.Setter());
+        mCharacter->NewCharacter(character, partInfo, kDrawRect, Vec2(0), 1, true, built.Setter());
         co_await built;
         // A chosen material that is missing gives the figure its default one.
         if (const auto material = ChosenCharacterMaterial(row->String_8, character)) {
