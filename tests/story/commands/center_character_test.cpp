@@ -1,4 +1,6 @@
+#include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/texture.h"
 #include "story/classic/stage/character.h"
 #include "story/commands/inserts/center_character_line.h"
 #include "tests/story/commands/command_test.h"
@@ -44,6 +46,16 @@ TEST_F(CenterCharacter, TheSameCharacterStaysAndOnlyTheZoomChanges) {
     EXPECT_EQ(mLine->CurrentCharacter(), 2);
 }
 
+TEST_F(CenterCharacter, TheFigureIsComposedWholeSoItsZoomShowsNoCutEdge) {
+    // Low enough that its feet are off the screen before the zoom lifts them in.
+    mLine->Figure()->GetTransform().SetAnchoredPosition({0, -600});
+    const float onScreen = mLine->Figure()->drawRect().height;
+    Start(mLine, Centre(2, 1));
+    const auto picture = mLine->Figure()->finalImage()->GetTexture();
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->Height(), onScreen + 100) << "not cut at the screen's lower edge";
+}
+
 TEST_F(CenterCharacter, AnotherCharacterSendsTheFirstOff) {
     Start(mLine, Centre(2, 1));
     End(mLine, Centre(3));
@@ -69,6 +81,16 @@ TEST_F(CenterCharacter, TheMaterialCellIsReadForTheWholeCharacterNumber) {
     Start(mLine, Centre(1, -2, "3,0/1, 1"));
     ASSERT_TRUE(mLine->Figure()->material());
     EXPECT_NE(MaterialName().find("Holographic"), std::string::npos);
+
+    // The same character again: a cell that chooses nothing keeps the material, and a choice
+    // of no known material goes back to the default.
+    End(mLine, Centre(1));
+    Start(mLine, Centre(1, -2, "-2"));
+    EXPECT_NE(MaterialName().find("Holographic"), std::string::npos);
+    End(mLine, Centre(1));
+    Start(mLine, Centre(1, -2, "1, 9"));
+    ASSERT_TRUE(mLine->Figure()->material());
+    EXPECT_NE(MaterialName().find("Default"), std::string::npos) << MaterialName();
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "engine/canvas/graphic.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "engine/scene/object.h"
+#include "session/delivery/asset_manager.h"
 #include "story/commands/effects/fullscreen_effect_line.h"
 #include "story/commands/effects/on_screen_effect_line.h"
 #include "tests/story/commands/command_test.h"
@@ -40,6 +44,27 @@ TEST_F(Effects, ARowWaitsForTheBirthOfOneNewEffectOnly) {
     // The player starts the line once for each item; a later start frees the row at once.
     EXPECT_LE(Start(mScreen, EffectRow("X001_SNOW/X001_DAWN")), 2);
     EXPECT_EQ(mScreen->LiveEffects(), (Strings{"X001_DAWN", "X001_SNOW"}));
+}
+
+TEST_F(Effects, FullScreenAndParticleEffectsDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    for (const auto* name : {"X001_SNOW", "X003_EMBERS"}) {
+        const auto original = session::AssetManager::Instance().getTemplate(name);
+        ASSERT_TRUE(original) << name;
+        for (const Ref<Graphic>& graphic :
+             original->GetComponentsInChildren<Graphic>(Inactive::Include))
+            graphic->SetMaterial(std::make_shared<Material>(stray));
+    }
+    Start(mScreen, EffectRow("X001_SNOW"));
+    Start(mParticles, EffectRow("X003_EMBERS"));
+    for (const Ref<classic::StoryEvent>& line :
+         {Ref<classic::StoryEvent>(mScreen), Ref<classic::StoryEvent>(mParticles)}) {
+        const auto drawn = line->GetComponentsInChildren<Graphic>(Inactive::Include);
+        ASSERT_FALSE(drawn.empty()) << line->Name();
+        for (const Ref<Graphic>& graphic : drawn)
+            EXPECT_NE(graphic->GetMaterial()->GetShader().get(), stray.get()) << line->Name();
+    }
 }
 
 TEST_F(Effects, AMissingTemplateDropsTheItemsAfterIt) {

@@ -1,6 +1,9 @@
 #include "story/classic/stage/screen_effects.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "engine/scene/assets.h"
 #include "story/commands/effects/screen_effect_lines.h"
 #include "tests/story/commands/command_test.h"
 
@@ -32,6 +35,21 @@ TEST_F(ScreenEffects, FocusLinesWaitForTheDelaysOfAllTheirItems) {
     End(lines, Row("A001"));
     EXPECT_FALSE(image->IsEnabled());
     EXPECT_TRUE(lines->IsActive());
+}
+
+TEST_F(ScreenEffects, TheEyelidsDrawWithTheBuiltInShader) {
+    // A vignette whose shader has the built-in name but is not the built-in one, as a bundle's
+    // material may bring.
+    const auto vignette = Assets::Current().BuiltIn().Load<Material>("Material/UlvoVignette");
+    ASSERT_TRUE(vignette);
+    const auto builtIn = vignette->GetShader();
+    const auto stray = Shader::Parse("//! name " + builtIn->Name() + "\nuniform vec4 _Color;");
+    vignette->SetShader(stray);
+    const auto eyes = Command(Kind::EyeEffectLine);
+    vignette->SetShader(builtIn);
+    const auto image = eyes->GetComponentInChildren<Image>(Inactive::Include);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetMaterial()->GetShader().get(), builtIn.get());
 }
 
 TEST_F(ScreenEffects, TheEyesOpenAndTheStoryGoesOnByItself) {

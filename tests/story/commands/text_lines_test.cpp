@@ -1,3 +1,7 @@
+#include "engine/canvas/graphic.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/object.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/commands/text/toast_line.h"
@@ -54,6 +58,27 @@ TEST_F(TextLines, AToastStandsASecondAndLetsTheStoryGoOn) {
     End(toast, Row("A001"));
     EXPECT_FALSE(box->Find("Box")->IsActive());
     EXPECT_TRUE(toast->mOffGo);
+}
+
+TEST_F(TextLines, CommandsMadeFromTheBundlesDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    for (const Kind kind : {Kind::BlurNarrationLine, Kind::CenterCharacterLine}) {
+        const std::string name(EnumName(kind));
+        const Ref<Object> original = Assets::FindTemplate(name);
+        ASSERT_TRUE(original) << name;
+        for (const Ref<Graphic>& graphic :
+             original->GetComponentsInChildren<Graphic>(Inactive::Include))
+            graphic->SetMaterial(std::make_shared<Material>(stray));
+
+        const auto line = Command(kind);
+        const auto drawn = line->GetObject().GetComponentsInChildren<Graphic>(Inactive::Include);
+        ASSERT_FALSE(drawn.empty()) << name;
+        for (const Ref<Graphic>& graphic : drawn) {
+            EXPECT_NE(graphic->GetMaterial()->GetShader().get(), stray.get())
+                << name << ": " << graphic->GetObject().Name();
+        }
+    }
 }
 
 }  // namespace

@@ -68,12 +68,17 @@ std::string WithFaceOf(const std::string& costume, const std::string& other) {
 
 }  // namespace
 
-std::shared_ptr<Material> CharacterMaterial(const std::string& cell, int character) {
+std::optional<std::shared_ptr<Material>> ChosenCharacterMaterial(const std::string& cell,
+                                                                 int character) {
     const auto match = Regex(Format("(?<![0-9]){0},[ ]*([0-9]*)", character)).Match(cell);
     const auto number = match ? TryParseInt(match->Group(1)) : std::nullopt;
-    if (!number) return nullptr;
+    if (!number) return std::nullopt;
     const std::string name = EnumName(Enums::eSoftMaskableMaterial{*number});
     return Assets::Current().BuiltIn().Load<Material>("Material/SoftMaskable/" + name);
+}
+
+std::shared_ptr<Material> CharacterMaterial(const std::string& cell, int character) {
+    return ChosenCharacterMaterial(cell, character).value_or(nullptr);
 }
 
 QM_COMPONENT(Speaker);

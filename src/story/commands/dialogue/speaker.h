@@ -21,6 +21,10 @@ class TextBoxChoice_GaugeType;
 
 /// The material that a row's `String_8` cell ("character, material") gives a character, or none.
 std::shared_ptr<engine::Material> CharacterMaterial(const std::string& cell, int character);
+/// The same, told apart from a cell that chooses nothing: the inner one is empty when the chosen
+/// material is missing.
+std::optional<std::shared_ptr<engine::Material>> ChosenCharacterMaterial(const std::string& cell,
+                                                                         int character);
 
 /// The dialogue rows A001 to A004: a portrait and a speech box that come in from one side, and up
 /// to five answers. A speaker who goes on talking stays on screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/canvas/graphic.h"
@@ -33,6 +34,7 @@ Task<> EffectRoster::Start(const std::string& cell, Color color, float speed) {
 
 std::shared_ptr<EffectNode> EffectRoster::Make(const Ref<Object>& original) const {
     const Ref<Object> made = original->Clone(&mOwner.GetObject());
+    UGUIUtil::RefreshShader(*made, true);
     const auto animator = made->GetComponent<Animator>();
     if (animator && mKind.overridesClips)
         OverrideEffectClips(*animator, {"Birth", "Death", "Idle"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ugui_util.h"
 #include "engine/gfx/screen.h"
 #include "engine/scene/schema.h"
 #include "story/commands/effects/effect_cell.h"
@@ -30,6 +31,7 @@ void FullscreenEffectLine::Initialize() {
     const float aspect = screen.x / screen.y;
     GetObject().GetTransform().SetLocalScale(
         {std::max(1.0f, aspect / kReferenceAspect), std::max(1.0f, kReferenceAspect / aspect)});
+    UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 Task<> FullscreenEffectLine::StartEventCoroutine(ScriptRow row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/scene/ui_control_manager.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/tween.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
@@ -108,6 +109,7 @@ void EyeEffectLine::Initialize() {
     if (!material) material = Assets::Current().BuiltIn().Load<Material>("Material/UlvoVignette");
     mMat = material->Clone();
     mEyeImg->SetMaterial(mMat);
+    UGUIUtil::RefreshShader(mEyeImg->GetObject(), true);
 }
 
 void EyeEffectLine::SetVignettePower(float value) {

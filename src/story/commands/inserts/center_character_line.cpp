@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/tween.h"
 #include "engine/canvas/image.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr std::string_view kStart = "CenterCharacterLine_Start";
 constexpr std::string_view kEnd = "CenterCharacterLine_End";
 constexpr int kBlurType = 2;
+/// The figure is composed whole, so that its zoom shows no cut edge.
+constexpr Rect kDrawRect{0, 0, 2048, 2048};
 
 bool ShowsNoOne(int character) {
     return character == 0 || character == tables::kNotSetNumber;
@@ -52,6 +55,7 @@ void CenterCharacterLine::Describe(Schema<CenterCharacterLine>& s) {
 }
 
 void CenterCharacterLine::Initialize() {
+    UGUIUtil::RefreshShader(GetObject(), true);
     Scene_Story& scene = **Scene_Story::mSceneStory;
     mBackground = scene.mBackgroundPanel;
     if (mBlur) return;
@@ -98,11 +102,11 @@ Task<> CenterCharacterLine::StartEventCoroutine(ScriptRow row) {
         const std::string partInfo =
             tables::CharacterTableManager::Instance().GetCostumeInfo(character, row->String_5);
         Future<bool> built;
-        mCharacter->NewCharacter(character, partInfo, mCharacter->drawRect(), Vec2(0), 1, true,
-                                 built.Setter());
+        mCharacter->NewCharacter(character, partInfo, kDrawRect, Vec2(0), 1, true, built.Setter());
         co_await built;
-        if (const auto material = CharacterMaterial(row->String_8, character)) {
-            mCharacter->SetMaterial(material);
+        // A chosen material that is missing gives the figure its default one.
+        if (const auto material = ChosenCharacterMaterial(row->String_8, character)) {
+            mCharacter->SetMaterial(*material);
         }
         zoomBackground(isZoomIn, nullptr);
         mCharacter->Zoom(isZoomIn ? mScaleSize : 1, mScaleAnimationTime, mScaleEaseType);

@@ -1,5 +1,6 @@
 #include "story/commands/narration/blur_narration_line.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
@@ -37,6 +38,7 @@ void BlurNarrationLine::Initialize() {
     mCanvasGroup->SetAlpha(0);
     if (!mTextCanvasGroup) mTextCanvasGroup = mText->GetComponent<CanvasGroup>();
     mTextCanvasGroup->SetAlpha(0);
+    UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 void BlurNarrationLine::InsertImage() {
