@@ -128,7 +128,7 @@ const struct Command {
      [](D d, A a) { d.MoveClock(std::chrono::seconds(std::lround(a.Number(0) * 3600))); }},
     {"restart", [](D d, A) { d.Restart(); }},
     {"show *", [](D, A a) { ShowTemplate(a.Text(0)); }},
-    {"shot *", [](D d, A a) { d.SaveScreenshot(ShotFolder() / ShotName(d, a.Text(0))); }},
+    {"shot *", [](D d, A a) { d.Shot(ShotName(d, a.Text(0))); }},
     {"tree", [](D, A) { fmt::print("{}", DescribeScreen()); }},
 };
 
