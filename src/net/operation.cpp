@@ -36,7 +36,8 @@ Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answe
     }
 }
 
-Task<> Exchange(Operation operation, Owner owner, Reader read, Outcome& outcome) {
+Task<> Exchange(Operation operation, std::shared_ptr<const Owner> owner, Reader read,
+                Outcome& outcome) {
     const Result<Answer> reply = co_await WWWHelper::Instance().SendPost(
         operation.endpoint.Url(), operation.data, operation.endpoint.spends);
     if (!reply) {
@@ -44,13 +45,15 @@ Task<> Exchange(Operation operation, Owner owner, Reader read, Outcome& outcome)
         co_return;
     }
     if (operation.rules.pause > 0) co_await engine::Seconds(operation.rules.pause);
-    outcome = Judge(operation, owner, reply, read);
+    // An answer that comes in the very frame in which it was asked waits for that frame's end.
+    while (!owner->Settled()) co_await engine::NextFrame();
+    outcome = Judge(operation, *owner, reply, read);
     if (outcome.CanRetry() && operation.rules.onRefused) {
         co_await operation.rules.onRefused(outcome);
     }
 }
 
-Task<> ExchangeAndFinish(Operation operation, Owner owner, Reader read,
+Task<> ExchangeAndFinish(Operation operation, std::shared_ptr<const Owner> owner, Reader read,
                          std::function<void(Outcome)> finish) {
     Outcome outcome;
     try {
@@ -77,9 +80,11 @@ Task<> ShowRefusal(Outcome& outcome) {
 
 void Perform(Operation operation, Reader read, std::function<void(Outcome)> finish) {
     // Taken when it is asked for: the exchange itself may start a frame later.
-    Owner owner = Owner::Now(operation.rules.ofOpenTitle, !operation.endpoint.spends);
-    WWWHelper::Instance().StartAsync(ExchangeAndFinish(std::move(operation), std::move(owner),
-                                                       std::move(read), std::move(finish)));
+    const auto owner = std::make_shared<Owner>(
+        Owner::Now(operation.rules.ofOpenTitle, !operation.endpoint.spends));
+    WWWHelper::Instance().StartAsync(Owner::HandOnAtEndOfFrame(owner));
+    WWWHelper::Instance().StartAsync(
+        ExchangeAndFinish(std::move(operation), owner, std::move(read), std::move(finish)));
 }
 
 }  // namespace quillmere::net

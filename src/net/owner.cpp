@@ -21,6 +21,15 @@ Owner Owner::Now(bool ofTitle, bool ofScreen) {
     return owner;
 }
 
+engine::Task<> Owner::HandOnAtEndOfFrame(std::shared_ptr<Owner> owner) {
+    co_await engine::EndOfFrame();
+    const auto& layer = owner->mLayer;
+    if (!(layer && layer->isActivated && layer->openings == owner->mOpening)) {
+        owner->mHadLayer = false;
+    }
+    owner->mSettled = true;
+}
+
 std::string_view Owner::Gone() const {
     if (mVisit && Store().titleVisit() != *mVisit) return "the title's visit";
     if (mHadScene && !mScene) return "its scene";

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/base/ref.h"
+#include "engine/scene/task.h"
 
 namespace quillmere::core {
 class BCLayer;
@@ -24,6 +26,11 @@ public:
 
     /// What has gone since the request was asked for, or empty while its owner lives.
     std::string_view Gone() const;
+    /// A popup that closes in the frame in which it asks, as a button that buys and closes does,
+    /// hands the answer on to its scene: it asked on its way out, for what comes after it.
+    static engine::Task<> HandOnAtEndOfFrame(std::shared_ptr<Owner> owner);
+    /// Whether the frame in which it was asked is over, and so whether `Gone` can be asked.
+    bool Settled() const { return mSettled; }
 
 private:
     std::optional<int> mVisit;
@@ -32,6 +39,7 @@ private:
     bool mHadLayer = false;
     engine::Ref<core::BCLayer> mLayer;
     int mOpening = 0;
+    bool mSettled = false;
 };
 
 }  // namespace quillmere::net

@@ -1,3 +1,4 @@
+#include "core/scene/bc_scene.h"
 #include "core/scene/bc_scene_manager.h"
 #include "engine/io/http.h"
 #include "engine/scene/object.h"
@@ -53,21 +54,27 @@ TEST_F(NetOwner, AnAnswerIsReadOnlyWhileThePopupAndSceneItWasAskedFromAreOpen) {
 
     Show(true);
     EXPECT_TRUE(ReadAfter(nothing)) << "its popup is still open";
-    EXPECT_FALSE(ReadAfter([this] { Show(false); }));
+    EXPECT_TRUE(ReadAfter([this] { Show(false); })) << "closed as it asked, for what comes next";
+    Show(true);
+    EXPECT_FALSE(ReadAfter([this] {
+        Step();
+        Show(false);
+    }));
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
 
     Show(true);
     EXPECT_FALSE(ReadAfter([this] {
+        Step();
         Show(false);
         Show(true);
     })) << "the popup was opened again, for something else";
     Show(false);
 
-    EXPECT_FALSE(ReadAfter([this] {
-        BCSceneManager::Instance().Action(BCSceneManager::ACTION_REPLACE, "There");
-        RunFor(2);
-    }));
+    // Left at once, as the scene stack unloads it, before the answer can come.
+    EXPECT_FALSE(ReadAfter([] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }));
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its scene is gone"));
+    BCSceneManager::Instance().Action(BCSceneManager::ACTION_REPLACE, "There");
+    RunFor(2);
     EXPECT_TRUE(ReadAfter(nothing)) << "asked from the scene that is open now";
 }
 
