@@ -37,8 +37,11 @@ Bitmap Reduce(const Bitmap& screen) {
                     sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, ++count;
                 }
             }
+            // Kept in steps of 16, finer than what counts as a change, so that the files pack
+            // small.
             const auto mean = [&](int total) {
-                return static_cast<std::uint8_t>((total + count / 2) / std::max(count, 1));
+                const int level = (total + count / 2) / std::max(count, 1);
+                return static_cast<std::uint8_t>(std::min(255, (level + 8) / 16 * 16));
             };
             reduced.At(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), 255};
         }
