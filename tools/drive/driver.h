@@ -34,6 +34,8 @@ struct DriverOptions : app::Options {
     std::uint64_t seed = 1;
     /// Prints the game's log as it is written.
     bool verbose = false;
+    /// The journey's name, for a shot that several journeys take.
+    std::string journey;
     /// Where the pictures lie that a shot is compared with; empty compares none.
     std::filesystem::path keptShots;
     /// Keeps each shot there in place of comparing it.

@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
     std::ranges::reverse(arguments);
     cli.parse(arguments);
     if (options.scene == "none") options.scene.clear();
+    options.journey = file.stem().string();
     // The journeys' folder keeps a reduced copy of each of their pictures; a script elsewhere,
     // such as a copy for a long run, is compared with none.
     if (const auto kept = file.parent_path() / "shots"; std::filesystem::is_directory(kept)) {

@@ -78,7 +78,10 @@ void ShowTemplate(const std::string& name) {
 
 std::string ShotName(const Driver& driver, const std::string& pattern) {
     const std::string size = fmt::format("{}x{}", Screen::Width(), Screen::Height());
-    return Replace(Replace(pattern, "$lang", driver.GetOptions().language), "$size", size);
+    const DriverOptions& options = driver.GetOptions();
+    return Replace(
+        Replace(Replace(pattern, "$journey", options.journey), "$lang", options.language), "$size",
+        size);
 }
 
 using D = Driver&;
