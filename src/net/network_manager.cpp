@@ -86,9 +86,7 @@ Operation Silent(Endpoint endpoint, Params data) {
 }
 
 Operation ForOpenTitle(Operation operation) {
-    operation.rules.isWanted = [visit = Store().titleVisit()] {
-        return Store().titleVisit() == visit;
-    };
+    operation.rules.ofOpenTitle = true;
     return operation;
 }
 

@@ -1,6 +1,7 @@
 #include "net/operation.h"
 
 #include "core/debug.h"
+#include "net/owner.h"
 #include "net/prompts.h"
 #include "net/www_helper.h"
 
@@ -11,16 +12,18 @@ using engine::Task;
 using Reader = std::function<void(const Answer&)>;
 
 /// What a malformed answer has written before its fault stays.
-Outcome Judge(const Operation& operation, const Result<Answer>& reply, const Reader& read) {
+Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answer>& reply,
+              const Reader& read) {
     const Rules& rules = operation.rules;
     try {
         if (rules.onAnswer) rules.onAnswer(reply.value);
-        const bool wanted = !rules.isWanted || rules.isWanted();
+        const std::string_view gone = owner.Gone();
+        const bool wanted = gone.empty();
         const bool accepted = rules.isSuccess(reply.status);
         if (accepted && rules.onAccepted) rules.onAccepted(reply.value, wanted);
         if (!wanted) {
-            Debug::LogFormat("Late answer of {0} dropped: what it was asked for is no longer open",
-                             operation.endpoint.path);
+            Debug::LogFormat("Late answer of {0} dropped: {1} is gone", operation.endpoint.path,
+                             gone);
             return {Outcome::Kind::Abandoned, reply.status};
         }
         if (!accepted) return {Outcome::Kind::Failed, reply.status};
@@ -33,7 +36,8 @@ Outcome Judge(const Operation& operation, const Result<Answer>& reply, const Rea
     }
 }
 
-Task<> Exchange(Operation operation, Reader read, Outcome& outcome) {
+Task<> Exchange(Operation operation, std::shared_ptr<const Owner> owner, Reader read,
+                Outcome& outcome) {
     const Result<Answer> reply = co_await WWWHelper::Instance().SendPost(
         operation.endpoint.Url(), operation.data, operation.endpoint.spends);
     if (!reply) {
@@ -41,16 +45,19 @@ Task<> Exchange(Operation operation, Reader read, Outcome& outcome) {
         co_return;
     }
     if (operation.rules.pause > 0) co_await engine::Seconds(operation.rules.pause);
-    outcome = Judge(operation, reply, read);
+    // An answer that comes in the very frame in which it was asked waits for that frame's end.
+    while (!owner->Settled()) co_await engine::NextFrame();
+    outcome = Judge(operation, *owner, reply, read);
     if (outcome.CanRetry() && operation.rules.onRefused) {
         co_await operation.rules.onRefused(outcome);
     }
 }
 
-Task<> ExchangeAndFinish(Operation operation, Reader read, std::function<void(Outcome)> finish) {
+Task<> ExchangeAndFinish(Operation operation, std::shared_ptr<const Owner> owner, Reader read,
+                         std::function<void(Outcome)> finish) {
     Outcome outcome;
     try {
-        co_await Exchange(std::move(operation), std::move(read), outcome);
+        co_await Exchange(std::move(operation), std::move(owner), std::move(read), outcome);
     } catch (const std::exception& error) {
         Debug::LogException(error);
     }
@@ -72,8 +79,12 @@ Task<> ShowRefusal(Outcome& outcome) {
 }
 
 void Perform(Operation operation, Reader read, std::function<void(Outcome)> finish) {
+    // Taken when it is asked for: the exchange itself may start a frame later.
+    const auto owner = std::make_shared<Owner>(
+        Owner::Now(operation.rules.ofOpenTitle, !operation.endpoint.spends));
+    WWWHelper::Instance().StartAsync(Owner::HandOnAtEndOfFrame(owner));
     WWWHelper::Instance().StartAsync(
-        ExchangeAndFinish(std::move(operation), std::move(read), std::move(finish)));
+        ExchangeAndFinish(std::move(operation), owner, std::move(read), std::move(finish)));
 }
 
 }  // namespace quillmere::net

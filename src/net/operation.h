@@ -27,10 +27,11 @@ struct Rules {
     std::function<void(const Answer&)> onAnswer;
     /// Sees an accepted answer before the operation's own reader does; `wanted` as below.
     std::function<void(const Answer&, bool wanted)> onAccepted;
-    /// Whether the answer still belongs to what is open. One that does not, as an answer for a
-    /// title that the player has since left, is not read: it passes only the steps that belong to
-    /// no title, with `wanted` false, and the operation ends Abandoned.
-    std::function<bool()> isWanted;
+    /// Whether the answer belongs to the title visit too, besides the scene and the popup that it
+    /// was asked from (`Owner`). An answer whose owner is gone, as one for a popup that has closed
+    /// or a title that the player has left, is not read: it passes only the steps that belong to
+    /// no screen, with `wanted` false, and the operation ends Abandoned.
+    bool ofOpenTitle = false;
     Refusal onRefused;
     /// Game time between the answer and its handling.
     double pause = 0;

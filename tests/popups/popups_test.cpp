@@ -30,6 +30,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace quillmere::popups {
 namespace {
@@ -289,15 +290,16 @@ TEST_F(PopupsTest, APassThatEndsDuringASkipDoesNotHideTheNextOne) {
     EXPECT_EQ(FindObject("Ticker")->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
-// Every registered popup, drawn in both languages on three screens. A popup shows its template
-// unless a filler below gives it what a player would see in it; nothing needs adding here for a
-// new popup to be drawn.
+// Every registered popup, drawn in both languages on three screens, each opened through the entry
+// that the game calls, as a player would see it. A new popup needs its line below.
 TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen) {
     Store().countryCode = "US";
     Store().localizationData["ui_transferofservice_notice_usa"] =
         "Your progress is kept on our servers. May it be transferred to run the service?";
     Store().noticeData->notice_list = {MakeNotice("A new story"), MakeNotice("등불 축제")};
     Store().localizationData["ui_attendance_reward_default"] = "50";
+    Store().localizationData["ui_access_reword_des"] = "Come back each day for a gift";
+    Store().localizationData["event_null"] = "No event is on now";
     test::ScriptedServer server;
     server.Answer("usergame/giftlist", test::GiftListJson(1'700'000'000));
     server.Answer("game/roulette", test::RouletteJson({5, 10, 15, 30, 5, 50, 20, 100}));
@@ -376,7 +378,21 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_PremiumPackage", [] { Popups().OpenPreminumPackage({}); }},
         {"Popup_SubscribePackage",
          [] { Popups().OpenSubscribePackagePopup(Enums::SubscribeShopType::Recieve, {}); }},
+        {"Popup_Migration", [] { Popups().OpenMigrationPopup({}); }},
+        {"Popup_RouletteVideo", [] { Popups().OpenRouletteVideoPopup(); }},
+        {"Popup_ServerChange", [] { Popups().OpenServerChangePopup({}); }},
+        {"Popup_UlvoTerms", [] { Popups().OpenUlvoTerms({}); }},
+        {"Popup_Option", [] { Popups().OpenOptionPopup(); }},
+        {"Popup_GiftCheck", [] { Popups().OpenGiftCheckPopup(); }},
+        {"Popup_EventConnection", [] { Popups().OpenConnectionEventPopup({}); }},
+        {"Popup_RecommendTitle", [] { Popups().RecommendTitlePopup({}); }},
+        {"Popup_ResDelete", [] { FindComponent<MainPopup>()->OpenResDeletePopup(); }},
     });
+    // These are shown from their template alone: what opens them needs a story, a title or its
+    // home, whose own tests open them. Any other popup is opened as the game opens it.
+    const std::set<std::string_view> fromTheTemplate = {"Popup_IllustViewer", "Popup_Mission",
+                                                        "Popup_Prologue", "Popup_TitleDetail",
+                                                        "Popup_EndingCollection"};
     // Made anew on every call, so it is not among the registered ones.
     const auto promotion = [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); };
     const auto managers = FindComponents<core::PopupManager>();
@@ -384,6 +400,9 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     const auto open = [&](const core::PopupEntry& entry) {
         if (const auto filler = fillers.find(entry.name); filler != fillers.end())
             return filler->second();
+        if (entry.panel != core::Panel::Home && !fromTheTemplate.contains(entry.name)) {
+            ADD_FAILURE() << entry.name << " needs a line above that opens it through its entry";
+        }
         for (const auto& manager : managers) {
             if (manager->PanelFor(entry.panel))
                 return void(manager->OpenPopup(manager->Provide(entry)));

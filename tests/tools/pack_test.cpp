@@ -45,6 +45,8 @@ TEST_F(Packing, EveryFaultIsNamedAndNothingIsWritten) {
         {"assets/text/system/c.tsv", "key\tEnglish\tKorean\nok\tOK\t확인\n", "c.tsv:2: ok"},
         {"assets/text/system/d.tsv", "key\tEnglish\nlone\tLone\n", "d.tsv"},
         {"assets/text/system/e.tsv", "key\tEnglish\tKorean\nx\t{gone_inner}\t가\n", "{gone_inner}"},
+        {"assets/popups/Reward.xml", "<Object><UILayer/></Object>",
+         "popups/Reward: the popup Popup_Reward needs PopReward on its root"},
     };
     for (const auto& fault : faults) WriteFile(mSource / fault.path, fault.bytes);
     const auto run = Pack();

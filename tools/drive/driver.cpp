@@ -14,7 +14,9 @@
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "standin/server/local_server.h"
+#include "tools/drive/pictures.h"
 #include "tools/drive/screen_reader.h"
+#include "tools/drive/script.h"
 
 namespace quillmere::drive {
 
@@ -216,6 +218,14 @@ void Driver::ReadUntil(const std::function<bool()>& done, std::string_view what)
 
 void Driver::SaveScreenshot(const std::filesystem::path& file) {
     WriteFile(file, EncodePng(Renderer::Current().ReadScreen()));
+}
+
+void Driver::Shot(const std::string& name) {
+    const Bitmap screen = Renderer::Current().ReadScreen();
+    WriteFile(ShotFolder() / name, EncodePng(screen));
+    if (!mOptions.keptShots.empty()) {
+        CompareWithKept(screen, mOptions.keptShots / name, mOptions.acceptShots);
+    }
 }
 
 standin::LocalServer& Driver::Server() {

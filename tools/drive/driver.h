@@ -34,6 +34,12 @@ struct DriverOptions : app::Options {
     std::uint64_t seed = 1;
     /// Prints the game's log as it is written.
     bool verbose = false;
+    /// The journey's name, for a shot that several journeys take.
+    std::string journey;
+    /// Where the pictures lie that a shot is compared with; empty compares none.
+    std::filesystem::path keptShots;
+    /// Keeps each shot there in place of comparing it.
+    bool acceptShots = false;
 };
 
 /// Plays the real game without a display, on a virtual clock. Without a data folder in the options
@@ -72,6 +78,8 @@ public:
     void ReadUntil(const std::function<bool()>& done, std::string_view what);
 
     void SaveScreenshot(const std::filesystem::path& file);
+    /// Saves the screen into the shot folder as `name`, and compares it with its kept picture.
+    void Shot(const std::string& name);
 
     standin::LocalServer& Server();
     void AddFault(std::string_view path, std::string_view kind, int count = 1);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include "engine/io/folder_lock.h"
 #include "tools/drive/script.h"
@@ -38,6 +39,13 @@ int main(int argc, char** argv) try {
     std::ranges::reverse(arguments);
     cli.parse(arguments);
     if (options.scene == "none") options.scene.clear();
+    options.journey = file.stem().string();
+    // The journeys' folder keeps a reduced copy of each of their pictures; a script elsewhere,
+    // such as a copy for a long run, is compared with none.
+    if (const auto kept = file.parent_path() / "shots"; std::filesystem::is_directory(kept)) {
+        options.keptShots = kept;
+        options.acceptShots = std::getenv("QUILLMERE_ACCEPT_SHOTS") != nullptr;
+    }
 
     // A journey keeps its data in a folder named after it, so that a path that the game shows is
     // the same in every run. Should another run hold it, a fresh folder of its own will do.

@@ -78,7 +78,10 @@ void ShowTemplate(const std::string& name) {
 
 std::string ShotName(const Driver& driver, const std::string& pattern) {
     const std::string size = fmt::format("{}x{}", Screen::Width(), Screen::Height());
-    return Replace(Replace(pattern, "$lang", driver.GetOptions().language), "$size", size);
+    const DriverOptions& options = driver.GetOptions();
+    return Replace(
+        Replace(Replace(pattern, "$journey", options.journey), "$lang", options.language), "$size",
+        size);
 }
 
 using D = Driver&;
@@ -128,7 +131,7 @@ const struct Command {
      [](D d, A a) { d.MoveClock(std::chrono::seconds(std::lround(a.Number(0) * 3600))); }},
     {"restart", [](D d, A) { d.Restart(); }},
     {"show *", [](D, A a) { ShowTemplate(a.Text(0)); }},
-    {"shot *", [](D d, A a) { d.SaveScreenshot(ShotFolder() / ShotName(d, a.Text(0))); }},
+    {"shot *", [](D d, A a) { d.Shot(ShotName(d, a.Text(0))); }},
     {"tree", [](D, A) { fmt::print("{}", DescribeScreen()); }},
 };
 

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "core/scene/popup_manager.h"
 #include "engine/anim/machine.h"
 #include "engine/anim/skeleton/skeleton_data.h"
 #include "engine/base/strings.h"
@@ -93,6 +94,27 @@ void CheckFiles(const Files& files, AssetSource& source, const Keys& keys, Fault
     }
 }
 
+bool Holds(const Files& files, std::string_view path) {
+    return std::ranges::count(files, path, &PackedFile::path) > 0;
+}
+
+/// A popup is opened by its component, so its template must carry that on its root.
+void CheckPopups(const Package& package, Faults& faults) {
+    for (const core::PopupEntry& entry : core::PopupEntries()) {
+        const std::string file = fmt::format("{}.xml", entry.templatePath);
+        const bool packed = Holds(package.assets, file) ||
+                            std::ranges::any_of(package.bundles, [&](const auto& bundle) {
+                                return Holds(bundle.second, file);
+                            });
+        if (!packed) continue;
+        const Ref<Object> root = Assets::FindTemplate(entry.templatePath);
+        if (root && entry.carries && !entry.carries(*root)) {
+            faults.push_back(fmt::format("{}: the popup {} needs {} on its root",
+                                         entry.templatePath, entry.name, entry.component));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckPackage(const Package& package, Faults& faults) {
@@ -109,6 +131,7 @@ void CheckPackage(const Package& package, Faults& faults) {
         assets.Mount(*(bundles[path] = SourceOf(files)));
     for (const auto& [path, files] : package.bundles)
         CheckFiles(files, *bundles[path], keys, faults);
+    CheckPopups(package, faults);
     CheckStories(package, faults);
 }
 

@@ -23,6 +23,7 @@ void BCLayer::Describe(Schema<BCLayer>& s) {
 
 void BCLayer::StartLayer() {
     if (std::exchange(isActivated, true)) return;
+    ++openings;
     if (autoSiblingEnable) GetObject().SetAsLastSibling();
 }
 

@@ -32,6 +32,8 @@ public:
     std::function<void()> onReturn;
     engine::Ref<BCScene> parentScene;
     bool isActivated = false;
+    /// Counts its openings, so that what was asked for during one knows when that one is over.
+    int openings = 0;
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "core/scene/bc_scene.h"
 
+#include <ranges>
+
 #include "core/scene/bc_layer.h"
 #include "core/scene/ui_control_manager.h"
 #include "engine/scene/schema.h"
@@ -25,6 +27,13 @@ std::any BCScene::GetData(std::string_view key) const {
 
 bool BCScene::IsActiveLayer(const BCLayer& layer) const {
     return std::ranges::count(_activeLayers, &layer, &Ref<BCLayer>::Get) > 0;
+}
+
+Ref<BCLayer> BCScene::TopLayer() const {
+    for (const Ref<BCLayer>& layer : _activeLayers | std::views::reverse) {
+        if (layer) return layer;
+    }
+    return nullptr;
 }
 
 void BCScene::AddLayer(BCLayer& layer) {

@@ -23,6 +23,8 @@ public:
     virtual void RemoveAllWaitLayer() { _waitLayers.clear(); }
     bool IsActiveLayer(const BCLayer& layer) const;
     int GetLayerCount() const { return static_cast<int>(_activeLayers.size()); }
+    /// The layer opened last of those open, or none.
+    engine::Ref<BCLayer> TopLayer() const;
 
     virtual void BackPressed();
     /// Ends the top layer.

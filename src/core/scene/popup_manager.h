@@ -38,6 +38,10 @@ struct PopupEntry {
     Panel panel;
     /// The component that its opener fills.
     std::type_index type;
+    /// Whether a template's root carries that component, and the component's name, which packing
+    /// checks every popup's template by.
+    bool (*carries)(const engine::Object& root) = nullptr;
+    std::string_view component;
 };
 
 /// Every popup that registered itself, in no particular order.
@@ -48,7 +52,11 @@ const PopupEntry& FindPopupEntry(std::type_index type, std::string_view name = {
 
 namespace detail {
 bool RegisterPopup(PopupEntry entry);
+template <class P>
+bool Carries(const engine::Object& root) {
+    return static_cast<bool>(root.GetComponent<P>());
 }
+}  // namespace detail
 
 /// The popups that one holder has made, each kept until it is destroyed.
 class PopupSlots {
@@ -111,7 +119,8 @@ using PopupRespond = PopupManager::PopupRespond;
     QM_POPUP_AT(Class, name, templatePath, panel, __COUNTER__)
 #define QM_POPUP_AT(Class, name, templatePath, panel, n) \
     QM_POPUP_AT_(Class, name, templatePath, panel, n)
-#define QM_POPUP_AT_(Class, name, templatePath, panel, n)    \
-    [[maybe_unused]] static const bool kPopupRegistered##n = \
-        ::quillmere::core::detail::RegisterPopup(            \
-            {name, templatePath, ::quillmere::core::panel, typeid(Class)})
+#define QM_POPUP_AT_(Class, name, templatePath, panel, n)                 \
+    [[maybe_unused]] static const bool kPopupRegistered##n =              \
+        ::quillmere::core::detail::RegisterPopup(                         \
+            {name, templatePath, ::quillmere::core::panel, typeid(Class), \
+             &::quillmere::core::detail::Carries<Class>, #Class})

@@ -1,0 +1,42 @@
+#include "net/owner.h"
+
+#include "core/scene/bc_layer.h"
+#include "core/scene/bc_scene.h"
+#include "session/store.h"
+
+namespace quillmere::net {
+
+using session::Store;
+
+Owner Owner::Now(bool ofTitle, bool ofScreen) {
+    Owner owner;
+    if (ofTitle) owner.mVisit = Store().titleVisit();
+    if (!ofScreen) return owner;
+    const auto& scenes = core::BCSceneManager::Instance();
+    owner.mScene = scenes.SceneCount() > 0 ? scenes.TopScene() : nullptr;
+    owner.mHadScene = static_cast<bool>(owner.mScene);
+    if (owner.mScene) owner.mLayer = owner.mScene->TopLayer();
+    owner.mHadLayer = static_cast<bool>(owner.mLayer);
+    if (owner.mLayer) owner.mOpening = owner.mLayer->openings;
+    return owner;
+}
+
+engine::Task<> Owner::HandOnAtEndOfFrame(std::shared_ptr<Owner> owner) {
+    co_await engine::EndOfFrame();
+    const auto& layer = owner->mLayer;
+    if (!(layer && layer->isActivated && layer->openings == owner->mOpening)) {
+        owner->mHadLayer = false;
+    }
+    owner->mSettled = true;
+}
+
+std::string_view Owner::Gone() const {
+    if (mVisit && Store().titleVisit() != *mVisit) return "the title's visit";
+    if (mHadScene && !mScene) return "its scene";
+    if (mHadLayer && !(mLayer && mLayer->isActivated && mLayer->openings == mOpening)) {
+        return "its popup";
+    }
+    return {};
+}
+
+}  // namespace quillmere::net

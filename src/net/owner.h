@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/ref.h"
+#include "engine/scene/task.h"
+
+namespace quillmere::core {
+class BCLayer;
+class BCScene;
+}  // namespace quillmere::core
+
+namespace quillmere::net {
+
+/// What a request was asked for: the scene on top, the popup or panel open on it, and for an
+/// operation about the open title, that visit of the title. Its answer is read only while all of
+/// them are still there, so that no screen needs a guard of its own against a late answer.
+class Owner {
+public:
+    /// Whatever is open now; `ofTitle` adds the title visit. A request that spends or grants is
+    /// applied on the server however the screens change, so the client reads its answer whatever
+    /// screen it was asked from: `ofScreen` false leaves the scene and the popup out.
+    static Owner Now(bool ofTitle, bool ofScreen);
+
+    /// What has gone since the request was asked for, or empty while its owner lives.
+    std::string_view Gone() const;
+    /// A popup that closes in the frame in which it asks, as a button that buys and closes does,
+    /// hands the answer on to its scene: it asked on its way out, for what comes after it.
+    static engine::Task<> HandOnAtEndOfFrame(std::shared_ptr<Owner> owner);
+    /// Whether the frame in which it was asked is over, and so whether `Gone` can be asked.
+    bool Settled() const { return mSettled; }
+
+private:
+    std::optional<int> mVisit;
+    bool mHadScene = false;
+    engine::Ref<core::BCScene> mScene;
+    bool mHadLayer = false;
+    engine::Ref<core::BCLayer> mLayer;
+    int mOpening = 0;
+    bool mSettled = false;
+};
+
+}  // namespace quillmere::net

@@ -1,0 +1,82 @@
+#include "core/scene/bc_scene.h"
+#include "core/scene/bc_scene_manager.h"
+#include "engine/io/http.h"
+#include "engine/scene/object.h"
+#include "net/network_manager.h"
+#include "net/server_url.h"
+#include "support/services/scripted_server.h"
+#include "support/services/store_test.h"
+
+namespace quillmere::net {
+namespace {
+
+using core::BCSceneManager;
+
+/// A scene with a popup over it, on a server that answers the notice list with one notice.
+class NetOwner : public test::StoreTest {
+protected:
+    NetOwner() {
+        Constants::ServerUrl::SERVER_BASE_URL = mServer.Url();
+        Store().sessionID = "session";
+        mServer.Answer("event/notice", R"({"total_count": 1, "list": [{"title": "Lanterns"}]})");
+        AddAsset("scenes/Here.xml", R"(<Object><BCScene/>
+            <Object name="Box"><UILayer/></Object></Object>)");
+        AddAsset("scenes/There.xml", "<Object><BCScene/></Object>");
+        BCSceneManager::Instance().Action(BCSceneManager::ACTION_PUSH, "Here");
+        RunFor(2);
+        mBox = engine::FindObject("Box");
+        Show(false);
+    }
+
+    void Show(bool shown) const { mBox->SetActive(shown); }
+    /// Asks for the notices, lets `meanwhile` change the screens before the answer is read, and
+    /// says whether it was.
+    bool ReadAfter(const std::function<void()>& meanwhile) {
+        Store().noticeData = nullptr;
+        const auto call = NetworkManager::Instance().NoticeData();
+        meanwhile();
+        EXPECT_TRUE(RunUntil([&] {
+            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+            return call.IsReady();
+        }));
+        const bool read = Store().noticeData && !Store().noticeData->notice_list.empty();
+        EXPECT_EQ(call.Get().IsAbandoned(), !read);
+        return read;
+    }
+
+    test::ScriptedServer mServer;
+    engine::Ref<engine::Object> mBox;
+};
+
+TEST_F(NetOwner, AnAnswerIsReadOnlyWhileThePopupAndSceneItWasAskedFromAreOpen) {
+    const auto nothing = [] {};
+    EXPECT_TRUE(ReadAfter(nothing));
+
+    Show(true);
+    EXPECT_TRUE(ReadAfter(nothing)) << "its popup is still open";
+    EXPECT_TRUE(ReadAfter([this] { Show(false); })) << "closed as it asked, for what comes next";
+    Show(true);
+    EXPECT_FALSE(ReadAfter([this] {
+        Step();
+        Show(false);
+    }));
+    EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
+
+    Show(true);
+    EXPECT_FALSE(ReadAfter([this] {
+        Step();
+        Show(false);
+        Show(true);
+    })) << "the popup was opened again, for something else";
+    Show(false);
+
+    // Left at once, as the scene stack unloads it, before the answer can come.
+    EXPECT_FALSE(ReadAfter([] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }));
+    EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its scene is gone"));
+    BCSceneManager::Instance().Action(BCSceneManager::ACTION_REPLACE, "There");
+    RunFor(2);
+    EXPECT_TRUE(ReadAfter(nothing)) << "asked from the scene that is open now";
+}
+
+}  // namespace
+}  // namespace quillmere::net
