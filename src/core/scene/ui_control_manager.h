@@ -56,6 +56,9 @@ public:
     /// A scene change is being asked for: `BasePopupManager` listens, and closes its popups.
     engine::Event<> onCloseAllPopups;
 
+    /// The illustration open in the album's viewer, empty when none is.
+    std::string currentIllustName;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
