@@ -1,7 +1,11 @@
 #include "titlehome/side_stories/popup_special_story.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
@@ -109,6 +113,37 @@ TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
               1u);
     EXPECT_FALSE(popup->Find("Tabs/Tab2")->GetComponent<engine::Toggle>()->IsOn())
         << "a category beyond the lists selects nothing";
+}
+
+TEST_F(SideStoriesTest, ACoverTakesTheInfoLinesPlaceAndGoesWithItsStory) {
+    // Covers are built in, never in the title's bundles.
+    auto builtIn = std::make_shared<engine::MemorySource>();
+    builtIn->Add("title0/image_title0_ui/ui/Scenario/cover_ball.png",
+                 engine::EncodePng(engine::Bitmap(8, 8)));
+    engine::Assets::Current().SetBuiltIn(builtIn);
+    Store().localizationData["how_to_open"] = "Read the ball first";
+    const auto root = Build(R"(<Object>
+      <ScenarioSubItem mCover="@Cover" mTextInfo="@Info"/>
+      <Object name="Cover"><Image enabled="false"/></Object>
+      <Object name="Info"><Text/></Object>
+    </Object>)");
+    const auto item = root->GetComponent<ScenarioSubItem>();
+    const auto cover = root->Find("Cover")->GetComponent<engine::Image>();
+    const auto info = root->Find("Info")->GetComponent<engine::Text>();
+
+    auto covered = Story(7, 1, 0);
+    covered->thumbnailCover = "cover_ball";
+    covered->scenarioSubInfo = "how_to_open";
+    item->SetData(covered);
+    EXPECT_TRUE(cover->IsEnabled());
+    ASSERT_TRUE(cover->GetSprite());
+    EXPECT_EQ(info->GetText(), "");
+
+    auto plain = Story(8, 1, 0);
+    plain->scenarioSubInfo = "how_to_open";
+    item->SetData(plain);
+    EXPECT_FALSE(cover->IsEnabled()) << "the pooled entry kept the previous story's cover";
+    EXPECT_EQ(info->GetText(), "Read the ball first");
 }
 
 TEST_F(SideStoriesTest, GroupsFillTheListsInOrderAndAFilteredCategoryGetsATabForEach) {

@@ -95,6 +95,7 @@ void ScenarioSubItem::Describe(Schema<ScenarioSubItem>& s) {
     QM_FIELD(mTextDescriptionShort);
     QM_FIELD(mTextInfo);
     QM_FIELD(mThumbnail);
+    QM_FIELD(mCover);
     QM_FIELD(mBackground);
     QM_FIELD(mTextRawPrice);
     QM_FIELD(mTextFinalPrice);
@@ -178,7 +179,17 @@ void ScenarioSubItem::Redraw() {
         mThumbnail->SetSprite(thumbnail);
         mThumbnail->SetEnabled(thumbnail != nullptr);
     }
-    if (story.thumbnailCover.empty()) Write(mTextInfo, ServerText(story.scenarioSubInfo));
+    // An entry taken again from the pool must not keep the previous story's cover either.
+    std::shared_ptr<Sprite> cover;
+    if (story.thumbnailCover.empty()) {
+        Write(mTextInfo, ServerText(story.scenarioSubInfo));
+    } else {
+        cover = Assets::Current().BuiltIn().Load<Sprite>(kBuiltInThumbnails + story.thumbnailCover);
+    }
+    if (mCover) {
+        mCover->SetEnabled(cover != nullptr);
+        mCover->SetSprite(std::move(cover));
+    }
 
     Write(mTextRawPrice, Price(story.rawPrice()));
     Write(mTextFinalPrice, Price(story.finalPrice()));

@@ -70,6 +70,7 @@ private:
     engine::Ref<engine::Text> mTextDescriptionShort;
     engine::Ref<engine::Text> mTextInfo;
     engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Image> mCover;
     engine::Ref<engine::Image> mBackground;
     engine::Ref<engine::Text> mTextRawPrice;
     engine::Ref<engine::Text> mTextFinalPrice;
