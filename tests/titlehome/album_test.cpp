@@ -2,6 +2,8 @@
 
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
+#include "core/scene/time_scale_manager.h"
+#include "core/scene/ui_control_manager.h"
 #include "engine/canvas/toggle.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/input_field.h"
@@ -10,6 +12,7 @@
 #include "session/store.h"
 #include "support/engine/world_test.h"
 #include "support/services/store_test.h"
+#include "titlehome/album/illust_script.h"
 #include "ui/text/text_container.h"
 
 namespace quillmere::titlehome {
@@ -50,6 +53,59 @@ TEST(AlbumNames, AnActionCharactersNameFollowsTheService) {
     EXPECT_EQ(ActionCharacterName("", "Robin", "Wren", true), "Robin");
     EXPECT_EQ(ActionCharacterName("Han", "", "Wren", true), "Wren") << "no given name yet";
     EXPECT_EQ(WithoutPlaceholder("#Quiet-2 #Punctual-2"), "#Quiet #Punctual");
+}
+
+TEST_F(AlbumTest, TheViewerShowsItsSocialEventsAndLeavesNothingOnceHidden) {
+    const auto root = Build(R"(<Object>
+      <Object name="Viewer" active="false">
+        <IllustScript mContent="@Content" mSnsEvent="@Sns"/>
+        <Object name="Content"/>
+        <Object name="Sns" active="false"/>
+      </Object>
+    </Object>)");
+    const auto viewer = root->Find("Viewer")->GetComponent<IllustScript>();
+    for (int round = 0; round < 2; ++round) {
+        root->Find("Viewer")->SetActive(true);
+        EXPECT_TRUE(root->Find("Viewer/Sns")->IsActiveSelf());
+        engine::Object::Create("Picture", *viewer->content());
+        engine::Object::Create("Another", *viewer->content());
+        core::TimeScaleManager::Instance().ChangeTimeScale(2);
+        core::UIControlManager::Instance().mCurrentIllustName = "illust_night_off";
+        if (round == 0) {
+            root->Find("Viewer")->SetActive(false);
+        } else {
+            viewer->OnClick_Close();
+            EXPECT_EQ(core::UIControlManager::Instance().mCurrentIllustName, "");
+        }
+        RunFor(0.1f);
+        EXPECT_FALSE(root->Find("Viewer")->IsActiveSelf());
+        EXPECT_EQ(viewer->content()->ChildCount(), 0) << "round " << round;
+        EXPECT_FLOAT_EQ(engine::World::Current().GetTime().scale, 1);
+    }
+}
+
+TEST_F(AlbumTest, AnIllustrationOfTheListShowsOnlyOnceObtained) {
+    const auto root = Build(R"(<Object>
+      <Object name="Item">
+        <PreIllustList Image_illust="@Picture" mLock="@Lock" mRedot="@New"/>
+        <Object name="Picture" active="false"><Image/></Object>
+        <Object name="Lock"/>
+        <Object name="New" active="false"/>
+      </Object>
+    </Object>)");
+    const auto item = root->Find("Item")->GetComponent<PreIllustList>();
+    item->IllustListSetting("illust_night_off", "Y");
+    EXPECT_TRUE(root->Find("Item/Picture")->IsActiveSelf());
+    EXPECT_FALSE(root->Find("Item/Lock")->IsActiveSelf());
+    item->IllustListSetting("illust_ballroom", "N");
+    EXPECT_FALSE(root->Find("Item/Picture")->IsActiveSelf());
+    EXPECT_TRUE(root->Find("Item/Lock")->IsActiveSelf());
+    EXPECT_FALSE(root->Find("Item/New")->IsActiveSelf());
+
+    item->IllustListSetting("illust_night_off", "Y");
+    root->Find("Item")->SetActive(false);
+    EXPECT_FALSE(root->Find("Item/Picture")->IsActiveSelf());
+    EXPECT_TRUE(root->Find("Item/Lock")->IsActiveSelf());
 }
 
 TEST_F(AlbumTest, OneTitleOpensOnItsIllustrations) {

@@ -1,7 +1,11 @@
 #include "titlehome/side_stories/popup_special_story.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
@@ -10,6 +14,7 @@
 #include "session/store.h"
 #include "support/engine/world_test.h"
 #include "ui/text/text_translator.h"
+#include "ui/widgets/tab_container.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -108,6 +113,109 @@ TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
               1u);
     EXPECT_FALSE(popup->Find("Tabs/Tab2")->GetComponent<engine::Toggle>()->IsOn())
         << "a category beyond the lists selects nothing";
+}
+
+TEST_F(SideStoriesTest, ACoverTakesTheInfoLinesPlaceAndGoesWithItsStory) {
+    // Covers are built in, never in the title's bundles.
+    auto builtIn = std::make_shared<engine::MemorySource>();
+    builtIn->Add("title0/image_title0_ui/ui/Scenario/cover_ball.png",
+                 engine::EncodePng(engine::Bitmap(8, 8)));
+    engine::Assets::Current().SetBuiltIn(builtIn);
+    Store().localizationData["how_to_open"] = "Read the ball first";
+    const auto root = Build(R"(<Object>
+      <ScenarioSubItem mCover="@Cover" mTextInfo="@Info"/>
+      <Object name="Cover"><Image enabled="false"/></Object>
+      <Object name="Info"><Text/></Object>
+    </Object>)");
+    const auto item = root->GetComponent<ScenarioSubItem>();
+    const auto cover = root->Find("Cover")->GetComponent<engine::Image>();
+    const auto info = root->Find("Info")->GetComponent<engine::Text>();
+
+    auto covered = Story(7, 1, 0);
+    covered->thumbnailCover = "cover_ball";
+    covered->scenarioSubInfo = "how_to_open";
+    item->SetData(covered);
+    EXPECT_TRUE(cover->IsEnabled());
+    ASSERT_TRUE(cover->GetSprite());
+    EXPECT_EQ(info->GetText(), "");
+
+    auto plain = Story(8, 1, 0);
+    plain->scenarioSubInfo = "how_to_open";
+    item->SetData(plain);
+    EXPECT_FALSE(cover->IsEnabled()) << "the pooled entry kept the previous story's cover";
+    EXPECT_EQ(info->GetText(), "Read the ball first");
+}
+
+TEST_F(SideStoriesTest, GroupsFillTheListsInOrderAndAFilteredCategoryGetsATabForEach) {
+    const auto root = Build(R"(<Object>
+      <ScenarioSubCategoryContainer mTabContainer="@Strip"/>
+      <Object name="Frame">
+        <Object name="Strip">
+          <TabContainer _tabRoot="@Tabs" _tabItem="@Tabs/Tab" _containerRoot="@Pages"
+                        _containerItem="@Pages/Page"/>
+          <Object name="Tabs"><ToggleGroup/>
+            <Object name="Tab"><Toggle/><ScenarioSubFilterTab mIsUnlocked="@Open"/>
+              <Object name="Open"><Toggle/></Object></Object>
+          </Object>
+          <Object name="Pages"><Object name="Page"/></Object>
+        </Object>
+      </Object>
+      <Object name="orgContainer"><ScenarioSubContainer mItemPool="@Pool" mItemRoot="@Spare"/>
+        <Object name="Spare"/></Object>
+      <Object name="ListA"><ScenarioSubContainer mItemPool="@Pool" mItemRoot="@ListA"/></Object>
+      <Object name="ListB"><ScenarioSubContainer mItemPool="@Pool" mItemRoot="@ListB"/></Object>
+      <Object name="ListC"><ScenarioSubContainer mItemPool="@Pool" mItemRoot="@ListC"/></Object>
+      <Object name="Pool"><ObjectPool origin="@Row" stash="@Stash"/>
+        <Object name="Stash" active="false"/>
+        <Object name="Row" active="false"><ScenarioSubItem/></Object>
+      </Object>
+    </Object>)");
+    const auto category = root->GetComponent<ScenarioSubCategoryContainer>();
+    const auto chapters = [](const engine::Ref<ScenarioSubContainer>& list) {
+        std::vector<int> seen;
+        for (const auto& story : list->dataCollection()) seen.push_back(story->seq_chapter);
+        return seen;
+    };
+    const auto filtered = [](int chapter, int group, int order) {
+        auto story = Story(chapter, 1, 0);
+        story->filterType = 1;
+        story->filterId = group;
+        story->scenarioOrder = order;
+        return story;
+    };
+    const auto tabs = root->FindDeep("Strip")->GetComponent<ui::TabContainer>();
+
+    for (int round = 0; round < 2; ++round) {
+        // Group 5 before group 2 in the data, and within a group by order.
+        category->SetData({filtered(101, 5, 1), filtered(102, 2, 3), filtered(103, 2, 1)});
+        const auto lists = category->lists();
+        ASSERT_EQ(lists.size(), 3U) << "the page template is not one of the lists";
+        EXPECT_EQ(chapters(lists[0]), (std::vector{103, 102}));
+        EXPECT_EQ(chapters(lists[1]), (std::vector{101}));
+        EXPECT_TRUE(lists[2]->dataCollection().empty());
+        EXPECT_TRUE(root->Find("Frame")->IsActiveSelf());
+        ASSERT_EQ(tabs->count(), 3) << "a tab for all, and one for each group, on every fill";
+        EXPECT_TRUE(tabs->GetTab<ScenarioSubFilterTab>(1)->isUnlocked());
+        EXPECT_TRUE(tabs->GetTab<engine::Toggle>(0)->IsOn());
+        EXPECT_FALSE(tabs->GetTab<engine::Toggle>(2)->IsOn());
+        EXPECT_TRUE(root->Find("ListA")->IsActiveSelf());
+        EXPECT_TRUE(root->Find("ListB")->IsActiveSelf());
+
+        tabs->Activate(2);
+        EXPECT_FALSE(root->Find("ListA")->IsActiveSelf());
+        EXPECT_TRUE(root->Find("ListB")->IsActiveSelf());
+        tabs->Activate(0);
+        EXPECT_TRUE(root->Find("ListA")->IsActiveSelf());
+    }
+
+    // The first story decides: without filters the strip hides, and the groups still share out.
+    auto plain = filtered(104, 1, 1);
+    plain->filterType = 0;
+    category->SetData({plain, filtered(105, 3, 1)});
+    EXPECT_FALSE(root->Find("Frame")->IsActiveSelf());
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(chapters(category->lists()[1]), (std::vector{105}));
+    EXPECT_TRUE(root->Find("ListB")->IsActiveSelf());
 }
 
 TEST_F(SideStoriesTest, TheTitlePagesNameTheTopBarUntilTheirButtonClosesThem) {

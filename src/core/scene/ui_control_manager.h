@@ -58,7 +58,7 @@ public:
 
     /// The illustration open in the illustration viewer, empty while none is: the viewer sets it
     /// and clears it, and the social events of that illustration are chosen by it.
-    std::string mIllustName;
+    std::string mCurrentIllustName;
 
 private:
     void OnCreate() override;

@@ -203,7 +203,7 @@ records::List<SnsEventData> SnsEvent_Event::AvailableSnsEvent() {
             !(event->seq_title == Store().seqTitle && open))
             continue;
         // With no illustration open there is no name to match, not even an event's empty one.
-        const std::string& illust = core::UIControlManager::Instance().mIllustName;
+        const std::string& illust = core::UIControlManager::Instance().mCurrentIllustName;
         if (kind == SnsEventData::SNS_EVENT_CONTENTS::illust &&
             !(!illust.empty() && event->illust_resource == illust && open))
             continue;

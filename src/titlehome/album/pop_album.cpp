@@ -25,9 +25,9 @@
 #include "records/user/user_title_character_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/store.h"
-#include "story/commands/inserts/illust_viewer.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/story_profile_table_manager.h"
+#include "titlehome/album/illust_script.h"
 #include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/dressroom.h"
@@ -323,6 +323,7 @@ Task<> Preillust::Show() {
         co_return;
     }
     mIllustName = answer.value->id;
+    core::UIControlManager::Instance().mCurrentIllustName = mIllustName;
     Debug::Log("##Set Illust : " + mIllustName);
     mTempPath = core::Constants::AssetBundlePath(answer.value->url);
     auto& control = core::UIControlManager::Instance();
@@ -334,7 +335,10 @@ Task<> Preillust::Show() {
     const bool success = co_await loaded.Or(false);
     control.ShowIndicator(false);
     mLoading = false;
-    if (success) commands::IllustViewer::Open(mIllustName);
+    if (success) {
+        IllustScript::OpenIllust(
+            mTempPath, session::AssetManager::Instance().getTemplate(mIllustName), mIllustName);
+    }
 }
 
 // ---- PopAlbum_Illust

@@ -28,6 +28,10 @@ namespace {
 constexpr int kWaitingPanel = 0;
 constexpr int kStartPanel = 1;
 constexpr float kClickLockSeconds = 1.5F;
+// The chapter title's window: a wider title runs through it from its right edge, a line lower.
+constexpr float kTickerWidth = 180;
+constexpr float kTickerY = -20;
+constexpr float kTickerSeconds = 8;
 
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -141,16 +145,16 @@ Task<> DressRoomManager::ChapterNameAnimation() {
     co_await Seconds(0.3);
     if (!Text_ChapterName) co_return;
     Object& ticker = *Text_ChapterName->GetObject().Parent();
-    KillTweens(ticker);
-    // A title wider than its window runs through it, from one edge out past the other.
-    const float window = ticker.Parent()->GetTransform().Size().x;
     const float width = Text_ChapterName->GetTransform().Size().x;
-    if (width > window) {
-        const float travel = (window + width) / 2;
-        ticker.GetTransform().SetAnchoredPosition(Vec2(travel, 0));
-        TweenAnchoredX(ticker, -travel, 8).SetLoops(Tween::kForever);
+    // A tween still running for an earlier title would fight the new one.
+    mChapterNameAni.Kill();
+    mChapterNameAni = nullptr;
+    if (width > kTickerWidth) {
+        ticker.GetTransform().SetLocalPosition(Vec2(kTickerWidth, kTickerY));
+        mChapterNameAni = TweenLocalPosition(ticker, Vec2(-width, kTickerY), kTickerSeconds)
+                              .SetLoops(Tween::kForever);
     } else {
-        ticker.GetTransform().SetAnchoredPosition(Vec2(0));
+        ticker.GetTransform().SetLocalPosition(Vec2(0));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/base/composite_disposables.h"
 #include "engine/scene/component.h"
 #include "titlehome/legacy_title_scaler.h"
@@ -106,6 +107,8 @@ private:
     engine::Task<> ChapterNameAnimation();
 
     engine::Ref<DressRoomPopupManager> mPopupManager;
+    /// The chapter title's ticker, while the title is too wide to stand still.
+    engine::Tween mChapterNameAni;
     engine::Ref<engine::Object> mWaitingRoom;
     engine::Ref<engine::Object> mCloset;
     engine::Ref<engine::Object> mPopupContent;

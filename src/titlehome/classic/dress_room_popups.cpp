@@ -77,14 +77,14 @@ void DressRoomPopupManager::SetPopupPurchaseDress(bool shown) {
 
 void DressRoomPopupManager::SetPopupResetScenario(bool shown) {
     const auto popup = mPopups.Provide<PopupResetScenario>(&GetObject());
-    if (shown) popup->Init();
+    popup->Init();
     popup->SetActive(shown);
 }
 
-// Opens on the main side stories, as the reactive home's button does.
+// Opens on the first tab, whose side stories are the first category's.
 void DressRoomPopupManager::SetPopupSpecialStory(bool shown) {
     const auto popup = mPopups.Provide<PopupSpecialStory>(&GetObject());
-    if (shown) popup->Init(1);
+    popup->Init(0);
     popup->SetActive(shown);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/toggle.h"
 #include "engine/gfx/sprite.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr int kObtainedElsewhere = 1;
 constexpr int kSoldInCloset = 2;
+/// The built-in pictures of the closet, among them the two backgrounds of a cell's line.
+constexpr std::string_view kDressroomArt = "title0/image_title0_ui/ui/Dressroom/";
 
 void SetOn(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
@@ -78,6 +81,7 @@ void ClosetContainerItem::Describe(Schema<ClosetContainerItem>& s) {
     QM_FIELD(mToggleFarmingInfo);
     QM_FIELD(mToggleSale);
     QM_FIELD(mThumbnail);
+    QM_FIELD(mFarmingInfoBackground);
     QM_FIELD(mFarmingInfoText);
     QM_FIELD(mFactorPool);
     QM_FIELD(mButton);
@@ -186,9 +190,35 @@ void ClosetContainerItem::updateFarmingInfo() {
                     *this, [this](double) { updateSellWindow(); });
             }
         }
+        restyleFarmingInfo("_002", "_001", false);
     } else if (entry.acquisition_type == kObtainedElsewhere) {
-        SetOn(mToggleFarmingInfo, !own && !text.empty());
+        const bool shown = !own && !text.empty();
+        SetOn(mToggleFarmingInfo, shown);
+        if (shown) restyleFarmingInfo("_001", "_002", true);
     }
+}
+
+void ClosetContainerItem::restyleFarmingInfo(std::string_view from, std::string_view to,
+                                             bool centred) {
+    if (mFarmingInfoBackground) {
+        const std::shared_ptr<Sprite>& current = mFarmingInfoBackground->GetSprite();
+        std::string name = current ? current->Name() : "";
+        name = name.substr(name.find_last_of('/') + 1);
+        if (name.ends_with(from)) name.replace(name.size() - from.size(), from.size(), to);
+        auto sprite = Assets::Current().BuiltIn().Load<Sprite>(std::string(kDressroomArt) + name);
+        if (sprite) {
+            const auto layout = mFarmingInfoBackground->GetComponent<LayoutGroup>();
+            if (layout) {
+                Padding padding = layout->GetPadding();
+                padding.left = static_cast<float>(RoundToInt(sprite->Border().left));
+                padding.right = static_cast<float>(RoundToInt(sprite->Border().right));
+                layout->SetPadding(padding);
+            }
+            mFarmingInfoBackground->SetSprite(std::move(sprite));
+        }
+    }
+    if (mFarmingInfoText)
+        mFarmingInfoText->SetAlignment(centred ? Alignment::MiddleCenter : Alignment::MiddleLeft);
 }
 
 void ClosetContainerItem::updateSellWindow() {
@@ -399,6 +429,8 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     const int number = mTabContainer->Add();
     mCategoryToTabIndexMap[categoryId] = number;
     const auto tab = mTabContainer->GetTab<ClosetTabItem>(number - 1);
+    // Named after its category, as a row is after its costume, so that a journey can find it.
+    if (tab) tab->GetObject().SetName(Format("Tab_{0}", categoryId));
     if (const auto category =
             CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
         category && tab) {

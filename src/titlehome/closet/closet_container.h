@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/composite_disposables.h"
@@ -78,6 +79,8 @@ private:
     void updateTag();
     void updateFarmingInfo();
     void updateSellWindow();
+    /// Swaps the line's background for its other picture, padded by that picture's borders.
+    void restyleFarmingInfo(std::string_view from, std::string_view to, bool centred);
     void updateEffectGroup();
     void createFactor(std::shared_ptr<engine::Sprite> icon, const std::string& text, float alpha);
 
@@ -90,6 +93,7 @@ private:
     engine::Ref<engine::Toggle> mToggleFarmingInfo;
     engine::Ref<engine::Toggle> mToggleSale;
     engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Image> mFarmingInfoBackground;
     engine::Ref<engine::Text> mFarmingInfoText;
     engine::Ref<core::ObjectPool> mFactorPool;
     engine::Ref<engine::Button> mButton;

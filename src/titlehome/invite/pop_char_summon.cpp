@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_element.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -23,6 +24,10 @@ using session::Store;
 namespace {
 
 constexpr int kSendBack = -1;
+constexpr int kRulesOnOneRow = 3;
+constexpr float kTipBelowRow = -180;
+constexpr float kTipBelowRows = -493;
+constexpr float kTipGap = 12;
 
 Ref<Button> ButtonOf(const Ref<Object>& object) {
     return object ? object->GetComponent<Button>() : nullptr;
@@ -96,6 +101,8 @@ void PopCharSummon::Describe(Schema<PopCharSummon>& s) {
     QM_FIELD(mContent);
     QM_FIELD(mTip);
     QM_FIELD(Text_Tip);
+    QM_FIELD(mList);
+    QM_FIELD(mSheet);
 }
 
 std::vector<Ref<PreCharSummon>> PopCharSummon::rows() const {
@@ -145,6 +152,26 @@ void PopCharSummon::Init(int summonerId, Answer answer) {
         title ? store.GetLocalizationData(title->localization_invite_tip) : std::string();
     if (Text_Tip) Text_Tip->SetText(tip);
     if (mTip) mTip->SetActive(!tip.empty());
+    PlaceTip(static_cast<int>(rules.size()));
+}
+
+void PopCharSummon::PlaceTip(int ruleCount) {
+    if (!mTip) return;
+    const float y = ruleCount > kRulesOnOneRow ? kTipBelowRows : kTipBelowRow;
+    mTip->GetTransform().SetLocalPosition(Vec2(0, y));
+    // The list ends a gap above the tip, and the sheet below it.
+    if (mList) {
+        const Vec2 size = mList->GetTransform().SizeDelta();
+        mList->GetTransform().SetSizeDelta(Vec2(size.x, -y - kTipGap));
+    }
+    if (const auto sheet = mSheet ? mSheet->GetComponent<LayoutElement>() : nullptr) {
+        const float tip = mTip->IsActiveSelf() ? mTip->GetTransform().SizeDelta().y : -kTipGap;
+        sheet->SetPreferredHeight(-y + tip);
+    }
+}
+
+Vec2 PopCharSummon::tipPosition() const {
+    return mTip ? mTip->GetTransform().LocalPosition() : Vec2(0);
 }
 
 void PopCharSummon::OnClick_Invite(int invited, bool holds) {

@@ -48,14 +48,19 @@ public:
 
     /// The rows shown, in order.
     std::vector<engine::Ref<PreCharSummon>> rows() const;
+    engine::Vec2 tipPosition() const;
 
 private:
     void Reply(int invited, bool holds);
+    /// The tip line stands lower under a list longer than one row of cards.
+    void PlaceTip(int ruleCount);
 
     engine::Ref<engine::Object> mRow;
     engine::Ref<engine::Object> mContent;
     engine::Ref<engine::Object> mTip;
     engine::Ref<engine::Text> Text_Tip;
+    engine::Ref<engine::Object> mList;
+    engine::Ref<engine::Object> mSheet;
 
     Answer mCallBack;
     int mSummonerId = 0;

@@ -6,6 +6,7 @@
 
 #include "core/debug.h"
 #include "core/util/object_pool.h"
+#include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
@@ -15,6 +16,7 @@
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "net/network_manager.h"
+#include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/stand_aside.h"
 #include "records/content/character_data.h"
@@ -27,6 +29,7 @@
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 #include "ui/text/wording.h"
+#include "ui/widgets/tab_container.h"
 
 namespace quillmere::titlehome {
 
@@ -92,6 +95,7 @@ void ScenarioSubItem::Describe(Schema<ScenarioSubItem>& s) {
     QM_FIELD(mTextDescriptionShort);
     QM_FIELD(mTextInfo);
     QM_FIELD(mThumbnail);
+    QM_FIELD(mCover);
     QM_FIELD(mBackground);
     QM_FIELD(mTextRawPrice);
     QM_FIELD(mTextFinalPrice);
@@ -175,7 +179,17 @@ void ScenarioSubItem::Redraw() {
         mThumbnail->SetSprite(thumbnail);
         mThumbnail->SetEnabled(thumbnail != nullptr);
     }
-    if (story.thumbnailCover.empty()) Write(mTextInfo, ServerText(story.scenarioSubInfo));
+    // An entry taken again from the pool must not keep the previous story's cover either.
+    std::shared_ptr<Sprite> cover;
+    if (story.thumbnailCover.empty()) {
+        Write(mTextInfo, ServerText(story.scenarioSubInfo));
+    } else {
+        cover = Assets::Current().BuiltIn().Load<Sprite>(kBuiltInThumbnails + story.thumbnailCover);
+    }
+    if (mCover) {
+        mCover->SetEnabled(cover != nullptr);
+        mCover->SetSprite(std::move(cover));
+    }
 
     Write(mTextRawPrice, Price(story.rawPrice()));
     Write(mTextFinalPrice, Price(story.finalPrice()));
@@ -249,20 +263,91 @@ void ScenarioSubContainer::SetDataCollection(SideStories stories) {
     }
 }
 
+QM_COMPONENT(ScenarioSubFilterTab);
+
+void ScenarioSubFilterTab::Describe(Schema<ScenarioSubFilterTab>& s) {
+    QM_FIELD(mIsUnlocked);
+    QM_FIELD(mThumbnail);
+    QM_FIELD(mAll);
+}
+
+bool ScenarioSubFilterTab::isUnlocked() const {
+    return IsOn(mIsUnlocked);
+}
+
+void ScenarioSubFilterTab::SetIsUnlocked(bool on) {
+    Switch(mIsUnlocked, on);
+}
+
+void ScenarioSubFilterTab::SetThumbnail(std::shared_ptr<Sprite> sprite) {
+    const bool pictured = sprite != nullptr;
+    if (mThumbnail) {
+        mThumbnail->SetSprite(std::move(sprite));
+        mThumbnail->SetEnabled(pictured);
+    }
+    if (mAll) mAll->SetActive(!pictured);
+}
+
 QM_COMPONENT(ScenarioSubCategoryContainer);
 
-void ScenarioSubCategoryContainer::Describe(Schema<ScenarioSubCategoryContainer>&) {}
+void ScenarioSubCategoryContainer::Describe(Schema<ScenarioSubCategoryContainer>& s) {
+    QM_FIELD(mTabContainer);
+}
+
+std::vector<Ref<ScenarioSubContainer>> ScenarioSubCategoryContainer::lists() const {
+    std::vector<Ref<ScenarioSubContainer>> found;
+    for (const auto& list :
+         GetObject().GetComponentsInChildren<ScenarioSubContainer>(Inactive::Include)) {
+        if (list->GetObject().Name() != "orgContainer") found.push_back(list);
+    }
+    return found;
+}
+
+void ScenarioSubCategoryContainer::Clear() {
+    if (mTabContainer) mTabContainer->Clear();
+}
+
+Ref<ScenarioSubFilterTab> ScenarioSubCategoryContainer::AddFilterTab() {
+    const int index = mTabContainer->Add() - 1;
+    const Ref<Toggle> toggle = mTabContainer->GetTab<Toggle>(index);
+    if (toggle && std::ranges::find(mFollowedTabs, Ref<Object>(&toggle->GetObject())) ==
+                      mFollowedTabs.end()) {
+        mFollowedTabs.emplace_back(&toggle->GetObject());
+        // The strip's first tab stands for every group, each further one for the list of its own.
+        toggle->onValueChanged.Add(*this, [this, tab = Ref<Object>(&toggle->GetObject())](bool on) {
+            if (on && tab) ShowFilter(tab->SiblingIndex() - 2);
+        });
+    }
+    return mTabContainer->GetTab<ScenarioSubFilterTab>(index);
+}
+
+void ScenarioSubCategoryContainer::ShowFilter(int shown) {
+    const auto all = lists();
+    for (int i = 0; i < std::ssize(all); ++i) {
+        const bool holds = !all[i]->dataCollection().empty();
+        all[i]->GetObject().SetActive(holds && (shown < 0 || shown == i));
+    }
+}
 
 void ScenarioSubCategoryContainer::SetData(SideStories stories) {
+    Clear();
     mStories = std::move(stories);
     if (mStories.empty()) return;
+    const bool filtered = mStories.front()->filterType != 0 && mTabContainer;
+    if (mTabContainer) {
+        if (const auto first = AddFilterTab()) {
+            first->SetThumbnail(nullptr);
+            first->GetObject().SetName("Filter_All");
+        }
+        const Ref<Object> root = mTabContainer->tabRoot();
+        if (const auto frame = root && root->Parent() ? root->Parent()->Parent() : nullptr)
+            frame->SetActive(filtered);
+    }
     std::map<int, SideStories> groups;
     for (const auto& story : mStories) groups[story->filterId].push_back(story);
 
     auto group = groups.begin();
-    for (const auto& list :
-         GetObject().GetComponentsInChildren<ScenarioSubContainer>(Inactive::Include)) {
-        if (list->GetObject().Name() == "orgContainer") continue;
+    for (const auto& list : lists()) {
         if (group == groups.end()) {
             list->SetDataCollection({});
             continue;
@@ -270,8 +355,24 @@ void ScenarioSubCategoryContainer::SetData(SideStories stories) {
         SideStories ordered = group->second;
         std::ranges::stable_sort(ordered, {}, &records::ScenarioSubData::scenarioOrder);
         list->SetDataCollection(std::move(ordered));
+        if (filtered) {
+            if (const auto tab = AddFilterTab()) {
+                tab->SetThumbnail(session::AssetManager::Instance().getSprite(
+                    group->second.front()->thumbnailFilter));
+                tab->SetIsUnlocked(true);
+                tab->GetObject().SetName(Format("Filter_{0}", group->first));
+            }
+        }
         ++group;
     }
+    if (mTabContainer) {
+        // Built while hidden, the strip's group cannot switch the others off by itself.
+        for (int i = 1; i < mTabContainer->count(); ++i) {
+            if (const auto toggle = mTabContainer->GetTab<Toggle>(i)) toggle->SetIsOn(false);
+        }
+        mTabContainer->Activate(0);
+    }
+    ShowFilter(-1);
 }
 
 // ---- PopupPurchaseScenario
@@ -288,6 +389,11 @@ void PopupPurchaseScenario::Describe(Schema<PopupPurchaseScenario>& s) {
     QM_FIELD(mThumbnail);
     QM_FIELD(mRawPriceRoot);
     QM_METHOD(PurchaseWithCurrentData);
+    QM_METHOD(OnDoPreview);
+}
+
+void PopupPurchaseScenario::OnDoPreview() {
+    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD([](bool) {});
 }
 
 void PopupPurchaseScenario::SetData(SideStory story) {

@@ -11,8 +11,12 @@
 namespace quillmere::core {
 class ObjectPool;
 }
+namespace quillmere::ui {
+class TabContainer;
+}
 namespace quillmere::engine {
 class Button;
+class Sprite;
 class Image;
 class RawImage;
 class Text;
@@ -66,6 +70,7 @@ private:
     engine::Ref<engine::Text> mTextDescriptionShort;
     engine::Ref<engine::Text> mTextInfo;
     engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Image> mCover;
     engine::Ref<engine::Image> mBackground;
     engine::Ref<engine::Text> mTextRawPrice;
     engine::Ref<engine::Text> mTextFinalPrice;
@@ -97,15 +102,42 @@ private:
     SideStories mStories;
 };
 
+/// A tab of a category's filter strip: the picture of its group, and whether it is open.
+class ScenarioSubFilterTab final : public engine::Component {
+public:
+    static void Describe(engine::Schema<ScenarioSubFilterTab>& s);
+
+    bool isUnlocked() const;
+    void SetIsUnlocked(bool on);
+    /// The strip's first tab has no picture of its own, and names every group instead.
+    void SetThumbnail(std::shared_ptr<engine::Sprite> sprite);
+    void refresh() {}
+
+private:
+    engine::Ref<engine::Toggle> mIsUnlocked;
+    engine::Ref<engine::Image> mThumbnail;
+    engine::Ref<engine::Object> mAll;
+};
+
 /// The side stories of one category, laid out over its lists by filter group.
 class ScenarioSubCategoryContainer final : public engine::Component {
 public:
     static void Describe(engine::Schema<ScenarioSubCategoryContainer>& s);
     const SideStories& data() const { return mStories; }
     void SetData(SideStories stories);
+    /// The lists that take the groups, in order, without the page template.
+    std::vector<engine::Ref<ScenarioSubContainer>> lists() const;
+    /// Shows one list, or every list that holds stories for a negative index.
+    void ShowFilter(int list);
 
 private:
+    void Clear();
+    engine::Ref<ScenarioSubFilterTab> AddFilterTab();
+
+    engine::Ref<ui::TabContainer> mTabContainer;
     SideStories mStories;
+    /// The tabs whose presses this container already follows; the strip reuses them.
+    std::vector<engine::Ref<engine::Object>> mFollowedTabs;
 };
 
 /// The box that rents a side story for gems.
@@ -115,6 +147,8 @@ public:
     const SideStory& data() const { return mData; }
     void SetData(SideStory story);
     void PurchaseWithCurrentData();
+    /// A video that shows what the story holds; watching it grants nothing.
+    void OnDoPreview();
 
 private:
     engine::Task<> Purchase(SideStory story);

@@ -162,10 +162,16 @@ Json DressSetRecord(const DressSet& set, Language language) {
     return {{"set_group", set.id}, {"set", set.name.In(language)}, {"dress_data", set.items}};
 }
 
-Json ClosetEntryRecord(const Title& title, const ClosetEntry& entry, Language language) {
+Json ClosetEntryRecord(const Title& title, const ClosetEntry& entry, Language language,
+                       const AddTextFn& addText) {
     const auto category =
         std::ranges::find(title.closet.categories, entry.category, &ClosetCategory::id);
-    const std::string foundIn = entry.foundIn.In(language);
+    // Where a costume is found is a server text, named by its id like the other texts.
+    const std::string foundIn =
+        entry.foundIn.In(language).empty()
+            ? ""
+            : addText(fmt::format("title_{}_closet_{}_found_in", title.id, entry.id),
+                      entry.foundIn);
     Json record = {{"tid", entry.id},
                    {"show_type", 1},
                    {"title_id", title.id},
@@ -464,7 +470,8 @@ DataFiles::TitleFiles DataFiles::PublishTitle(const Title& title) {
                                              })),
                 publish("DRESS_ROOM", Records(title.closet.entries,
                                               [&](const ClosetEntry& entry) {
-                                                  return ClosetEntryRecord(title, entry, mLanguage);
+                                                  return ClosetEntryRecord(title, entry, mLanguage,
+                                                                           addText);
                                               })),
                 publish("TITLE_CHARACTER_UNIQUE_FACTOR", perFactor(UniqueFactorRecord)),
                 publish("TITLE_CHARACTER_PROGRESS", perFactor(GaugeRecord)),

@@ -14,14 +14,15 @@ Json SideStoryRecords(const Title& title, Language, const AddTextFn& addText) {
                            story.at(role).get<Wording>());
         };
         const Json gifts = story.value("gifts", Json::object());
+        const Json filter = story.value("filter", Json::object());
         list.push_back({{"tid", title.id * 1000 + chapter},
                         {"seq_title", title.id},
                         {"seq_chapter", chapter},
                         {"ending_id", story.value("ending", "")},
                         {"category", story.value("category", 1)},
-                        {"filiter_type", 0},
-                        {"filiter_id", 0},
-                        {"thumbnail_filter", ""},
+                        {"filiter_type", filter.value("type", 0)},
+                        {"filiter_id", filter.value("id", 0)},
+                        {"thumbnail_filter", filter.value("thumbnail", "")},
                         {"scenario_order", story.value("order", 0)},
                         {"scenario_sub", ""},
                         {"scenario_sub_preview", ""},

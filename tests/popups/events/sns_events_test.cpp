@@ -114,7 +114,7 @@ TEST_F(SnsPanelTest, AnIllustrationPanelShowsTheOpenIllustrationsUnclaimedEvents
     logbook->illust_resource = "illust_logbook";
     Store().mSnsEventDataList = {night, claimed, logbook};
     Store().inventory.user_sns_event_list = {22};
-    auto& open = core::UIControlManager::Instance().mIllustName;
+    auto& open = core::UIControlManager::Instance().mCurrentIllustName;
     const struct {
         std::string open;
         std::vector<std::string> shown;

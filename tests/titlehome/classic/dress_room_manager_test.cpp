@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/canvas/toggle.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/chapter_data.h"
+#include "records/content/character_data.h"
 #include "records/content/dress_data.h"
 #include "records/content/title_data.h"
 #include "records/user/character_server_table.h"
@@ -17,6 +19,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/reset/popup_reset_scenario.h"
 #include "titlehome/side_stories/popup_special_story.h"
 
 namespace quillmere::titlehome {
@@ -299,6 +302,63 @@ TEST_F(ClassicHomeTest, TheTicketGateOpensForTicketsAndFreeChapters) {
 
     inventory.storyAll_Ticket.Set(1);
     EXPECT_TRUE(home.TicketCheck());
+}
+
+TEST_F(ClassicHomeTest, AChapterTitleWiderThanTheTickerRunsThroughItAndAShortOneStandsStill) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    const auto route = Store().currentRouteData();
+    ASSERT_TRUE(route);
+    const engine::Object& ticker = *home.GetObject().FindDeep("ChapterName")->Parent();
+    const auto at = [&] { return ticker.GetTransform().LocalPosition(); };
+    const float width = [&] {
+        route->title = "The Night the Orrery Sang in Three Voices";
+        home.StoryChapterInfo();
+        mGame.RunFor(0.35f);
+        return home.GetObject().FindDeep("ChapterName")->GetTransform().Size().x;
+    }();
+    ASSERT_GT(width, 180);
+    EXPECT_FLOAT_EQ(at().y, -20);
+    EXPECT_LE(at().x, 180);
+    EXPECT_GT(at().x, 0);
+    mGame.RunFor(7.6f);
+    EXPECT_LT(at().x, 0) << "on its way to its own width past the origin";
+    EXPECT_GE(at().x, -width);
+    mGame.RunFor(1);
+    EXPECT_GT(at().x, 0) << "the ticker starts again from the right";
+
+    route->title = "One";
+    home.StoryChapterInfo();
+    mGame.RunFor(0.35f);
+    EXPECT_EQ(at(), engine::Vec2(0));
+    mGame.RunFor(3);
+    EXPECT_EQ(at(), engine::Vec2(0)) << "the earlier title's ticker is switched off";
+}
+
+TEST_F(ClassicHomeTest, ThePopupsArePreparedAsTheyAreShownOrHiddenAndSideStoriesOpenOnTheFirstTab) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    DressRoomPopupManager& popups = *home.GetPopupManager();
+    popups.SetPopupResetScenario(false);
+    const auto reset = FindComponent<PopupResetScenario>(engine::Inactive::Include);
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(reset->Get(1)) << "hiding prepares the chapter list too";
+
+    for (const int category : {1, 2}) {
+        auto story = std::make_shared<records::ScenarioSubData>();
+        story->tid = story->seq_chapter = 100 + category;
+        story->category = category;
+        story->filterType = story->filterId = 0;
+        story->display_yn = "Y";
+        Store().SetScenarioSubData(story);
+    }
+    popups.SetPopupSpecialStory(true);
+    mGame.RunFor(0.5f);
+    const auto list = FindComponent<PopupSpecialStory>();
+    ASSERT_TRUE(list);
+    const auto tab = [&](const char* name) {
+        return list->GetObject().FindDeep(name)->GetComponent<engine::Toggle>()->IsOn();
+    };
+    EXPECT_TRUE(tab("Tab1"));
+    EXPECT_FALSE(tab("Tab2"));
 }
 
 TEST_F(ClassicHomeTest, OnePressStartsOneEpisodeAndADeclinedDownloadLeavesTheNextStartFree) {

@@ -3,7 +3,10 @@
 #include "core/prefs/prefs.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/base/format.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
@@ -225,6 +228,41 @@ TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
     mGame.RunFor(3);
     EXPECT_TRUE(cell.GetObject().IsActiveSelf()) << "the costume shows once its window opens";
     EXPECT_TRUE(infoShown());
+}
+
+TEST_F(DressroomClosetTest, TheLineTakesTheBackgroundOfItsKindWithThatPicturesBorders) {
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    const auto entry = cell.dressRoomData();
+    ASSERT_FALSE(entry->isOwn());
+    const engine::Object& line = *cell.GetObject().Find("Info");
+    const auto background = [&] { return line.GetComponent<engine::Image>()->GetSprite()->Name(); };
+    const auto padding = [&] {
+        const auto& pad = line.GetComponent<engine::LayoutGroup>()->GetPadding();
+        return std::pair(pad.left, pad.right);
+    };
+    const auto alignment = [&] {
+        return line.Find("Text")->GetComponent<engine::Text>()->GetAlignment();
+    };
+    const engine::DateTime now = Store().serverTime();
+    // The borders are those of the two pictures in the closet's built-in art.
+    for (int round = 0; round < 2; ++round) {
+        entry->acquisition_type = 2;
+        entry->time_show_type = 1;
+        entry->sell_start_date = now - engine::TimeSpan::FromDays(1);
+        entry->sell_end_date = now + engine::TimeSpan::FromDays(2);
+        cell.SetDressRoomData(entry);
+        EXPECT_TRUE(background().ends_with("closet_info_001")) << background();
+        EXPECT_EQ(padding(), std::pair(30.F, 10.F));
+        EXPECT_EQ(alignment(), engine::Alignment::MiddleLeft);
+
+        entry->acquisition_type = 1;
+        entry->farminginfo = "closet_found_at_the_ball";
+        cell.SetDressRoomData(entry);
+        EXPECT_TRUE(background().ends_with("closet_info_002")) << background();
+        EXPECT_EQ(padding(), std::pair(12.F, 12.F));
+        EXPECT_EQ(alignment(), engine::Alignment::MiddleCenter);
+    }
 }
 
 TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawing) {

@@ -229,6 +229,28 @@ TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
     EXPECT_TRUE(rows[1]->inviteButton()->GetObject().IsActiveSelf());
 }
 
+TEST_F(InvitationTest, TheTipLineStandsLowerUnderMoreThanThreeRules) {
+    for (const auto& [count, y] :
+         {std::pair(4, -493.F), std::pair(3, -180.F), std::pair(1, -180.F)}) {
+        std::vector<CharacterInvateData> rules;
+        for (int i = 0; i < count; ++i) {
+            CharacterInvateData rule = Rule(5);
+            rule.summon = 200 + i;
+            rule.order = i;
+            rules.push_back(rule);
+        }
+        SetRules(rules);
+        Home().OpenSummon();
+        mGame.RunFor(0.5f);
+        const auto list = FindComponent<PopCharSummon>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->rows().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(list->tipPosition(), engine::Vec2(0, y)) << count << " rules";
+        list->OnClickBtClose();
+        mGame.RunFor(0.5f);
+    }
+}
+
 TEST_F(InvitationTest, TheRefusalShowsTheButtonsThatItsRuleNames) {
     const struct {
         int type;

@@ -28,14 +28,14 @@ Ref<IllustObj> IllustViewer::Open(const std::string& name, std::optional<std::st
     const Ref<IllustObj> illust = original->Clone(viewer->mContent)->GetComponent<IllustObj>();
     if (illust) illust->Initialize(std::move(path));
     // Named before the viewer shows, so that its social events choose by it as they are enabled.
-    core::UIControlManager::Instance().mIllustName = name;
+    core::UIControlManager::Instance().mCurrentIllustName = name;
     if (viewer->mSnsEvent) viewer->mSnsEvent->SetActive(true);
     popups.OpenPopup(viewer->GetObject());
     return illust;
 }
 
 void IllustViewer::OnDisable() {
-    if (const auto manager = core::UIControlManager::Existing()) manager->mIllustName.clear();
+    if (const auto manager = core::UIControlManager::Existing()) manager->mCurrentIllustName.clear();
 }
 
 }  // namespace quillmere::commands
