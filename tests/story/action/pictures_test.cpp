@@ -150,12 +150,7 @@ TEST_F(PicturesTest, AnIllustrationCollectedAfterTheStoryWasLeftLeavesTheHomeAlo
 /// A server that lets a chapter end at any line, as the developer's does.
 class PicturesOnADevelopmentServer : public PicturesTest {
 protected:
-    PicturesOnADevelopmentServer() : PicturesTest(Development()) {}
-    static drive::DriverOptions Development() {
-        drive::DriverOptions options;
-        options.qa = true;
-        return options;
-    }
+    PicturesOnADevelopmentServer() : PicturesTest(test::DevelopmentOptions()) {}
 };
 
 TEST_F(PicturesOnADevelopmentServer, AClaimThatLostItsFirstAttemptIsTakenBeforeTheChapterEnds) {

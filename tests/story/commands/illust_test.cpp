@@ -79,12 +79,7 @@ TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
 /// A server that lets a chapter end at any row, as the developer's does.
 class IllustrationsOnADevelopmentServer : public Illustrations {
 protected:
-    IllustrationsOnADevelopmentServer() : Illustrations(Development()) {}
-    static drive::DriverOptions Development() {
-        drive::DriverOptions options;
-        options.qa = true;
-        return options;
-    }
+    IllustrationsOnADevelopmentServer() : Illustrations(test::DevelopmentOptions()) {}
 };
 
 TEST_F(IllustrationsOnADevelopmentServer,
