@@ -6,7 +6,9 @@
 #include "net/network_manager.h"
 #include "net/network_user_data.h"
 #include "net/prompts.h"
+#include "net/stage.h"
 #include "net/story_requests.h"
+#include "net/www_helper.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/story_item_manager.h"
@@ -22,6 +24,20 @@ using tables::StoryItemManager;
 using ServerRow = records::CharacterServerTable;
 
 constexpr double kCheatPause = 1;
+
+/// The illustration claims still on their way. A claim is taken only while its chapter is the
+/// current one, so the chapter's end waits for them: one that lost its first attempt would
+/// otherwise be sent again after the end and refused. Each entry lives as long as its claim's
+/// completion, which is called once, or dropped with it.
+std::vector<std::weak_ptr<void>>& Claims() {
+    static std::vector<std::weak_ptr<void>> claims;
+    return claims;
+}
+
+bool ClaimsUnderWay() {
+    std::erase_if(Claims(), [](const std::weak_ptr<void>& claim) { return claim.expired(); });
+    return !Claims().empty();
+}
 
 void WealthDataCallback(const Answer& answer, bool) {
     NetworkManager::TotalRewardUpdate(answer["datas"]);
@@ -95,6 +111,16 @@ void Chapter_End_PacketCallBack(const Answer& answer) {
     }
 }
 
+/// Sends the chapter's end once no claim is under way, the game looking busy meanwhile as it does
+/// while a request is on its way.
+Task<> EndAfterClaims(Operation operation, Promise<Nothing> promise) {
+    stage::ShowIndicator(true);
+    co_await engine::Until([] { return !ClaimsUnderWay(); });
+    Send<Nothing>(
+        std::move(operation), [promise](const Result<>& result) { promise(result); },
+        Chapter_End_PacketCallBack);
+}
+
 /// Copied member by member, so that whoever observes the names hears of it.
 void CopyIntoCatalogue(const ServerRow& from) {
     const auto row = CharacterTableManager::Instance().GetCharacterServerTable(from.Seq_character);
@@ -162,14 +188,17 @@ Call<> NetworkStory::Chapter_End(Enums::ChapterEndType chapterEndType, OptionalT
                                  Completion<> callback) {
     LogFirstChapterOnce(Store().seq_chapter, core::Prefs::FIRST_TITLE_END, "cu_chapter_end",
                         "cu_skip_chapter_end");
-    return Send({SERVER_CHAPTER_URL,
-                 {{"story_type", Enums::StoryType{Store().storyType}},
-                  {"seq_title", Store().seqTitle},
-                  {"seq_chapter", Store().seq_chapter},
-                  {"ending_id", ending_id},
-                  {"end_type", chapterEndType}},
-                 {.onRefused = LogAndShow("Chapter End - ErrorMsg : {0}")}},
-                callback, Chapter_End_PacketCallBack);
+    Operation operation{SERVER_CHAPTER_URL,
+                        {{"story_type", Enums::StoryType{Store().storyType}},
+                         {"seq_title", Store().seqTitle},
+                         {"seq_chapter", Store().seq_chapter},
+                         {"ending_id", ending_id},
+                         {"end_type", chapterEndType}},
+                        {.onRefused = LogAndShow("Chapter End - ErrorMsg : {0}")}};
+    if (!ClaimsUnderWay()) return Send(std::move(operation), callback, Chapter_End_PacketCallBack);
+    const Promise<Nothing> promise(std::move(callback));
+    WWWHelper::Instance().StartAsync(EndAfterClaims(std::move(operation), promise));
+    return promise.GetCall();
 }
 
 Call<> NetworkStory::RouteChange(int routeIdx, Completion<> callback) {
@@ -177,12 +206,18 @@ Call<> NetworkStory::RouteChange(int routeIdx, Completion<> callback) {
 }
 
 Call<> NetworkStory::Get_Illust(std::string name, Completion<> callback) {
-    return Send({SERVER_GET_ILLUST_URL,
-                 {{"seq_title", Store().seqTitle},
-                  {"story_type", Enums::StoryType{Store().storyType}},
-                  {"name", name}},
-                 {.onRefused = LogRefusal("Get Illust - ErrorMsg : {0}", engine::LogLevel::Error)}},
-                callback);
+    auto claim = std::make_shared<bool>();
+    Claims().push_back(claim);
+    return Send(
+        {SERVER_GET_ILLUST_URL,
+         {{"seq_title", Store().seqTitle},
+          {"story_type", Enums::StoryType{Store().storyType}},
+          {"name", name}},
+         {.onRefused = LogRefusal("Get Illust - ErrorMsg : {0}", engine::LogLevel::Error)}},
+        Completion<>([claim, callback = std::move(callback)](const Result<>& result) mutable {
+            claim.reset();
+            if (callback) callback(result);
+        }));
 }
 
 Call<> NetworkStory::PurchaseItem(Enums::ItemType item_type, Enums::ActionType action_type,

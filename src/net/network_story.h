@@ -37,7 +37,7 @@ public:
     Call<records::StoryInfo> ChoiceAction(const ChoiceRequest& choice, bool dressTicket,
                                           Completion<records::StoryInfo> callback = {},
                                           std::string param = "-2");
-    /// A refusal is shown.
+    /// Sent once the illustration claims on their way have settled. A refusal is shown.
     Call<> Chapter_End(Enums::ChapterEndType chapterEndType, OptionalText ending_id,
                        Completion<> callback = {});
     Call<> RouteChange(int routeIdx, Completion<> callback = {});

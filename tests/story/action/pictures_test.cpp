@@ -5,6 +5,8 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/shader.h"
 #include "engine/text/text.h"
+#include "net/network_manager.h"
+#include "net/network_story.h"
 #include "records/user/progress_data.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
@@ -24,6 +26,8 @@ constexpr char kCollect[] = "usergame/illust_obtain_byname";
 
 class PicturesTest : public test::ActionStageTest {
 protected:
+    using ActionStageTest::ActionStageTest;
+
     static Take_Minicut& Cuts() { return *Admin().GetAction<Take_Minicut>("MA_10"); }
 
     /// The labels on screen, by text.
@@ -141,6 +145,40 @@ TEST_F(PicturesTest, AnIllustrationCollectedAfterTheStoryWasLeftLeavesTheHomeAlo
     mDriver.RunFor(10);
     EXPECT_GE(mDriver.Server().RequestCount(kCollect), 1);
     EXPECT_FALSE(engine::FindComponent<GameUIManager>()) << "no game screen is made for the toast";
+}
+
+/// A server that lets a chapter end at any line, as the developer's does.
+class PicturesOnADevelopmentServer : public PicturesTest {
+protected:
+    PicturesOnADevelopmentServer() : PicturesTest(test::DevelopmentOptions()) {}
+};
+
+TEST_F(PicturesOnADevelopmentServer, AClaimThatLostItsFirstAttemptIsTakenBeforeTheChapterEnds) {
+    const std::string listed = "illust_night_off";
+    List(listed, "N");
+    mDriver.AddFault(kCollect, "drop");
+    Play("MA_4", {{"SA_15", listed + "[,][,]true"}});
+    // The end is asked for while the claim waits to be sent again.
+    const auto ended =
+        net::NetworkStory::Instance().Chapter_End(Enums::ChapterEndType::CHAPTER_END, std::nullopt);
+    mDriver.RunFor(0.5f);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/chapter_end"), 0) << "the end waits";
+    mDriver.RunFor(10);
+    EXPECT_EQ(mDriver.Server().RequestCount(kCollect), 2);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/chapter_end"), 1);
+    ASSERT_TRUE(ended.IsReady());
+    EXPECT_TRUE(ended.Get());
+
+    const auto& album = session::CacheDataManager::Instance().userData()->userIllustPopupInfoData;
+    const auto kept =
+        std::ranges::find_if(album, [&](const auto& info) { return info->id == listed; });
+    ASSERT_NE(kept, album.end());
+    EXPECT_EQ((*kept)->is_obtain, "Y");
+    const auto owned = net::NetworkManager::Instance().UserIllustData(
+        session::CacheDataManager::Instance().seqTitle, listed);
+    mDriver.RunFor(1);
+    ASSERT_TRUE(owned.IsReady());
+    EXPECT_TRUE(owned.Get()) << "the server has it: " << engine::EnumName(owned.Get().status);
 }
 
 TEST_F(PicturesTest, ASkipKeepsThePictureThatItPassedAndAResumeShowsItAgain) {

@@ -20,7 +20,8 @@ protected:
     using Kind = Enums::eStoryPrefabType;
 
     /// The Lantern House unless told otherwise.
-    explicit CommandTest(int title = 1) {
+    explicit CommandTest(int title = 1, drive::DriverOptions options = {})
+        : mDriver(std::move(options)) {
         ReachQuietLobby(mDriver);
         EnterStory(mDriver, title);
         AwaitRowFinished(mDriver);

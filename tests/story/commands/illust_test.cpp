@@ -1,3 +1,5 @@
+#include "net/network_manager.h"
+#include "net/network_story.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
@@ -15,7 +17,8 @@ using namespace commands;
 class Illustrations : public CommandTest {
 protected:
     static constexpr int kFirstSnowSupper = 4;
-    Illustrations() : CommandTest(kFirstSnowSupper) {}
+    explicit Illustrations(drive::DriverOptions options = {})
+        : CommandTest(kFirstSnowSupper, std::move(options)) {}
 
     static classic::ScriptRow Illust(std::string name, std::string narration = "-2",
                                      int collect = -2) {
@@ -71,6 +74,28 @@ TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(Scene().GetObject().Root()->FindDeep("Toast")->Find("Box")->IsActive());
+}
+
+/// A server that lets a chapter end at any row, as the developer's does.
+class IllustrationsOnADevelopmentServer : public Illustrations {
+protected:
+    IllustrationsOnADevelopmentServer() : Illustrations(test::DevelopmentOptions()) {}
+};
+
+TEST_F(IllustrationsOnADevelopmentServer,
+       AClaimThatLostItsFirstAttemptIsTakenBeforeTheChapterEnds) {
+    Owns("N");
+    mDriver.AddFault("usergame/illust_obtain_byname", "drop");
+    Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
+    const auto ended =
+        net::NetworkStory::Instance().Chapter_End(Enums::ChapterEndType::CHAPTER_END, std::nullopt);
+    mDriver.WaitUntil([&] { return ended.IsReady(); }, "the chapter's end");
+    EXPECT_TRUE(ended.Get());
+    EXPECT_EQ(Asked(), 2);
+    const auto owned = net::NetworkManager::Instance().UserIllustData(
+        session::CacheDataManager::Instance().seqTitle, "Illust_FirstSnow");
+    mDriver.WaitUntil([&] { return owned.IsReady(); }, "the album's picture");
+    EXPECT_TRUE(owned.Get()) << "the server has it: " << EnumName(owned.Get().status);
 }
 
 TEST_F(Illustrations, AMissingIllustrationShowsNothingAndLeavesTapsOn) {

@@ -14,7 +14,8 @@ class ActionStageTest : public testing::Test {
 protected:
     using SubActions = std::vector<tables::Param>;
 
-    ActionStageTest() {
+    ActionStageTest() : ActionStageTest(drive::DriverOptions{}) {}
+    explicit ActionStageTest(drive::DriverOptions options) : mDriver(std::move(options)) {
         AgreeUntilLobby(mDriver);
         OpenActionChapter(mDriver);
         End("MA_5");

@@ -19,6 +19,13 @@ inline const drive::Target kConsentResultOk{"Popup_MigrationResult/Panel/Box/But
 inline const drive::Target kDownloadYes{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
 inline const drive::Target kDownloadNo{"Popup_SizeMes/Panel/Box/Buttons/btnNo"};
 
+/// The game with the developer's tools, whose server also lets a chapter end at any line.
+inline drive::DriverOptions DevelopmentOptions() {
+    drive::DriverOptions options;
+    options.qa = true;
+    return options;
+}
+
 inline bool Shows(const drive::Target& target) {
     return !drive::Find(target).empty();
 }
