@@ -35,7 +35,8 @@ Ref<IllustObj> IllustViewer::Open(const std::string& name, std::optional<std::st
 }
 
 void IllustViewer::OnDisable() {
-    if (const auto manager = core::UIControlManager::Existing()) manager->mCurrentIllustName.clear();
+    if (const auto manager = core::UIControlManager::Existing())
+        manager->mCurrentIllustName.clear();
 }
 
 }  // namespace quillmere::commands
