@@ -390,9 +390,9 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     });
     // These are shown from their template alone: what opens them needs a story, a title or its
     // home, whose own tests open them. Any other popup is opened as the game opens it.
-    const std::set<std::string_view> fromTheTemplate = {"Popup_IllustViewer", "Popup_Mission",
-                                                        "Popup_Prologue", "Popup_TitleDetail",
-                                                        "Popup_EndingCollection"};
+    const std::set<std::string_view> fromTheTemplate = {
+        "Popup_IllustViewer", "Popup_AlbumIllust", "Popup_Mission",
+        "Popup_Prologue",     "Popup_TitleDetail", "Popup_EndingCollection"};
     // Made anew on every call, so it is not among the registered ones.
     const auto promotion = [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); };
     const auto managers = FindComponents<core::PopupManager>();
