@@ -258,7 +258,7 @@ void CameraMode::Saved(std::optional<std::filesystem::path> file) {
         return;
     }
     mLastSaved = file;
-    ui::Toast(ui::Phrase("{Text_photo_saved}", file->string()));
+    ui::Toast(ui::Phrase("{Text_photo_saved}", kAlbum));
     StartTask(ShutterEffect());
 }
 
