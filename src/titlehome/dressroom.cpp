@@ -22,6 +22,7 @@
 #include "titlehome/damaged_tables.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
+#include "titlehome/suggestion/popup_special_story_suggestion.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -185,7 +186,7 @@ Task<> Dressroom::Load() {
     mMenuSwitch.SetExistMultipleCharacters(mScene->characterCount() > 1);
     co_await picture;
 
-    openTitlePopup();
+    co_await openTitlePopup();
     if (mOnLoaded) mOnLoaded();
     popups::PopupStoreReview::Open();
     SummonCheck();
@@ -209,9 +210,9 @@ Task<> Dressroom::createCharacters(std::shared_ptr<TitleData> title) {
     }
 }
 
-void Dressroom::openTitlePopup() {
+Task<> Dressroom::openTitlePopup() {
     const auto info = Store().OpenPopupInfo();
-    if (!info) return;
+    if (!info) co_return;
     if (info->free_charge_popup == 1) BasePopupManager::Instance().OpenOfferwallPopup();
     if (info->promotion_popup == 1) {
         BasePopupManager::Instance().TitlePackagePopup(mExternalCanvas->GetObject(), false);
@@ -220,7 +221,11 @@ void Dressroom::openTitlePopup() {
                                          info->seq_chapter, info->seq_character);
     if (info->special_story_popup == 1 && !Prefs::GetBool(suggested, false)) {
         Prefs::SetBool(suggested, true);
-        OpenSpecialStorySuggestion();
+        // Drawn while hidden, within the home's own loading, and shown once its figure stands.
+        const auto popup = Provide<PopupSpecialStorySuggestion>();
+        co_await popup->Init([popup] {
+            if (popup) popup->SetActive(true);
+        });
     }
 }
 

@@ -234,7 +234,8 @@ private:
     engine::Task<> Load();
     void ShowLogo(const records::TitleData& title);
     engine::Task<> createCharacters(std::shared_ptr<records::TitleData> title);
-    void openTitlePopup();
+    /// What the server has the home open on a visit; the suggestion shows once it is drawn.
+    engine::Task<> openTitlePopup();
 
     Summary mSummary;
     MainScenario mMainScenario;
