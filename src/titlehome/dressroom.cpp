@@ -73,6 +73,7 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_FIELD(mUiRoot);
     QM_FIELD(mAnimator);
     QM_FIELD(mCameraMode);
+    QM_FIELD(mBtnSuggestion);
     QM_FIELD(mSwipeThreshould);
 
     QM_METHOD(StoreTitle);
@@ -96,6 +97,7 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_METHOD(OnRemoveAllDresses);
     QM_METHOD(OpenPurchaseDress);
     QM_METHOD(OpenSpecialStory);
+    QM_METHOD(OpenSpecialStorySuggestion);
     QM_METHOD(OpenResetScenario);
     QM_METHOD(OpenAlbum);
     QM_METHOD(OpenCollection);
@@ -172,6 +174,13 @@ Task<> Dressroom::Load() {
     ShowSideview("Common");
     ShowMenu("Common");
     mMainScenario.Bind(*this, Store().reactiveCurrentRouteData());
+    if (mBtnSuggestion) {
+        mSuggestionDisposable =
+            Store().reactiveCurrentRouteData().Subscribe(*this, [this](const auto&) {
+                const auto info = Store().OpenPopupInfo();
+                mBtnSuggestion->SetActive(info && info->special_story_popup == 1);
+            });
+    }
     mCloset.putDressHandler = [this](bool on, const Closet::Effects& effects) {
         PutDressesWithCurrentRoomData(on, effects);
     };

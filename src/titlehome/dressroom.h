@@ -252,6 +252,9 @@ private:
     engine::Ref<engine::Animator> mAnimator;
     /// Photo mode's controls, shown while it is on.
     engine::Ref<engine::Object> mCameraMode;
+    /// Shows the side story suggested for the current chapter again, where there is one.
+    engine::Ref<engine::Object> mBtnSuggestion;
+    engine::Subscription mSuggestionDisposable;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 
