@@ -213,6 +213,7 @@ void CharacterNextGen::Compose(bool repack) {
         mRecentBuiltSkins = mCurrentSkins;
         mRecentBuiltSkin = skin;
         skeleton->SetSkin(std::move(skin));
+        skeleton->Update(0);
     }
     // A material of another bundle finds its shader among those of the game.
     UGUIUtil::RefreshShader(GetObject(), true);
