@@ -69,6 +69,9 @@ TEST_F(ActionSceneryTest, ASkipLeavesTheCameraWherePlayingWould) {
     const std::pair<SubActions, Position> lines[] = {
         {{{"SA_4", "2[,]0"}, {"SA_21", "0[,]0.1[,]1"}}, Position::Right},
         {{{"SA_4", "3[,]0"}}, Position::Center},
+        // A cut made behind the mask is undone by the next background too.
+        {{{"SA_4", "2[,]5"}, {"SA_21", "0[,]0[,]1"}}, Position::Right},
+        {{{"SA_4", "3[,]0"}}, Position::Center},
         {{{"SA_4", "3[,]0"}, {"SA_21", "1[,]0.1[,]0"}}, Position::Center},
         {{{"SA_21", "0[,]0[,]0"}}, Position::Left}};
     for (const auto& [line, position] : lines) {
@@ -80,6 +83,15 @@ TEST_F(ActionSceneryTest, ASkipLeavesTheCameraWherePlayingWould) {
         Stage().CameraResetForSkip();
         EXPECT_EQ(State().SpacePosition, position);
     }
+}
+
+TEST_F(ActionSceneryTest, ThePlaceNameLeavesWithItsActionAndTheBackgroundStays) {
+    Play("MA_0", {{"SA_4", "2[,]0"}, {"SA_42", "The harbour"}});
+    EXPECT_TRUE(Shown("PlaceText"));
+    const auto kept = Layers();
+    End("MA_0");
+    EXPECT_FALSE(Shown("PlaceText"));
+    EXPECT_EQ(Layers(), kept);
 }
 
 TEST_F(ActionSceneryTest, TheCameraReturnsToWhereItStood) {
