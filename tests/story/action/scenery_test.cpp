@@ -1,8 +1,12 @@
 // The background, the camera, the colour mask and the effects.
+#include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "session/delivery/asset_manager.h"
 #include "story/action/effects/effect_manager.h"
+#include "story/action/game_admin.h"
 #include "story/action/stage/background_controller.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -129,6 +133,42 @@ TEST_F(ActionSceneryTest, EffectsFollowTheLatestLineHoweverFastLinesCome) {
     Play("MA_7", {});
     mDriver.RunFor(2);
     EXPECT_THAT(Effects(), IsEmpty());
+}
+
+TEST_F(ActionSceneryTest, EffectsTextArtCardsAndTheBlurDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = engine::Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const auto strayIn = [&](engine::Object& object) {
+        const auto graphics =
+            object.GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include);
+        ASSERT_FALSE(graphics.empty()) << object.Path();
+        for (const auto& graphic : graphics)
+            graphic->SetMaterial(std::make_shared<engine::Material>(stray));
+    };
+    const std::string cover = engine::Format("title{0}_logo_obj", GameAdmin::TitleSeq());
+    for (const std::string& name : {std::string("Effect_alarm"), std::string("text_halt"), cover}) {
+        const auto original = session::AssetManager::Instance().getTemplate(name);
+        ASSERT_TRUE(original) << name;
+        strayIn(*original);
+    }
+    Action& blur = *Admin().GetAction("MA_5");
+    strayIn(blur.GetObject());
+    blur.Init(blur.Info());
+
+    Play("MA_7", {{"SA_40", "alarm"}});
+    Play("MA_6", {{"SA_18", "text_halt[,]0[,]0"}});
+    Play("MA_8", {{"SA_17", "Title[,]Subtitle[,]FFFFFF[,]FFFFFF"}});
+    for (const char* shown : {"Effect_Manager", "MA_6", "MA_8", "MA_5"}) {
+        const engine::Object& object = std::string_view(shown) == "Effect_Manager"
+                                           ? Effect_Manager::Instance().GetObject()
+                                           : Admin().GetAction(shown)->GetObject();
+        const auto drawn =
+            object.GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include);
+        ASSERT_FALSE(drawn.empty()) << shown;
+        for (const auto& graphic : drawn) {
+            EXPECT_NE(graphic->GetMaterial()->GetShader(), stray) << graphic->GetObject().Path();
+        }
+    }
 }
 
 TEST_F(ActionSceneryTest, AllTextArtStaysInPlaceAndLeavesWithTheAction) {
