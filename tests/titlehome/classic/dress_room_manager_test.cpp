@@ -437,5 +437,110 @@ TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     EXPECT_EQ(mGame.Server().RequestCount("usergame/pay_item"), 1);
 }
 
+TEST_F(ClassicHomeTest, TheClosetOffersOnlyTheActionThatFitsTheEntry) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    std::shared_ptr<records::DressRoomData> single, set;
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(1)) {
+        if (entry->isOwn() || !entry->isPurchasable() || entry->finalPrice() <= 0) continue;
+        (entry->isSetDresses() ? set : single) = entry;
+    }
+    ASSERT_TRUE(single && set) << "a costume and a set on sale";
+    const auto title = Store().currentTitleData();
+    const auto shown = [&](const char* button) {
+        return closet.GetObject().FindDeep(button)->IsActiveSelf();
+    };
+
+    const struct {
+        const char* what;
+        bool isSet;
+        int tickets, sale;
+        std::int64_t promotion;
+        bool pass;
+        bool gems, ticket, free, package;
+    } cases[] = {
+        {"a costume, tickets held", false, 2, 0, -1, false, true, true, false, false},
+        {"a costume, no tickets", false, 0, 0, -1, false, true, false, false, false},
+        {"a set, tickets held", true, 2, 20, -1, false, true, false, false, false},
+        {"a costume free after its discount", false, 2, 100, -1, false, true, false, false, false},
+        {"a costume of a title with its pass", false, 2, 0, -1, true, false, false, true, false},
+        {"a costume sold in a package", false, 2, 0, 7, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto entry = c.isSet ? set : single;
+        const auto before = *entry;
+        entry->sale = c.sale;
+        entry->promotionId = c.promotion;
+        title->allinone_title = c.pass;
+        Store().inventory.dressAll_Ticket.Set(c.tickets);
+        Store().inventory.dressTitle_Ticket.Set(0);
+        closet.DressChoice(*entry);
+        EXPECT_EQ(shown("btnPurchase"), c.gems);
+        EXPECT_EQ(shown("btnDressTicket"), c.ticket);
+        EXPECT_EQ(shown("btnAllinoneFree"), c.free);
+        EXPECT_EQ(shown("btnPromotion"), c.package);
+        *entry = before;
+    }
+    title->allinone_title = false;
+
+    // A second press on the one chosen takes it off the figure again and puts the panel away.
+    closet.ClosetCategorySetting(1);
+    const auto cells = FindComponents<PreCloset>();
+    ASSERT_FALSE(cells.empty());
+    const auto first = cells.front();
+    closet.ChoiceDress(*first, true);
+    EXPECT_EQ(closet.selected(), first);
+    closet.ChoiceDress(*first, true);
+    EXPECT_EQ(closet.selected(), nullptr);
+    EXPECT_FALSE(closet.infoShown());
+}
+
+TEST_F(ClassicHomeTest, TheFirstVisitIsToldOnceAndTheWayBackAsksOnlyInTheWaitingRoom) {
+    const auto told = [&](const std::string& event) {
+        return std::ranges::count_if(mGame.Log(), [&](const std::string& line) {
+            return line.ends_with("Analytics event: " + event);
+        });
+    };
+    core::Prefs::SetBool(core::Prefs::MAIN_START, false);
+    DressRoomManager* home = &Enter(kFirstSnowSupper);
+    EXPECT_EQ(told("cu_waintingroom"), 1);
+    EXPECT_EQ(told("cu_skip_waitroom"), 0);
+
+    // From the closet the back button goes to the waiting room and asks nothing.
+    home->ClosetMoveAnimation();
+    mGame.RunFor(1);
+    mGame.Back();
+    mGame.RunFor(1);
+    EXPECT_TRUE(home->isWaitingRoom());
+    EXPECT_FALSE(Shows(test::kQuestionYes));
+
+    // The menu bar is closed, and so it stays on the next visit.
+    mGame.Tap({"btn_menu"});
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(core::Prefs::GetBool("dressroom_menu_btn", true));
+    EXPECT_FALSE(Shows({"MenuButtons"}));
+
+    mGame.Back();
+    mGame.Tap(test::kQuestionNo);
+    mGame.RunFor(1);
+    EXPECT_TRUE(test::IsOnScene("Scene_DressRoom")) << "no stays";
+    mGame.Back();
+    mGame.Tap(test::kQuestionYes);
+    test::AwaitScene(mGame, "Scene_Main");
+    mGame.RunFor(2);
+
+    core::Prefs::SetBool(core::Prefs::MAIN_START, true);
+    home = &Enter(kFirstSnowSupper);
+    EXPECT_EQ(told("cu_waintingroom"), 1) << "a second visit is not told";
+    EXPECT_EQ(told("cu_skip_waitroom"), 0);
+    EXPECT_FALSE(Shows({"MenuButtons"}));
+    mGame.Tap({"btn_menu"});
+    mGame.RunFor(1);
+    EXPECT_TRUE(core::Prefs::GetBool("dressroom_menu_btn", false));
+    EXPECT_TRUE(Shows({"MenuButtons"}));
+}
+
 }  // namespace
 }  // namespace quillmere::titlehome
