@@ -5,6 +5,8 @@
 #include "core/prefs/prefs.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
+#include "popups/dress/popup_purchase_dress.h"
 #include "records/content/chapter_data.h"
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
@@ -15,6 +17,7 @@
 #include "standin/server/local_server.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "support/screens/launch.h"
+#include "support/services/store_test.h"
 #include "titlehome/classic/character_snap.h"
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
@@ -540,6 +543,59 @@ TEST_F(ClassicHomeTest, TheFirstVisitIsToldOnceAndTheWayBackAsksOnlyInTheWaiting
     mGame.RunFor(1);
     EXPECT_TRUE(core::Prefs::GetBool("dressroom_menu_btn", false));
     EXPECT_TRUE(Shows({"MenuButtons"}));
+}
+
+TEST_F(ClassicHomeTest,
+       OnlyACostumeAloneIsPaidWithATicketAndAShortageTheServerFindsLeadsToFreeGems) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    std::shared_ptr<records::DressRoomData> single, set;
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(1)) {
+        if (entry->isOwn() || !entry->isPurchasable() || entry->finalPrice() <= 0) continue;
+        (entry->isSetDresses() ? set : single) = entry;
+    }
+    ASSERT_TRUE(single && set);
+    const auto popup = home.GetPopupManager()->purchaseDress();
+    const auto open = [&](const std::shared_ptr<records::DressRoomData>& entry, bool ticket) {
+        popup->Init(entry, ticket);
+        popup->GetObject().SetActive(true);
+        mGame.RunFor(0.3f);
+    };
+    mGame.Server().SetGems(1000);
+    test::HoldGems(1000);
+    mGame.Server().SetDressTickets(3);
+
+    // The server finds too few gems: the popup goes, says so, and offers the shop or free gems.
+    mGame.AddFault("usergame/dress_buy", "status:1002");
+    open(single, false);
+    popup->OnClick_Buy();
+    mGame.WaitUntil([] { return Shows({"Popup_GuideToShop"}); }, "the guide to the shop");
+    EXPECT_FALSE(popup->GetObject().IsActive());
+    EXPECT_TRUE(test::Says("could not be bought"));
+    mGame.Tap({"Popup_GuideToShop//btnNo"});
+    mGame.WaitUntil([] { return Shows({"Popup_Mission"}); }, "the free gems");
+    popups::BasePopupManager::Instance().CloseAllPopup();
+    mGame.RunFor(0.5f);
+
+    open(single, true);
+    EXPECT_EQ(popup->price(), 1) << "one ticket";
+    popup->OnClick_Buy();
+    mGame.WaitUntil([&] { return single->isOwn(); }, "the costume");
+    mGame.RunFor(0.5f);
+    EXPECT_EQ(mGame.Server().Gems(), 1000) << "paid with the ticket";
+    EXPECT_FALSE(popup->GetObject().IsActive());
+
+    const int requests = mGame.Server().RequestCount("usergame/dress_buy");
+    open(single, true);
+    popup->OnClick_Buy();
+    mGame.RunFor(1);
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/dress_buy"), requests) << "owned already";
+
+    open(set, true);
+    const int price = set->finalPrice();
+    EXPECT_EQ(popup->price(), price) << "a set is priced in gems";
+    popup->OnClick_Buy();
+    mGame.WaitUntil([&] { return set->isOwn(); }, "the set");
+    EXPECT_EQ(mGame.Server().Gems(), 1000 - price);
 }
 
 }  // namespace
