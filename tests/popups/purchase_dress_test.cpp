@@ -119,6 +119,21 @@ TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {
     EXPECT_TRUE(saysAmount);
 }
 
+TEST_F(CostumePurchase, TheMarksFollowTheTagAndAnUnknownTagLeavesThem) {
+    const struct {
+        int tag;
+        bool isNew, isHot;
+    } steps[] = {{2, true, false}, {5, true, false}, {1, false, true}, {0, false, false}};
+    for (const auto& step : steps) {
+        const auto entry = Entry(12, step.tag == 1 ? 10 : 0);
+        entry->tag = step.tag;
+        mPopup->Init(entry, false);
+        EXPECT_EQ(mPopup->isNew(), step.isNew) << step.tag;
+        EXPECT_EQ(mPopup->isHot(), step.isHot) << step.tag;
+        EXPECT_EQ(mPopup->doSale(), step.tag == 1) << step.tag;
+    }
+}
+
 /// A coat sold alone and in a set with the scarf, the set sold by an entry of its own, and the
 /// coat also found in a package.
 TEST_F(CostumePurchase, AdviceLeadsFromThePackageToTheSetAndTheSetListsItsParts) {
