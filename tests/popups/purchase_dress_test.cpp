@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "popups/dress/pop_dress_buy.h"
 #include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
@@ -132,6 +133,19 @@ TEST_F(CostumePurchase, TheMarksFollowTheTagAndAnUnknownTagLeavesThem) {
         EXPECT_EQ(mPopup->isHot(), step.isHot) << step.tag;
         EXPECT_EQ(mPopup->doSale(), step.tag == 1) << step.tag;
     }
+}
+
+TEST_F(CostumePurchase, TheStoryChoicesOfferAsksForTheLookOrTheNamedCostumeAtItsPlainPrice) {
+    const auto offer = mSlots.Provide<PopDressBuy>(FindObject("Stage"));
+    const auto text = [&](const char* part) {
+        return offer->GetObject().FindDeep(part)->GetComponent<Text>()->GetText();
+    };
+    offer->DressBuySetting("", 1200);
+    EXPECT_EQ(text("Text_mes"), "Would you like this look?");
+    EXPECT_EQ(text("Price"), "1200") << "a price without a separator";
+    offer->DressBuySetting("Lantern dress", 30);
+    EXPECT_THAT(text("Text_mes"), testing::HasSubstr("Lantern dress"));
+    EXPECT_EQ(text("Price"), "30");
 }
 
 /// A coat sold alone and in a set with the scarf, the set sold by an entry of its own, and the
