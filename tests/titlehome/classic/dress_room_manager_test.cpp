@@ -4,6 +4,7 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/dress/popup_purchase_dress.h"
@@ -15,7 +16,9 @@
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
+#include "story/action/characters/data_character.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "story/tables/rows/spine_character_table.h"
 #include "support/screens/launch.h"
 #include "support/services/store_test.h"
 #include "titlehome/classic/character_snap.h"
@@ -596,6 +599,27 @@ TEST_F(ClassicHomeTest,
     popup->OnClick_Buy();
     mGame.WaitUntil([&] { return set->isOwn(); }, "the set");
     EXPECT_EQ(mGame.Server().Gems(), 1000 - price);
+}
+
+TEST_F(ClassicHomeTest, ASkeletonCharacterWithoutANameShowsItsDefaultNameOrElseItsFiguresName) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    const int id = home.currentCharacterId();
+    const auto character = Store().userData()->GetUserTitleCharacterData(id);
+    const auto figure = action::Data_Character::Instance().GetCharacterData(id);
+    ASSERT_TRUE(character && figure);
+    const auto shown = [&] {
+        home.CharacterInfo();
+        return home.GetObject().FindDeep("CharName")->GetComponent<engine::Text>()->GetText();
+    };
+    character->firstName.Set(" ");
+    character->lastName.Set("");
+    character->localizationName.Set("The Courier");
+    EXPECT_EQ(shown(), "The Courier");
+    character->localizationName.Set("");
+    EXPECT_EQ(shown(), figure->GetCharacterFullName());
+    character->firstName.Set("Wren");
+    character->lastName.Set("Ash");
+    EXPECT_EQ(shown(), "Ash Wren") << "the family name first, a space between on this service";
 }
 
 }  // namespace
