@@ -338,13 +338,14 @@ void Dressroom::ClearEndLayerCondition() {
 
 namespace {
 
-/// With the closet open the figure stands smaller, above it, so that what it tries on shows.
+/// With the closet open the figure stands smaller, whole between the title and the costume's bar,
+/// so that what it tries on shows.
 void FrameFigures(const Scene& stage, bool closetOpen) {
-    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/Figures");
+    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/PhotoCast/Figures");
     if (!figures) return;
     constexpr float kSeconds = 0.3F;
-    TweenScale(*figures, closetOpen ? 0.46F : 1.0F, kSeconds).SetEase(Ease::OutCubic);
-    TweenAnchoredY(*figures, closetOpen ? 610.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenScale(*figures, closetOpen ? 0.33F : 1.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenAnchoredY(*figures, closetOpen ? 769.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
 }
 
 }  // namespace
