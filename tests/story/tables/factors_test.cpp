@@ -81,9 +81,9 @@ TEST_F(Factors, AFailedLoadLeavesNoTitleAndIsTriedAgain) {
 TEST_F(Factors, PercentagesRoundToEvenAndSurviveAMissingMaximum) {
     EXPECT_EQ((StoryFactorTable{.value = 1, .maxValue = 8}).ProgressText(), "12%");
     EXPECT_EQ((StoryFactorTable{.value = 3, .maxValue = 8}).NormalText(), "37.5%");
-    EXPECT_EQ((StoryFactorTable{.value = 12, .maxValue = 8}).NormalText(), "100%");
+    EXPECT_EQ((StoryFactorTable{.value = 12, .maxValue = 8}).NormalText(), "100.0%");
     EXPECT_EQ((StoryFactorTable{.value = 3}).ProgressText(), "0%");
-    EXPECT_EQ((StoryFactorTable{.value = -3}).NormalText(), "0%");
+    EXPECT_EQ((StoryFactorTable{.value = -3}).NormalText(), "0.0%");
 }
 
 TEST_F(Factors, ConditionsReadFactorsByBracketedName) {

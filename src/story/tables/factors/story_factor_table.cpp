@@ -53,12 +53,7 @@ std::string StoryFactorTable::ProgressText() const {
 }
 
 std::string StoryFactorTable::NormalText() const {
-    // One decimal place where there is one ("37.5%"), and none for a whole number, so that the
-    // box reads like the progress boxes beside it ("0%", not "0.0%").
-    std::string text =
-        engine::Format("{0:F1}", Fraction(static_cast<float>(std::min(value, maxValue)) * 100));
-    if (text.ends_with(".0")) text.resize(text.size() - 2);
-    return text + "%";
+    return engine::Format("{0:F1}%", Fraction(static_cast<float>(std::min(value, maxValue)) * 100));
 }
 
 }  // namespace quillmere::tables
