@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::tables {
@@ -29,7 +30,13 @@ QM_ROW(StoryFactorTable, QM_CELL(idx), QM_CELL(value), QM_CELL(maxValue), QM_CEL
 
 int StoryFactorTable::GetValue() const {
     const auto unique = LinkedFactor(idx);
-    return static_cast<int>(std::int64_t{value} + (unique ? UserValueOf(*unique) : 0));
+    if (!unique) {
+        engine::LogInfo(engine::Format("Factor {0}: {1}", idx, value));
+        return value;
+    }
+    const int shared = UserValueOf(*unique);
+    engine::LogInfo(engine::Format("Factor {0}: {1} + account-wide {2}", idx, value, shared));
+    return static_cast<int>(std::int64_t{value} + shared);
 }
 
 std::string StoryFactorTable::ToString() const {
