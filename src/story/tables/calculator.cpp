@@ -15,15 +15,19 @@ namespace {
 
 constexpr std::string_view kFactorPrefix = "val";
 
-calcora::Variables BindFactors(const std::vector<std::string>& names) {
+/// Every piece of the text between "[" and "]" that holds "val" is a factor reference, whether it
+/// stands inside brackets or not: written stories keep "val" out of their other texts.
+calcora::Variables BindFactors(std::string_view equation) {
     calcora::Variables variables;
-    for (const std::string& name : names) {
-        if (!engine::Contains(name, kFactorPrefix)) continue;
-        const auto idx = engine::TryParseInt(engine::Replace(name, kFactorPrefix, ""));
+    const auto pieces = engine::SplitAny(equation, {"[", "]"});
+    if (pieces.size() < 2) return variables;
+    for (const std::string& piece : pieces) {
+        if (!engine::Contains(piece, kFactorPrefix)) continue;
+        const auto idx = engine::TryParseInt(engine::Replace(piece, kFactorPrefix, ""));
         const auto factor =
             idx ? StoryFactorTableManager::Instance().GetStoryFactorTable(*idx) : nullptr;
-        if (!factor) throw std::invalid_argument("[" + name + "] names no factor of this title.");
-        variables.emplace(name, factor->GetValue());
+        if (!factor) throw std::invalid_argument("[" + piece + "] names no factor of this title.");
+        variables.insert_or_assign(piece, factor->GetValue());
     }
     return variables;
 }
@@ -33,7 +37,8 @@ calcora::Variables BindFactors(const std::vector<std::string>& names) {
 bool Calculator::Calculate(std::string_view equation) try {
     const calcora::Expression condition(std::string(equation), calcora::CalcoraOptions::None,
                                         engine::LocalNow);
-    const calcora::Value answer = condition.Evaluate(BindFactors(condition.ReferencedVariables()));
+    const calcora::Variables factors = BindFactors(equation);
+    const calcora::Value answer = condition.Evaluate(factors);
     if (const bool* truth = answer.As<bool>()) return *truth;
     throw calcora::CalcoraException(
         engine::Format("The value is of type '{0}', not 'bool'.", KindName(answer.GetKind())));

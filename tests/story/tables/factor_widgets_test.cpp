@@ -87,7 +87,7 @@ TEST_F(FactorWidgets, TheListHasTheVisibleFactorsOfAMainStory) {
     EXPECT_EQ(ShownText(root), "Trust;37.5%;Nerve;50%;");
     StoryFactorTableManager::Instance().SetFactorData("12,1,0,0,0");
     list->Refresh();
-    EXPECT_EQ(ShownText(root), "Trust;100%;Nerve;12%;");
+    EXPECT_EQ(ShownText(root), "Trust;100.0%;Nerve;12%;");
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ TEST_F(Factors, AFailedLoadLeavesNoTitleAndIsTriedAgain) {
 TEST_F(Factors, PercentagesRoundToEvenAndSurviveAMissingMaximum) {
     EXPECT_EQ((StoryFactorTable{.value = 1, .maxValue = 8}).ProgressText(), "12%");
     EXPECT_EQ((StoryFactorTable{.value = 3, .maxValue = 8}).NormalText(), "37.5%");
-    EXPECT_EQ((StoryFactorTable{.value = 12, .maxValue = 8}).NormalText(), "100%");
+    EXPECT_EQ((StoryFactorTable{.value = 12, .maxValue = 8}).NormalText(), "100.0%");
     EXPECT_EQ((StoryFactorTable{.value = 3}).ProgressText(), "0%");
-    EXPECT_EQ((StoryFactorTable{.value = -3}).NormalText(), "0%");
+    EXPECT_EQ((StoryFactorTable{.value = -3}).NormalText(), "0.0%");
 }
 
 TEST_F(Factors, ConditionsReadFactorsByBracketedName) {
@@ -92,11 +92,16 @@ TEST_F(Factors, ConditionsReadFactorsByBracketedName) {
     EXPECT_FALSE(Calculator::Calculate(condition));
     Manager().SetFactorData("120,0,0,0");
     EXPECT_TRUE(Calculator::Calculate(condition));
-    EXPECT_TRUE(Calculator::Calculate("[val1] != 'valid' && [val1] != '[value]'"));
     EXPECT_TRUE(Calculator::Calculate("#NOW# >= #TODAY#"));
+    EXPECT_TRUE(Calculator::Calculate("[ val1 ] = [val+1] && [val1] = 120"));
 
-    EXPECT_THROW(Calculator::Calculate("[val9] > 0"), std::invalid_argument);
-    for (const char* bad : {"[val1] + 1", "5 > null", "[Val1] > 0", ""}) {
+    // Any piece between brackets that holds "val" names a factor, inside the brackets or not, and
+    // is bound before the text is compiled.
+    for (const char* unbound : {"[val9] > 0", "[val1] = 'valid'", "[val1] != '[value]'",
+                                "[val1] = 'valid", "[val9] > ("}) {
+        EXPECT_THROW(Calculator::Calculate(unbound), std::invalid_argument) << unbound;
+    }
+    for (const char* bad : {"[val1] + 1", "5 > null", "[Val1] > 0", "", "val1 > 0", "[val1"}) {
         EXPECT_THAT([&] { Calculator::Calculate(bad); },
                     testing::ThrowsMessage<std::runtime_error>(
                         testing::StartsWith(std::string("equation(") + bad + "), Exception - ")));

@@ -32,6 +32,7 @@ enum class OperatorPrecedence {
     Modulus,
     Divide,
     NullCoalescing,
+    Conditional = NullCoalescing,  ///< No operator has it.
     UnaryPlus,
     UnaryMinus,
     ParenthesisOpen,

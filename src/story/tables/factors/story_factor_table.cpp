@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::tables {
@@ -29,7 +30,13 @@ QM_ROW(StoryFactorTable, QM_CELL(idx), QM_CELL(value), QM_CELL(maxValue), QM_CEL
 
 int StoryFactorTable::GetValue() const {
     const auto unique = LinkedFactor(idx);
-    return static_cast<int>(std::int64_t{value} + (unique ? UserValueOf(*unique) : 0));
+    if (!unique) {
+        engine::LogInfo(engine::Format("Factor {0}: {1}", idx, value));
+        return value;
+    }
+    const int shared = UserValueOf(*unique);
+    engine::LogInfo(engine::Format("Factor {0}: {1} + account-wide {2}", idx, value, shared));
+    return static_cast<int>(std::int64_t{value} + shared);
 }
 
 std::string StoryFactorTable::ToString() const {
@@ -53,12 +60,7 @@ std::string StoryFactorTable::ProgressText() const {
 }
 
 std::string StoryFactorTable::NormalText() const {
-    // One decimal place where there is one ("37.5%"), and none for a whole number, so that the
-    // box reads like the progress boxes beside it ("0%", not "0.0%").
-    std::string text =
-        engine::Format("{0:F1}", Fraction(static_cast<float>(std::min(value, maxValue)) * 100));
-    if (text.ends_with(".0")) text.resize(text.size() - 2);
-    return text + "%";
+    return engine::Format("{0:F1}%", Fraction(static_cast<float>(std::min(value, maxValue)) * 100));
 }
 
 }  // namespace quillmere::tables

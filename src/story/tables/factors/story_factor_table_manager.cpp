@@ -110,7 +110,8 @@ void StoryFactorTableManager::SetFactorData(std::string_view factors) {
         }
         mReplaced.Invoke({row.idx, rows[position], rows[position]});
     }
-    engine::LogInfo(listing);
+    // In the form of the action engine's developer log, on its system channel.
+    engine::LogInfo("<color=white>[System]:</color>" + listing);
 }
 
 void StoryFactorTableManager::SetFactorDataOfTitle(int title, std::string factors) {

@@ -8,7 +8,7 @@ namespace quillmere::tables {
 void StoryItemManager::Initialize(const StoryItems& items,
                                   const std::set<std::string>& obtainItemKeys) {
     mItems.clear();
-    std::string listing = "******* 스토리 아이템 리스트 *******\n";
+    std::string listing = "******* 스토리 아이템 리스트 *******";
     for (const auto& [key, item] : items) {
         const bool owned = obtainItemKeys.contains(key);
         AddItem({item->id, item->name, item->price, item->price_type, item->type, owned});
