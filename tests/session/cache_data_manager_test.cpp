@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "core/prefs/security_player_prefs.h"
+#include "engine/text/localizer.h"
 #include "session/closet_state.h"
 #include "session/condition_manager.h"
 #include "session/event_state.h"
@@ -30,6 +34,37 @@ TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
                                                           {-5, ""}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(CacheDataManager::GetStringTimeRemaining(seconds), text);
+}
+
+TEST_F(CacheDataManagerTest, AFreshInstallationTakesKoreanOrElseEnglishAndKeepsAStoredCode) {
+    using enum engine::SystemLanguage;
+    using core::SecurityPlayerPrefs;
+    const struct {
+        engine::SystemLanguage device;
+        int stored;
+        bool global;
+        const char* code;
+        const char* terms;
+    } cases[] = {
+        {Korean, 23, false, "kr", "provision/provision.php?lang=ko"},
+        {French, 10, true, "en", "provision/provision.php?lang=en"},
+        {English, 10, true, "en", "provision/provision.php?lang=en"},
+    };
+    for (const auto& [device, stored, global, code, terms] : cases) {
+        SecurityPlayerPrefs::DeleteKey("quillmere_language");
+        engine::Localizer::Current().SetDeviceLanguage(device);
+        EXPECT_EQ(static_cast<int>(Store().language()), stored);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("quillmere_language", -1), stored);
+        EXPECT_EQ(Store().isGlobal(), global);
+        EXPECT_EQ(Store().strLanguage(), code);
+        EXPECT_TRUE(Store().TermsInfoeUrl().ends_with(terms)) << Store().TermsInfoeUrl();
+    }
+
+    SecurityPlayerPrefs::SetInt("quillmere_language", 14);
+    engine::Localizer::Current().SetDeviceLanguage(Korean);
+    EXPECT_EQ(static_cast<int>(Store().language()), 14) << "a stored code is kept as it is";
+    EXPECT_TRUE(Store().isGlobal());
+    EXPECT_EQ(Store().strLanguage(), "en");
 }
 
 TEST_F(CacheDataManagerTest, ASaleRunsUntilJustBeforeItsEndAndCoversItsChapters) {
@@ -126,6 +161,29 @@ TEST_F(CacheDataManagerTest, AnUnknownRouteFallsBackToRouteZeroWithoutMovingTheC
     Store().SetCurrentChapterRouteData(3, 1);
     EXPECT_EQ(Store().seq_chapter, 3);
     EXPECT_THAT(seen, ElementsAre("five", "none", "three a", "three b"));
+}
+
+TEST_F(CacheDataManagerTest, TheNextChapterStaysOnTheRouteAndEndsAtThePlayableOne) {
+    Parse("title_chapter_info.json", R"({"chapter_root_list": [
+        {"seq_chapter": 9, "seq_root": 1, "title": "nine b"}, {"seq_chapter": 10, "title": "ten a"},
+        {"seq_chapter": 10, "seq_root": 1, "title": "ten b"}]})");
+    const struct {
+        int playable, chapter, route;
+        const char* next;
+    } cases[] = {
+        {10, 9, 1, "ten b"},
+        {10, 10, 1, "ten b"},
+        {10, 9, 0, "ten a"},
+        {12, 10, 1, "none"},
+    };
+    for (const auto& [playable, chapter, route, next] : cases) {
+        Store().OpenTitle(Make<TitleData>(fmt::format(R"({{"possible_play": {}}})", playable)));
+        User().userTitleInfoNewData = Make<UserTitleInfoNewData>(
+            fmt::format(R"({{"seq_chapter": {}, "root_index": {}}})", chapter, route));
+        const auto found = Store().GetNextChapterChapterRouteData();
+        EXPECT_EQ(found ? found->title : "none", next)
+            << playable << " " << chapter << " " << route;
+    }
 }
 
 TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
