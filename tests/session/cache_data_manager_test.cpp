@@ -247,6 +247,10 @@ TEST_F(FileParsingTest, TheFirstRuleThatMatchesTheNameDecides) {
     EXPECT_TRUE(Store().Events().missionEventData.empty());
 
     Parse("old_shop_product.json", "not even JSON");
+    Parse("tag_list_title_data.json",
+          R"({"resource": [{"seq_title": 4}], "data": [{"seq_category": 1}]})");
+    EXPECT_NE(Store().GetTitleData(4), nullptr);
+    EXPECT_TRUE(Store().tagListData.empty());
     Parse("DRESS_ROOM_DRESS_SET.json",
           R"([{"tid": 1, "set_group": 2, "category": {"tid": 8, "category_order": 1}},
         {"tid": 2, "category": {"tid": 8, "category_order": 2}}])");
