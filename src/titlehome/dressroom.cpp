@@ -203,8 +203,6 @@ Task<> Dressroom::Load() {
 
 void Dressroom::ShowLogo(const TitleData& title) {
     mSummary.SetShowTitleLogo(title.isTitleImageShown);
-    // A title that shows no logo need not ship one.
-    if (!title.isTitleImageShown) return;
     const std::string name = Format("lobby_title_logo_{0:D4}_001", title.seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
         replacer->Replace({name});

@@ -246,8 +246,6 @@ void DressRoomManager::InitBackground() {
     const auto title = Store().currentTitleData();
     if (!title) return;
     SetShown(mTItleLogo, title->isTitleImageShown);
-    // A logo that stays hidden is not looked for, so a title without one reports no missing art.
-    if (!title->isTitleImageShown) return;
     const std::string logo = Format("lobby_title_logo_{0:D4}_001", title->seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
         replacer->Replace({logo});
