@@ -178,6 +178,20 @@ TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotS
     EXPECT_FALSE(SawLastPage());
 }
 
+TEST_F(TitleEntryTest, OnlyATagTooWideForTheFirstRowMovesOnToTheSecond) {
+    Title(kLanternHouse).prologue_Image.resize(1);
+    OpenPrologue(kLanternHouse);
+    // A first row with a single slot, and width to spare.
+    const auto rows = drive::Find({"Tags1"});
+    ASSERT_EQ(rows.size(), 1);
+    while (rows[0]->ChildCount() > 1) rows[0]->Child(1)->DestroyImmediate();
+    OpenPrologue(kLanternHouse);
+
+    EXPECT_TRUE(Says("#Romance"));
+    EXPECT_FALSE(Says("#Mystery"));
+    EXPECT_FALSE(Shows({"Tags2"}));
+}
+
 TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {
     const auto offer = [](int title, int order, int clickEvent) {
         return std::make_shared<records::TitleRecommendData>(
