@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/base/format.h"
+#include "records/content/character_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::tables {
