@@ -14,6 +14,8 @@
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/events/store_review.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/main_popup.h"
+#include "records/content/title_data.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"

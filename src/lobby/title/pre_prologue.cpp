@@ -6,6 +6,8 @@
 #include "engine/canvas/layout.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "ui/text/wording.h"

@@ -2,6 +2,8 @@
 
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/anim/tween.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/closet_state.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "support/screens/stage_test.h"
