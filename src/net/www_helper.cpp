@@ -41,7 +41,8 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
 
     std::optional<Answer> answer;
     while (true) {
-        if (const auto transfer = co_await sendPost(url, data)) {
+        bool leftHttps = false;
+        if (const auto transfer = co_await sendPost(url, data, leftHttps)) {
             ErrorCount = kPopupsBeforeGivingUp;
             Debug::LogFormat("Answer : {0}", url);
             answer = wire::OpenAnswer(transfer->Body());
@@ -56,7 +57,12 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
             sent->value = *SessionId();
         }
         if (departures != mDepartures) co_return {kAbandoned};
-        if (!co_await (spends ? OfferResendOfSpending() : OfferResend())) co_return {kAbandoned};
+        // Sent back to plain http, the request went no further: asking again will meet the same
+        // redirect until the service is mended, which is what the player is told.
+        const char* text = leftHttps ? "{network_address_refused}" : "{network_error_ment}";
+        if (!co_await (spends && !leftHttps ? OfferResendOfSpending() : OfferResend(text))) {
+            co_return {kAbandoned};
+        }
     }
 
     const std::optional<Status> status = StatusOf(answer);
@@ -67,11 +73,13 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
     co_return {co_await HandleUnusable(status)};
 }
 
-Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data) {
+Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data,
+                                                        bool& leftHttps) {
     stage::ShowIndicator(true);
     for (int attempt = 0; attempt < kAttemptsPerCycle; ++attempt) {
         const auto transfer = co_await Http::Fetch(wire::SealRequest(url, data));
         if (transfer->Succeeded()) co_return transfer;
+        leftHttps = transfer->LeftHttps();
 
         Debug::LogFormat("Attempt failed : {0} ({1}) {2}", url, transfer->Status(),
                          transfer->Error());
@@ -93,8 +101,8 @@ Task<> WWWHelper::ExceptionData(std::string error, std::string url, Params data)
         wire::SealRequest(Constants::ServerUrl::SERVER_EXCEPTION_URL.Url(), report));
 }
 
-Task<bool> WWWHelper::OfferResend() {
-    if (!co_await ShowError("{network_error_ment}")) co_return false;
+Task<bool> WWWHelper::OfferResend(std::string text) {
+    if (!co_await ShowError(std::move(text))) co_return false;
     if (--ErrorCount != 0) {
         Debug::Log("통신 재시도");
         co_return true;
