@@ -1,6 +1,8 @@
 #include "net/www_helper.h"
 
 #include "core/debug.h"
+#include "core/ports/ports.h"
+#include "core/ports/storage_port.h"
 #include "net/prompts.h"
 #include "net/server_url.h"
 #include "net/stage.h"
@@ -47,6 +49,11 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
             Debug::LogFormat("Answer : {0}", url);
             answer = wire::OpenAnswer(transfer->Body());
             stage::ShowIndicator(false);
+            if (StatusOf(answer) == Status::ERROR) {
+                const auto again = co_await OfferResendForStorage();
+                if (again == StorageAnswer::Resend) continue;
+                if (again == StorageAnswer::Quit) co_return {kAbandoned};
+            }
             // What was spent is known only from the answer, which the server gives again.
             if (!spends || StatusOf(answer)) break;
             Debug::LogFormat("Unreadable answer : {0}", url);
@@ -116,6 +123,30 @@ Task<bool> WWWHelper::OfferResend(std::string text) {
         IntroStart();
     }
     co_return false;
+}
+
+Task<> AskResendForStorage(std::string text, std::shared_ptr<bool> again) {
+    *again = co_await prompts::RetryOrLeave(std::move(text), "{storage_start_quit}");
+}
+
+Task<WWWHelper::StorageAnswer> WWWHelper::OfferResendForStorage() {
+    // The local server keeps its players in the game's data folder, so a failure of its own while
+    // that folder has no room or cannot be written is said as such, and sent again once the player
+    // has made room: the server undid whatever the request had begun.
+    auto* storage = core::FindPort<core::StoragePort>();
+    const auto problem = storage ? storage->CheckAgain() : core::StoragePort::Problem::None;
+    if (problem == core::StoragePort::Problem::None) co_return StorageAnswer::NoProblem;
+    const char* text = problem == core::StoragePort::Problem::NoRoom ? "{storage_start_no_room}"
+                       : problem == core::StoragePort::Problem::NotWritable
+                           ? "{storage_start_not_writable}"
+                           : "{storage_start_damaged}";
+    const auto again = std::make_shared<bool>(true);
+    if (!co_await InTurn(std::bind_front(AskResendForStorage, std::string(text), again))) {
+        co_return StorageAnswer::Quit;
+    }
+    if (*again) co_return StorageAnswer::Resend;
+    AppQuit();
+    co_return StorageAnswer::Quit;
 }
 
 Task<> AskResendOfSpending(std::shared_ptr<bool> again) {
