@@ -22,11 +22,26 @@ std::string LongText() {
     return text;
 }
 
-/// Whether the label's text, as it is drawn, runs past its box.
-bool Overflows(Text& label) {
+/// The text as it is drawn, on the screen: as wide as the label at most, and as tall as its lines,
+/// placed as the label aligns them.
+Rect Drawn(Text& label) {
     const Vec2 drawn = label.Generate().Extents() / label.GenerationSettings().scaleFactor;
-    const Vec2 size = label.GetTransform().Size();
-    return drawn.x > size.x + 1 || drawn.y > size.y + 1;
+    const Rect box = ScreenRect(label.GetObject());
+    const float scale = box.height / std::max(label.GetTransform().Size().y, 1.f);
+    const float height = drawn.y * scale;
+    const int row = static_cast<int>(label.GetAlignment()) / 3;  // upper, middle, lower
+    const float bottom = row == 0   ? box.y + box.height - height
+                         : row == 1 ? box.y + (box.height - height) / 2
+                                    : box.y;
+    return {box.x, bottom, drawn.x * scale, height};
+}
+
+/// Whether the drawn text runs past its label's width, or out of the row.
+bool Overflows(Text& label, const Rect& row) {
+    const Rect drawn = Drawn(label);
+    const Rect box = ScreenRect(label.GetObject());
+    return drawn.width > box.width + 1 || drawn.y < row.y - 1 ||
+           drawn.y + drawn.height > row.y + row.height + 1;
 }
 
 /// A part by its name, or by its path from a part of that name.
@@ -82,7 +97,7 @@ TEST_F(LongTexts, EveryRowKeepsItsSizeAndItsServerTextsInsideTheirLabels) {
         SaveShot(RenderScreen(), "long_text_" + shot);
         for (const std::string_view name : names) {
             Text& label = *Part(*row, name)->GetComponent<Text>();
-            EXPECT_FALSE(Overflows(label)) << name;
+            EXPECT_FALSE(Overflows(label, ScreenRect(*row))) << name;
             EXPECT_TRUE(label.GetText().ends_with("…")) << name;
         }
         // A short text that follows shows whole.

@@ -40,9 +40,8 @@ Text& BoxCut::Label() const {
 bool BoxCut::Fits(const std::string& text) {
     const Text& label = Label();
     TextSettings settings = label.GenerationSettings();
-    // A label that shrinks its text to fit its box may go down to its smallest size first; one
-    // whose layout gives it the height that it asks for is asked at its own size.
-    if (settings.bestFit && lines <= 0) settings.fontSize = settings.minFontSize;
+    // A label that shrinks its text to fit may go down to its smallest size first.
+    if (settings.bestFit) settings.fontSize = settings.minFontSize;
     const std::u16string wide = ToUtf16(text);
     const Vec2 size = GetTransform().Size();
     if (settings.horizontalOverflow == HorizontalWrapMode::Overflow) {
