@@ -16,6 +16,7 @@
 #include "lobby/shop/pre_package.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/text/text_translator.h"
@@ -302,7 +303,7 @@ void PreShop::OnClick(Ref<Object> button) {
 }
 
 void PreShop::OnClick_Terms() {
-    Host::Current().OpenUrl(Store().TermsInfoeUrl());
+    popups::OpenPage(Store().TermsInfoeUrl());
 }
 
 }  // namespace quillmere::lobby
