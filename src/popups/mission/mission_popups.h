@@ -68,6 +68,9 @@ public:
     /// that popup otherwise.
     void OpenOfferwall();
     const std::vector<engine::Ref<engine::Object>>& Groups() const { return groupList; }
+    /// Asks the server how far every mission has come, and redraws the rows with its answer:
+    /// the videos of the free gems' page count for missions too.
+    void Refresh();
 
 private:
     engine::Ref<engine::ScrollView> scroll;
