@@ -20,6 +20,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -79,6 +80,8 @@ void PreGem::Describe(Schema<PreGem>& s) {
     QM_FIELD(mFirst);
     QM_FIELD(mBouns);
     QM_FIELD(mBtnBuy);
+    QM_FIELD(mUnavailable);
+    QM_METHOD(OnClickUnavailable);
 }
 
 void PreGem::OnCreate() {
@@ -97,6 +100,7 @@ void PreGem::SetProductItem(records::Ptr<ShopProduct> product,
     mSeq_product = productData->seq_product;
     if (const auto face = mBtnBuy->GetComponent<ui::SpriteOnOffChange>()) face->UpdateUI(true);
     mBtnBuy->SetInteractable(true);
+    if (mUnavailable) mUnavailable->SetActive(false);
 
     const int normal = QuantityOf(mSeq_product, "NORMAL");
     const int bonus = QuantityOf(mSeq_product, "BONUS");
@@ -123,6 +127,11 @@ void PreGem::ShowDisplayPrice() {
     Text_Price->SetText(ui::TextTranslator::Translate("{Text_cannot_puchase}"));
     if (const auto face = mBtnBuy->GetComponent<ui::SpriteOnOffChange>()) face->UpdateUI(false);
     mBtnBuy->SetInteractable(false);
+    if (mUnavailable) mUnavailable->SetActive(true);
+}
+
+void PreGem::OnClickUnavailable() {
+    ui::Toast("{shop_cash_unavailable}");
 }
 
 // ---- Ticket packs
