@@ -79,7 +79,7 @@ TEST(KeptPictures, NoiseMatchesButAMissingPanelAMovedButtonOrAWrongColourDoesNot
         EXPECT_EQ(Difference(kept, Reduce(screen)).empty(), same) << what;
     }
     EXPECT_THAT(Difference(kept, Reduce(Screen({kPanelBox, moved}))),
-                HasSubstr("between (256, 760) and (480, 840)"));
+                HasSubstr("between (256, 752) and (480, 848)"));
 }
 
 TEST(KeptPictures, AJourneyRunTwiceMatchesWhatItKeptAndFailsOnAChangedPicture) {
@@ -98,8 +98,8 @@ TEST(KeptPictures, AJourneyRunTwiceMatchesWhatItKeptAndFailsOnAChangedPicture) {
     for (int run = 0; run < 2; ++run) EXPECT_EQ(test::RunProgram(play).status, 0) << run;
 
     Bitmap changed = engine::DecodeImage(engine::ReadFile(kept));
-    for (int y = 60; y < 100; ++y) {
-        for (int x = 10; x < 80; ++x) changed.At(x, y) = {255, 0, 255, 255};
+    for (int y = 30; y < 50; ++y) {
+        for (int x = 5; x < 40; ++x) changed.At(x, y) = {255, 0, 255, 255};
     }
     engine::WriteFile(kept, engine::EncodePng(changed));
     const auto run = test::RunProgram(play);

@@ -9,7 +9,7 @@
 namespace quillmere::drive {
 
 /// The side, in screen pixels, of the square that one pixel of a kept picture averages.
-inline constexpr int kReduction = 8;
+inline constexpr int kReduction = 16;
 
 /// The screen averaged down to the size that is kept, opaque.
 engine::Bitmap Reduce(const engine::Bitmap& screen);

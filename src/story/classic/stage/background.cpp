@@ -1,6 +1,7 @@
 #include "story/classic/stage/background.h"
 
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/base/format.h"
 #include "engine/gfx/screen.h"
 #include "engine/scene/assets.h"
@@ -89,6 +90,7 @@ Ref<BGLayer> Background::TakeLayer(BGLayer::BGLayerType type) {
         mWaitLayerList.erase(waiting);
     } else if (const auto original = engine::Assets::FindTemplate(engine::EnumName(type))) {
         layer = original->Clone(GetObject())->GetComponent<BGLayer>();
+        if (layer) UGUIUtil::RefreshShader(layer->GetObject(), true);
     }
     if (!layer) {
         Debug::LogWarning("### [Asset] Asset not found - " + engine::EnumName(type));

@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/render_target.h"
+#include "engine/gfx/shader.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -41,11 +42,13 @@ int MaskNumber(std::string_view bgIdx) {
 
 /// The images of `background` as they would show through `window`, in one texture.
 std::shared_ptr<engine::RenderTarget> Snapshot(const Background& background,
-                                               const engine::Transform& window) {
+                                               const engine::Transform& window,
+                                               const std::string& shownName,
+                                               const std::shared_ptr<engine::Material>& plain) {
     const Rect view = window.GetRect();
-    auto target = engine::RenderTarget::Create(
-        engine::RoundToInt(view.width), engine::RoundToInt(view.height),
-        engine::Format("{0} Combined Texture", background.Name()));
+    auto target = engine::RenderTarget::Create(engine::RoundToInt(view.width),
+                                               engine::RoundToInt(view.height),
+                                               engine::Format("{0} Combined Texture", shownName));
     const auto white = engine::Texture::FromBitmap(engine::Bitmap(1, 1, {255, 255, 255, 255}));
 
     for (const auto& layer : background.layers()) {
@@ -58,8 +61,9 @@ std::shared_ptr<engine::RenderTarget> Snapshot(const Background& background,
             // A mirrored image comes out with a negative width, which draws it mirrored.
             const Rect area{min.x - view.x, view.Max().y - max.y, max.x - min.x, max.y - min.y};
             engine::Texture* texture = image->MainTexture();
+            const auto& material = image->GetMaterial() ? image->GetMaterial() : plain;
             target->Draw(texture ? *texture : *white, area, {0, 0, 1, 1}, image->GetColor(),
-                         image->GetMaterial().get());
+                         material.get());
         }
     }
     return target;
@@ -107,14 +111,19 @@ void BackgroundPanel::PrepareFader() {
         mBackgroundFader =
             engine::Object::Create("Fader", GetObject())->AddComponent<engine::RawImage>();
     }
-    mBackgroundFader->GetTransform().SetAnchors(Vec2(0), Vec2(1));
-    mBackgroundFader->GetTransform().SetOffsets(Vec2(0), Vec2(0));
+    engine::Transform& fader = mBackgroundFader->GetTransform();
+    fader.SetAngles({0, 0, 0});
+    fader.SetLocalScale(Vec2(1));
+    fader.SetPivot({0.5f, 0});
+    fader.SetAnchors(Vec2(0), Vec2(1));
+    fader.SetOffsets(Vec2(0), Vec2(0));
     mBackgroundFader->SetRaycastTarget(false);
     mBackgroundFader->SetMaterial(engine::Material::FromShader("Ulvo/Transparent Color Cutout"));
     HideFader();
     if (const auto settings = engine::Assets::FindTemplate("FaderMaskProperties")) {
         mFaderMaskProperties = settings->GetComponent<FaderMaskProperties>();
     }
+    mBlendMaterial = engine::Material::FromShader(engine::Shader::kDefaultName);
 }
 
 void BackgroundPanel::PreparePlaceBanner() {
@@ -195,7 +204,10 @@ Task<> BackgroundPanel::Reveal(Ref<Background> next, int maskNumber) {
     material->SetTextureScale("_AlphaTex", Vec2(inversed ? -1 : 1));
     material->SetFloat("_Sharpness", mask ? settings.sharpness : 0);
     material->SetFloat("_Cutout", 0);
-    mBackgroundFader->SetTexture(Snapshot(*next, mBackgroundFader->GetTransform()));
+
+    mBackgroundFader->SetTexture(
+        Snapshot(*next, mBackgroundFader->GetTransform(),
+                 mCurrentBackground ? mCurrentBackground->Name() : next->Name(), mBlendMaterial));
     mBackgroundFader->SetColor(settings.color);
     mBackgroundFader->SetEnabled(true);
     mBackgroundFader->GetObject().SetAsLastSibling();

@@ -9,6 +9,7 @@
 
 namespace quillmere::engine {
 class Animation;
+class Material;
 class RawImage;
 class Text;
 }  // namespace quillmere::engine
@@ -70,6 +71,8 @@ private:
     /// The side that the picture last leant towards, or 0.
     float lastDirFlag = 0;
     engine::Ref<engine::RawImage> mBackgroundFader;
+    /// Draws the snapshot's images that have no material of their own.
+    std::shared_ptr<engine::Material> mBlendMaterial;
     engine::Ref<FaderMaskProperties> mFaderMaskProperties;
     /// Counts the changes, so that one which has been overtaken can tell.
     int mChangeCount = 0;

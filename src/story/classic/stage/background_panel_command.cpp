@@ -86,7 +86,8 @@ Task<> BackgroundPanel::PanToSpeaker(float direction) {
     if (x == -reach) lastDirFlag = -1;
     if (lastDirFlag == direction || x * direction + mPosX > reach) co_return;
 
-    engine::TweenAnchoredX(mCurrentBackground, x + direction * mPosX, mMoveTime)
+    const float from = mCurrentBackground->GetTransform().AnchoredPosition().x;
+    engine::TweenAnchoredX(mCurrentBackground, from + direction * mPosX, mMoveTime)
         .SetEase(mAnimTypeOnTalk);
     lastDirFlag = direction;
     co_await engine::Seconds(mMoveTime + kRestAfterTalkPan);

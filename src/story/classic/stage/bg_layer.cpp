@@ -1,6 +1,7 @@
 #include "story/classic/stage/bg_layer.h"
 
 #include "core/util/ugui_util.h"
+#include "engine/anim/particle_system.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
@@ -67,6 +68,7 @@ void BGImageLayer::SetLayer(const tables::BGLayerTable& bgLayerTable, bool flip)
     image.GetTransform().SetAnchoredPosition(Vec2(bgLayerTable.posX, bgLayerTable.posY) +
                                              Vec2(flip ? size.x : 0, 0));
     image.GetTransform().SetLocalScale({flip ? -1 : 1, 1});
+    image.GetObject().SetAsLastSibling();
 }
 
 void BGImageLayer::ReturnLayer() {
@@ -77,26 +79,40 @@ void BGImageLayer::ReturnLayer() {
 
 void BGColorLayer::SetLayer(const tables::BGLayerTable& bgLayerTable, bool) {
     AcceptFullsize();
-    mainImage()->SetColor(UGUIUtil::HexToColor(bgLayerTable.hexColor));
+    engine::Image& image = *mainImage();
+    image.GetTransform().SetLocalScale(Vec2(1));
+    image.GetObject().SetAsLastSibling();
+    image.SetColor(UGUIUtil::HexToColor(bgLayerTable.hexColor));
 }
 
 void BGColorLayer::ReturnLayer() {
+    mainImage()->GetTransform().SetSizeDelta(Vec2(0));
     mainImage()->SetColor(Color::White());
 }
 
 void BGParticleLayer::SetLayer(const tables::BGLayerTable& bgLayerTable, bool) {
+    const Vec2 position(bgLayerTable.posX, bgLayerTable.posY);
     const auto original = session::AssetManager::Instance().getTemplate(bgLayerTable.name);
-    if (!original) {
-        engine::LogError("BGParticleLayer : no particle template named " + bgLayerTable.name);
+    mParticles = original ? original->Clone(GetObject()) : nullptr;
+    const auto system =
+        mParticles ? mParticles->GetComponentInChildren<engine::ParticleSystem>() : nullptr;
+    if (!system) {
+        engine::LogError("BGParticleLayer : no particle system in " + bgLayerTable.name);
+        ReturnLayer();
         return SetActive(false);
     }
-    mParticles = original->Clone(GetObject());
-    mParticles->GetTransform().SetAnchoredPosition(Vec2(0));
-    GetTransform().SetAnchoredPosition(Vec2(bgLayerTable.posX, bgLayerTable.posY));
+
+    system->GetTransform().SetAnchoredPosition(Vec2(0));
+    if (const auto image = mainImage()) image->GetTransform().SetLocalScale(Vec2(1));
+    GetTransform().SetAnchoredPosition(position);
+    GetObject().SetAsLastSibling();
+    UGUIUtil::RefreshShader(system->GetObject(), true);
 }
 
 void BGParticleLayer::ReturnLayer() {
+    // The whole copy of the template goes, so that nothing piles up under a pooled layer.
     if (mParticles) mParticles->DestroyImmediate();
+    mParticles = nullptr;
 }
 
 void CameraEffectLayer::SetCameraEffect(eStoryObjectType etc) {

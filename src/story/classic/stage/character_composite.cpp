@@ -1,4 +1,5 @@
 // The figure as one picture: asking the compositor for it, placing it, and cross-fading looks.
+#include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -156,6 +157,8 @@ Task<> Character::PartChange(int idx, Vec2 offsetPos, float scale, float animati
 }
 
 void Character::TakeNextScreenshot(Screenshot screenshot) {
+    const auto& old = mNextScreenshot.texture;
+    if (old && old != screenshot.texture) Debug::Log("Destroy Screenshot (" + old->Name() + ")");
     mNextScreenshot = std::move(screenshot);
     if (mNextScreenshot.rect != mCurrentScreenshot.rect || !mResultRenderTexture) {
         MakeResultTexture();
@@ -165,8 +168,9 @@ void Character::TakeNextScreenshot(Screenshot screenshot) {
 }
 
 void Character::MakeResultTexture() {
-    const bool sameCharacter = mCurrentScreenshot.texture && mCurrentScreenshot.texture->Name() ==
-                                                                 mNextScreenshot.texture->Name();
+    const bool sameCharacter =
+        mCurrentScreenshot.texture && !mCurrentScreenshot.rect.IsEmpty() &&
+        mCurrentScreenshot.texture->Name() == mNextScreenshot.texture->Name();
     mCombinedRect = mNextScreenshot.rect;
     if (sameCharacter) mCombinedRect = Union(mCombinedRect, mCurrentScreenshot.rect);
 

@@ -1,6 +1,7 @@
 #include "story/classic/stage/character_next_gen.h"
 
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
@@ -203,14 +204,19 @@ void CharacterNextGen::SetCurrentSkins(const Names& skinNames) {
 
 void CharacterNextGen::Compose(bool repack) {
     engine::Skeleton* skeleton = GetSkeleton();
-    if (!skeleton || ShowsCurrentSkins(*skeleton)) return;
+    if (!skeleton) return;
 
-    auto skin = MergeCurrentSkins(*skeleton);
-    mRepackedAtlas = nullptr;
-    if (repack) skin = Repack(std::move(skin));
-    mRecentBuiltSkins = mCurrentSkins;
-    mRecentBuiltSkin = skin;
-    skeleton->SetSkin(std::move(skin));
+    if (!ShowsCurrentSkins(*skeleton)) {
+        auto skin = MergeCurrentSkins(*skeleton);
+        mRepackedAtlas = nullptr;
+        if (repack) skin = Repack(std::move(skin));
+        mRecentBuiltSkins = mCurrentSkins;
+        mRecentBuiltSkin = skin;
+        skeleton->SetSkin(std::move(skin));
+        skeleton->Update(0);
+    }
+    // A material of another bundle finds its shader among those of the game.
+    UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 bool CharacterNextGen::ShowsCurrentSkins(const engine::Skeleton& skeleton) const {

@@ -86,6 +86,7 @@ float CreateCharacter::RootShift() const {
 void CreateCharacter::InstantiateMaterials() {
     const auto shared = mPart.empty() ? nullptr : mPart.front()->GetMaterial();
     mMaterial = shared ? shared->Clone() : engine::Material::FromShader("Ulvo/Screenshot 2");
+    if (shared) mMaterial->RebindShader();
     RestoreMaterial();
 }
 

@@ -84,11 +84,12 @@ void UlvoTwirl::SetTwirlAngle(float value) {
 }
 
 Task<> UlvoTwirl::TwirlAngle(float from, float to, float changeTime) {
-    for (float elapsed = 0; elapsed < changeTime; elapsed += engine::GetTime().delta) {
-        SetTwirlAngle(engine::Lerp(from, to, elapsed / changeTime));
-        co_await engine::NextFrame();
+    if (changeTime <= 0) co_return SetTwirlAngle(to);
+    for (float elapsed = 0; elapsed <= changeTime;) {
+        elapsed += engine::GetTime().delta;
+        SetTwirlAngle(from + (to - from) * engine::Clamp01(elapsed / changeTime));
+        co_await engine::EndOfFrame();
     }
-    SetTwirlAngle(to);
 }
 
 QM_COMPONENT(BlurAnimation);

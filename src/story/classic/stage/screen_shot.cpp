@@ -182,9 +182,11 @@ Task<> ScreenShot::createScreenShotWithCamera(Command command, int width, int he
 ScreenShot::TexturePtr ScreenShot::Photograph(CreateCharacter& creator, int width, int height) {
     const auto target = RenderTarget::Create(width, height);
     mScreenShotCamera->SetTarget(target);
+    mScreenShotCamera->SetEnabled(true);
     creator.SetActive(true);
     mScreenShotCamera->Render();
     creator.SetActive(false);
+    mScreenShotCamera->SetEnabled(false);
     mScreenShotCamera->SetTarget(nullptr);
     return target;
 }

@@ -152,13 +152,27 @@ TEST_F(Backgrounds, StandaloneOneCoversATallScreen) {
 }
 
 TEST_F(Backgrounds, ParticlesComeAndGoWithTheirGroup) {
-    mBundle->Add("snow.xml", R"(<Object><Object name="Flakes"/></Object>)");
+    mBundle->Add(
+        "snow.xml",
+        R"(<Object><Object name="Flakes" x="12" y="7"><ParticleSystem/></Object></Object>)");
     Change("5", false);
     const auto flakes = mCanvas->FindDeep("Flakes");
     ASSERT_TRUE(flakes && flakes->IsActive());
+    EXPECT_EQ(flakes->GetTransform().AnchoredPosition(), Vec2(0));
     EXPECT_EQ(flakes->Parent()->Parent()->GetTransform().AnchoredPosition(), Vec2(30, -40));
     Change("1", false);
     EXPECT_FALSE(flakes);
+}
+
+TEST_F(Backgrounds, ParticleTemplateWithoutParticlesLeavesOnlyItsLayerOut) {
+    mBundle->Add("snow.xml", R"(<Object><Object name="Flakes"/></Object>)");
+    Change("5", false);
+    EXPECT_TRUE(TookError("snow"));
+    EXPECT_FALSE(mCanvas->FindDeep("Flakes"));
+    EXPECT_TRUE(Shows(360, 640, kRedPixel));
+    const auto& layers = mPanel->mCurrentBackground->layers();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_FALSE(layers[1]->IsActive());
 }
 
 TEST_F(Backgrounds, TwirlTurnsTheCamerasPictureWhileItIsOn) {
