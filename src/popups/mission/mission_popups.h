@@ -41,7 +41,11 @@ public:
     engine::Ref<PopMissionEvent> Events() const { return mEvents; }
 
 private:
-    void OnEnable() override { OnPageChange(0); }
+    /// Whoever opens it has just asked the server, so the first page is not asked for again.
+    void OnEnable() override {
+        mCurrent = 0;
+        OnPageChange(0);
+    }
 
     std::vector<engine::Ref<engine::Object>> mPage;
     std::vector<engine::Ref<engine::Text>> Text_PageName;
