@@ -22,6 +22,7 @@
 #include "titlehome/damaged_tables.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
+#include "titlehome/suggestion/popup_special_story_suggestion.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -72,6 +73,7 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_FIELD(mUiRoot);
     QM_FIELD(mAnimator);
     QM_FIELD(mCameraMode);
+    QM_FIELD(mBtnSuggestion);
     QM_FIELD(mSwipeThreshould);
 
     QM_METHOD(StoreTitle);
@@ -95,6 +97,7 @@ void Dressroom::Describe(Schema<Dressroom>& s) {
     QM_METHOD(OnRemoveAllDresses);
     QM_METHOD(OpenPurchaseDress);
     QM_METHOD(OpenSpecialStory);
+    QM_METHOD(OpenSpecialStorySuggestion);
     QM_METHOD(OpenResetScenario);
     QM_METHOD(OpenAlbum);
     QM_METHOD(OpenCollection);
@@ -171,6 +174,13 @@ Task<> Dressroom::Load() {
     ShowSideview("Common");
     ShowMenu("Common");
     mMainScenario.Bind(*this, Store().reactiveCurrentRouteData());
+    if (mBtnSuggestion) {
+        mSuggestionDisposable =
+            Store().reactiveCurrentRouteData().Subscribe(*this, [this](const auto&) {
+                const auto info = Store().OpenPopupInfo();
+                mBtnSuggestion->SetActive(info && info->special_story_popup == 1);
+            });
+    }
     mCloset.putDressHandler = [this](bool on, const Closet::Effects& effects) {
         PutDressesWithCurrentRoomData(on, effects);
     };
@@ -185,7 +195,7 @@ Task<> Dressroom::Load() {
     mMenuSwitch.SetExistMultipleCharacters(mScene->characterCount() > 1);
     co_await picture;
 
-    openTitlePopup();
+    co_await openTitlePopup();
     if (mOnLoaded) mOnLoaded();
     popups::PopupStoreReview::Open();
     SummonCheck();
@@ -209,9 +219,9 @@ Task<> Dressroom::createCharacters(std::shared_ptr<TitleData> title) {
     }
 }
 
-void Dressroom::openTitlePopup() {
+Task<> Dressroom::openTitlePopup() {
     const auto info = Store().OpenPopupInfo();
-    if (!info) return;
+    if (!info) co_return;
     if (info->free_charge_popup == 1) BasePopupManager::Instance().OpenOfferwallPopup();
     if (info->promotion_popup == 1) {
         BasePopupManager::Instance().TitlePackagePopup(mExternalCanvas->GetObject(), false);
@@ -220,7 +230,11 @@ void Dressroom::openTitlePopup() {
                                          info->seq_chapter, info->seq_character);
     if (info->special_story_popup == 1 && !Prefs::GetBool(suggested, false)) {
         Prefs::SetBool(suggested, true);
-        OpenSpecialStorySuggestion();
+        // Drawn while hidden, within the home's own loading, and shown once its figure stands.
+        const auto popup = Provide<PopupSpecialStorySuggestion>();
+        co_await popup->Init([popup] {
+            if (popup) popup->SetActive(true);
+        });
     }
 }
 

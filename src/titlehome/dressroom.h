@@ -234,7 +234,8 @@ private:
     engine::Task<> Load();
     void ShowLogo(const records::TitleData& title);
     engine::Task<> createCharacters(std::shared_ptr<records::TitleData> title);
-    void openTitlePopup();
+    /// What the server has the home open on a visit; the suggestion shows once it is drawn.
+    engine::Task<> openTitlePopup();
 
     Summary mSummary;
     MainScenario mMainScenario;
@@ -251,6 +252,9 @@ private:
     engine::Ref<engine::Animator> mAnimator;
     /// Photo mode's controls, shown while it is on.
     engine::Ref<engine::Object> mCameraMode;
+    /// Shows the side story suggested for the current chapter again, where there is one.
+    engine::Ref<engine::Object> mBtnSuggestion;
+    engine::Subscription mSuggestionDisposable;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 

@@ -1,12 +1,15 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "popups/dress/pop_dress_buy.h"
 #include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
 #include "session/closet_state.h"
@@ -115,6 +118,73 @@ TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {
         saysAmount |= label->GetText().find("50") != std::string::npos;
     }
     EXPECT_TRUE(saysAmount);
+}
+
+TEST_F(CostumePurchase, TheMarksFollowTheTagAndAnUnknownTagLeavesThem) {
+    const struct {
+        int tag;
+        bool isNew, isHot;
+    } steps[] = {{2, true, false}, {5, true, false}, {1, false, true}, {0, false, false}};
+    for (const auto& step : steps) {
+        const auto entry = Entry(12, step.tag == 1 ? 10 : 0);
+        entry->tag = step.tag;
+        mPopup->Init(entry, false);
+        EXPECT_EQ(mPopup->isNew(), step.isNew) << step.tag;
+        EXPECT_EQ(mPopup->isHot(), step.isHot) << step.tag;
+        EXPECT_EQ(mPopup->doSale(), step.tag == 1) << step.tag;
+    }
+}
+
+TEST_F(CostumePurchase, TheStoryChoicesOfferAsksForTheLookOrTheNamedCostumeAtItsPlainPrice) {
+    const auto offer = mSlots.Provide<PopDressBuy>(FindObject("Stage"));
+    const auto text = [&](const char* part) {
+        return offer->GetObject().FindDeep(part)->GetComponent<Text>()->GetText();
+    };
+    offer->DressBuySetting("", 1200);
+    EXPECT_EQ(text("Text_mes"), "Would you like this look?");
+    EXPECT_EQ(text("Price"), "1200") << "a price without a separator";
+    offer->DressBuySetting("Lantern dress", 30);
+    EXPECT_THAT(text("Text_mes"), testing::HasSubstr("Lantern dress"));
+    EXPECT_EQ(text("Price"), "30");
+}
+
+/// A coat sold alone and in a set with the scarf, the set sold by an entry of its own, and the
+/// coat also found in a package.
+TEST_F(CostumePurchase, AdviceLeadsFromThePackageToTheSetAndTheSetListsItsParts) {
+    Store().Closet().SetDressSetData(5101, Make<records::DressSetData>(
+                                               R"({"set_group": 5101, "set": "Night out",
+                                                   "dress_data": [11, 12]})"));
+    const auto seller =
+        Make<records::DressRoomData>(R"({"tid": 21, "id": 5101, "table_type": 2, "title_id": 1})");
+    Store().Closet().SetDressRoomData(seller);
+    const auto coat = Entry(11, 20);
+    coat->promotionId = 7;
+    const auto press = [&](const char* button) {
+        mPopup->GetObject().FindDeep(button)->GetComponent<Button>()->onClick.Invoke();
+        RunFor(0.1f);
+    };
+
+    mPopup->Init(coat, true);
+    mPopup->GetObject().SetActive(true);
+    RunFor(0.2f);
+    EXPECT_THAT(mPopup->info(), testing::StartsWith("There is a package with Evening coat"));
+    EXPECT_EQ(mPopup->price(), 240) << "a package is never paid with a ticket";
+
+    press("btnAdviceNo");
+    EXPECT_THAT(mPopup->info(), testing::StartsWith("Evening coat is also part of a set"));
+    EXPECT_EQ(mPopup->data(), coat);
+
+    press("btnAdviceYes");
+    EXPECT_EQ(mPopup->data(), seller);
+    EXPECT_THAT(mPopup->info(), testing::HasSubstr("Night out"));
+    EXPECT_EQ(mPopup->price(), seller->finalPrice());
+    std::vector<std::string> parts;
+    for (const auto& row : FindObject("Parts")->Children()) {
+        if (row->IsActiveSelf())
+            parts.push_back(row->Find("pnHave")->GetComponentInChildren<Text>()->GetText());
+    }
+    EXPECT_EQ(parts, (std::vector<std::string>{"Evening coat", "Scarf"}));
+    EXPECT_EQ(Factors(), std::vector<std::string>{"0"}) << "the parts' effects, summed";
 }
 
 /// The claim with the all-in-one pass buys without showing the popup.

@@ -8,6 +8,7 @@
 #include "core/prefs/prefs.h"
 #include "core/util/object_pool.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
@@ -15,12 +16,14 @@
 #include "records/content/dress_data.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
+#include "story/classic/stage/character.h"
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "support/screens/launch.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
+#include "titlehome/suggestion/popup_special_story_suggestion.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -232,9 +235,16 @@ TEST_F(DressroomTest, ASideStoryIsSuggestedOnTheFirstVisitOnly) {
     using PopupInfo = records::TitleData::PopupInfo;
     Store().GetTitleData(kLanternHouse)->title_popup_info = {std::make_shared<PopupInfo>(
         PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 2})};
-    Enter(kLanternHouse);
+    Open(kLanternHouse);
+    // It shows only once its figure is drawn, never as an empty frame.
+    mGame.WaitUntil([] { return Shows({"Popup_SpecialStorySuggestion"}); }, "the suggestion");
+    const auto suggestion = FindComponent<PopupSpecialStorySuggestion>();
+    ASSERT_TRUE(suggestion);
+    const auto figure = dynamic_cast<classic::Character*>(suggestion->character().Get());
+    ASSERT_TRUE(figure);
+    EXPECT_TRUE(figure->finalImage()->GetTexture());
+    EXPECT_EQ(figure->id(), 2);
     EXPECT_TRUE(core::Prefs::GetBool("1_1_2_special_story_popup", false));
-    EXPECT_TRUE(Shows({"Popup_SpecialStorySuggestion"}));
     Leave();
     Enter(kLanternHouse);
     EXPECT_FALSE(Shows({"Popup_SpecialStorySuggestion"}));

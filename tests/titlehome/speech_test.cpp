@@ -163,7 +163,7 @@ TEST_F(BubblePlaceTest, AnOpenBubbleKeepsClearOfTheMenuAndTheEdgeButGoesWithAPag
     const Case cases[] = {
         {width / 2, width / 2 - 190, "a figure alone leaves it where it is"},
         {205, PreCharSpeech::kMenuClearance, "a figure pushed aside by a guest"},
-        {width - 150, width - PreCharSpeech::kEdgeClearance - 380, "a guest near the right edge"},
+        {width - 200, width - PreCharSpeech::kEdgeClearance - 380, "a guest near the right edge"},
         {100, 100 - 190 + 100, "pulled in no further than its middle is on the stage"},
         {-300, -300 - 190, "a page that has slid away to the left"},
         {width + 300, width + 300 - 190, "a page still to come from the right"},

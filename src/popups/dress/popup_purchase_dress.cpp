@@ -116,8 +116,52 @@ int PopupPurchaseDress::price() const {
     return DigitsOf(mTextPrice);
 }
 
+void PopupPurchaseDress::SetRawPrice(int gems) {
+    mTextRawPrice->SetText(ui::AmountText(gems));
+}
+
+void PopupPurchaseDress::SetPrice(int gems) {
+    mTextPrice->SetText(ui::AmountText(gems));
+}
+
 std::string PopupPurchaseDress::info() const {
     return mTextInfo->GetText();
+}
+
+void PopupPurchaseDress::SetInfo(std::string_view text) {
+    mTextInfo->SetText(text);
+}
+
+std::string PopupPurchaseDress::title() const {
+    return mTextTitle->GetText();
+}
+
+void PopupPurchaseDress::SetTitle(std::string_view text) {
+    mTextTitle->SetText(text);
+}
+
+bool PopupPurchaseDress::isHot() const {
+    return mToggleHot->IsOn();
+}
+
+void PopupPurchaseDress::SetIsHot(bool on) {
+    mToggleHot->SetIsOn(on);
+}
+
+bool PopupPurchaseDress::isNew() const {
+    return mToggleNew->IsOn();
+}
+
+void PopupPurchaseDress::SetIsNew(bool on) {
+    mToggleNew->SetIsOn(on);
+}
+
+bool PopupPurchaseDress::doSale() const {
+    return mToggleSale->IsOn();
+}
+
+void PopupPurchaseDress::SetDoSale(bool on) {
+    mToggleSale->SetIsOn(on);
 }
 
 void PopupPurchaseDress::setData(bool setAdvice, bool promotionAdvice) {
@@ -125,19 +169,19 @@ void PopupPurchaseDress::setData(bool setAdvice, bool promotionAdvice) {
     mThumbnail->SetSprite(
         session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail_resource));
     mThumbnail->SetImageType(ImageType::Simple);
-    mTextRawPrice->SetText(ui::AmountText(mData->rawPrice()));
+    SetRawPrice(mData->rawPrice());
     // The price before the discount stands beside the price only when there is a discount.
     mTextRawPrice->GetObject().SetActive(mData->sale > 0);
-    mTextPrice->SetText(ui::AmountText(mData->finalPrice()));
+    SetPrice(mData->finalPrice());
     mGemIcon->SetActive(true);
     if (mData->tag == 2 || mData->tag == 1) {
-        mToggleNew->SetIsOn(mData->tag == 2);
-        mToggleHot->SetIsOn(mData->tag == 1);
+        SetIsNew(mData->tag == 2);
+        SetIsHot(mData->tag == 1);
     } else if (mData->tag == 0) {
-        mToggleNew->SetIsOn(false);
-        mToggleHot->SetIsOn(false);
+        SetIsNew(false);
+        SetIsHot(false);
     }
-    mToggleSale->SetIsOn(mData->sale > 0);
+    SetDoSale(mData->sale > 0);
 
     const session::ClosetState& closet = Store().Closet();
     if (promotionAdvice && mData->promotionId >= 0) {

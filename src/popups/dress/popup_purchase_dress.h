@@ -44,10 +44,21 @@ public:
     /// Buys the entry; with `allinone`, as the title's all-in-one pass allows, whatever the gems.
     void PurchaseWithCurrentRoomData(bool allinone);
 
-    /// The price texts read back as numbers, or -1.
+    /// The price texts read back as numbers, or -1; they are written as "#,##0".
     int rawPrice() const;
+    void SetRawPrice(int gems);
     int price() const;
+    void SetPrice(int gems);
     std::string info() const;
+    void SetInfo(std::string_view text);
+    std::string title() const;
+    void SetTitle(std::string_view text);
+    bool isHot() const;
+    void SetIsHot(bool on);
+    bool isNew() const;
+    void SetIsNew(bool on);
+    bool doSale() const;
+    void SetDoSale(bool on);
 
 private:
     void OnDisable() override;

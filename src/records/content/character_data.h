@@ -215,7 +215,8 @@ struct Shop_Item {
     std::string desc;
     std::string factor_id_list;  ///< comma-separated, paired by position with factor_value_list
     std::string factor_value_list;
-    std::string tip;
+    /// None when the item has no tip box; an empty tip still has its box.
+    std::optional<std::string> tip;
 
     std::string ToString() const;
 

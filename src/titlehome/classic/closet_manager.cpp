@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
@@ -405,6 +406,8 @@ void ClosetManager::DressChoice(const DressRoomData& entry) {
         }
         SetShown(btnEquip, canTakeOff);
     }
+    // The rows just shown or hidden take their places at once, before the panel is drawn.
+    if (mClosetInfo) Layout::RebuildNow(*mClosetInfo);
 }
 
 void ClosetManager::DressUIRefresh() {

@@ -104,6 +104,7 @@ public:
     int characterId() const { return mCharacterId; }
     std::int64_t categoryId() const { return mCategoryId; }
     engine::Ref<PreCloset> selected() const { return mPreCloset; }
+    bool infoShown() const { return isClosetInfo; }
 
     /// "+5" for a gain, "-3" for a loss.
     static std::string EffectText(int value);

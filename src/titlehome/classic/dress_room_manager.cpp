@@ -238,11 +238,16 @@ void DressRoomManager::InitBackground() {
         return Debug::LogErrorFormat("{0} : {1} - 유효한 옷장 배경이 없습니다.", "DressRoomManager",
                                      "InitBackground");
     }
-    if (group->empty() || !background) return;
-    background->SetBackground(*group, Vec2(0), Enums::eStoryObjectType::NONE, false);
+    if (!group->empty() && background) {
+        background->SetBackground(*group, Vec2(0), Enums::eStoryObjectType::NONE, false);
+        Transform& place = background->GetTransform();
+        place.SetAnchoredPosition(Vec2(0, place.AnchoredPosition().y));
+    }
     const auto title = Store().currentTitleData();
-    SetShown(mTItleLogo, title && title->isTitleImageShown);
-    if (!title || !title->isTitleImageShown) return;
+    if (!title) return;
+    SetShown(mTItleLogo, title->isTitleImageShown);
+    // A logo that stays hidden is not looked for, so a title without one reports no missing art.
+    if (!title->isTitleImageShown) return;
     const std::string logo = Format("lobby_title_logo_{0:D4}_001", title->seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
         replacer->Replace({logo});
@@ -438,6 +443,7 @@ Task<> DressRoomManager::CreateCharacter(int id) {
     if (mOrgCharacterLegacy) mOrgCharacterLegacy->SetActive(false);
     if (mOrgCharacter) mOrgCharacter->SetActive(false);
     if (!mCharContent) co_return;
+    if (!isLegacy) mCharContent->SetActive(true);
     Ref<Object> copy;
     Figure figure;
     if (isLegacy && mOrgCharacterLegacy) {
@@ -555,8 +561,10 @@ void DressRoomManager::CharacterInfo() {
         name = NewerCharacterName(mCharacterId);
         if (Text_CharName) Text_CharName->SetText(name);
         if (!factor) {
-            return Debug::Log("DressRoomManager : 메인 유니크 팩터 정보가 없습니다. (" + name +
-                              ")");
+            // The line names the character as its skeleton row does, whatever the player calls it.
+            const auto row = action::Data_Character::Instance().GetCharacterData(mCharacterId);
+            return Debug::Log("DressRoomManager : 메인 유니크 팩터 정보가 없습니다. (" +
+                              (row ? row->GetCharacterFullName() : std::string()) + ")");
         }
         value = TotalFactorValue(factor->seqFactor);
     }

@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/bitmap.h"
@@ -81,6 +82,7 @@ void CameraMode::Describe(Schema<CameraMode>& s) {
 }
 
 void CameraMode::OnCreate() {
+    core::UGUIUtil::RefreshShader(GetObject(), true);
     if (mShutterEffect) mShutterEffect->SetActive(false);
     if (!mGesture) return;
     mGesture->onDrag.Add(*this, [this](Vec2 move) { OnMoveCamera(move); });

@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "session/store.h"
+#include "story/classic/stage/character_base.h"
 #include "titlehome/factor_values.h"
 
 namespace quillmere::titlehome {
@@ -32,6 +33,15 @@ public:
 private:
     int& mDepth;
 };
+
+/// The bubble of the figure itself, not of a figure invited to stand within it.
+Ref<PreCharSpeech> OwnBubble(const Object& figure) {
+    const auto own = figure.GetComponent<classic::CharacterBase>();
+    for (const auto& bubble : figure.GetComponentsInChildren<PreCharSpeech>(Inactive::Include)) {
+        if (bubble->GetComponentInParent<classic::CharacterBase>() == own) return bubble;
+    }
+    return nullptr;
+}
 
 int FactorTotal(const records::CharacterSpeechData& line) {
     int total = 0;
@@ -161,13 +171,13 @@ void SpeechControlManager::SpeechSetting(Ref<Object> figure, int id, int, Enums:
     mSpeechType = type;
     mCharacterId = id;
     mTid = 0;
-    MainCharSpeech =
-        figure ? figure->GetComponentInChildren<PreCharSpeech>(Inactive::Include) : nullptr;
+    MainCharSpeech = figure ? OwnBubble(*figure) : nullptr;
     if (figure && type == Enums::SpeechType::Couple) {
+        // An invited figure drawn behind its summoner comes first among the children.
         for (int i = 0; i < std::min(figure->ChildCount(), 2); ++i) {
-            const auto child = figure->Child(i);
-            if (const auto bubble = child->GetComponentInChildren<PreCharSpeech>(Inactive::Include))
-                SummonCharSpeech = bubble;
+            const auto bubble =
+                figure->Child(i)->GetComponentInChildren<PreCharSpeech>(Inactive::Include);
+            if (bubble && bubble != MainCharSpeech) SummonCharSpeech = bubble;
         }
     }
     SpeechStart(true);

@@ -28,8 +28,8 @@ public:
     static constexpr float kHeldScale = 1.5f;
     /// The width of the home's menu column on the left, which a bubble keeps clear of.
     static constexpr float kMenuClearance = 136;
-    /// How far from the right edge a bubble keeps.
-    static constexpr float kEdgeClearance = 16;
+    /// How far from the right edge a bubble keeps: clear of the title's buttons in their column.
+    static constexpr float kEdgeClearance = 124;
     /// How far below the top of the safe area a bubble keeps, under the title's name.
     static constexpr float kHeadingClearance = 168;
 

@@ -1,11 +1,16 @@
 // Speech bubbles, full-screen texts and toasts, played on their own.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout_element.h"
+#include "engine/gfx/material.h"
+#include "story/action/narration/narrations.h"
 #include "story/action/texts/screen_texts.h"
 #include "story/action/toast/toasts.h"
 #include "story/action/ui/game_ui_manager.h"
 #include "tests/support/screens/action_stage_test.h"
+#include "ui/text/text_ex.h"
 
 namespace quillmere::action {
 namespace {
@@ -19,6 +24,43 @@ protected:
         return Run(Bubble().StartAction(Line("MA_1", {{"SA_9", bubble}})));
     }
 };
+
+TEST_F(CaptionsAndToastsTest, ABlurredNarrationFadesOnlyItsTextBetweenLines) {
+    engine::Object& blurred = Admin().GetAction("MA_5")->GetObject();
+    const auto blur = [&] {
+        return blurred.FindDeep("Blur")->GetComponent<engine::Image>()->GetMaterial()->GetFloat(
+            "_BlurScale");
+    };
+    const auto text = blurred.FindDeep("Text")->GetComponent<ui::TextEx>();
+    const auto veil = blurred.GetComponent<engine::CanvasGroup>();
+    EXPECT_GE(Play("MA_5", {{"SA_14", "First.[,]1"}}), 0.45f);
+    EXPECT_EQ(veil->Alpha(), 1);
+    EXPECT_FLOAT_EQ(blur(), 3);
+
+    EXPECT_NEAR(Play("MA_5", {{"SA_14", "Second.[,]0"}}), 0.5f, 0.1f) << "out and in again";
+    EXPECT_EQ(text->GetText(), "Second.");
+    EXPECT_FLOAT_EQ(blur(), 3);
+    EXPECT_EQ(blurred.FindDeep("Passage")->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+
+    End("MA_5");
+    EXPECT_EQ(veil->Alpha(), 0);
+    EXPECT_FLOAT_EQ(blur(), 0);
+    EXPECT_EQ(text->GetText(), "");
+}
+
+TEST_F(CaptionsAndToastsTest, TheSystemNarrationOpensOnceAndEndsOnABlank) {
+    auto& system = *Admin().GetAction<Narration_System>("MA_3");
+    const auto text = system.GetObject().FindDeep("Text")->GetComponent<ui::TextEx>();
+    const float opening = Play("MA_3", {{"SA_25", "One."}});
+    EXPECT_TRUE(system.IsOn());
+    EXPECT_LT(Play("MA_3", {{"SA_25", "Two."}}), opening) << "no opening clip the second time";
+    EXPECT_EQ(text->GetText(), "Two.");
+
+    End("MA_3");
+    EXPECT_FALSE(system.IsOn());
+    EXPECT_EQ(text->GetText(), " ") << "keeps the height of a line";
+    EXPECT_LT(Run(system.EndAction(Line("MA_7", {}))), 0.1f) << "nothing to close";
+}
 
 TEST_F(CaptionsAndToastsTest, ABubbleStaysInBoundsAndIsKeptForTheSameShape) {
     const std::vector<std::pair<std::string, engine::Vec2>> offsets{

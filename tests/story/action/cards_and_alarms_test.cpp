@@ -3,10 +3,13 @@
 
 #include "core/util/ugui_util.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/cover/cover_episode.h"
 #include "story/action/naming/user_info_name.h"
+#include "story/action/phone/alarm_actions.h"
 #include "tests/support/screens/action_stage_test.h"
 #include "ui/text/text_ex.h"
 
@@ -37,6 +40,25 @@ TEST_F(CardsAndAlarmsTest, ALaterCardKeepsItsObjectAndTakesItsOwnColours) {
     EXPECT_FALSE(cover->mTitleText->UseGradation());
     EXPECT_EQ(cover->mTitleText->GetColor().WithAlpha(1), core::UGUIUtil::HexToColor("1B1830"));
     EXPECT_TRUE(cover->mSubTitleText->UseGradation());
+}
+
+TEST_F(CardsAndAlarmsTest, TheAlarmIconRingsOverABlurUntilItsActionEnds) {
+    const auto& icon = *Admin().GetAction<Alarm_Icon>("MA_15");
+    const auto blur = [] {
+        return engine::FindObject("Alarm_Icon")
+            ->FindDeep("Blur")
+            ->GetComponent<engine::Image>()
+            ->GetMaterial()
+            ->GetFloat("_BlurScale");
+    };
+    EXPECT_NEAR(Play("MA_15", {}), 0.7f, 0.1f) << "until it rings";
+    EXPECT_EQ(icon.AnimType(), "B") << "the letter of alarm_ring_B";
+    EXPECT_TRUE(Shown("Alarm_Icon/AlarmIcon"));
+    EXPECT_FLOAT_EQ(blur(), 2);
+
+    EXPECT_NEAR(Run(Admin().GetAction("MA_15")->EndAction(Line("MA_7", {}))), 0.35f, 0.1f);
+    EXPECT_FALSE(Shown("Alarm_Icon/AlarmIcon"));
+    EXPECT_FLOAT_EQ(blur(), 0);
 }
 
 TEST_F(CardsAndAlarmsTest, AMessageNamesItsSenderAndItsAnswersLeadToTheirNodes) {

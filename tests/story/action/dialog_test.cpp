@@ -1,6 +1,8 @@
 #include "story/action/dialog/dialog.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "story/action/characters/character_game.h"
 #include "story/action/ui/game_ui_manager.h"
@@ -95,6 +97,27 @@ TEST_F(DialogTest, ABoxContinuesOnlyForTheSameTalkerInTheSameWay) {
     Say({{"SA_0", "Three[,]0[,]1[,][,]false"}});
     EXPECT_EQ(newestEntry(), "WrenThree");
     EXPECT_TRUE(isTheHeros());
+}
+
+TEST_F(DialogTest, ABlankLineHidesTheBoxButIsLoggedAndAStrangersTagIsGrey) {
+    const auto log = GameUIManager::Instance().mPopupBackLog;
+    const auto entries = [&] {
+        return log->GetComponentsInChildren<classic::BackLogSpeech>().size();
+    };
+    const std::size_t before = entries();
+    Say({{"SA_0", "<b> </b>[,]0[,]999[,]Stranger[,]false"}});
+    EXPECT_FALSE(Shown(kPlainBox));
+    EXPECT_EQ(entries(), before + 1);
+    const auto tag = Action()
+                         .GetObject()
+                         .FindDeep(kPlainBox)
+                         ->FindDeep("NameTag")
+                         ->GetComponent<engine::Image>();
+    EXPECT_EQ(tag->GetColor(), core::UGUIUtil::HexToColor("888B93"));
+
+    Say({{"SA_0", "Now it shows.[,]0[,]999[,]Stranger[,]false"}});
+    EXPECT_TRUE(Shown(kPlainBox)) << "the same box, no longer blank";
+    EXPECT_EQ(entries(), before + 2);
 }
 
 TEST_F(DialogTest, ThePortraitBoxKeepsFivePortraitsAndShowsOne) {

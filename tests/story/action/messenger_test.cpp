@@ -88,6 +88,28 @@ TEST_F(MessengerTest, TheLockScreenAfterABubbleGivesTapsBackToTheStory) {
     EXPECT_TRUE(Shown("TapArea")) << "nothing else on the lock screen would move the story on";
 }
 
+TEST_F(MessengerTest, LockScreenBoxesAddUpTheirCountsUntilTheMessengerCloses) {
+    const auto box = [](const char* name) {
+        const auto object = engine::FindObject("Phone_Messenger")->FindDeep(name);
+        const auto text = [&](const char* part) {
+            return object->FindDeep(part)->GetComponent<engine::Text>()->GetText();
+        };
+        return std::tuple(object->IsActiveSelf(), text("Count"), text("Title"), text("Text"));
+    };
+    const float took = Play("MA_14", {{"SA_27",
+                                       "1[,]98[,]Dispatch[,]Still breathing?[/]"
+                                       "3[,]1[,]Cael[,]Missed call[/]1[,]5[,]-2[,]Answer me."}});
+    EXPECT_EQ(box("Chats"), std::tuple(true, "+99", "Dispatch", "Answer me."));
+    EXPECT_EQ(box("Calls"), std::tuple(true, "1", "Cael", "Missed call"));
+    EXPECT_FALSE(std::get<0>(box("Notices")));
+    EXPECT_GE(took, 0.3f) << "the chats box went out and in again";
+
+    End("MA_14");
+    EXPECT_FALSE(std::get<0>(box("Chats")));
+    Play("MA_14", {{"SA_27", "1[,]2[,]-2[,]-2"}});
+    EXPECT_EQ(box("Chats"), std::tuple(true, "2", "Dispatch", "Answer me."));
+}
+
 TEST_F(MessengerTest, AnEmptyLockGoesOnWithoutAButtonOrARequest) {
     Message("Still there?", 102, 1, {{"SA_29", "1"}});
     const float took = Play("MA_14", {{"SA_28", "[,][,]102[,][,]1[,]"}, {"SA_47", "[,][,][,]"}});

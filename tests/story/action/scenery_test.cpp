@@ -1,8 +1,12 @@
 // The background, the camera, the colour mask and the effects.
+#include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "session/delivery/asset_manager.h"
 #include "story/action/effects/effect_manager.h"
+#include "story/action/game_admin.h"
 #include "story/action/stage/background_controller.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -69,6 +73,9 @@ TEST_F(ActionSceneryTest, ASkipLeavesTheCameraWherePlayingWould) {
     const std::pair<SubActions, Position> lines[] = {
         {{{"SA_4", "2[,]0"}, {"SA_21", "0[,]0.1[,]1"}}, Position::Right},
         {{{"SA_4", "3[,]0"}}, Position::Center},
+        // A cut made behind the mask is undone by the next background too.
+        {{{"SA_4", "2[,]5"}, {"SA_21", "0[,]0[,]1"}}, Position::Right},
+        {{{"SA_4", "3[,]0"}}, Position::Center},
         {{{"SA_4", "3[,]0"}, {"SA_21", "1[,]0.1[,]0"}}, Position::Center},
         {{{"SA_21", "0[,]0[,]0"}}, Position::Left}};
     for (const auto& [line, position] : lines) {
@@ -80,6 +87,15 @@ TEST_F(ActionSceneryTest, ASkipLeavesTheCameraWherePlayingWould) {
         Stage().CameraResetForSkip();
         EXPECT_EQ(State().SpacePosition, position);
     }
+}
+
+TEST_F(ActionSceneryTest, ThePlaceNameLeavesWithItsActionAndTheBackgroundStays) {
+    Play("MA_0", {{"SA_4", "2[,]0"}, {"SA_42", "The harbour"}});
+    EXPECT_TRUE(Shown("PlaceText"));
+    const auto kept = Layers();
+    End("MA_0");
+    EXPECT_FALSE(Shown("PlaceText"));
+    EXPECT_EQ(Layers(), kept);
 }
 
 TEST_F(ActionSceneryTest, TheCameraReturnsToWhereItStood) {
@@ -117,6 +133,42 @@ TEST_F(ActionSceneryTest, EffectsFollowTheLatestLineHoweverFastLinesCome) {
     Play("MA_7", {});
     mDriver.RunFor(2);
     EXPECT_THAT(Effects(), IsEmpty());
+}
+
+TEST_F(ActionSceneryTest, EffectsTextArtCardsAndTheBlurDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = engine::Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const auto strayIn = [&](engine::Object& object) {
+        const auto graphics =
+            object.GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include);
+        ASSERT_FALSE(graphics.empty()) << object.Path();
+        for (const auto& graphic : graphics)
+            graphic->SetMaterial(std::make_shared<engine::Material>(stray));
+    };
+    const std::string cover = engine::Format("title{0}_logo_obj", GameAdmin::TitleSeq());
+    for (const std::string& name : {std::string("Effect_alarm"), std::string("text_halt"), cover}) {
+        const auto original = session::AssetManager::Instance().getTemplate(name);
+        ASSERT_TRUE(original) << name;
+        strayIn(*original);
+    }
+    Action& blur = *Admin().GetAction("MA_5");
+    strayIn(blur.GetObject());
+    blur.Init(blur.Info());
+
+    Play("MA_7", {{"SA_40", "alarm"}});
+    Play("MA_6", {{"SA_18", "text_halt[,]0[,]0"}});
+    Play("MA_8", {{"SA_17", "Title[,]Subtitle[,]FFFFFF[,]FFFFFF"}});
+    for (const char* shown : {"Effect_Manager", "MA_6", "MA_8", "MA_5"}) {
+        const engine::Object& object = std::string_view(shown) == "Effect_Manager"
+                                           ? Effect_Manager::Instance().GetObject()
+                                           : Admin().GetAction(shown)->GetObject();
+        const auto drawn =
+            object.GetComponentsInChildren<engine::Graphic>(engine::Inactive::Include);
+        ASSERT_FALSE(drawn.empty()) << shown;
+        for (const auto& graphic : drawn) {
+            EXPECT_NE(graphic->GetMaterial()->GetShader(), stray) << graphic->GetObject().Path();
+        }
+    }
 }
 
 TEST_F(ActionSceneryTest, AllTextArtStaysInPlaceAndLeavesWithTheAction) {

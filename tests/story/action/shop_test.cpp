@@ -81,6 +81,25 @@ TEST_F(ShopTest, WithoutACloseNodeTheCloseButtonDoesNothing) {
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), 1) << "only the chapter's own";
 }
 
+TEST_F(ShopTest, OnlyAnItemWithATipHasATipBoxThoughTheTipBeEmpty) {
+    const auto line = Open("3001[,,]tips[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    const auto popupSays = [&](const std::string& item) {
+        mDriver.Tap({"Shop_IngameObj//" + item + "/btnBuy"});
+        mDriver.RunFor(0.5);
+        const bool shown = Shown("Shop_IngameObj//TipBox");
+        const std::string text = TextOf("PurchasePopup", "TipText");
+        mDriver.Tap({"Shop_IngameObj//btnCancel"});
+        mDriver.RunFor(0.5);
+        return std::pair(shown, text);
+    };
+    EXPECT_EQ(popupSays("Item1"),
+              std::pair(true, std::string("Shows you straight past the guard.")));
+    EXPECT_EQ(popupSays("Item2"), std::pair(false, std::string()));
+    session::Store().GetShopItem(5012)->tip = "";
+    EXPECT_EQ(popupSays("Item2"), std::pair(true, std::string()));
+    EXPECT_TRUE(line);
+}
+
 TEST_F(ShopTest, ARefusedCloseIsReportedAndTheNodePlaysAgainFromItsFirstLine) {
     mDriver.AllowError("3101");
     const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");

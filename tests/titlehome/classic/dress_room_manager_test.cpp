@@ -4,7 +4,10 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/canvas/toggle.h"
+#include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
+#include "popups/base_popup_manager.h"
+#include "popups/dress/popup_purchase_dress.h"
 #include "records/content/chapter_data.h"
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
@@ -13,8 +16,11 @@
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
+#include "story/action/characters/data_character.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "story/tables/rows/spine_character_table.h"
 #include "support/screens/launch.h"
+#include "support/services/store_test.h"
 #include "titlehome/classic/character_snap.h"
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
@@ -435,6 +441,185 @@ TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     mGame.RunFor(1);
     EXPECT_EQ(WornLook(1), "Dress_Harin_Day") << "taking it off goes back to the first look";
     EXPECT_EQ(mGame.Server().RequestCount("usergame/pay_item"), 1);
+}
+
+TEST_F(ClassicHomeTest, TheClosetOffersOnlyTheActionThatFitsTheEntry) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    std::shared_ptr<records::DressRoomData> single, set;
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(1)) {
+        if (entry->isOwn() || !entry->isPurchasable() || entry->finalPrice() <= 0) continue;
+        (entry->isSetDresses() ? set : single) = entry;
+    }
+    ASSERT_TRUE(single && set) << "a costume and a set on sale";
+    const auto title = Store().currentTitleData();
+    const auto shown = [&](const char* button) {
+        return closet.GetObject().FindDeep(button)->IsActiveSelf();
+    };
+
+    const struct {
+        const char* what;
+        bool isSet;
+        int tickets, sale;
+        std::int64_t promotion;
+        bool pass;
+        bool gems, ticket, free, package;
+    } cases[] = {
+        {"a costume, tickets held", false, 2, 0, -1, false, true, true, false, false},
+        {"a costume, no tickets", false, 0, 0, -1, false, true, false, false, false},
+        {"a set, tickets held", true, 2, 20, -1, false, true, false, false, false},
+        {"a costume free after its discount", false, 2, 100, -1, false, true, false, false, false},
+        {"a costume of a title with its pass", false, 2, 0, -1, true, false, false, true, false},
+        {"a costume sold in a package", false, 2, 0, 7, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto entry = c.isSet ? set : single;
+        const auto before = *entry;
+        entry->sale = c.sale;
+        entry->promotionId = c.promotion;
+        title->allinone_title = c.pass;
+        Store().inventory.dressAll_Ticket.Set(c.tickets);
+        Store().inventory.dressTitle_Ticket.Set(0);
+        closet.DressChoice(*entry);
+        EXPECT_EQ(shown("btnPurchase"), c.gems);
+        EXPECT_EQ(shown("btnDressTicket"), c.ticket);
+        EXPECT_EQ(shown("btnAllinoneFree"), c.free);
+        EXPECT_EQ(shown("btnPromotion"), c.package);
+        *entry = before;
+    }
+    title->allinone_title = false;
+
+    // A second press on the one chosen takes it off the figure again and puts the panel away.
+    closet.ClosetCategorySetting(1);
+    const auto cells = FindComponents<PreCloset>();
+    ASSERT_FALSE(cells.empty());
+    const auto first = cells.front();
+    closet.ChoiceDress(*first, true);
+    EXPECT_EQ(closet.selected(), first);
+    closet.ChoiceDress(*first, true);
+    EXPECT_EQ(closet.selected(), nullptr);
+    EXPECT_FALSE(closet.infoShown());
+}
+
+TEST_F(ClassicHomeTest, TheFirstVisitIsToldOnceAndTheWayBackAsksOnlyInTheWaitingRoom) {
+    const auto told = [&](const std::string& event) {
+        return std::ranges::count_if(mGame.Log(), [&](const std::string& line) {
+            return line.ends_with("Analytics event: " + event);
+        });
+    };
+    core::Prefs::SetBool(core::Prefs::MAIN_START, false);
+    DressRoomManager* home = &Enter(kFirstSnowSupper);
+    EXPECT_EQ(told("cu_waintingroom"), 1);
+    EXPECT_EQ(told("cu_skip_waitroom"), 0);
+
+    // From the closet the back button goes to the waiting room and asks nothing.
+    home->ClosetMoveAnimation();
+    mGame.RunFor(1);
+    mGame.Back();
+    mGame.RunFor(1);
+    EXPECT_TRUE(home->isWaitingRoom());
+    EXPECT_FALSE(Shows(test::kQuestionYes));
+
+    // The menu bar is closed, and so it stays on the next visit.
+    mGame.Tap({"btn_menu"});
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(core::Prefs::GetBool("dressroom_menu_btn", true));
+    EXPECT_FALSE(Shows({"MenuButtons"}));
+
+    mGame.Back();
+    mGame.Tap(test::kQuestionNo);
+    mGame.RunFor(1);
+    EXPECT_TRUE(test::IsOnScene("Scene_DressRoom")) << "no stays";
+    mGame.Back();
+    mGame.Tap(test::kQuestionYes);
+    test::AwaitScene(mGame, "Scene_Main");
+    mGame.RunFor(2);
+
+    core::Prefs::SetBool(core::Prefs::MAIN_START, true);
+    home = &Enter(kFirstSnowSupper);
+    EXPECT_EQ(told("cu_waintingroom"), 1) << "a second visit is not told";
+    EXPECT_EQ(told("cu_skip_waitroom"), 0);
+    EXPECT_FALSE(Shows({"MenuButtons"}));
+    mGame.Tap({"btn_menu"});
+    mGame.RunFor(1);
+    EXPECT_TRUE(core::Prefs::GetBool("dressroom_menu_btn", false));
+    EXPECT_TRUE(Shows({"MenuButtons"}));
+}
+
+TEST_F(ClassicHomeTest,
+       OnlyACostumeAloneIsPaidWithATicketAndAShortageTheServerFindsLeadsToFreeGems) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    std::shared_ptr<records::DressRoomData> single, set;
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(1)) {
+        if (entry->isOwn() || !entry->isPurchasable() || entry->finalPrice() <= 0) continue;
+        (entry->isSetDresses() ? set : single) = entry;
+    }
+    ASSERT_TRUE(single && set);
+    const auto popup = home.GetPopupManager()->purchaseDress();
+    const auto open = [&](const std::shared_ptr<records::DressRoomData>& entry, bool ticket) {
+        popup->Init(entry, ticket);
+        popup->GetObject().SetActive(true);
+        mGame.RunFor(0.3f);
+    };
+    mGame.Server().SetGems(1000);
+    test::HoldGems(1000);
+    mGame.Server().SetDressTickets(3);
+
+    // The server finds too few gems: the popup goes, says so, and offers the shop or free gems.
+    mGame.AddFault("usergame/dress_buy", "status:1002");
+    open(single, false);
+    popup->OnClick_Buy();
+    mGame.WaitUntil([] { return Shows({"Popup_GuideToShop"}); }, "the guide to the shop");
+    EXPECT_FALSE(popup->GetObject().IsActive());
+    EXPECT_TRUE(test::Says("could not be bought"));
+    mGame.Tap({"Popup_GuideToShop//btnNo"});
+    mGame.WaitUntil([] { return Shows({"Popup_Mission"}); }, "the free gems");
+    popups::BasePopupManager::Instance().CloseAllPopup();
+    mGame.RunFor(0.5f);
+
+    open(single, true);
+    EXPECT_EQ(popup->price(), 1) << "one ticket";
+    popup->OnClick_Buy();
+    mGame.WaitUntil([&] { return single->isOwn(); }, "the costume");
+    mGame.RunFor(0.5f);
+    EXPECT_EQ(mGame.Server().Gems(), 1000) << "paid with the ticket";
+    EXPECT_FALSE(popup->GetObject().IsActive());
+
+    const int requests = mGame.Server().RequestCount("usergame/dress_buy");
+    open(single, true);
+    popup->OnClick_Buy();
+    mGame.RunFor(1);
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/dress_buy"), requests) << "owned already";
+
+    open(set, true);
+    const int price = set->finalPrice();
+    EXPECT_EQ(popup->price(), price) << "a set is priced in gems";
+    popup->OnClick_Buy();
+    mGame.WaitUntil([&] { return set->isOwn(); }, "the set");
+    EXPECT_EQ(mGame.Server().Gems(), 1000 - price);
+}
+
+TEST_F(ClassicHomeTest, ASkeletonCharacterWithoutANameShowsItsDefaultNameOrElseItsFiguresName) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    const int id = home.currentCharacterId();
+    const auto character = Store().userData()->GetUserTitleCharacterData(id);
+    const auto figure = action::Data_Character::Instance().GetCharacterData(id);
+    ASSERT_TRUE(character && figure);
+    const auto shown = [&] {
+        home.CharacterInfo();
+        return home.GetObject().FindDeep("CharName")->GetComponent<engine::Text>()->GetText();
+    };
+    character->firstName.Set(" ");
+    character->lastName.Set("");
+    character->localizationName.Set("The Courier");
+    EXPECT_EQ(shown(), "The Courier");
+    character->localizationName.Set("");
+    EXPECT_EQ(shown(), figure->GetCharacterFullName());
+    character->firstName.Set("Wren");
+    character->lastName.Set("Ash");
+    EXPECT_EQ(shown(), "Ash Wren") << "the family name first, a space between on this service";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "titlehome/invite/summon_rule.h"
 #include "titlehome/reset/popup_reset_scenario.h"
 #include "titlehome/scene.h"
+#include "titlehome/speech/speech_control_manager.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -181,6 +182,36 @@ TEST_F(InvitationTest, AnInvitationWhileAChangePlaysIsRefusedAndNotKept) {
     mGame.RunFor(1);
     EXPECT_FALSE(Stage().invitation().changing());
     EXPECT_EQ(Stage().invitation().invitedId(), kWren);
+}
+
+TEST_F(InvitationTest, AFigureInvitedBehindItsSummonerLeavesEachBubbleToItsOwnSpeaker) {
+    CharacterInvateData behind = Rule(5);
+    behind.depth = 1;
+    SetRules({behind});
+    SetHighestChapter(1);
+    Invite(kCael);
+    ASSERT_TRUE(Stage().invitation().figure());
+    // Shown again, Wren starts the couple's series with Cael drawn behind her.
+    Home().CurrentCharacter(kCael);
+    Home().CurrentCharacter(kWren);
+    mGame.RunFor(1);
+
+    auto remark = std::make_shared<records::CharacterSpeechData>();
+    remark->tid = 9001;
+    remark->seq_character = kWren;
+    remark->speech_type = static_cast<int>(Enums::SpeechType::Closet);
+    remark->speech_random_yn = "Y";
+    remark->view_time_ms = 5000;
+    remark->next_delaytime_ms = 1000;
+    remark->trigger_value_list = {0};
+    remark->speech = {"That suits me."};
+    Store().SetSpeechData({remark});
+    const auto speech = Stage().GetComponent<SpeechControlManager>();
+    ASSERT_TRUE(speech);
+    speech->SpeechCloset();
+    ASSERT_TRUE(speech->playing());
+    EXPECT_EQ(speech->playing()->GetComponentInParent<classic::CharacterBase>()->id(), kWren)
+        << "Wren's remark is in her own bubble, not her guest's";
 }
 
 TEST_F(InvitationTest, AFigureChangedDuringItsEntranceLeavesTheNewcomerToItsOwn) {

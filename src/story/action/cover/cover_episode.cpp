@@ -72,6 +72,7 @@ bool Cover_Episode::CreateCover() {
     }
     mCover_EposodeObj = card;
     mAnimation = animation;
+    core::UGUIUtil::RefreshShader(GetObject(), true);
     return true;
 }
 

@@ -66,6 +66,7 @@ engine::Task<> TextBox_DialogCharacter::SetDialog(std::string script, std::strin
     ShowWith(script);
     CharacterAnimation(skins, mCurrentCharacter);
     mAnim->SetTrigger("HeroTalk");
+    co_await engine::NextFrame();
     co_await mAnim->Finished();
 
     co_await story_text::Type(mScriptText);

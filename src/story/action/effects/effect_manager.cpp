@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/schema.h"
@@ -71,6 +72,7 @@ Ref<Effect_Manager::Effect> Effect_Manager::CreateEffect(const std::string& key,
     effect->effectName = key;
     effect->animator = object->GetComponent<engine::Animator>();
     effect->rootParticleSystem = object->GetComponentInChildren<engine::ParticleSystem>();
+    core::UGUIUtil::RefreshShader(*object, true);
     mEffects.push_back(effect);
     return effect;
 }

@@ -1,5 +1,6 @@
 #include "story/action/effects/effect_text.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/schema.h"
@@ -36,6 +37,7 @@ bool Effect_Text::Show(const std::string& name, engine::Vec2 position) {
         const auto art = original ? original->GetComponent<Effect_TextObj>() : nullptr;
         if (!art) return false;
         mTextObjDic[name] = engine::Clone(art, &GetObject());
+        core::UGUIUtil::RefreshShader(mTextObjDic[name]->GetObject(), true);
     } else if (mTextObjDic[name]->IsActiveSelf()) {
         return true;
     }

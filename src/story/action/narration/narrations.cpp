@@ -1,5 +1,6 @@
 #include "story/action/narration/narrations.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/tween.h"
 #include "engine/base/numbers.h"
@@ -124,6 +125,7 @@ void Narration_Blur::Init(const ActionInfo& info) {
     mBlurImg->SetMaterial(blur);
     mCanvasGroup->SetAlpha(0);
     mTextCanvasGroup->SetAlpha(0);
+    core::UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 Task<> Narration_Blur::StartAction(Script currentScript) {

@@ -208,8 +208,8 @@ void Shop_PurchsePopup::SetPopup(Shop_ItemObjInfo info, std::function<void()> ac
     mItemName->SetText(item.name);
     mDescText->SetText(item.desc);
     mPriceText->SetText(ShopPriceText(item.cost));
-    mTipBox->SetActive(!item.tip.empty());
-    mTipText->SetText(item.tip);
+    mTipBox->SetActive(item.tip.has_value());
+    mTipText->SetText(item.tip.value_or(""));
     SetFactorPlate(item, *mFactorPlate, *mFactorText);
     mButtons->SetBlocksRaycasts(true);
 }

@@ -61,6 +61,11 @@ void Background_Controller::Describe(engine::Schema<Background_Controller>& s) {
     QM_FIELD(mPreBackground);
 }
 
+void Background_Controller::Init(const ActionInfo& info) {
+    Action::Init(info);
+    if (!mPlaceText) mPlaceText = GameAdmin::Instance().GetAction<PlaceText>("SA_42");
+}
+
 Task<> Background_Controller::StartAction(Script currentScript) {
     co_await Action::StartAction(currentScript);
     Camera_Game& camera = Camera_Game::Instance();
@@ -75,6 +80,8 @@ Task<> Background_Controller::StartAction(Script currentScript) {
         if (change->IsMasked()) {
             if (work && work->type == CameraType::SpaceCut && work->duration == 0) {
                 co_await camera.SpaceCameraWorking(CameraType::SpaceCut, 0, work->position, 0);
+                // Remembered, so that the next background begins centred.
+                CurrentCameraType = CameraType::SpaceCut;
                 work.reset();
             }
             co_await mask.FadeOut();
@@ -82,7 +89,7 @@ Task<> Background_Controller::StartAction(Script currentScript) {
     }
 
     engine::TaskHandle placing;
-    const auto place = GameAdmin::Instance().GetAction<PlaceText>("SA_42");
+    const auto place = mPlaceText;
     if (place && currentScript.FindParamType("SA_42")) {
         place->SetActive(true);
         placing = place->StartTask(place->StartAction(currentScript));
@@ -95,6 +102,11 @@ Task<> Background_Controller::StartAction(Script currentScript) {
         co_await engine::Seconds(kPlaceWaitSeconds);
         while (place && place->mIsAnimPlaying()) co_await engine::NextFrame();
     }
+}
+
+Task<> Background_Controller::EndAction(Script nextScript) {
+    co_await Action::EndAction(nextScript);
+    if (mPlaceText && mPlaceText->IsActiveSelf()) mPlaceText->SetActive(false);
 }
 
 void Background_Controller::SkipStartAction(const Script& currentScript) {

@@ -8,6 +8,7 @@
 namespace quillmere::action {
 
 class Background_Object;
+class PlaceText;
 
 /// The background that a line asks for with "SA_4" and "SA_35".
 struct BackgroundChange {
@@ -27,7 +28,10 @@ class Background_Controller final : public Action {
 public:
     static void Describe(engine::Schema<Background_Controller>& s);
 
+    void Init(const ActionInfo& info) override;
     engine::Task<> StartAction(Script currentScript) override;
+    /// The background stays; the place's name goes.
+    engine::Task<> EndAction(Script nextScript) override;
     void SkipStartAction(const Script& currentScript) override;
     /// The saved background, and the camera's place on it.
     engine::Task<> Restore(const Data_Game& saved, const Script& startScript) override;
@@ -44,6 +48,7 @@ private:
     void BuildInFront(Background_Object& front, Background_Object& behind) const;
     engine::Task<> CrossFade();
 
+    engine::Ref<PlaceText> mPlaceText;
     engine::Ref<Background_Object> mCurrentBackground;
     /// Empty, except while the next background fades in.
     engine::Ref<Background_Object> mPreBackground;
