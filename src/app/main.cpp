@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
                    : fmt::format("Quillmere is already running with the data folder {}.",
                                  options.dataDir.string());
         fmt::print(stderr, "quillmere: {}\n", message);
-        engine::Window::ShowMessage("Quillmere", message);
+        // The window says it without the folder, which means nothing to a player.
+        engine::Window::ShowMessage("Quillmere",
+                                    korean ? "Quillmere가 이미 다른 창에서 실행 중이에요."
+                                           : "Quillmere is already open in another window.");
         return 1;
     }
 

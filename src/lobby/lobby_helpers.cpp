@@ -67,13 +67,13 @@ void AppShare(int seqTitle) {
     }
 }
 
-void OpenIllust(Ref<Object> illust) {
+void OpenIllust(std::string tempPath, Ref<Object> illust) {
     const auto viewer =
         popups::BasePopupManager::Instance().OpenPopup(Assets::FindTemplate("lobby/IllustViewer"));
     const auto shown = UGUIUtil::AddChild(viewer->GetObject().Find("IllustContent"), illust);
     shown->SetActive(true);
     if (const auto picture = shown->GetComponent<commands::IllustObj>()) {
-        picture->Initialize(std::nullopt);
+        picture->Initialize(std::move(tempPath));
     }
 }
 

@@ -28,8 +28,9 @@ RewardText GetRewardText(std::int64_t item_info_id);
 
 /// Opens the platform's share sheet with the title's share text.
 void AppShare(int seqTitle);
-/// Shows a copy of the template `illust` on the whole screen.
-void OpenIllust(engine::Ref<engine::Object> illust);
+/// Shows a copy of the template `illust` on the whole screen. The bundle at `tempPath` goes when
+/// the viewer is closed.
+void OpenIllust(std::string tempPath, engine::Ref<engine::Object> illust);
 
 bool GetFavorite(int seqTitle);
 /// The callback gets the new state, and is not called when the request fails.

@@ -127,7 +127,12 @@ void TopBannerAutoScrolling::ScrollStart() {
 Task<> TopBannerAutoScrolling::TurnPages() {
     while (true) {
         co_await RealSeconds(kTurnSeconds);
-        mUGUIScrollSnap->NextItem(true);
+        // A turn never goes past the last page, where the strip would stop for good.
+        if (mUGUIScrollSnap->OnLastPage()) {
+            mUGUIScrollSnap->FirstItem();
+        } else {
+            mUGUIScrollSnap->NextItem(true);
+        }
     }
 }
 

@@ -112,20 +112,25 @@ Task<> GemHistoryGridAdapter::Build(records::Ptr<records::GemHistoryGroupData> d
 
 void GemHistoryGridAdapter::SetItems(std::vector<MyGridItemModel> items) {
     Data = std::move(items);
-    ResetItems(static_cast<int>(Data.size()));
+    ShowRows();
 }
 
 void GemHistoryGridAdapter::AddItemsAt(int index, std::vector<MyGridItemModel> items) {
     const auto at = Data.begin() + std::clamp<std::ptrdiff_t>(index, 0, Data.size());
     Data.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    ResetItems(static_cast<int>(Data.size()));
+    ShowRows();
 }
 
 void GemHistoryGridAdapter::RemoveItemsFrom(int index, int count) {
     const auto first = std::clamp<std::ptrdiff_t>(index, 0, Data.size());
     const auto last = std::clamp<std::ptrdiff_t>(first + count, first, Data.size());
     Data.erase(Data.begin() + first, Data.begin() + last);
+    ShowRows();
+}
+
+void GemHistoryGridAdapter::ShowRows() {
     ResetItems(static_cast<int>(Data.size()));
+    if (const Ref<Object> empty = GetObject().Find("Empty")) empty->SetActive(Data.empty());
 }
 
 void GemHistoryGridAdapter::OnDataRetrieved(std::vector<MyGridItemModel> items) {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void OnStart() override { mStarted = true; }
+    /// Shows the rows anew, and the list's "Empty" note when it has none.
+    void ShowRows();
     engine::Task<> Build(records::Ptr<records::GemHistoryGroupData> data,
                          Enums::GemHistoryType type);
 

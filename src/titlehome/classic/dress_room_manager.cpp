@@ -369,11 +369,31 @@ void DressRoomManager::OnClick(Ref<Object> pressed) {
 
 // ---- The two views
 
+namespace {
+
+/// The closet's slide shrinks the strip of figures to this (home/ClosetMoveAni). Their speech
+/// bubbles shrink less, so that they stay readable.
+void FrameBubbles(Object& pages, bool closetOpen) {
+    constexpr float kClosetScale = 0.33F;
+    // A bubble's own scale in the page's template, and the share of it shown beside the closet.
+    constexpr float kBubbleScale = 1.22F;
+    constexpr float kClosetBubble = 0.4F;
+    const float scale = closetOpen ? kBubbleScale * kClosetBubble / kClosetScale : kBubbleScale;
+    for (const Ref<Object>& page : pages.Children()) {
+        if (const Ref<Object> bubble = page->Find("SkeletonGraphic/Speech")) {
+            TweenScale(*bubble, scale, 0.3F).SetEase(Ease::OutCubic);
+        }
+    }
+}
+
+}  // namespace
+
 void DressRoomManager::ClosetMoveAnimation() {
     const bool wasCloset = !mIsWaitingRoom;
     mIsWaitingRoom = !mIsWaitingRoom;
     if (wasCloset) PutDressReset(mCharacterId);
     SetShown(mCloset, true);
+    if (mCharContent) FrameBubbles(*mCharContent, !mIsWaitingRoom);
     if (mMoveAni) {
         const bool playing = mMoveAni->IsPlaying(kMoveClip);
         const float time = mMoveAni->GetTime();

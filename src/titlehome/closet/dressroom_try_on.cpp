@@ -338,13 +338,25 @@ void Dressroom::ClearEndLayerCondition() {
 
 namespace {
 
-/// With the closet open the figure stands smaller, above it, so that what it tries on shows.
+/// With the closet open the figure stands smaller, whole between the title and the costume's bar,
+/// so that what it tries on shows. Its speech bubble shrinks less, so that it stays readable.
 void FrameFigures(const Scene& stage, bool closetOpen) {
-    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/Figures");
+    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/PhotoCast/Figures");
     if (!figures) return;
     constexpr float kSeconds = 0.3F;
-    TweenScale(*figures, closetOpen ? 0.46F : 1.0F, kSeconds).SetEase(Ease::OutCubic);
-    TweenAnchoredY(*figures, closetOpen ? 610.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+    constexpr float kClosetScale = 0.33F;
+    // The bubble's own scale in the figure's template; beside the closet it shows at this share of
+    // its size, which keeps it readable and above the smaller face.
+    constexpr float kBubbleScale = 1.22F;
+    constexpr float kClosetBubble = 0.4F;
+    TweenScale(*figures, closetOpen ? kClosetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenAnchoredY(*figures, closetOpen ? 769.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+    for (const Ref<Object>& figure : figures->Children()) {
+        const Ref<Object> bubble = figure->Find("SkeletonGraphic/Speech");
+        if (!bubble) continue;
+        const float scale = closetOpen ? kBubbleScale * kClosetBubble / kClosetScale : kBubbleScale;
+        TweenScale(*bubble, scale, kSeconds).SetEase(Ease::OutCubic);
+    }
 }
 
 }  // namespace

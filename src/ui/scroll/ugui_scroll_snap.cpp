@@ -176,6 +176,17 @@ void UGUIScrollSnap::NextItem(bool ScrollChange) {
     NextBtnOff();
 }
 
+void UGUIScrollSnap::FirstItem() {
+    if (mTouch || mSnap || mElNum == 0) return;
+    DataReset();
+    mSwipe.mcurrentSwipe = Vec2(0);
+    mElNum = 0;
+    PageNumber(mElNum);
+    onSnap.Invoke(int{mElNum});
+    PreviousBtnOff();
+    StartGlide();
+}
+
 void UGUIScrollSnap::PrevItem() {
     if (!Prev) return;
     Next = true;

@@ -22,9 +22,12 @@ public:
     /// Counts the pages anew, 0.1 s from now. Being shown does the same.
     void Init();
     int CurrentPage() const { return mElNum; }
+    bool OnLastPage() const { return mElNum == LastPage(); }
 
     /// With `ScrollChange` the content also glides there, unless it is being dragged or gliding.
     void NextItem(bool ScrollChange);
+    /// Glides back to the first page, unless the content is being dragged or gliding.
+    void FirstItem();
     void PrevItem();
     void OnClick_Next();
     void OnClick_Previous();

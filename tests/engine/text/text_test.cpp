@@ -217,6 +217,26 @@ TEST_F(InputFieldTest, ShowsWhatFitsTheWidthItIsLaidOutTo) {
     }
 }
 
+TEST_F(InputFieldTest, ShowsAnIdThatJustFitsWholeWhetherSetOrTyped) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    Text& label = *mField->TextComponent();
+    label.SetText(id);
+    const float whole = label.PreferredWidth();
+    mField->GetTransform().SetSize({whole, 60});
+    Step(2);
+    for (const char digit : id) Type(std::string(1, digit));
+    EXPECT_EQ(Shown(), id) << "typed";
+
+    Tap({10, 10});
+    for (const float spare : {0.0f, 0.3f, 0.7f}) {
+        mField->GetTransform().SetSize({whole + spare, 60});
+        mField->SetText("");
+        mField->SetText(id);
+        Step(2);
+        EXPECT_EQ(Shown(), id) << "set, with " << spare << " to spare";
+    }
+}
+
 TEST_F(InputFieldTest, TakesHangulUpToItsLimitAndNoFurther) {
     mField->SetCharacterLimit(3);
     Type("한글");

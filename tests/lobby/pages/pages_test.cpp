@@ -193,6 +193,20 @@ TEST_F(LobbyPagesTest, TheStripTurnsByItselfButNotUnderAFinger) {
     EXPECT_EQ(pager->CurrentPage(), 2);
 }
 
+TEST_F(LobbyPagesTest, TheStripTurnsFromItsLastPageBackToItsFirst) {
+    for (int i = 0; i < 3; ++i) AddBanner(1);
+    const auto pager = ShowPage({Banners(1)})->GetComponentInChildren<ui::UGUIScrollSnap>();
+    const Object& content = *pager->GetObject().Find("Pages");
+    const float firstX = content.GetTransform().AnchoredPosition().x;
+    RunFor(11);
+    EXPECT_EQ(pager->CurrentPage(), 2);
+    RunFor(5);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    EXPECT_NEAR(content.GetTransform().AnchoredPosition().x, firstX, 1);
+    RunFor(5);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+}
+
 TEST_F(LobbyPagesTest, AReusedPosterKeepsNothingOfTheTitleBefore) {
     auto& read = AddTitle(1);
     read.label_type = "HOT";

@@ -132,7 +132,7 @@ TEST_F(LobbyStartTest, ANoticeBannerShowsItsPictureAndTheTickerIsAskedForEveryFi
 
 TEST_F(LobbyStartTest, AnIllustrationFillsTheScreenUntilItIsClosed) {
     ArriveAgain();
-    OpenIllust(Assets::FindTemplate("kit/backdrop"));
+    OpenIllust("illust_1", Assets::FindTemplate("kit/backdrop"));
     mGame.RunFor(0.5f);
     EXPECT_EQ(FindObject("IllustContent")->ChildCount(), 1);
     mGame.Tap({"IllustViewer/Safe/btnClose"});

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "engine/io/files.h"
+#include "records/content/resource_data.h"
 #include "session/delivery/data_manager.h"
 #include "support/services/delivery_test.h"
 
@@ -66,6 +67,25 @@ TEST_F(DeliveryBundleTest, FetchesOnlyWhatIsNewChangedOrDamaged) {
         Restart();
     }
     EXPECT_THAT(DataManager::GetResDeleteData(4), ElementsAre("art"));
+}
+
+// The download question leaves out what is stored at its version and the enciphered tables, and
+// counts a bundle that two records name once.
+TEST_F(DeliveryBundleTest, TheDownloadSizeCountsEachMissingBundleOnce) {
+    EXPECT_TRUE(Load({ServeBundle("art", {{"Texts/Line.txt", "first"}})}));
+    const auto bundle = [](std::string url, std::int64_t size) {
+        return std::make_shared<records::AssetBundleData>(
+            records::AssetBundleData{.version = 1, .url = std::move(url), .size = size});
+    };
+    records::List<records::AssetBundleData> listed = {bundle("art", 100), bundle("xml_story", 50)};
+    EXPECT_TRUE(AssetManager::isCachedFileArray(listed));
+    EXPECT_EQ(AssetManager::DownloadSize(listed), 0);
+
+    listed.push_back(bundle("pics", 7));
+    listed.push_back(bundle("pics", 7));
+    listed.push_back(bundle("art", 100));
+    EXPECT_FALSE(AssetManager::isCachedFileArray(listed));
+    EXPECT_EQ(AssetManager::DownloadSize(listed), 7);
 }
 
 TEST_F(DeliveryBundleTest, ABundleWithADamagedEntryIsFetchedAgainAtItsNextLoad) {
