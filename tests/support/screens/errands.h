@@ -6,6 +6,7 @@
 
 #include "net/network_manager.h"
 #include "net/network_story.h"
+#include "records/user/progress_data.h"
 #include "records/user/title_state_data.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
