@@ -5,13 +5,13 @@
 #include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/lobby_helpers.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/stand_aside.h"
@@ -50,7 +50,53 @@ bool IsProduct(const records::GiftData& gift) {
            gift.gift_type == "PRODUCT";
 }
 
+/// The localised name of a product of the catalogue; empty for one that it lacks, so that a gift
+/// of an unknown product still shows its row.
+std::string ProductName(std::int64_t seqProduct) {
+    const auto& catalogue = Store().Shop().shopProductData;
+    if (!catalogue) return {};
+    for (const auto& product : catalogue->product_list) {
+        if (product && product->seq_product == seqProduct)
+            return Store().GetLocalizationData(product->product_name);
+    }
+    return {};
+}
+
+std::int64_t ProductKey(const std::string& key) {
+    if (key.find('/') != key.npos) return 0;
+    return TryParseLong(key).value_or(0);
+}
+
+struct RewardText {
+    std::string name, text, image;
+};
+
+/// The name, text and picture of a row of the item table; all empty for one that it lacks.
+RewardText GetRewardText(std::int64_t itemInfoId) {
+    const auto item = Store().GetTotalItemInfData(itemInfoId);
+    if (!item) return {};
+    RewardText reward{.text = Store().GetLocalizationData(item->localization_item_info),
+                      .image = item->post_icon_image};
+    if (item->seq_title != 0) {
+        if (const auto title = Store().GetTitleData(item->seq_title))
+            reward.name = Store().GetLocalizationData(title->localization_name);
+    }
+    return reward;
+}
+
 }  // namespace
+
+GiftListText GetGiftListText(const records::GiftData& gift) {
+    if (IsProduct(gift)) return {ProductName(ProductKey(gift.gift_item_key)), ""};
+    GiftListText text;
+    text.title = gift.localization_platform_message
+                     ? UGUIUtil::TextLine(
+                           Store().GetLocalizationData(*gift.localization_platform_message), 18)
+                     : UGUIUtil::TextLine(gift.message, 13);
+    text.subText =
+        gift.content_main_type == 3 ? ProductName(ProductKey(gift.gift_item_key)) : gift.contents;
+    return text;
+}
 
 std::string GetGiftType(const records::GiftData& gift) {
     if (IsProduct(gift)) return "PACKAGE";
@@ -168,7 +214,7 @@ Task<> PopGiftBox::GiftListSetting(std::shared_ptr<records::GiftListData> list) 
             const std::string itemId = gift->gift_item.empty() || !gift->gift_item.front()
                                            ? ""
                                            : gift->gift_item.front()->item_id;
-            auto [title, subText, unused] = lobby::GetGiftListText(*gift);
+            auto [title, subText] = GetGiftListText(*gift);
             gift->message = std::move(title);
             gift->contents = std::move(subText);
             gift->receivable = receivable;
@@ -302,12 +348,12 @@ void PopGiftBoxIden::PopGiftIdenSetting(const records::GiftData& gift) {
                 UIControlManager::Instance().GetGiftReward("GOOD", item->item_id));
             continue;
         }
-        const lobby::RewardText reward = lobby::GetRewardText(item->item_info_id);
+        const RewardText reward = GetRewardText(item->item_info_id);
         const std::string text = item->item_category == "GOODS"
-                                     ? ui::WithAmount(reward.mes, item->item_qny)
-                                     : reward.mes;
+                                     ? ui::WithAmount(reward.text, item->item_qny)
+                                     : reward.text;
         view->GiftItemSetting(reward.name, text,
-                              UIControlManager::Instance().GetGiftRewardAsset(reward.imageName));
+                              UIControlManager::Instance().GetGiftRewardAsset(reward.image));
     }
     mScroll->SetVerticalNormalizedPosition(1);
 }
