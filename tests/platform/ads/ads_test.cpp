@@ -105,6 +105,9 @@ TEST_F(Ads, AVideoThatNeverLoadsEndsInAPopupAfterThreeAttempts) {
     Sdk().failingAdLoads = 100;
     ShowVideo();
     EXPECT_EQ(Sdk().adLoads, 3);
+    // Failures are not the publisher's to record: only the three ads' session keys were asked.
+    EXPECT_THAT(mAnalytics->lines, ElementsAre("CreateUniqueSessionKey", "CreateUniqueSessionKey",
+                                               "CreateUniqueSessionKey"));
     EXPECT_THAT(mHeard, ElementsAre("not loaded"));
     EXPECT_THAT(mPopups->shown, ElementsAre("message: {ad_video_is_not_ready}"));
     EXPECT_TRUE(TookError("Admob Rewarded ad cannot be shown."));
@@ -141,6 +144,36 @@ TEST_F(Ads, ABrokenAdLogCostsNoReward) {
     RunFor(6);
     EXPECT_THAT(mHeard, ElementsAre("earned"));
     EXPECT_TRUE(WasLogged("no such class"));
+}
+
+TEST_F(Ads, EachKindOfAdLoadsAndShowsByItsOwnRule) {
+    // The kit calls the handlers on the mediation's thread, one at a time.
+    std::vector<std::string> heard;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what] { heard.push_back(what); };
+    };
+    using Builder = EventHandlers::Builder;
+
+    const auto interstitial = QUIBAdKit::Interstitial::Initialize(
+        "unit", Builder().OnAdClosed(note("interstitial closed")).Build());
+    QUIBAdKit::Interstitial::Show(interstitial, "Early");
+    QUIBAdKit::Interstitial::LoadAd(interstitial, "Lobby");
+    Step();
+    QUIBAdKit::Interstitial::LoadAd(interstitial, "Lobby");
+    EXPECT_EQ(Sdk().adLoads, 1);
+
+    const auto video = QUIBAdKit::RewardVideo::Initialize(
+        "unit", Builder().OnAdFailedToShow(note("video not shown")).Build());
+    QUIBAdKit::RewardVideo::Show(video, "Early");
+
+    const auto banner = QUIBAdKit::AdaptiveBanner::Initialize(
+        "unit", AdSize::AD_SIZE_320x50, AdPosition::Bottom, Builder().Build());
+    QUIBAdKit::AdaptiveBanner::LoadAd(banner, "Lobby");
+    Step();
+    QUIBAdKit::AdaptiveBanner::LoadAd(banner, "Lobby");
+    Step();
+    EXPECT_EQ(Sdk().adLoads, 3);
+    EXPECT_THAT(heard, ElementsAre("video not shown"));
 }
 
 TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {

@@ -134,6 +134,25 @@ TEST_F(QuibServices, ConfigurationAndLog) {
     });
 }
 
+TEST_F(QuibServices, GettersReadTheirOwnKeyOrGiveTheirDefault) {
+    using namespace Configuration;
+    const auto read = [] {
+        return std::vector<std::string>{
+            std::to_string(getHttpConnectTimeout()), std::to_string(getHttpReadTimeout()),
+            std::to_string(getMaxGameLogSize()),     std::to_string(getChatConnectionTimeout()),
+            std::to_string(getAnalyticsSendLimit()), getAppId(),
+            ToText(getUseLog()),                     ToText(getQuibTheme()),
+            ToText(Promotion::getOfferwallState())};
+    };
+    EXPECT_THAT(read(), testing::ElementsAre("10", "15", "50", "-1", "0", "", "False",
+                                             "quibLight", "UNKNOWN"));
+    mNative->synchronousAnswer = R"({"getHttpConnectTimeout":3,"getHttpReadTimeout":4,
+        "getMaxGameLogSize":5,"getChatConnectionTimeout":6,"getAnalyticsSendLimit":7,
+        "getAppId":"app","getUseLog":true,"quibThemeType":"quibDark","offerwallState":"disabled"})";
+    EXPECT_THAT(read(), testing::ElementsAre("3", "4", "5", "6", "7", "app", "True", "quibDark",
+                                             "DISABLED"));
+}
+
 TEST_F(QuibServices, Promotions) {
     using namespace Promotion;
     Check({
