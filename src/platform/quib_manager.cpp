@@ -9,6 +9,7 @@
 #include "core/enums.h"
 #include "engine/base/numbers.h"
 #include "engine/base/settings.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "platform/quib/auth_v4.h"
 #include "platform/quib/bridge/orlix_plugin.h"
@@ -76,6 +77,13 @@ quib::Callback<Values...> QUIBManager::Handler(std::string_view name,
         LogAnswer(name, result);
         (this->*handler)(result, values...);
     });
+}
+
+QUIBManager& QUIBManager::shared() {
+    if (!Existing() && !engine::FindComponent<QUIBManager>()) {
+        engine::Object::Create("QUIBManager")->AddComponent<QUIBManager>();
+    }
+    return Instance();
 }
 
 void QUIBManager::OnCreate() {

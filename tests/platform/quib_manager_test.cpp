@@ -1,6 +1,7 @@
 #include "platform/quib_manager.h"
 
 #include "engine/base/settings.h"
+#include "engine/scene/object.h"
 #include "session/cache_data_manager.h"
 #include "support/services/scripted_native.h"
 
@@ -51,6 +52,7 @@ TEST_F(QuibFacade, ImplicitSignInReportsByCode) {
 
 TEST_F(QuibFacade, SetUpIsAskedUntilItSucceedsAndThenAnsweredAtOnce) {
     Manager();
+    EXPECT_TRUE(engine::FindObject("QUIBManager"));
     quib::QUIBOrlixPlugin::OnAfterSceneLoad();
     Manager().setup(Hear());
     AnswerCode(-1200055, -5);
