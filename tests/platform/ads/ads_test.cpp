@@ -197,5 +197,76 @@ TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {
     EXPECT_EQ(mAnalytics->lines.back(), "AdLog closed unit key admob 0x0 0x0 0");
 }
 
+/// A mediation that lets the test raise any event of the last ad that it made.
+struct EventMediation final : AdMediation {
+    struct Ad final : MediationAd {
+        void Load() override {}
+        bool IsLoaded() const override { return false; }
+        void Show() override {}
+        void Destroy() override {}
+    };
+
+    void Initialize(Configuration, std::function<void(int)>) override {}
+    std::shared_ptr<MediationAd> CreateAd(AdUnit,
+                                          std::function<void(const AdEvent&)> listener) override {
+        raise = std::move(listener);
+        return std::make_shared<Ad>();
+    }
+    void SetConsentState(int) override {}
+    int GetConsentState() const override { return 0; }
+    std::string GetPrivacyPolicyURL() const override { return ""; }
+    void RunOnMainThread(std::function<void()> work) override { work(); }
+
+    std::function<void(const AdEvent&)> raise;
+};
+
+class AdKit : public test::WorldTest {
+protected:
+    AdKit() { mWorld->Install<AdMediation>(mMediation); }
+
+    EventHandlers Noting() {
+        return EventHandlers::Builder()
+            .OnAdLoaded([this] { mHeard.emplace_back("loaded"); })
+            .OnAdOpening([this] { mHeard.emplace_back("opening"); })
+            .OnAdClosed([this] { mHeard.emplace_back("closed"); })
+            .OnAdFailedToLoad(
+                [this](int code) { mHeard.push_back(fmt::format("no fill {}", code)); })
+            .OnAdFailedToShow([this] { mHeard.emplace_back("not shown"); })
+            .OnAdReward([this] { mHeard.emplace_back("reward"); })
+            .OnAdClick([this] { mHeard.emplace_back("click"); })
+            .OnPaidEvent([this](double ecpm) { mHeard.push_back(fmt::format("paid {}", ecpm)); })
+            .Build();
+    }
+
+    /// Raises every event that the mediation knows, and returns what the game heard.
+    std::vector<std::string> RaiseAll() {
+        using Kind = AdEvent::Kind;
+        for (const Kind kind : {Kind::Loaded, Kind::FailedToLoad, Kind::Shown, Kind::FailedToShow,
+                                Kind::Rewarded, Kind::Clicked, Kind::Paid, Kind::Closed}) {
+            mMediation->raise({.kind = kind, .errorCode = 3, .ecpm = 1.5});
+        }
+        return std::exchange(mHeard, {});
+    }
+
+    std::shared_ptr<EventMediation> mMediation = std::make_shared<EventMediation>();
+    std::vector<std::string> mHeard;
+};
+
+TEST_F(AdKit, EachKindOfAdPassesOnOnlyTheEventsThatItListensFor) {
+    const auto interstitial = QUIBAdKit::Interstitial::Initialize("unit", Noting());
+    EXPECT_THAT(RaiseAll(),
+                ElementsAre("loaded", "no fill 3", "opening", "click", "paid 1.5", "closed"));
+
+    const auto video = QUIBAdKit::RewardVideo::Initialize("unit", Noting());
+    EXPECT_THAT(RaiseAll(), ElementsAre("loaded", "no fill 3", "opening", "not shown", "reward",
+                                        "paid 1.5", "closed"));
+
+    const auto banner = QUIBAdKit::AdaptiveBanner::Initialize("unit", AdSize::AD_SIZE_320x50,
+                                                              AdPosition::Top, Noting());
+    EXPECT_THAT(RaiseAll(), ElementsAre("loaded", "no fill 3", "click", "paid 1.5"));
+    QUIBAdKit::AdaptiveBanner::Destroy(banner);
+    EXPECT_THAT(mHeard, ElementsAre("closed"));
+}
+
 }  // namespace
 }  // namespace quillmere::platform
