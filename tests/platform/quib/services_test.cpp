@@ -202,6 +202,21 @@ TEST_F(QuibServices, NotificationsAndAnalytics) {
          R"(Analytics.setConsent {"providerName":"p","settings":"{\"ad_storage\":\"denied\"}"})"},
         {[&] { Analytics::showConsentModeIfRequire(Hear()); },
          R"(Analytics.showConsentModeIfRequire {"checkCmp":true})", "{}", "ok null"},
+        {[&] { Analytics::showConsentMode(Hear()); }, "Analytics.showConsentMode {}",
+         R"({"statusList":[{"providerName":"p","consentDate":5}]})",
+         R"(ok [{"providerName":"p","consentForDataUsage":"","consentForPersonalization":"",)"
+         R"("consentDate":5,"expiredDate":0}])"},
+        {[&] {
+             Analytics::ConsentMode mode{.title = "t"};
+             mode.formList.push_back({.providerName = "p", .retentionPeriod = 30});
+             Analytics::showConsentMode(mode, {});
+         },
+         R"(Analytics.showConsentMode {"consentMode":{"title":"t","companyName":"",)"
+         R"("privacyPolicy":"","formList":[{"providerName":"p","retentionPeriod":30,)"
+         R"("dataUsageTitle":"","dataUsageDescription":"","personalizationTitle":"",)"
+         R"("personalizationDescription":""}]}})"},
+        {[&] { Analytics::setEnableTracker(std::string("adjust"), false); },
+         R"(Analytics.setEnableTrackerWithName {"name":"adjust","isEnable":false})"},
     });
 }
 
