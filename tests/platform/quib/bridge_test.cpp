@@ -151,5 +151,15 @@ TEST(QuibResult, IsReadLenientlyAndSucceedsWhenEitherCodeIsNotNegative) {
     }
 }
 
+TEST(QuibResult, KeepsOnlyTheCodesThatItKnows) {
+    using ErrorCode = ResultAPI::ErrorCode;
+    // -10 lies in the middle of the table, but names nothing.
+    EXPECT_EQ(ResultAPI(-10, "x").errorCode, ErrorCode::UNKNOWN);
+    EXPECT_EQ(ResultAPI(-11, "x").errorCode, ErrorCode::CONFLICT_PLAYER);
+    EXPECT_EQ(ResultAPI(-10, "x").errorMessage, "x");
+    EXPECT_TRUE(ResultAPI(-17, "").needExit());
+    EXPECT_FALSE(ResultAPI(-16, "").needExit());
+}
+
 }  // namespace
 }  // namespace quillmere::quib

@@ -134,6 +134,25 @@ TEST_F(QuibServices, ConfigurationAndLog) {
     });
 }
 
+TEST_F(QuibServices, GettersReadTheirOwnKeyOrGiveTheirDefault) {
+    using namespace Configuration;
+    const auto read = [] {
+        return std::vector<std::string>{
+            std::to_string(getHttpConnectTimeout()), std::to_string(getHttpReadTimeout()),
+            std::to_string(getMaxGameLogSize()),     std::to_string(getChatConnectionTimeout()),
+            std::to_string(getAnalyticsSendLimit()), getAppId(),
+            ToText(getUseLog()),                     ToText(getQuibTheme()),
+            ToText(Promotion::getOfferwallState())};
+    };
+    EXPECT_THAT(read(), testing::ElementsAre("10", "15", "50", "-1", "0", "", "False",
+                                             "quibLight", "UNKNOWN"));
+    mNative->synchronousAnswer = R"({"getHttpConnectTimeout":3,"getHttpReadTimeout":4,
+        "getMaxGameLogSize":5,"getChatConnectionTimeout":6,"getAnalyticsSendLimit":7,
+        "getAppId":"app","getUseLog":true,"quibThemeType":"quibDark","offerwallState":"disabled"})";
+    EXPECT_THAT(read(), testing::ElementsAre("3", "4", "5", "6", "7", "app", "True", "quibDark",
+                                             "DISABLED"));
+}
+
 TEST_F(QuibServices, Promotions) {
     using namespace Promotion;
     Check({
@@ -183,6 +202,21 @@ TEST_F(QuibServices, NotificationsAndAnalytics) {
          R"(Analytics.setConsent {"providerName":"p","settings":"{\"ad_storage\":\"denied\"}"})"},
         {[&] { Analytics::showConsentModeIfRequire(Hear()); },
          R"(Analytics.showConsentModeIfRequire {"checkCmp":true})", "{}", "ok null"},
+        {[&] { Analytics::showConsentMode(Hear()); }, "Analytics.showConsentMode {}",
+         R"({"statusList":[{"providerName":"p","consentDate":5}]})",
+         R"(ok [{"providerName":"p","consentForDataUsage":"","consentForPersonalization":"",)"
+         R"("consentDate":5,"expiredDate":0}])"},
+        {[&] {
+             Analytics::ConsentMode mode{.title = "t"};
+             mode.formList.push_back({.providerName = "p", .retentionPeriod = 30});
+             Analytics::showConsentMode(mode, {});
+         },
+         R"(Analytics.showConsentMode {"consentMode":{"title":"t","companyName":"",)"
+         R"("privacyPolicy":"","formList":[{"providerName":"p","retentionPeriod":30,)"
+         R"("dataUsageTitle":"","dataUsageDescription":"","personalizationTitle":"",)"
+         R"("personalizationDescription":""}]}})"},
+        {[&] { Analytics::setEnableTracker(std::string("adjust"), false); },
+         R"(Analytics.setEnableTrackerWithName {"name":"adjust","isEnable":false})"},
     });
 }
 
