@@ -133,6 +133,8 @@ TEST_F(QuibServices, ConfigurationAndLog) {
          R"(ok "v")"},
         {[&] { Logger::log("a\té😀"); },
          R"(Logger.log {"tag":"","level":"L","msg":"a\\t\\u00e9\\ud83d\\ude00"})"},
+        {[&] { Logger::setLogFilter({.coreLog = LogType::Warning, .serviceLog = LogType::None}); },
+         R"(Logger.setLogFilter {"logFilter":{"coreLog":"Warning","serviceLog":"None"}})"},
     });
 }
 
