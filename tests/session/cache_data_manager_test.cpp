@@ -1,3 +1,6 @@
+#include "core/ports/analytics_port.h"
+#include "core/ports/ports.h"
+#include "core/prefs/prefs.h"
 #include "session/closet_state.h"
 #include "session/condition_manager.h"
 #include "session/event_state.h"
@@ -109,6 +112,49 @@ TEST_F(CacheDataManagerTest, SpeechesPreferTimedOnesAndThePartner) {
     EXPECT_EQ(Store().GetSpeechCoupleData(1, 2)->tid, 3);
     EXPECT_EQ(Store().GetSpeechCoupleData(1, 5)->tid, 4);
     EXPECT_EQ(Store().GetSpeechCoupleData(2, 1), nullptr);
+}
+
+TEST_F(CacheDataManagerTest, TitleContentKeepsTheFirstOfAKeyWhereTheGameSaysSo) {
+    Store().SetStoryItem(MakeList<StoryItem>(
+        R"([{"id": "fan", "name": "first"}, {"id": "fan", "name": "second"}])"));
+    EXPECT_EQ(Store().GetStoryItem("fan")->name, "first");
+
+    Store().SetUniqueFactorData(MakeList<Data_UniqueFactor>(
+        R"([{"seq_factor": 7, "name": "Trust"}, {"seq_factor": 7, "name": "Doubt"}])"));
+    EXPECT_EQ(Store().GetUniqueFactor(std::int64_t{7})->name, "Trust");
+    EXPECT_TRUE(WasLogged("name : Trust"));
+    EXPECT_FALSE(WasLogged("name : Doubt"));
+
+    // The closet's entries are kept by character, and the first character that lists a tid wins.
+    Store().Closet().SetDressRoomData(Make<DressRoomData>(R"({"tid": 4, "char_filter_id": 2})"));
+    Store().Closet().SetDressRoomData(Make<DressRoomData>(R"({"tid": 4, "char_filter_id": 1})"));
+    EXPECT_EQ(Store().Closet().GetDressRoomData(std::int64_t{4})->char_filter_id, 2);
+    EXPECT_EQ(Store().Closet().dressRoomCharacterCount(), 2);
+
+    Store().SetIngameItemList(MakeList<Shop_Item>(R"([{"tid": 3}])"));
+    EXPECT_EQ(Store().GetShopItem(9), nullptr);
+    EXPECT_FALSE(WasLogged("## Get IngameShopItem"));
+    EXPECT_NE(Store().GetShopItem(3), nullptr);
+    EXPECT_TRUE(WasLogged("## Get IngameShopItem"));
+}
+
+TEST_F(CacheDataManagerTest, AnalyticsAreSentOnlyDuringTheFirstRun) {
+    struct Recorder final : core::AnalyticsPort {
+        void SendEvent(std::string_view name) override { sent.emplace_back(name); }
+        std::vector<std::string> sent;
+    };
+    auto& analytics = static_cast<Recorder&>(
+        core::InstallPort<core::AnalyticsPort>(std::make_shared<Recorder>()));
+
+    Store().SetQuibLog("login_1");
+    Store().quibInit = false;
+    Store().SetQuibLog("guest_login");
+    EXPECT_TRUE(WasLogged("guest_login")) << "without the SDK the event is only logged";
+    Store().quibInit = true;
+    core::Prefs::SetBool(core::Prefs::IS_FIRST_RUN, false);
+    Store().SetQuibLog("15age_select");
+    EXPECT_THAT(analytics.sent, ElementsAre("login_1"));
+    EXPECT_FALSE(WasLogged("15age_select"));
 }
 
 TEST_F(CacheDataManagerTest, AnUnknownRouteFallsBackToRouteZeroWithoutMovingTheChapter) {

@@ -60,6 +60,20 @@ TEST_F(InventoryTest, TheRouletteCountsDownToZeroAndAllowsForALongFrame) {
     EXPECT_NEAR(mInventory.roulette(), 600, 0.001);
 }
 
+TEST_F(InventoryTest, ARewardShortensTheChargeWaitUnlessItFillsTheGoods) {
+    Store().itemGoodsData.push_back(std::make_shared<records::ItemGoodsData>(
+        records::ItemGoodsData{.tid = 8, .charge_max_count = 5, .charge_time = 600}));
+    const struct {
+        int count, reward;
+        std::int64_t remaining;
+    } cases[] = {{5, 1, 0}, {7, 3, 0}, {4, 1, 3000}, {2, 2, 2400}, {3, 0, 3600}};
+    for (const auto& [count, reward, remaining] : cases) {
+        UserWealthData::UserGoods goods{.tid = 8, .count = count, .remain_seconds = 3600};
+        Store().GoodsRemainSecond(goods, reward);
+        EXPECT_EQ(goods.remain_seconds, remaining) << count << " " << reward;
+    }
+}
+
 TEST_F(InventoryTest, ASubscriptionObservedEarlyFollowsLaterAnswersAndRunsOut) {
     double remaining = -1;
     mInventory.SubscribeSubscribeInfo(
