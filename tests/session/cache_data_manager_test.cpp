@@ -35,6 +35,31 @@ TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
         EXPECT_EQ(CacheDataManager::GetStringTimeRemaining(seconds), text);
 }
 
+TEST_F(CacheDataManagerTest, OnlyTheTimestampWindowIncludesItsEnd) {
+    using engine::DateTime;
+    using engine::TimeSpan;
+    SetUtc(DateTime(2024, 3, 10, 20));  // 12:00 in the global service, 05:00 next day in Korea
+    const DateTime noon(2024, 3, 10, 12);
+    const DateTime fiveInKorea(2024, 3, 11, 5);
+    const TimeSpan twelve = TimeSpan::FromHours(12);
+    const TimeSpan five = TimeSpan::FromHours(5);
+    const auto now = static_cast<std::int64_t>(Store().serverTimestamp());
+
+    EXPECT_TRUE(Store().IsBetweenTimeStamp(now - 10, now));
+    EXPECT_TRUE(Store().IsBetweenTimeStamp(now, now + 10));
+    EXPECT_FALSE(Store().IsBetweenTimeStamp(now + 1, now + 10));
+
+    EXPECT_TRUE(Store().IsBetweenLocalDate(noon, noon.AddSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenLocalDate(noon.AddSeconds(-1), noon));
+    EXPECT_TRUE(Store().IsBetweenLocalTime(twelve, twelve + TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenLocalTime(twelve - TimeSpan::FromSeconds(1), twelve));
+
+    EXPECT_TRUE(Store().IsBetweenKoreaDate(fiveInKorea, fiveInKorea.AddSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenKoreaDate(noon, fiveInKorea));
+    EXPECT_TRUE(Store().IsBetweenKoreaTime(five, five + TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenKoreaTime(twelve, twelve + TimeSpan::FromSeconds(1)));
+}
+
 TEST_F(CacheDataManagerTest, ASaleRunsUntilJustBeforeItsEndAndCoversItsChapters) {
     Store().Events().SetSaleEventListData(
         MakeList<SaleEventData>(R"([{"seq_title": 2, "active_yn": "Y", "event_type": "SALE_CHOICE",
