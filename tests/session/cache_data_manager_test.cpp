@@ -35,6 +35,15 @@ TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
         EXPECT_EQ(CacheDataManager::GetStringTimeRemaining(seconds), text);
 }
 
+TEST_F(CacheDataManagerTest, ABracketedListKeepsTheNumbersAndSkipsTheRest) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"[3,5,8]", {3, 5, 8}}, {"[3,x,8]", {3, 8}},     {"", {}},   {"[]", {}},
+        {"[ 4 , 5 ]", {4, 5}},  {"[2147483648,1]", {1}}, {"7", {7}}, {"[1,,2.5,-3]", {1, -3}},
+    };
+    for (const auto& [text, numbers] : cases)
+        EXPECT_EQ(CacheDataManager::GetIntListFromString(text), numbers) << text;
+}
+
 TEST_F(CacheDataManagerTest, OnlyTheTimestampWindowIncludesItsEnd) {
     using engine::DateTime;
     using engine::TimeSpan;
