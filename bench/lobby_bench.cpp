@@ -3,6 +3,8 @@
 #include "bench/bench.h"
 #include "bench/measure.h"
 #include "engine/canvas/scroll_view.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "tests/support/screens/story.h"
 

@@ -109,6 +109,14 @@ public:
         return Problem::None;
     }
 
+    Problem CheckAgain() override {
+        const FolderCheck check = CheckFolder(mOptions.dataDir);
+        if (check.problem != FolderProblem::None) {
+            LogWarning(fmt::format("The data folder cannot be used: {}", check.detail));
+        }
+        return static_cast<Problem>(check.problem);
+    }
+
 private:
     Game& mGame;
     Options mOptions;

@@ -9,6 +9,8 @@
 #include "net/network_manager.h"
 #include "platform/quib_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
 #include "session/cache_data_manager.h"
 #include "story/commands/inserts/illust_obj.h"

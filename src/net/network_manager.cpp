@@ -6,6 +6,9 @@
 #include "net/prompts.h"
 #include "net/stage.h"
 #include "net/www_helper.h"
+#include "records/commerce/wealth_data.h"
+#include "records/user/title_state_data.h"
+#include "records/user/user_data.h"
 
 namespace quillmere::net {
 namespace {

@@ -12,6 +12,8 @@
 #include "net/wire.h"
 #include "net/www_helper.h"
 #include "platform/quib/configuration.h"
+#include "records/content/lobby_data.h"
+#include "records/content/resource_data.h"
 #include "session/delivery/file_down_manager.h"
 
 namespace quillmere::net {

@@ -4,6 +4,10 @@
 #include "net/dispatcher.h"
 #include "net/stage.h"
 #include "net/story_requests.h"
+#include "records/user/progress_data.h"
+#include "records/user/title_state_data.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 
 namespace quillmere::net {
 namespace {

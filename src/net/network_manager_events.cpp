@@ -1,7 +1,10 @@
 // Gifts, live events and their rewards.
 #include "net/dispatcher.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
 #include "records/service_time.h"
+#include "records/user/user_data.h"
 #include "session/event_state.h"
 
 namespace quillmere::net {

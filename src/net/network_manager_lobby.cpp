@@ -1,6 +1,11 @@
 // The lobby, its notices and the shop.
 #include "net/dispatcher.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
+#include "records/events/notice_data.h"
+#include "records/user/title_state_data.h"
+#include "records/user/user_data.h"
 #include "session/event_state.h"
 #include "session/shop_state.h"
 

@@ -9,6 +9,8 @@
 #include "net/stage.h"
 #include "net/story_requests.h"
 #include "net/www_helper.h"
+#include "records/content/lobby_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/story_item_manager.h"

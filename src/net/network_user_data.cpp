@@ -2,6 +2,8 @@
 
 #include "net/operation.h"
 #include "net/www_helper.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 

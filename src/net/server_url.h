@@ -81,7 +81,8 @@ inline constexpr Endpoint SERVER_TITLE_LIKE_URL{"usergame/like"};
 inline constexpr Endpoint SERVER_TITLE_FAVORITE_URL{"usergame/favorite"};
 inline constexpr Endpoint SERVER_ROULETTE_OBTAIN_URL{.path = "usergame/roulette_obtain",
                                                      .spends = true};
-inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{"usergame/change_character_name"};
+inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{.path = "usergame/change_character_name",
+                                                           .spends = true};
 inline constexpr Endpoint SERVER_GIFTLIST_URL{"usergame/giftlist"};
 inline constexpr Endpoint SERVER_GIFT_RECEIVE_URL{.path = "usergame/gift_receive", .spends = true};
 inline constexpr Endpoint SERVER_GIFT_DELETE_URL{"usergame/gift_delete"};

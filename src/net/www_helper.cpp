@@ -1,6 +1,8 @@
 #include "net/www_helper.h"
 
 #include "core/debug.h"
+#include "core/ports/ports.h"
+#include "core/ports/storage_port.h"
 #include "net/prompts.h"
 #include "net/server_url.h"
 #include "net/stage.h"
@@ -41,11 +43,17 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
 
     std::optional<Answer> answer;
     while (true) {
-        if (const auto transfer = co_await sendPost(url, data)) {
+        bool leftHttps = false;
+        if (const auto transfer = co_await sendPost(url, data, leftHttps)) {
             ErrorCount = kPopupsBeforeGivingUp;
             Debug::LogFormat("Answer : {0}", url);
             answer = wire::OpenAnswer(transfer->Body());
             stage::ShowIndicator(false);
+            if (StatusOf(answer) == Status::ERROR) {
+                const auto again = co_await OfferResendForStorage();
+                if (again == StorageAnswer::Resend) continue;
+                if (again == StorageAnswer::Quit) co_return {kAbandoned};
+            }
             // What was spent is known only from the answer, which the server gives again.
             if (!spends || StatusOf(answer)) break;
             Debug::LogFormat("Unreadable answer : {0}", url);
@@ -56,7 +64,12 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
             sent->value = *SessionId();
         }
         if (departures != mDepartures) co_return {kAbandoned};
-        if (!co_await (spends ? OfferResendOfSpending() : OfferResend())) co_return {kAbandoned};
+        // Sent back to plain http, the request went no further: asking again will meet the same
+        // redirect until the service is mended, which is what the player is told.
+        const char* text = leftHttps ? "{network_address_refused}" : "{network_error_ment}";
+        if (!co_await (spends && !leftHttps ? OfferResendOfSpending() : OfferResend(text))) {
+            co_return {kAbandoned};
+        }
     }
 
     const std::optional<Status> status = StatusOf(answer);
@@ -67,11 +80,13 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
     co_return {co_await HandleUnusable(status)};
 }
 
-Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data) {
+Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data,
+                                                        bool& leftHttps) {
     stage::ShowIndicator(true);
     for (int attempt = 0; attempt < kAttemptsPerCycle; ++attempt) {
         const auto transfer = co_await Http::Fetch(wire::SealRequest(url, data));
         if (transfer->Succeeded()) co_return transfer;
+        leftHttps = transfer->LeftHttps();
 
         Debug::LogFormat("Attempt failed : {0} ({1}) {2}", url, transfer->Status(),
                          transfer->Error());
@@ -93,8 +108,8 @@ Task<> WWWHelper::ExceptionData(std::string error, std::string url, Params data)
         wire::SealRequest(Constants::ServerUrl::SERVER_EXCEPTION_URL.Url(), report));
 }
 
-Task<bool> WWWHelper::OfferResend() {
-    if (!co_await ShowError("{network_error_ment}")) co_return false;
+Task<bool> WWWHelper::OfferResend(std::string text) {
+    if (!co_await ShowError(std::move(text))) co_return false;
     if (--ErrorCount != 0) {
         Debug::Log("통신 재시도");
         co_return true;
@@ -108,6 +123,30 @@ Task<bool> WWWHelper::OfferResend() {
         IntroStart();
     }
     co_return false;
+}
+
+Task<> AskResendForStorage(std::string text, std::shared_ptr<bool> again) {
+    *again = co_await prompts::RetryOrLeave(std::move(text), "{storage_start_quit}");
+}
+
+Task<WWWHelper::StorageAnswer> WWWHelper::OfferResendForStorage() {
+    // The local server keeps its players in the game's data folder, so a failure of its own while
+    // that folder has no room or cannot be written is said as such, and sent again once the player
+    // has made room: the server undid whatever the request had begun.
+    auto* storage = core::FindPort<core::StoragePort>();
+    const auto problem = storage ? storage->CheckAgain() : core::StoragePort::Problem::None;
+    if (problem == core::StoragePort::Problem::None) co_return StorageAnswer::NoProblem;
+    const char* text = problem == core::StoragePort::Problem::NoRoom ? "{storage_start_no_room}"
+                       : problem == core::StoragePort::Problem::NotWritable
+                           ? "{storage_start_not_writable}"
+                           : "{storage_start_damaged}";
+    const auto again = std::make_shared<bool>(true);
+    if (!co_await InTurn(std::bind_front(AskResendForStorage, std::string(text), again))) {
+        co_return StorageAnswer::Quit;
+    }
+    if (*again) co_return StorageAnswer::Resend;
+    AppQuit();
+    co_return StorageAnswer::Quit;
 }
 
 Task<> AskResendOfSpending(std::shared_ptr<bool> again) {

@@ -34,11 +34,17 @@ public:
 private:
     static constexpr int kPopupsBeforeGivingUp = 3;
 
-    /// One cycle of attempts; null when all of them failed.
-    engine::Task<std::shared_ptr<engine::HttpTransfer>> sendPost(std::string url, Params data);
+    /// One cycle of attempts; null when all of them failed, with `leftHttps` set when the last
+    /// one was refused for a redirect to plain http.
+    engine::Task<std::shared_ptr<engine::HttpTransfer>> sendPost(std::string url, Params data,
+                                                                 bool& leftHttps);
     engine::Task<> ExceptionData(std::string error, std::string url, Params data);
-    /// The resend popup. False when the player has been asked often enough.
-    engine::Task<bool> OfferResend();
+    /// The resend popup, saying `text`. False when the player has been asked often enough.
+    engine::Task<bool> OfferResend(std::string text);
+    enum class StorageAnswer { NoProblem, Resend, Quit };
+    /// After a failure of the server: the question of the data folder's room or rights, if that
+    /// is what is wrong.
+    engine::Task<StorageAnswer> OfferResendForStorage();
     /// The retry-or-leave question of a request that spends. False when the player leaves.
     engine::Task<bool> OfferResendOfSpending();
     /// Waits for the popups asked for earlier. False when the game has left meanwhile.

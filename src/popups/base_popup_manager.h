@@ -10,7 +10,6 @@
 #include "core/scene/popup_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/world.h"
-#include "records/events/notice_data.h"
 
 namespace quillmere::engine {
 class Sprite;
@@ -20,7 +19,8 @@ class PopPrologue;
 }
 namespace quillmere::records {
 struct GiftData;
-}
+struct NoticeList;
+}  // namespace quillmere::records
 
 namespace quillmere::popups {
 
@@ -85,7 +85,7 @@ public:
     engine::Ref<core::UILayer> OpenMigrationResultPopup(std::string_view text, CALLBACK callback);
     /// Only YES is consent: it comes from the start button and from nothing else.
     engine::Ref<core::UILayer> OpenUlvoTerms(CALLBACK callback);
-    void OpenNoticePromotionPopup(std::shared_ptr<records::NoticeData::NoticeList> noticeData,
+    void OpenNoticePromotionPopup(std::shared_ptr<records::NoticeList> noticeData,
                                   std::string noticeType, bool Today);
     void TutorialPopup(engine::Ref<engine::Object> tutorialPop) { OpenPopup(tutorialPop); }
 

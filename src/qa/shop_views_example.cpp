@@ -72,8 +72,9 @@ void ShopViewsExample::OnClickPurchase() {
         name,
         product.detail_img.empty() ? nullptr
                                    : engine::Assets::Find<engine::Sprite>(product.detail_img),
-        ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_7}", name)), Enums::PayType::GEM,
-        product.cost, Quantity(product, "NORMAL") * kTicketPrice, Enums::ButtonType::two);
+        ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_7}", name, ui::AmountText(product.cost))),
+        Enums::PayType::GEM, product.cost, Quantity(product, "NORMAL") * kTicketPrice,
+        Enums::ButtonType::two);
 }
 
 }  // namespace quillmere::qa

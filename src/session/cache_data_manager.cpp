@@ -8,7 +8,12 @@
 #include "engine/base/settings.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/lobby_data.h"
+#include "records/events/notice_data.h"
 #include "records/service_time.h"
+#include "records/user/progress_data.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "session/event_state.h"
 #include "session/shop_state.h"
@@ -40,9 +45,14 @@ CacheDataManager& CacheDataManager::Instance() {
 }
 
 CacheDataManager::CacheDataManager()
-    : mShop(std::make_unique<ShopState>()),
+    : sameRecommendData(std::make_shared<records::SameRecommendData>()),
+      noticeData(std::make_shared<records::NoticeData>()),
+      userWealthData(std::make_shared<records::UserWealthData>()),
+      mShop(std::make_unique<ShopState>()),
       mEvents(std::make_unique<EventState>()),
-      mCloset(std::make_unique<ClosetState>()) {
+      mCloset(std::make_unique<ClosetState>()),
+      mUserData(std::make_shared<records::UserData>()),
+      mUserClosetData(std::make_shared<records::UserClosetData>()) {
     timer.Init(engine::GetTime().realNow);
     inventory.Init(timer);
     World::Current().On(engine::Phase::Update).Add(*this, [this] {

@@ -6,20 +6,52 @@
 #include <unordered_map>
 
 #include "core/enums.h"
+#include "engine/base/date_time.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/system_language.h"
-#include "records/commerce/wealth_data.h"
-#include "records/content/chapter_data.h"
-#include "records/content/lobby_data.h"
-#include "records/content/title_data.h"
-#include "records/events/notice_data.h"
-#include "records/user/user_data.h"
+#include "records/record.h"
 #include "session/inventory.h"
 #include "session/timer.h"
 
 namespace quillmere::quib::AuthV4 {
 enum class ProviderType : int;
 }
+
+// The records are named here only: a unit that reads one includes its header, so that a change in
+// a record rebuilds what reads it and not everything that reaches the store.
+namespace quillmere::records {
+struct Banner;
+struct ChapterData;
+struct ChapterRouteData;
+struct CharacterInvateData;
+struct CharacterServerTable;
+struct CharacterSpeechData;
+struct CollectionData;
+struct CommonResourceData;
+struct Data_UniqueFactor;
+struct ItemGoodsData;
+struct LogdefData;
+struct MainGroupData;
+struct NoticeData;
+struct PopupInfo;
+struct ResourceBundleData;
+struct SameRecommendData;
+struct ScenarioSubData;
+struct Shop_Info;
+struct Shop_Item;
+struct SnsEventData;
+struct StoryItem;
+struct Tag;
+struct TitleCharacterProgressData;
+struct TitleData;
+struct TitleRecommendData;
+struct TotalItemInfo;
+class UserData;
+struct UserClosetData;
+struct UserGoods;
+struct UserIngameShopInfo;
+struct UserWealthData;
+}  // namespace quillmere::records
 
 namespace quillmere::session {
 
@@ -121,12 +153,11 @@ public:
 
     Ptr<records::MainGroupData> mainGroupData;
     List<records::TitleRecommendData> titleRecommendData;
-    Ptr<records::SameRecommendData> sameRecommendData =
-        std::make_shared<records::SameRecommendData>();
-    Ptr<records::NoticeData> noticeData = std::make_shared<records::NoticeData>();
-    List<records::BannerData::Banner> bannerListData;
+    Ptr<records::SameRecommendData> sameRecommendData;  ///< never null
+    Ptr<records::NoticeData> noticeData;                ///< never null
+    List<records::Banner> bannerListData;
     engine::OrderedMap<int, Ptr<records::TitleData>> titleListData;
-    engine::OrderedMap<int, Ptr<records::TagData::Tag>> tagListData;
+    engine::OrderedMap<int, Ptr<records::Tag>> tagListData;
     std::unordered_map<std::string, std::string> localizationData;
     std::unordered_map<std::string, std::string> imageData;  ///< the CRC-32 text of each path
     List<records::LogdefData> logdefData;
@@ -156,7 +187,7 @@ public:
     bool HasTitleData(int titleId) const { return GetTitleData(titleId) != nullptr; }
     void SetTitleData(int titleId, Ptr<records::TitleData> title);
     std::vector<int> titleListDataKeys() const { return titleListData.Keys(); }
-    Ptr<records::TagData::Tag> GetTagData(int categoryId) const;
+    Ptr<records::Tag> GetTagData(int categoryId) const;
     /// A missing id is logged and returned itself.
     std::string GetLocalizationData(const std::string& id) const;
     /// Empty when the image is not listed.
@@ -183,7 +214,7 @@ public:
     // ---- Wealth
 
     Inventory inventory{[this] { return HeldGems(); }, [this] { return HeldFreeGems(); }};
-    Ptr<records::UserWealthData> userWealthData = std::make_shared<records::UserWealthData>();
+    Ptr<records::UserWealthData> userWealthData;  ///< never null
 
     /// Stores a whole wealth answer and mirrors it into the inventory.
     void SetUserWealthData(Ptr<records::UserWealthData> wealth);
@@ -195,7 +226,7 @@ public:
     void BuffChoiceCheck();
     void TitleTicketUpdate();
     /// Shortens the wait for the next charge after `rewardCount` were received.
-    void GoodsRemainSecond(records::UserWealthData::UserGoods& goods, int rewardCount) const;
+    void GoodsRemainSecond(records::UserGoods& goods, int rewardCount) const;
     bool AlreadyHaveSnsReward(std::int64_t tid) const;
 
     // ---- The current title: the player's state
@@ -323,14 +354,10 @@ public:
     /// Whether the current chapter is open, and if not, when it opens.
     ChapterOpening OpenChapterCheck() const;
     /// The current title's popup settings for the current chapter.
-    Ptr<records::TitleData::PopupInfo> OpenPopupInfo() const;
+    Ptr<records::PopupInfo> OpenPopupInfo() const;
 
 private:
     void SelectPlayersRoute();
-    void UpdateDailyVideos(const records::UserWealthData::UserInfo::UserDailyFreeGemInfo& daily);
-    void UpdateSubscriptions(
-        const List<records::UserWealthData::UserInfo::UserSubscribeInfo>& subscriptions);
-    Ptr<records::UserWealthData::UserGoods> HeldGoods(int titleId, Enums::GoodsType type) const;
     int HeldGems() const;
     int HeldFreeGems() const;
 
@@ -342,8 +369,8 @@ private:
     std::unique_ptr<EventState> mEvents;
     std::unique_ptr<ClosetState> mCloset;
 
-    Ptr<records::UserData> mUserData = std::make_shared<records::UserData>();
-    Ptr<records::UserClosetData> mUserClosetData = std::make_shared<records::UserClosetData>();
+    Ptr<records::UserData> mUserData;
+    Ptr<records::UserClosetData> mUserClosetData;
 
     ScenarioSubMap mScenarioSubDataMap;
     ProgressMap mProgressDataMap;

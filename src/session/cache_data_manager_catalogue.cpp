@@ -4,6 +4,10 @@
 #include "core/ports/analytics_port.h"
 #include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/character_data.h"
+#include "records/content/lobby_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {

@@ -2,7 +2,10 @@
 
 #include "core/debug.h"
 #include "engine/base/numbers.h"
+#include "records/content/chapter_data.h"
+#include "records/content/title_data.h"
 #include "records/service_time.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {

@@ -4,6 +4,11 @@
 
 #include "core/debug.h"
 #include "engine/scene/world.h"
+#include "records/content/character_data.h"
+#include "records/content/story_item.h"
+#include "records/content/title_data.h"
+#include "records/user/progress_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 

@@ -2,6 +2,9 @@
 
 #include "core/debug.h"
 #include "engine/base/numbers.h"
+#include "records/commerce/shop_data.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/shop_state.h"
 
@@ -17,6 +20,38 @@ using UserInfo = UserWealthData::UserInfo;
 
 int CountOf(const Ptr<UserGoods>& goods) {
     return goods ? goods->count : 0;
+}
+
+Ptr<UserGoods> HeldGoods(const CacheDataManager& store, int titleId, GoodsType type) {
+    return store.userWealthData->GetUserGoods(store.GetItemGoods(titleId, type)->tid);
+}
+
+void UpdateDailyVideos(Inventory& inventory, const UserInfo::UserDailyFreeGemInfo& daily) {
+    Debug::Log("영상 시청 횟수 : " + std::to_string(daily.dailyShownCount));
+    inventory.dailyFreeGemCount.Set(daily.dailyShownCount);
+    inventory.dailyFreeGemCompleteList.Set({
+        {"reward_receive_flag_3", IsYes(daily.isDailyCompleteString_3)},
+        {"reward_receive_flag_6", IsYes(daily.isDailyCompleteString_6)},
+        {"reward_receive_flag_9", IsYes(daily.isDailyCompleteString_9)},
+        {"reward_receive_flag_12", IsYes(daily.isDailyCompleteString_12)},
+        {"reward_receive_flag_15", IsYes(daily.isDailyCompleteString_15)},
+    });
+}
+
+void UpdateSubscriptions(CacheDataManager& store,
+                         const List<UserInfo::UserSubscribeInfo>& subscriptions) {
+    // The purchase records come first: observers of a subscription read them.
+    for (const auto& subscription : subscriptions) {
+        if (const auto purchases =
+                FindBy(store.Shop().shopData, &ShopData::seq_product, subscription->seqProduct)) {
+            purchases->endDate = static_cast<double>(subscription->endDate.ToUnixSeconds());
+        }
+    }
+    for (const auto& subscription : subscriptions) {
+        store.inventory.AddOrSetSubscribeProduct(
+            subscription->seqProduct, subscription->startDate.ToUnixSeconds(),
+            subscription->endDate.ToUnixSeconds(), subscription->isAutoPlay);
+    }
 }
 
 }  // namespace
@@ -53,51 +88,20 @@ void CacheDataManager::UserInfoUpdate(const UserWealthData& wealth) {
     }
     if (received->userDailyFreeGemInfo) {
         stored->userDailyFreeGemInfo = received->userDailyFreeGemInfo;
-        UpdateDailyVideos(*received->userDailyFreeGemInfo);
+        UpdateDailyVideos(inventory, *received->userDailyFreeGemInfo);
     }
     if (received->userSubscribeInfoList) {
         stored->userSubscribeInfoList = received->userSubscribeInfoList;
-        UpdateSubscriptions(*received->userSubscribeInfoList);
+        UpdateSubscriptions(*this, *received->userSubscribeInfoList);
     }
-}
-
-void CacheDataManager::UpdateDailyVideos(const UserInfo::UserDailyFreeGemInfo& daily) {
-    Debug::Log("영상 시청 횟수 : " + std::to_string(daily.dailyShownCount));
-    inventory.dailyFreeGemCount.Set(daily.dailyShownCount);
-    inventory.dailyFreeGemCompleteList.Set({
-        {"reward_receive_flag_3", IsYes(daily.isDailyCompleteString_3)},
-        {"reward_receive_flag_6", IsYes(daily.isDailyCompleteString_6)},
-        {"reward_receive_flag_9", IsYes(daily.isDailyCompleteString_9)},
-        {"reward_receive_flag_12", IsYes(daily.isDailyCompleteString_12)},
-        {"reward_receive_flag_15", IsYes(daily.isDailyCompleteString_15)},
-    });
-}
-
-void CacheDataManager::UpdateSubscriptions(const List<UserInfo::UserSubscribeInfo>& subscriptions) {
-    // The purchase records come first: observers of a subscription read them.
-    for (const auto& subscription : subscriptions) {
-        if (const auto purchases =
-                FindBy(Shop().shopData, &ShopData::seq_product, subscription->seqProduct)) {
-            purchases->endDate = static_cast<double>(subscription->endDate.ToUnixSeconds());
-        }
-    }
-    for (const auto& subscription : subscriptions) {
-        inventory.AddOrSetSubscribeProduct(
-            subscription->seqProduct, subscription->startDate.ToUnixSeconds(),
-            subscription->endDate.ToUnixSeconds(), subscription->isAutoPlay);
-    }
-}
-
-Ptr<UserGoods> CacheDataManager::HeldGoods(int titleId, GoodsType type) const {
-    return userWealthData->GetUserGoods(GetItemGoods(titleId, type)->tid);
 }
 
 int CacheDataManager::HeldFreeGems() const {
-    return CountOf(HeldGoods(0, GoodsType::free_gem));
+    return CountOf(HeldGoods(*this, 0, GoodsType::free_gem));
 }
 
 int CacheDataManager::HeldGems() const {
-    const auto paidGems = HeldGoods(0, GoodsType::gem);
+    const auto paidGems = HeldGoods(*this, 0, GoodsType::gem);
     return paidGems ? static_cast<int>(std::int64_t{paidGems->count} + HeldFreeGems()) : 0;
 }
 
@@ -108,23 +112,23 @@ void CacheDataManager::GoodsInfoUpdate(const UserWealthData& wealth) {
     }
 
     inventory.FreeGem.Notify();
-    if (const auto freeGems = HeldGoods(0, GoodsType::free_gem)) {
+    if (const auto freeGems = HeldGoods(*this, 0, GoodsType::free_gem)) {
         inventory.FreeGemDay.Set(freeGems->free_gem_min_expire);
     }
     inventory.gem.Notify();
 
-    inventory.storyAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::story_ticket)));
-    inventory.dressAll_Ticket.Set(CountOf(HeldGoods(0, GoodsType::dress_ticket)));
-    const auto roulette = HeldGoods(0, GoodsType::roulette);
+    inventory.storyAll_Ticket.Set(CountOf(HeldGoods(*this, 0, GoodsType::story_ticket)));
+    inventory.dressAll_Ticket.Set(CountOf(HeldGoods(*this, 0, GoodsType::dress_ticket)));
+    const auto roulette = HeldGoods(*this, 0, GoodsType::roulette);
     inventory.SetRoulette(roulette ? static_cast<double>(roulette->remain_seconds) : 0);
-    inventory.roulett_Ticket.Set(CountOf(HeldGoods(0, GoodsType::roulette_ticket)));
+    inventory.roulett_Ticket.Set(CountOf(HeldGoods(*this, 0, GoodsType::roulette_ticket)));
 
     TitleTicketUpdate();
 }
 
 void CacheDataManager::ClearGems() {
     for (const GoodsType kind : {GoodsType::gem, GoodsType::free_gem}) {
-        if (const auto held = HeldGoods(0, kind)) held->count = 0;
+        if (const auto held = HeldGoods(*this, 0, kind)) held->count = 0;
     }
     inventory.FreeGem.Notify();
     inventory.gem.Notify();
@@ -133,8 +137,10 @@ void CacheDataManager::ClearGems() {
 void CacheDataManager::TitleTicketUpdate() {
     const auto& title = currentTitleData();
     if (!title) return;
-    inventory.storyTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::story_ticket)));
-    inventory.dressTitle_Ticket.Set(CountOf(HeldGoods(title->seq_title, GoodsType::dress_ticket)));
+    inventory.storyTitle_Ticket.Set(
+        CountOf(HeldGoods(*this, title->seq_title, GoodsType::story_ticket)));
+    inventory.dressTitle_Ticket.Set(
+        CountOf(HeldGoods(*this, title->seq_title, GoodsType::dress_ticket)));
 }
 
 void CacheDataManager::BuffChoiceCheck() {

@@ -4,6 +4,8 @@
 
 #include "core/debug.h"
 #include "engine/base/numbers.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session::ConditionManager {

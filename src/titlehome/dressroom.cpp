@@ -14,6 +14,8 @@
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/events/store_review.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
@@ -203,8 +205,6 @@ Task<> Dressroom::Load() {
 
 void Dressroom::ShowLogo(const TitleData& title) {
     mSummary.SetShowTitleLogo(title.isTitleImageShown);
-    // A title that shows no logo need not ship one.
-    if (!title.isTitleImageShown) return;
     const std::string name = Format("lobby_title_logo_{0:D4}_001", title.seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
         replacer->Replace({name});

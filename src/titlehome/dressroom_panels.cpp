@@ -5,6 +5,11 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/chapter_data.h"
+#include "records/content/character_data.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/classic/stage/character_base.h"
@@ -197,6 +202,14 @@ void Dressroom::MainScenario::ShowRoute(const Route& route) {
         const auto date = mStartButtonsRoot->Child(kWaitingVariant)->FindDeep("lbDate");
         date->GetComponent<Text>()->SetText(opening.openDate);
     }
+    // The last chapter, read to its end already, is offered to be read again.
+    const auto title = Store().currentTitleData();
+    const bool readAgain = route && title && route->seqChapter == title->total_turn &&
+                           title->GetChapterEnd(route->seqChapter);
+    if (const auto label = mStartButtonsRoot->Child(kStartVariant)->FindDeep("Label"))
+        if (const auto text = label->GetComponent<Text>())
+            text->SetText(
+                TextTranslator::Translate(readAgain ? "{home_read_again}" : "{home_start}"));
     const int shown = opening.open ? kStartVariant : kWaitingVariant;
     for (const auto& variant : mStartButtonsRoot->Children()) {
         variant->SetActive(variant->SiblingIndex() == shown);

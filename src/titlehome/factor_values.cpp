@@ -1,5 +1,7 @@
 #include "titlehome/factor_values.h"
 
+#include "records/content/character_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 

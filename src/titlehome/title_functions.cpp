@@ -6,6 +6,7 @@
 #include "lobby/lobby_helpers.h"
 #include "popups/base_popup_manager.h"
 #include "popups/push/push_manager.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::titlehome {

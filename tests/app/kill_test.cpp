@@ -209,15 +209,15 @@ public:
         : mDriver(OptionsFor(folder, number)), mErrand(errand), mNumber(number) {
         ReachQuietLobby(mDriver);
         if (number == 0) {
-            mDriver.Server().SetGems(kGems);
+            mDriver.Server().SetGems(errand.wallet);
             errand.prepare(mDriver.Server());
         }
+        errand.reach(mDriver);
         if (!Await(mDriver, Watch(net::NetworkManager::Instance().UserWealthData()))) {
             throw drive::Failure("the wallet could not be had");
         }
-        session::CacheDataManager::Instance().seqTitle = kLanternHouse;
         const int gems = mDriver.Server().Gems();
-        if (gems != kGems && gems != kGems + errand.gems) {
+        if (gems != errand.wallet && gems != errand.wallet + errand.gems) {
             throw drive::Failure(fmt::format("the server holds {} gems", gems));
         }
         if (session::CacheDataManager::Instance().inventory.gem.Get() != gems) {
@@ -265,7 +265,7 @@ TEST_P(KilledWhileAsking, TheServerCountsThePurchaseOrClaimOnceAndTheGameShowsIt
                     testing::KilledBySignal(SIGKILL), "")
             << "in life " << life;
     }
-    EXPECT_EQ(Errands(mFolder, GetParam(), kKills).AskAgain(), kGems + GetParam().gems);
+    EXPECT_EQ(Errands(mFolder, GetParam(), kKills).AskAgain(), GetParam().wallet + GetParam().gems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, KilledWhileAsking, testing::ValuesIn(kErrands),

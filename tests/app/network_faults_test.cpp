@@ -64,22 +64,22 @@ TEST_P(OffTheRoad, CountsOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirs
     drive::Driver driver;
     if (outage.kind == "garbage") driver.AllowError("parse error");
     ReachQuietLobby(driver);
-    driver.Server().SetGems(100);
+    driver.Server().SetGems(errand.wallet);
     errand.prepare(driver.Server());
+    errand.reach(driver);
     ASSERT_TRUE(Await(driver, Watch(net::NetworkManager::Instance().UserWealthData())));
-    session::CacheDataManager::Instance().seqTitle = kLanternHouse;
     driver.AddFault(errand.path, outage.kind, outage.attempts);
 
     // A refusal changes nothing, and the player asks again.
     net::Outcome outcome = Await(driver, errand.send());
     if (!outcome && outage.kind.starts_with("status:")) {
-        EXPECT_EQ(driver.Server().Gems(), 100);
-        EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), 100);
+        EXPECT_EQ(driver.Server().Gems(), errand.wallet);
+        EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), errand.wallet);
         outcome = Await(driver, errand.send());
     }
 
     ASSERT_TRUE(outcome) << outcome.Code();
-    EXPECT_EQ(driver.Server().Gems(), 100 + errand.gems);
+    EXPECT_EQ(driver.Server().Gems(), errand.wallet + errand.gems);
     EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), driver.Server().Gems());
     EXPECT_GT(driver.Server().RequestCount(errand.path), outage.attempts);
 }

@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "standin/server/local_server.h"
 #include "tests/support/engine/full_disk.h"
+#include "tests/support/screens/errands.h"
 #include "tests/support/screens/launch.h"
 #include "tests/support/screens/without_rights.h"
 #include "tools/drive/script.h"
@@ -118,6 +119,30 @@ TEST_F(Storage, AFullDiskIsSaidAtTheStartAndTheGameGoesOnOnceThereIsRoom) {
         EXPECT_THAT(Changed(before, FilesIn(Saved(language))), testing::IsEmpty())
             << "nothing is set aside for want of room";
         GoesOnAsTheSamePlayer(driver);
+    }
+}
+
+TEST_F(Storage, AFullDiskWhileTheGameRunsIsSaidAndAClaimIsMadeOnceOnceThereIsRoom) {
+    for (const char* language : kLanguages) {
+        drive::Driver driver(In(Saved(language), language));
+        ReachQuietLobby(driver);
+        const int gems = driver.Server().Gems();
+        std::optional<FullDisk> full(std::in_place);
+        driver.AllowError("Cannot save");
+        driver.AllowError("failed");
+        const Poll claim = Watch<std::optional<int>>(net::NetworkManager::Instance().SnsReward(1));
+        AwaitMessage(driver, "{storage_start_no_room}");
+        full.reset();
+        driver.RunFor(1);
+        driver.SaveScreenshot(drive::ShotFolder() /
+                              fmt::format("storage_no_room_running_{}.png", language));
+        EXPECT_EQ(driver.Server().Gems(), gems);
+
+        driver.Tap(kQuestionYes);
+        driver.WaitUntil([&] { return claim().has_value(); }, "the claim");
+        EXPECT_TRUE(*claim());
+        EXPECT_EQ(driver.Server().Gems(), gems + 10);
+        EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), gems + 10);
     }
 }
 

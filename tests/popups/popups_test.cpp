@@ -24,6 +24,7 @@
 #include "session/shop_state.h"
 #include "support/engine/pixels.h"
 #include "support/engine/pointer.h"
+#include "support/screens/popups_in_game.h"
 #include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
@@ -388,11 +389,13 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
         {"Popup_RecommendTitle", [] { Popups().RecommendTitlePopup({}); }},
         {"Popup_ResDelete", [] { FindComponent<MainPopup>()->OpenResDeletePopup(); }},
     });
-    // These are shown from their template alone: what opens them needs a story, a title or its
-    // home, whose own tests open them. Any other popup is opened as the game opens it.
-    const std::set<std::string_view> fromTheTemplate = {
-        "Popup_IllustViewer", "Popup_AlbumIllust", "Popup_Mission",
-        "Popup_Prologue",     "Popup_TitleDetail", "Popup_EndingCollection"};
+    // Those that need a title, a home or the lobby's lists are opened in the game by
+    // EntriesInGameTest. Only those that nothing opens, or that open over an illustration, are
+    // shown here from their templates; any other popup is opened as the game opens it.
+    const auto fromTheTemplate = [](std::string_view name) {
+        return test::kShownFromTheTemplate.contains(name) ||
+               test::kShownByTheirJourneys.contains(name);
+    };
     // Made anew on every call, so it is not among the registered ones.
     const auto promotion = [] { Popups().OpenNoticePromotionPopup(MakeNotice(""), "EVENT", true); };
     const auto managers = FindComponents<core::PopupManager>();
@@ -400,14 +403,14 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
     const auto open = [&](const core::PopupEntry& entry) {
         if (const auto filler = fillers.find(entry.name); filler != fillers.end())
             return filler->second();
-        if (entry.panel != core::Panel::Home && !fromTheTemplate.contains(entry.name)) {
+        if (!fromTheTemplate(entry.name)) {
             ADD_FAILURE() << entry.name << " needs a line above that opens it through its entry";
         }
         for (const auto& manager : managers) {
             if (manager->PanelFor(entry.panel))
                 return void(manager->OpenPopup(manager->Provide(entry)));
         }
-        // A screen's own popups, such as the title home's, are shown where no opener holds them.
+        // A home's popups that nothing opens are shown where no opener holds them.
         elsewhere.Provide(entry, FindObject("Stage"))->SetActive(true);
     };
     const struct {
@@ -437,7 +440,7 @@ TEST_F(PopupsTest, EveryRegisteredPopupIsTranslatedInBothLanguagesOnEveryScreen)
                 if (const auto made = elsewhere.Made(name)) made->SetActive(false);
             };
             for (const auto& entry : core::PopupEntries()) {
-                draw(entry.name, [&] { open(entry); });
+                if (!test::OpenedInTheGame(entry)) draw(entry.name, [&] { open(entry); });
             }
             draw("Popup_Promotional", promotion);
         }

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "core/ports/analytics_port.h"
 #include "core/ports/ports.h"
 #include "core/prefs/prefs.h"
+#include "core/prefs/security_player_prefs.h"
+#include "engine/text/localizer.h"
 #include "session/closet_state.h"
 #include "session/condition_manager.h"
 #include "session/event_state.h"
@@ -67,6 +71,37 @@ TEST_F(CacheDataManagerTest, OnlyTheTimestampWindowIncludesItsEnd) {
     EXPECT_FALSE(Store().IsBetweenKoreaDate(noon, fiveInKorea));
     EXPECT_TRUE(Store().IsBetweenKoreaTime(five, five + TimeSpan::FromSeconds(1)));
     EXPECT_FALSE(Store().IsBetweenKoreaTime(twelve, twelve + TimeSpan::FromSeconds(1)));
+}
+
+TEST_F(CacheDataManagerTest, AFreshInstallationTakesKoreanOrElseEnglishAndKeepsAStoredCode) {
+    using enum engine::SystemLanguage;
+    using core::SecurityPlayerPrefs;
+    const struct {
+        engine::SystemLanguage device;
+        int stored;
+        bool global;
+        const char* code;
+        const char* terms;
+    } cases[] = {
+        {Korean, 23, false, "kr", "provision/provision.php?lang=ko"},
+        {French, 10, true, "en", "provision/provision.php?lang=en"},
+        {English, 10, true, "en", "provision/provision.php?lang=en"},
+    };
+    for (const auto& [device, stored, global, code, terms] : cases) {
+        SecurityPlayerPrefs::DeleteKey("quillmere_language");
+        engine::Localizer::Current().SetDeviceLanguage(device);
+        EXPECT_EQ(static_cast<int>(Store().language()), stored);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("quillmere_language", -1), stored);
+        EXPECT_EQ(Store().isGlobal(), global);
+        EXPECT_EQ(Store().strLanguage(), code);
+        EXPECT_TRUE(Store().TermsInfoeUrl().ends_with(terms)) << Store().TermsInfoeUrl();
+    }
+
+    SecurityPlayerPrefs::SetInt("quillmere_language", 14);
+    engine::Localizer::Current().SetDeviceLanguage(Korean);
+    EXPECT_EQ(static_cast<int>(Store().language()), 14) << "a stored code is kept as it is";
+    EXPECT_TRUE(Store().isGlobal());
+    EXPECT_EQ(Store().strLanguage(), "en");
 }
 
 TEST_F(CacheDataManagerTest, ASaleRunsUntilJustBeforeItsEndAndCoversItsChapters) {
@@ -208,6 +243,29 @@ TEST_F(CacheDataManagerTest, AnUnknownRouteFallsBackToRouteZeroWithoutMovingTheC
     EXPECT_THAT(seen, ElementsAre("five", "none", "three a", "three b"));
 }
 
+TEST_F(CacheDataManagerTest, TheNextChapterStaysOnTheRouteAndEndsAtThePlayableOne) {
+    Parse("title_chapter_info.json", R"({"chapter_root_list": [
+        {"seq_chapter": 9, "seq_root": 1, "title": "nine b"}, {"seq_chapter": 10, "title": "ten a"},
+        {"seq_chapter": 10, "seq_root": 1, "title": "ten b"}]})");
+    const struct {
+        int playable, chapter, route;
+        const char* next;
+    } cases[] = {
+        {10, 9, 1, "ten b"},
+        {10, 10, 1, "ten b"},
+        {10, 9, 0, "ten a"},
+        {12, 10, 1, "none"},
+    };
+    for (const auto& [playable, chapter, route, next] : cases) {
+        Store().OpenTitle(Make<TitleData>(fmt::format(R"({{"possible_play": {}}})", playable)));
+        User().userTitleInfoNewData = Make<UserTitleInfoNewData>(
+            fmt::format(R"({{"seq_chapter": {}, "root_index": {}}})", chapter, route));
+        const auto found = Store().GetNextChapterChapterRouteData();
+        EXPECT_EQ(found ? found->title : "none", next)
+            << playable << " " << chapter << " " << route;
+    }
+}
+
 TEST_F(CacheDataManagerTest, OnlyTheFirstUpcomingChapterLocks) {
     Parse("title_chapter_info.json", R"({"chapter_info_list": [
         {"seq_chapter": 7, "active_flag": "Y", "publish_start_date": 1710000000},
@@ -269,6 +327,10 @@ TEST_F(FileParsingTest, TheFirstRuleThatMatchesTheNameDecides) {
     EXPECT_TRUE(Store().Events().missionEventData.empty());
 
     Parse("old_shop_product.json", "not even JSON");
+    Parse("tag_list_title_data.json",
+          R"({"resource": [{"seq_title": 4}], "data": [{"seq_category": 1}]})");
+    EXPECT_NE(Store().GetTitleData(4), nullptr);
+    EXPECT_TRUE(Store().tagListData.empty());
     Parse("DRESS_ROOM_DRESS_SET.json",
           R"([{"tid": 1, "set_group": 2, "category": {"tid": 8, "category_order": 1}},
         {"tid": 2, "category": {"tid": 8, "category_order": 2}}])");

@@ -8,12 +8,19 @@
 #include "core/prefs/prefs.h"
 #include "core/util/object_pool.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
+#include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/basic/pop_reward.h"
+#include "records/content/chapter_data.h"
+#include "records/content/character_data.h"
 #include "records/content/dress_data.h"
+#include "records/content/title_data.h"
+#include "records/user/title_state_data.h"
+#include "records/user/user_data.h"
 #include "session/store.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character.h"
@@ -35,6 +42,7 @@ using test::Shows;
 using testing::ElementsAre;
 
 constexpr int kLanternHouse = 1;
+constexpr int kClockworkWaltz = 6;  // the classic manager's home
 constexpr int kStarfallCourier = 5;
 
 /// Starts in the lobby.
@@ -119,6 +127,32 @@ TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
         Leave();
     }
     EXPECT_THAT(mGame.Log(), testing::Not(testing::Contains(testing::HasSubstr("not found"))));
+}
+
+TEST_F(DressroomTest, AHiddenLogoStillTakesItsTitlesPicture) {
+    for (const int id : {kLanternHouse, kClockworkWaltz}) {
+        SCOPED_TRACE(id);
+        Store().GetTitleData(id)->isTitleImageShown = false;
+        if (HomeControllers::ClassicDrives(id)) {
+            Open(id);
+            const auto manager = FindComponent<DressRoomManager>();
+            mGame.WaitUntil([&] { return !manager->GetCharacters().empty(); }, "the classic home");
+            mGame.RunFor(1.5f);
+            mGame.Back();  // from the closet, where a reload opens it
+            mGame.RunFor(1);
+        } else {
+            Enter(id);
+        }
+        const engine::Object& home = HomeControllers::ClassicDrives(id)
+                                         ? FindComponent<DressRoomManager>()->GetObject()
+                                         : Home().GetObject();
+        const auto logo = home.FindDeep("lobby_title_logo");
+        ASSERT_TRUE(logo);
+        EXPECT_FALSE(logo->IsActiveSelf());
+        const auto& sprite = logo->GetComponent<engine::Image>()->GetSprite();
+        EXPECT_EQ(sprite ? sprite->Name() : "", engine::Format("lobby_title_logo_{0:D4}_001", id));
+        Leave();
+    }
 }
 
 TEST_F(DressroomTest, ADragStepsOnceForEachThresholdAndWraps) {

@@ -1,7 +1,6 @@
 #include "tools/drive/pictures.h"
 
 #include <fmt/format.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,58 +23,6 @@ constexpr int kStrayPixels = 3;
 int Distance(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
-
-[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-    png_longjmp(png, 1);
-}
-
-/// A kept picture as a PNG file of three channels, packed as tightly as the format allows: over a
-/// thousand of them live in the repository, and they are written only when they are accepted.
-class KeptPng {
-public:
-    KeptPng()
-        : mPng(png_create_write_struct(PNG_LIBPNG_VER_STRING, &mError, OnPngError, nullptr)),
-          mInfo(png_create_info_struct(mPng)) {
-        png_set_write_fn(mPng, &mFile, &KeptPng::Append, [](png_structp) {});
-    }
-    ~KeptPng() { png_destroy_write_struct(&mPng, &mInfo); }
-    KeptPng(const KeptPng&) = delete;
-    KeptPng& operator=(const KeptPng&) = delete;
-
-    std::string Write(const Bitmap& reduced) {
-        for (const Color32& pixel : reduced.pixels)
-            mRows.insert(mRows.end(), {pixel.r, pixel.g, pixel.b});
-        if (!TryWrite(reduced.width, reduced.height)) {
-            throw Failure("cannot write a kept picture: " + mError);
-        }
-        return std::move(mFile);
-    }
-
-private:
-    static void Append(png_structp png, png_bytep bytes, std::size_t size) {
-        static_cast<std::string*>(png_get_io_ptr(png))
-            ->append(reinterpret_cast<char*>(bytes), size);
-    }
-
-    bool TryWrite(int width, int height) {
-        if (setjmp(png_jmpbuf(mPng))) return false;
-        png_set_IHDR(mPng, mInfo, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_compression_level(mPng, 9);
-        png_set_filter(mPng, 0, PNG_ALL_FILTERS);
-        png_write_info(mPng, mInfo);
-        for (int y = 0; y < height; ++y) png_write_row(mPng, &mRows[std::size_t(y) * width * 3]);
-        png_write_end(mPng, nullptr);
-        return true;
-    }
-
-    std::vector<png_byte> mRows;
-    std::string mFile;
-    std::string mError;
-    png_structp mPng;
-    png_infop mInfo;
-};
 
 }  // namespace
 
@@ -128,7 +75,7 @@ void CompareWithKept(const Bitmap& screen, const std::filesystem::path& keptFile
     const Bitmap reduced = Reduce(screen);
     if (accept) {
         std::filesystem::create_directories(keptFile.parent_path());
-        engine::WriteFile(keptFile, KeptPng().Write(reduced));
+        engine::WriteFile(keptFile, engine::EncodeSmallestPng(reduced));
         return;
     }
     const auto bytes = engine::TryReadFile(keptFile);

@@ -28,6 +28,8 @@ constexpr Allowance kAllowed[] = {
     {"core/scene/ui_control_manager.cpp", "ui/text", "it translates the texts that it shows"},
     {"core/scene/ui_control_manager_rewards.cpp", "session",
      "a reward is shown from the catalogue's goods"},
+    {"core/scene/ui_control_manager_rewards.cpp", "records",
+     "a reward is shown from the catalogue's goods"},
     {"core/util/ugui_util.cpp", "session", "it reads the player's region and the server clock"},
     {"core/util/ugui_util.cpp", "records", "it reads the server clock"},
     {"core/util/ugui_util.cpp", "ui/text", "it translates the times that it writes"},

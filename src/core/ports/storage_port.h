@@ -12,6 +12,9 @@ public:
 
     /// Looks again each time, and once nothing is wrong starts what was waiting for the folder.
     virtual Problem Check() = 0;
+    /// Looks at the folder again while the game runs, since its room and rights may have gone
+    /// since the start.
+    virtual Problem CheckAgain() = 0;
 };
 
 }  // namespace quillmere::core

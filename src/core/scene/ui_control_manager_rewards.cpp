@@ -2,6 +2,7 @@
 #include "engine/base/numbers.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
+#include "records/commerce/wealth_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::core {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/canvas/draw_state.h"
 #include "engine/canvas/graphic.h"
@@ -15,6 +17,22 @@
 #include "engine/scene/world.h"
 
 namespace quillmere::engine {
+
+namespace {
+
+/// What a component is to the drawing of its canvas.
+enum class DrawRole : std::uint8_t { None, Graphic, Canvas, Modifier, Masking, List };
+
+DrawRole RoleOfType(Component* component) {
+    if (dynamic_cast<Graphic*>(component)) return DrawRole::Graphic;
+    if (dynamic_cast<Canvas*>(component)) return DrawRole::Canvas;
+    if (dynamic_cast<DrawModifier*>(component)) return DrawRole::Modifier;
+    if (dynamic_cast<Masking*>(component)) return DrawRole::Masking;
+    if (dynamic_cast<LayoutGroup*>(component)) return DrawRole::List;
+    return DrawRole::None;
+}
+
+}  // namespace
 
 /// The enabled canvases, which it keeps fitted to their screens.
 class CanvasList final : public Tracked {
@@ -30,7 +48,16 @@ public:
         for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Fit();
     }
 
+    /// A role follows from the component's type alone, which a chain of casts is slow to tell
+    /// for every component of every frame, so it is found once for each type.
+    DrawRole RoleOf(Component& component) {
+        const auto [place, isNew] = roles.try_emplace(&typeid(component), DrawRole::None);
+        if (isNew) place->second = RoleOfType(&component);
+        return place->second;
+    }
+
     std::vector<Canvas*> canvases;
+    std::unordered_map<const std::type_info*, DrawRole> roles;
 };
 
 namespace {
@@ -45,23 +72,26 @@ bool IsFarOutOfView(const Object& item, const DrawState& state) {
     return !area.IsEmpty() && !near.Overlaps(area);
 }
 
-void EmitTree(DrawList& list, const Object& object, DrawState state, const Canvas& owner) {
+void EmitTree(DrawList& list, const Object& object, DrawState state, const Canvas& owner,
+              CanvasList& canvases) {
     bool isList = false;
     Graphic* graphic = nullptr;
     Masking* mask = nullptr;
     for (const auto& each : object.RawComponents()) {
         Component* component = each.get();
-        if (auto* found = dynamic_cast<Graphic*>(component)) {
-            if (found->IsEnabled()) graphic = found;
-        } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
+        const DrawRole role = canvases.RoleOf(*component);
+        if (role == DrawRole::Graphic) {
+            if (component->IsEnabled()) graphic = static_cast<Graphic*>(component);
+        } else if (role == DrawRole::Canvas) {
+            const auto* canvas = static_cast<const Canvas*>(component);
             if (canvas != &owner && (canvas->OverridesSorting() || !canvas->IsEnabled())) return;
         } else if (!component->IsEnabled()) {
             continue;
-        } else if (const auto* modifier = dynamic_cast<DrawModifier*>(component)) {
-            modifier->ModifyDrawing(state);
-        } else if (auto* masking = dynamic_cast<Masking*>(component)) {
-            mask = masking;
-        } else if (dynamic_cast<LayoutGroup*>(component)) {
+        } else if (role == DrawRole::Modifier) {
+            dynamic_cast<DrawModifier*>(component)->ModifyDrawing(state);
+        } else if (role == DrawRole::Masking) {
+            mask = static_cast<Masking*>(component);
+        } else if (role == DrawRole::List) {
             isList = true;
         }
     }
@@ -70,7 +100,7 @@ void EmitTree(DrawList& list, const Object& object, DrawState state, const Canva
     const auto emitChildren = [&](const DrawState& inner) {
         for (const auto& child : object.RawChildren()) {
             if (!child->IsActiveSelf() || (isList && IsFarOutOfView(*child, inner))) continue;
-            EmitTree(list, *child, inner, owner);
+            EmitTree(list, *child, inner, owner, canvases);
         }
     };
     if (mask) {
@@ -206,7 +236,9 @@ void Canvas::Fit() {
 }
 
 void Canvas::Emit(DrawList& list) {
-    if (DrawsItself()) EmitTree(list, GetObject(), StateAbove(GetObject()), *this);
+    if (DrawsItself()) {
+        EmitTree(list, GetObject(), StateAbove(GetObject()), *this, CanvasList::Current());
+    }
 }
 
 bool Canvas::IsOverlay() const {

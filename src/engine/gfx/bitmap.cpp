@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <jpeglib.h>
@@ -112,25 +113,50 @@ public:
         png_set_write_fn(mPng, &mFile, &PngWriter::Append, [](png_structp) {});
     }
     ~PngWriter() { png_destroy_write_struct(&mPng, &mInfo); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
 
     std::string Write(const Bitmap& bitmap, std::string spriteText) {
-        if (!TryWrite(bitmap, spriteText)) throw ImageError("cannot write a PNG file: " + mError);
+        // A photo is saved while the player waits, so speed matters more than the last tenth.
+        const Packing packing{PNG_COLOR_TYPE_RGBA, 3, PNG_FILTER_SUB | PNG_FILTER_UP};
+        if (!TryWrite(bitmap, packing, spriteText)) Fail();
+        return std::move(mFile);
+    }
+
+    std::string WriteSmallest(const Bitmap& opaque) {
+        mRows.reserve(static_cast<std::size_t>(opaque.width) * opaque.height * 3);
+        for (int y = 0; y < opaque.height; ++y) {
+            for (int x = 0; x < opaque.width; ++x) {
+                const Color32 pixel = opaque.At(x, y);
+                mRows.insert(mRows.end(), {pixel.r, pixel.g, pixel.b});
+            }
+        }
+        std::string noText;
+        if (!TryWrite(opaque, {PNG_COLOR_TYPE_RGB, 9, PNG_ALL_FILTERS}, noText)) Fail();
         return std::move(mFile);
     }
 
 private:
+    struct Packing {
+        int colorType;
+        int level;
+        int filters;
+    };
+
     static void Append(png_structp png, png_bytep bytes, std::size_t size) {
         static_cast<std::string*>(png_get_io_ptr(png))
             ->append(reinterpret_cast<char*>(bytes), size);
     }
 
-    bool TryWrite(const Bitmap& bitmap, std::string& spriteText) {
+    [[noreturn]] void Fail() const { throw ImageError("cannot write a PNG file: " + mError); }
+
+    /// The rows are the bitmap's own, or those of `mRows` when it holds any.
+    bool TryWrite(const Bitmap& bitmap, const Packing& packing, std::string& spriteText) {
         if (setjmp(png_jmpbuf(mPng))) return false;
-        png_set_IHDR(mPng, mInfo, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA,
+        png_set_IHDR(mPng, mInfo, bitmap.width, bitmap.height, 8, packing.colorType,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        // A photo is saved while the player waits, so speed matters more than the last tenth.
-        png_set_compression_level(mPng, 3);
-        png_set_filter(mPng, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
+        png_set_compression_level(mPng, packing.level);
+        png_set_filter(mPng, 0, packing.filters);
         if (!spriteText.empty()) {
             png_text text{};
             text.compression = PNG_TEXT_COMPRESSION_NONE;
@@ -140,12 +166,15 @@ private:
         }
         png_write_info(mPng, mInfo);
         for (int y = 0; y < bitmap.height; ++y) {
-            png_write_row(mPng, reinterpret_cast<png_const_bytep>(&bitmap.At(0, y)));
+            png_write_row(mPng, mRows.empty()
+                                    ? reinterpret_cast<png_const_bytep>(&bitmap.At(0, y))
+                                    : &mRows[static_cast<std::size_t>(y) * bitmap.width * 3]);
         }
         png_write_end(mPng, nullptr);
         return true;
     }
 
+    std::vector<png_byte> mRows;
     std::string mFile;
     std::string mError;
     png_structp mPng;
@@ -266,6 +295,10 @@ std::size_t MipmapPixels(int width, int height) {
 
 std::string EncodePng(const Bitmap& bitmap, std::string_view spriteText) {
     return PngWriter().Write(bitmap, std::string(spriteText));
+}
+
+std::string EncodeSmallestPng(const Bitmap& opaque) {
+    return PngWriter().WriteSmallest(opaque);
 }
 
 }  // namespace quillmere::engine

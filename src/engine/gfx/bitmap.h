@@ -52,5 +52,8 @@ std::size_t MipmapPixels(int width, int height);
 
 /// The bytes of a PNG file, with a "sprite" text chunk when `spriteText` is not empty.
 std::string EncodePng(const Bitmap& bitmap, std::string_view spriteText = {});
+/// The bytes of a PNG file of three channels, its alpha dropped, packed as tightly as the format
+/// allows: slow, for pictures that are written once and kept.
+std::string EncodeSmallestPng(const Bitmap& opaque);
 
 }  // namespace quillmere::engine

@@ -287,16 +287,19 @@ std::optional<Rect> Renderer::DrawOnUnderlay(const Surface& surface, Rect area,
         kept->isUsed = true;
         // A copy has the rasteriser finish all it was given, and then copies on this thread: for
         // a small area the wait costs more than drawing the picture back, for a large one less.
+        // The window's pixels have no alpha, unlike the kept picture's, so a copy onto it is a
+        // draw of the driver's own, which costs more than drawing the picture back at any size.
         constexpr double kMostPixelsPut = 1 << 17;
-        const bool isSmall = static_cast<double>(area.width) * area.height <= kMostPixelsPut;
+        const bool drawsBack =
+            mKeptOnWindow || static_cast<double>(area.width) * area.height <= kMostPixelsPut;
         const Vec2 corner = kept->area.Min();
-        if (!isSmall) {
+        if (!drawsBack) {
             Surface::Of(*kept->picture)
                 .CopyArea(surface, {area.x - corner.x, area.y - corner.y, area.width, area.height},
                           glm::ivec2(corner));
         }
         Painter painter(surface, ShaderTime(), area);
-        if (isSmall) painter.Put(*kept->picture, corner, area);
+        if (drawsBack) painter.Put(*kept->picture, corner, area);
         Paint(painter, area, start, kept->upTo, SIZE_MAX);
         Finish(painter);
         return area;

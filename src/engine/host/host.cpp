@@ -108,7 +108,7 @@ bool Host::OpenUrl(const std::string& url) {
         return false;
     }
     onOpenUrl.Invoke(url);
-    return true;
+    return !urlOpener || urlOpener(url);
 }
 
 void Host::SaveToGallery(std::string_view png, std::string_view album, std::string_view fileName,

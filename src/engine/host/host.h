@@ -55,6 +55,8 @@ public:
     static MemoryUse Memory();
 
     /// Hands an http, https or mailto address to the system. Any other is refused, with a warning.
+    /// False too when the system has nothing that opens it, such as a mail address on a machine
+    /// without a mail program.
     bool OpenUrl(const std::string& url);
     void Vibrate() { onVibrate.Invoke(); }
     /// Adds a picture to an album, beside any of the same name. `done` is called once, in a later
@@ -71,6 +73,9 @@ public:
     std::filesystem::path galleryFolder;
 
     Event<std::string> onOpenUrl;
+    /// The system's own way of opening an address, which says whether anything answered. A run
+    /// without one, such as a headless one, counts every address that it hands on as opened.
+    std::function<bool(const std::string&)> urlOpener;
     Event<> onVibrate;
     /// The system is short of memory.
     Event<> onLowMemory;

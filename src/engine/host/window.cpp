@@ -107,9 +107,11 @@ void Window::Run(World& world) {
     if (const char* home = SDL_getenv("HOME")) {
         Host::Current().galleryFolder = std::filesystem::path(home) / "Pictures";
     }
-    Host::Current().onOpenUrl.Add(*this, [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
-    });
+    Host::Current().urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        LogWarning(SDL_GetError());
+        return false;
+    };
     world.On(Phase::Draw).Add(*this, [] {
         Renderer& renderer = Renderer::Current();
         if (renderer.DrawFrame() && !renderer.Presented().empty()) {

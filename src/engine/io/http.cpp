@@ -209,6 +209,7 @@ void HttpTransfer::Complete(int curlCode) {
         return Finish(HttpResult::HttpError, fmt::format("HTTP status {}", mStatus));
     }
     if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && IsHttpsUrl(mRequest.url)) {
+        mLeftHttps = true;
         return Finish(HttpResult::ConnectionError, "A redirect that leaves https was refused");
     }
     if (curlCode != CURLE_OK) {

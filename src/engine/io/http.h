@@ -48,6 +48,8 @@ public:
     bool Stalled() const { return mStalled; }
     /// Whether it failed because the answer could not be written to its `file`, as on a full disk.
     bool StorageFailed() const { return mStorageFailed; }
+    /// Whether it ended because a redirect would have taken an https address to plain http.
+    bool LeftHttps() const { return mLeftHttps; }
 
     /// The HTTP status, or 0 when none came.
     int Status() const { return mStatus; }
@@ -85,6 +87,7 @@ private:
     HttpResult mResult = HttpResult::InProgress;
     bool mStalled = false;
     bool mStorageFailed = false;
+    bool mLeftHttps = false;
     int mStatus = 0;
     std::string mError;
     std::string mBody;

@@ -11,6 +11,7 @@
 #include "lobby/pages/listing.h"
 #include "lobby/shell/scene_main.h"
 #include "popups/base_popup_manager.h"
+#include "records/events/notice_data.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "ui/scroll/ugui_scroll_snap.h"

@@ -10,6 +10,7 @@
 #include "lobby/lobby_helpers.h"
 #include "lobby/title/pop_prologue.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/title_data.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
 #include "ui/text/text_translator.h"

@@ -17,6 +17,7 @@
 #include "popups/base_popup_manager.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
 #include "session/event_state.h"
 #include "session/shop_state.h"

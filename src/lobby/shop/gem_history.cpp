@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/main_popup.h"
+#include "records/content/title_data.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
@@ -148,6 +149,7 @@ void PopupGemHistory::Describe(Schema<PopupGemHistory>& s) {
     QM_FIELD(mGemHistoryUseAdapter);
     QM_FIELD(mToggleGroup);
     QM_FIELD(mMyGemText);
+    QM_FIELD(mClockText);
     QM_METHOD(TabToggle);
 }
 
@@ -166,6 +168,10 @@ void PopupGemHistory::ShowList() {
 
 void PopupGemHistory::OnEnable() {
     UILayer::OnEnable();
+    if (mClockText)
+        mClockText->SetText(TextTranslator::Translate(CacheDataManager::Instance().isGlobal()
+                                                          ? "{gem_history_clock_global}"
+                                                          : "{gem_history_clock_korea}"));
     ShowList();
     for (const auto type : {GemHistoryType::CHARGE, GemHistoryType::USE}) {
         if (AdapterOf(type).GetItemSize() > 0) AdapterOf(type).ScrollTo(0);

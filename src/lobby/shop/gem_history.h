@@ -92,6 +92,8 @@ private:
     engine::Ref<GemHistoryGridAdapter> mGemHistoryUseAdapter;
     engine::Ref<engine::ToggleGroup> mToggleGroup;
     engine::Ref<engine::Text> mMyGemText;
+    /// Says which clock the rows' times are on: the service's, not the device's.
+    engine::Ref<engine::Text> mClockText;
     Enums::GemHistoryType mType = Enums::GemHistoryType::CHARGE;
     bool mChargeReset = false;
     bool mUseReset = false;

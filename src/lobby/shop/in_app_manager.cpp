@@ -175,7 +175,8 @@ void InAppManager::BuyItem(std::int64_t seq_product, const std::string& item_nam
 
 Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int itemCost,
                          bool giftPop, CallBackManager::CallBackBool callback) {
-    const std::string question = ui::Phrase("{Text_mes_7}", item_name);
+    // The price follows the name, so that the question says what YES costs.
+    const std::string question = ui::Phrase("{Text_mes_7}", item_name, ui::AmountText(itemCost));
     if (!co_await Confirm(ui::Korean::ReplaceJosa(question))) co_return;
 
     if (CacheDataManager::Instance().inventory.gem.Get() < itemCost) {

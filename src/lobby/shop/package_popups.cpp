@@ -21,6 +21,7 @@
 #include "lobby/shop/pre_package.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
 #include "session/delivery/file_down_manager.h"
@@ -55,7 +56,7 @@ std::shared_ptr<Sprite> ServiceBanner(const std::vector<std::shared_ptr<Sprite>>
 }
 
 void OpenTerms() {
-    Host::Current().OpenUrl(Store().TermsInfoeUrl());
+    popups::OpenPage(Store().TermsInfoeUrl());
 }
 
 /// Claims today's reward of a subscription; `then` runs when it was granted.
@@ -489,7 +490,7 @@ void PopPreminumPackage::OnClick_Reward() {
 }
 
 void PopPreminumPackage::OnClick_Probability() {
-    Host::Current().OpenUrl(core::Constants::PROBABILITY_URL());
+    popups::OpenPage(core::Constants::PROBABILITY_URL());
 }
 
 }  // namespace quillmere::lobby

@@ -16,9 +16,11 @@
 #include "lobby/shop/pre_package.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -78,6 +80,8 @@ void PreGem::Describe(Schema<PreGem>& s) {
     QM_FIELD(mFirst);
     QM_FIELD(mBouns);
     QM_FIELD(mBtnBuy);
+    QM_FIELD(mUnavailable);
+    QM_METHOD(OnClickUnavailable);
 }
 
 void PreGem::OnCreate() {
@@ -96,6 +100,7 @@ void PreGem::SetProductItem(records::Ptr<ShopProduct> product,
     mSeq_product = productData->seq_product;
     if (const auto face = mBtnBuy->GetComponent<ui::SpriteOnOffChange>()) face->UpdateUI(true);
     mBtnBuy->SetInteractable(true);
+    if (mUnavailable) mUnavailable->SetActive(false);
 
     const int normal = QuantityOf(mSeq_product, "NORMAL");
     const int bonus = QuantityOf(mSeq_product, "BONUS");
@@ -122,6 +127,11 @@ void PreGem::ShowDisplayPrice() {
     Text_Price->SetText(ui::TextTranslator::Translate("{Text_cannot_puchase}"));
     if (const auto face = mBtnBuy->GetComponent<ui::SpriteOnOffChange>()) face->UpdateUI(false);
     mBtnBuy->SetInteractable(false);
+    if (mUnavailable) mUnavailable->SetActive(true);
+}
+
+void PreGem::OnClickUnavailable() {
+    ui::Toast("{shop_cash_unavailable}");
 }
 
 // ---- Ticket packs
@@ -302,7 +312,7 @@ void PreShop::OnClick(Ref<Object> button) {
 }
 
 void PreShop::OnClick_Terms() {
-    Host::Current().OpenUrl(Store().TermsInfoeUrl());
+    popups::OpenPage(Store().TermsInfoeUrl());
 }
 
 }  // namespace quillmere::lobby

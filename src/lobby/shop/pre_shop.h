@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void ShowDisplayPrice();
+    void OnClickUnavailable();
 
     engine::Ref<engine::Image> Image_icon;
     engine::Ref<engine::Text> Text_double;
@@ -47,6 +48,8 @@ private:
     engine::Ref<engine::Object> mFirst;
     engine::Ref<engine::Object> mBouns;
     engine::Ref<engine::Button> mBtnBuy;
+    /// Lies over the disabled button of a pack that cannot be bought here, to say so when tapped.
+    engine::Ref<engine::Object> mUnavailable;
 
     records::Ptr<ShopProduct> productData;
     CallBackManager::CallBackBool mCallback;

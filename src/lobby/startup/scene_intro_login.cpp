@@ -13,6 +13,7 @@
 #include "platform/quib/configuration.h"
 #include "platform/quib_manager.h"
 #include "records/content/resource_data.h"
+#include "records/content/title_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/data_manager.h"
 #include "session/older/server_data_manager.h"

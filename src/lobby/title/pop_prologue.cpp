@@ -18,6 +18,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/push/push_manager.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "ui/scroll/scroll_rect_new.h"
 #include "ui/scroll/ugui_scroll_snap.h"

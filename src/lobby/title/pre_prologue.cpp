@@ -6,6 +6,8 @@
 #include "engine/canvas/layout.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "ui/text/wording.h"
@@ -101,11 +103,15 @@ void PrePrologue::TitleInfoSetting(int seqTitle) {
     mPoint->SetActive(running);
 
     const auto tags = HashTags(*title);
-    FillTagRow(*mContentTag_2, tags, FillTagRow(*mContentTag_1, tags, 0));
+    // Only a tag too wide for the first row moves on to the second; there is no third.
+    if (const auto overflow = FillTagRow(*mContentTag_1, tags, 0)) {
+        FillTagRow(*mContentTag_2, tags, *overflow);
+    }
 }
 
-std::size_t PrePrologue::FillTagRow(Object& row, const std::vector<std::string>& tags,
-                                    std::size_t first) const {
+std::optional<std::size_t> PrePrologue::FillTagRow(Object& row,
+                                                   const std::vector<std::string>& tags,
+                                                   std::size_t first) const {
     row.SetActive(first < tags.size());
     std::size_t next = first;
     float width = 0;
@@ -117,11 +123,13 @@ std::size_t PrePrologue::FillTagRow(Object& row, const std::vector<std::string>&
         width += slot->GetTransform().Size().x + kTagGap;
         if (width >= mImageSize) {
             slot->SetActive(false);
-            break;
+            Layout::RebuildNow(row);
+            return next;
         }
         ++next;
     }
-    return next;
+    Layout::RebuildNow(row);
+    return std::nullopt;
 }
 
 }  // namespace quillmere::lobby

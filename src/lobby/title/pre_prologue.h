@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,9 @@ private:
 
     engine::Task<> LoadPicture(std::string url, std::string crc,
                                CallBackManager::CallBackBool callBack);
-    /// Returns the index of the first tag that did not fit.
-    std::size_t FillTagRow(engine::Object& row, const std::vector<std::string>& tags,
-                           std::size_t first) const;
+    /// Returns the index of the tag that made the row too wide, if one did.
+    std::optional<std::size_t> FillTagRow(engine::Object& row, const std::vector<std::string>& tags,
+                                          std::size_t first) const;
 
     engine::Ref<engine::RawImage> Image_Prologue;
     engine::Ref<engine::Object> mInfo;

@@ -5,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::lobby {

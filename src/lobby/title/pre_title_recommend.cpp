@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/markup.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/lobby_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/base_data.h"
 #include "ui/text/text_ex.h"

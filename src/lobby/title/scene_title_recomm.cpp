@@ -6,6 +6,8 @@
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "ui/widgets/server_picture.h"
 

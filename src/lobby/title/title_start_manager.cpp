@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/user/user_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/delivery/resource_manager.h"

@@ -1,4 +1,5 @@
 #include "lobby/title/title_start_manager.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "story/action/characters/data_character.h"
 #include "story/tables/characters/character_table_manager.h"

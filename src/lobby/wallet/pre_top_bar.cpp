@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "records/commerce/wealth_data.h"
 #include "session/store.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "session/cache_data_manager.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -18,7 +19,7 @@ using session::CacheDataManager;
 namespace {
 
 void OpenTermsPage() {
-    Host::Current().OpenUrl(CacheDataManager::Instance().TermsInfoeUrl());
+    OpenPage(CacheDataManager::Instance().TermsInfoeUrl());
 }
 
 }  // namespace

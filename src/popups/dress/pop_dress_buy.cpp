@@ -7,6 +7,7 @@
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "records/commerce/wealth_data.h"
 #include "session/cache_data_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"

@@ -17,6 +17,7 @@
 #include "popups/basic/stand_aside.h"
 #include "records/commerce/shop_data.h"
 #include "records/commerce/wealth_data.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
 #include "session/shop_state.h"
 #include "session/store.h"

@@ -11,6 +11,7 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "popups/basic/stand_aside.h"
 #include "popups/main_popup.h"
 #include "popups/push/push_manager.h"
@@ -180,7 +181,7 @@ Task<> PopRoulette::RewardRoulette(records::RouletteData prize) {
 }
 
 void PopRoulette::OnClick_Probability() {
-    Host::Current().OpenUrl(core::Constants::PROBABILITY_URL());
+    OpenPage(core::Constants::PROBABILITY_URL());
 }
 
 }  // namespace quillmere::popups

@@ -23,6 +23,8 @@
 #include "session/shop_state.h"
 #include "session/store.h"
 #include "ui/scroll/ugui_scroll_snap.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::popups {
@@ -71,6 +73,15 @@ MissionRewardState RewardStateOf(const records::MissionEventData& mission) {
     if (mission.IsReadyReward()) return MissionRewardState::Get;
     if (mission.isReward) return MissionRewardState::Complete;
     return MissionRewardState::Normal;
+}
+
+/// The mission whose reward must be taken before this one's, while it is not taken yet.
+std::shared_ptr<records::MissionEventData> AwaitedEarlier(
+    const records::MissionEventData& mission) {
+    if (mission.clear_mission == 0) return nullptr;
+    const auto earlier = records::FindBy(Store().Events().missionEventData,
+                                         &records::MissionEventData::tid, mission.clear_mission);
+    return earlier && !earlier->isReward ? earlier : nullptr;
 }
 
 /// Leads a tap on a mission still to be earned to what earns it: a video, which the server then
@@ -123,7 +134,9 @@ void PopMission::OnClick(int page) {
 }
 
 void PopMission::OnPageChange(int page) {
+    const bool backToMissions = page == 0 && mCurrent != 0;
     mCurrent = page;
+    if (backToMissions && mEvents) mEvents->Refresh();
     for (int i = 0; i < std::ssize(mPage); ++i) {
         const bool chosen = i == page;
         mPage[i]->SetActive(chosen);
@@ -184,6 +197,13 @@ void PopMissionEvent::ButtonBlock(bool on) {
 
 bool PopMissionEvent::IsBlocked() const {
     return blockBtn->IsActiveSelf();
+}
+
+void PopMissionEvent::Refresh() {
+    net::NetworkManager::Instance().RefreshMissionEvent(Guard([this](const net::Result<>& known) {
+        if (!known) return;
+        for (const auto& group : groupList) group->GetComponent<PreMissionEventGroup>()->UpdateUI();
+    }));
 }
 
 void PopMissionEvent::OpenOfferwall() {
@@ -370,7 +390,17 @@ void PreMissionEventGroupItem::UpdateUI(bool isCurrent) {
             if (getObj) getObj->SetActive(true);
             break;
         case MissionRewardState::Normal:
-            if (lockObj) lockObj->SetActive(true);
+            if (lockObj) {
+                lockObj->SetActive(true);
+                // Done, but waiting for the reward of the one before: say which.
+                const auto earlier =
+                    missionData->IsFullCount() ? AwaitedEarlier(*missionData) : nullptr;
+                if (const auto label = lockObj->GetComponent<Text>())
+                    label->SetText(
+                        earlier ? ui::Phrase("{mission_after}", Store().GetLocalizationData(
+                                                                    earlier->localization_name))
+                                : ui::TextTranslator::Translate("{mission_in_progress}"));
+            }
             break;
     }
     const int goal = std::max(1, missionData->quest_value);
@@ -382,7 +412,13 @@ void PreMissionEventGroupItem::UpdateUI(bool isCurrent) {
 void PreMissionEventGroupItem::OnClick() {
     if (parent->IsBlocked()) return;
     switch (rewardState) {
-        case MissionRewardState::Normal: return GoToMission();
+        case MissionRewardState::Normal:
+            if (const auto earlier =
+                    missionData->IsFullCount() ? AwaitedEarlier(*missionData) : nullptr)
+                return ui::Toast(
+                    ui::Phrase("{mission_after_first}",
+                               Store().GetLocalizationData(earlier->localization_name)));
+            return GoToMission();
         case MissionRewardState::Get: return Reward();
         case MissionRewardState::Complete: return;
     }
@@ -398,6 +434,8 @@ void PreMissionEventGroupItem::Reward() {
             // A claim that failed leaves the row as it was, and the board open to taps.
             if (!rewarded) return parent->ButtonBlock(false);
             missionData->isReward = true;
+            // A mission that waited for this one's reward may be ready now.
+            parent->UpdateUI();
             UpdateUI(true);
             StartTask(ShowReward(category));
         }));

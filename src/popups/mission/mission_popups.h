@@ -41,7 +41,11 @@ public:
     engine::Ref<PopMissionEvent> Events() const { return mEvents; }
 
 private:
-    void OnEnable() override { OnPageChange(0); }
+    /// Whoever opens it has just asked the server, so the first page is not asked for again.
+    void OnEnable() override {
+        mCurrent = 0;
+        OnPageChange(0);
+    }
 
     std::vector<engine::Ref<engine::Object>> mPage;
     std::vector<engine::Ref<engine::Text>> Text_PageName;
@@ -68,6 +72,9 @@ public:
     /// that popup otherwise.
     void OpenOfferwall();
     const std::vector<engine::Ref<engine::Object>>& Groups() const { return groupList; }
+    /// Asks the server how far every mission has come, and redraws the rows with its answer:
+    /// the videos of the free gems' page count for missions too.
+    void Refresh();
 
 private:
     engine::Ref<engine::ScrollView> scroll;

@@ -29,6 +29,7 @@
 #include "session/delivery/data_manager.h"
 #include "session/store.h"
 #include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/toggle_on_off.h"
 #include "ui/widgets/ugui_drop_down_list.h"
 
@@ -435,9 +436,13 @@ void PopupOption::OnClick_Profile() {
     QUIBManager::shared().showProfile();
 }
 
+// Without a mail program the address is said instead, with the code that the letter should carry.
 void PopupOption::OnClickInquiry() {
-    Host::Current().OpenUrl(
-        InquiryLink(Setting("links.support_mail"), TextTranslator::Translate("{Text_mes_106}")));
+    const std::string address = Setting("links.support_mail");
+    if (Host::Current().OpenUrl(InquiryLink(address, TextTranslator::Translate("{Text_mes_106}"))))
+        return;
+    Popups().OpenBasicMesPopup(
+        ui::Phrase("{inquiry_unopened}", address, QUIBManager::shared().GetPlayerId()));
 }
 
 // ---- The server

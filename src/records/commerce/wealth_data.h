@@ -5,20 +5,24 @@
 
 namespace quillmere::records {
 
+/// One kind of goods that the user holds (`UserWealthData::UserGoods`), apart so that a header
+/// can name it alone.
+struct UserGoods {
+    std::int64_t tid = 0;             ///< of the ItemGoodsData
+    int count = 0;                    ///< in a TotalRewardData, the change
+    std::int64_t remain_seconds = 0;  ///< until it is fully charged, from `countedFrom`
+    std::string free_gem_min_expire;
+    /// The server time at which the store took the entry in.
+    std::optional<std::int64_t> countedFrom;
+
+    std::int64_t FullChargeTime() const { return countedFrom.value_or(0) + remain_seconds; }
+
+    static const FieldTable& Fields();
+};
+
 /// What the signed-in user owns.
 struct UserWealthData {
-    struct UserGoods {
-        std::int64_t tid = 0;             ///< of the ItemGoodsData
-        int count = 0;                    ///< in a TotalRewardData, the change
-        std::int64_t remain_seconds = 0;  ///< until it is fully charged, from `countedFrom`
-        std::string free_gem_min_expire;
-        /// The server time at which the store took the entry in.
-        std::optional<std::int64_t> countedFrom;
-
-        std::int64_t FullChargeTime() const { return countedFrom.value_or(0) + remain_seconds; }
-
-        static const FieldTable& Fields();
-    };
+    using UserGoods = records::UserGoods;
 
     /// An answer may carry only some of the lists and the daily record; the others stay as stored.
     struct UserInfo {

@@ -7,6 +7,7 @@
 #include "core/debug.h"
 #include "engine/base/numbers.h"
 #include "records/binder.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/closet_state.h"
 #include "session/condition_manager.h"

@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "records/content/dress_data.h"
 #include "records/user/character_server_table.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::records {

@@ -43,46 +43,53 @@ struct MainGroupData {
     static const FieldTable& Fields();
 };
 
+/// One banner of the banner data file (`BannerData::Banner`), apart so that a header can name it
+/// alone.
+struct Banner {
+    int seq_banner = 0;
+    int banner_group_id = 0;
+    std::string type;  ///< the name of a BannerType
+    int link_to = 0;   ///< a notice or a shop product
+    std::string image_url;
+    std::string active_yn;
+    std::string image_detail_crc;
+    std::string image_detail;
+    int link_to_title = 0;
+    std::string url;
+    std::string view_type;  ///< the name of a BannerImageType
+    std::int64_t start_date = 0;
+    std::int64_t end_date = 0;
+
+    /// Whether it is switched on and `now` (Unix seconds) lies in [start_date, end_date).
+    bool IsShownAt(double now) const;
+
+    static const FieldTable& Fields();
+};
+
 /// The banner data file.
 struct BannerData {
-    struct Banner {
-        int seq_banner = 0;
-        int banner_group_id = 0;
-        std::string type;  ///< the name of a BannerType
-        int link_to = 0;   ///< a notice or a shop product
-        std::string image_url;
-        std::string active_yn;
-        std::string image_detail_crc;
-        std::string image_detail;
-        int link_to_title = 0;
-        std::string url;
-        std::string view_type;  ///< the name of a BannerImageType
-        std::int64_t start_date = 0;
-        std::int64_t end_date = 0;
-
-        /// Whether it is switched on and `now` (Unix seconds) lies in [start_date, end_date).
-        bool IsShownAt(double now) const;
-
-        static const FieldTable& Fields();
-    };
+    using Banner = records::Banner;
 
     List<Banner> data;
 
     static const FieldTable& Fields();
 };
 
+/// One tag of the tag data file (`TagData::Tag`), apart so that a header can name it alone.
+struct Tag {
+    int seq_category = 0;
+    std::string background_color = "0";
+    std::string name = "0";  ///< a localisation id
+    std::string main_yn = "0";
+    std::string active_yn = "0";
+    int display_order = 0;
+
+    static const FieldTable& Fields();
+};
+
 /// The tag data file.
 struct TagData {
-    struct Tag {
-        int seq_category = 0;
-        std::string background_color = "0";
-        std::string name = "0";  ///< a localisation id
-        std::string main_yn = "0";
-        std::string active_yn = "0";
-        int display_order = 0;
-
-        static const FieldTable& Fields();
-    };
+    using Tag = records::Tag;
 
     List<Tag> taglist;
 

@@ -44,6 +44,20 @@ struct TitleUserData {
     static const FieldTable& Fields();
 };
 
+/// The popups that the title home offers at one chapter; 1 switches a popup on
+/// (`TitleData::PopupInfo`, apart so that a header can name it alone).
+struct PopupInfo {
+    int seq_chapter = 0;
+    int promotion_popup = 0;
+    int free_charge_popup = 0;
+    int special_story_popup = 0;
+    int progress_popup = 0;
+    int seq_character = 0;
+    std::string localization_comment;
+
+    static const FieldTable& Fields();
+};
+
 /// The catalogue entry of a story title, with the signed-in user's standing in it. Texts named
 /// `localization_*` are ids for CacheDataManager::GetLocalizationData; image paths are relative to
 /// the content server.
@@ -54,18 +68,7 @@ struct TitleData {
         static const FieldTable& Fields();
     };
 
-    /// The popups that the title home offers at one chapter; 1 switches a popup on.
-    struct PopupInfo {
-        int seq_chapter = 0;
-        int promotion_popup = 0;
-        int free_charge_popup = 0;
-        int special_story_popup = 0;
-        int progress_popup = 0;
-        int seq_character = 0;
-        std::string localization_comment;
-
-        static const FieldTable& Fields();
-    };
+    using PopupInfo = records::PopupInfo;
 
     int seq_title = 0;
     Enums::TitleVersionFlag titleVersionFlag = Enums::TitleVersionFlag::OLD;

@@ -5,28 +5,30 @@
 
 namespace quillmere::records {
 
-struct NoticeData {
-    /// One notice.
-    struct NoticeList {
-        int seq_notice = 0;
-        std::string tag_type;
-        std::string title;
-        std::string contents;
-        std::string image;
-        std::string event_flag;
-        std::string event_start_date;
-        std::string event_end_date;
-        std::string notice_end_date;
-        int seq_title = 0;
-        std::string popup_flag;
-        std::string notice_flag;
-        std::string active_flag;
-        int display_order = 0;
-        int seq_product = 0;
-        std::string url_link;
+/// One notice (`NoticeData::NoticeList`), apart so that a header can name it alone.
+struct NoticeList {
+    int seq_notice = 0;
+    std::string tag_type;
+    std::string title;
+    std::string contents;
+    std::string image;
+    std::string event_flag;
+    std::string event_start_date;
+    std::string event_end_date;
+    std::string notice_end_date;
+    int seq_title = 0;
+    std::string popup_flag;
+    std::string notice_flag;
+    std::string active_flag;
+    int display_order = 0;
+    int seq_product = 0;
+    std::string url_link;
 
-        static const FieldTable& Fields();
-    };
+    static const FieldTable& Fields();
+};
+
+struct NoticeData {
+    using NoticeList = records::NoticeList;
 
     int total_count = 0;
     List<NoticeList> notice_list;

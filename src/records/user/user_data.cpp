@@ -9,6 +9,8 @@
 #include "core/ports/story_tables_port.h"
 #include "engine/base/numbers.h"
 #include "engine/gfx/sprite.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/character_data.h"
 #include "records/content/dress_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"

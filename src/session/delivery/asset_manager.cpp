@@ -82,6 +82,10 @@ std::shared_ptr<engine::SkeletonData> AssetManager::getSkeleton(const std::strin
     if (const auto cached = mSkeletonData.find(name); cached != mSkeletonData.end()) {
         return cached->second.data;
     }
+    if (const std::string key = engine::ToLower(name);
+        !mFilenameToAssetBundleKeyMapper.contains(key)) {
+        Debug::LogWarningFormat("### [Asset] Spine Asset not found - {0}", key);
+    }
     engine::AssetSource* bundle = BundleOf(name, engine::SkeletonData::kExtensions, {});
     const auto data = bundle ? bundle->Load<engine::SkeletonData>(name) : nullptr;
     if (data) {

@@ -6,6 +6,7 @@
 #include "core/prefs/prefs.h"
 #include "core/prefs/security_player_prefs.h"
 #include "engine/base/format.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/event_state.h"
 

@@ -12,6 +12,7 @@
 #include "engine/io/bundle_cache.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
 #include "ui/text/toast.h"

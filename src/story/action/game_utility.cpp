@@ -7,6 +7,8 @@
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
 #include "engine/text/markup.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/cache_data_manager.h"
 #include "story/action/characters/data_character.h"
 #include "story/tables/cell_text.h"

@@ -7,6 +7,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/shop_state.h"
 

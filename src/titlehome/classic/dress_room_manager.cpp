@@ -23,6 +23,10 @@
 #include "popups/base_popup_manager.h"
 #include "popups/events/store_review.h"
 #include "popups/push/push_manager.h"
+#include "records/content/character_data.h"
+#include "records/content/title_data.h"
+#include "records/events/notice_data.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "session/event_state.h"
 #include "session/store.h"
@@ -246,8 +250,6 @@ void DressRoomManager::InitBackground() {
     const auto title = Store().currentTitleData();
     if (!title) return;
     SetShown(mTItleLogo, title->isTitleImageShown);
-    // A logo that stays hidden is not looked for, so a title without one reports no missing art.
-    if (!title->isTitleImageShown) return;
     const std::string logo = Format("lobby_title_logo_{0:D4}_001", title->seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
         replacer->Replace({logo});

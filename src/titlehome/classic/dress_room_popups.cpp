@@ -9,6 +9,8 @@
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
 #include "popups/dress/popup_purchase_dress.h"
+#include "records/commerce/wealth_data.h"
+#include "records/content/title_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"

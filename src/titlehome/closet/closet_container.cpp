@@ -17,6 +17,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/character_data.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"

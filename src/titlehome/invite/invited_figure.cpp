@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/task.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"

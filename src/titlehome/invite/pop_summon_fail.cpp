@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"

@@ -12,6 +12,8 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/chapter_data.h"
+#include "records/user/user_data.h"
 #include "session/store.h"
 #include "story/action/data_game_storage.h"
 #include "story/classic/scene_story.h"

@@ -51,7 +51,8 @@ std::string EncodeJpeg(Bitmap bitmap) {
 using ImageFile = WorldTest;
 
 TEST_F(ImageFile, BothFormatsDecodeUpright) {
-    for (const std::string& file : {EncodePng(Flag()), EncodeJpeg(Flag())}) {
+    for (const std::string& file :
+         {EncodePng(Flag()), EncodeSmallestPng(Flag()), EncodeJpeg(Flag())}) {
         const Bitmap picture = DecodeImage(file);
         EXPECT_TRUE(PixelIs(picture, 4, 28, kRedPixel, 8));
         EXPECT_TRUE(PixelIs(picture, 4, 4, kBluePixel, 8));

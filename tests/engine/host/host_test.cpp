@@ -39,5 +39,18 @@ TEST_F(HostTest, OnlyWebAndMailAddressesReachTheSystem) {
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.example", "mailto:a@b"));
 }
 
+TEST_F(HostTest, AnAddressThatNothingOpensIsReportedAsNotOpened) {
+    std::vector<std::string> tried;
+    Host::Current().urlOpener = [&](const std::string& url) {
+        tried.push_back(url);
+        return !url.starts_with("mailto:");
+    };
+    EXPECT_TRUE(Host::Current().OpenUrl("https://a.example"));
+    EXPECT_FALSE(Host::Current().OpenUrl("mailto:a@b"));
+    EXPECT_FALSE(Host::Current().OpenUrl("file:///etc/passwd"));
+    EXPECT_THAT(tried, testing::ElementsAre("https://a.example", "mailto:a@b"));
+    Host::Current().urlOpener = nullptr;
+}
+
 }  // namespace
 }  // namespace quillmere::engine

@@ -215,11 +215,13 @@ TEST_F(HttpTest, ARedirectNeverLeavesHttps) {
     const auto refused = Finish({.url = secure.Base() + "/away", .body = "session"});
     EXPECT_TRUE(refused->IsConnectionError());
     EXPECT_THAT(refused->Error(), testing::HasSubstr("https"));
+    EXPECT_TRUE(refused->LeftHttps());
     EXPECT_EQ(plainRequests, 0) << "the body must not have been sent in the clear";
 
     const auto followed = Finish({.url = secure.Base() + "/along", .body = "session"});
     EXPECT_TRUE(followed->Succeeded()) << followed->Error();
     EXPECT_EQ(followed->Body(), "safe session");
+    EXPECT_FALSE(followed->LeftHttps());
 
     EXPECT_EQ(Finish({.url = mBase + "/moved", .body = "x"})->Body(), "in the clear")
         << "plain http on this machine may still redirect";

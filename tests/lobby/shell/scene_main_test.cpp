@@ -7,6 +7,8 @@
 #include "engine/scene/assets.h"
 #include "lobby/lobby_helpers.h"
 #include "popups/notices/notice_manager.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
 #include "records/events/gift_data.h"
 #include "records/service_time.h"
 #include "session/event_state.h"

@@ -5,6 +5,7 @@
 #include "lobby/startup/scene_intro.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "standin/sdk/sdk.h"
 #include "standin/server/local_server.h"

@@ -3,6 +3,7 @@
 #include "core/prefs/prefs.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/tree.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
 #include "support/screens/launch.h"

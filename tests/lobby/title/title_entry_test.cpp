@@ -7,6 +7,9 @@
 #include "lobby/title/pre_title_info.h"
 #include "lobby/title/title_start_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/lobby_data.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "tests/support/screens/launch.h"
@@ -176,6 +179,20 @@ TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotS
     EXPECT_TRUE(Shows({"Tags2"}));
     EXPECT_FALSE(drive::Find({"btnStart"}).at(0)->GetComponent<engine::Button>()->IsInteractable());
     EXPECT_FALSE(SawLastPage());
+}
+
+TEST_F(TitleEntryTest, OnlyATagTooWideForTheFirstRowMovesOnToTheSecond) {
+    Title(kLanternHouse).prologue_Image.resize(1);
+    OpenPrologue(kLanternHouse);
+    // A first row with a single slot, and width to spare.
+    const auto rows = drive::Find({"Tags1"});
+    ASSERT_EQ(rows.size(), 1);
+    while (rows[0]->ChildCount() > 1) rows[0]->Child(1)->DestroyImmediate();
+    OpenPrologue(kLanternHouse);
+
+    EXPECT_TRUE(Says("#Romance"));
+    EXPECT_FALSE(Says("#Mystery"));
+    EXPECT_FALSE(Shows({"Tags2"}));
 }
 
 TEST_F(TitleEntryTest, ThePickerSortsItsTitlesAndTapsTheLastAutomaticOne) {

@@ -132,6 +132,47 @@ TEST_F(MissionPopupsTest, AMissionThatLeadsToTheFreeGemsTurnsToTheirPage) {
     EXPECT_TRUE(Shows("Popup_Mission"));
 }
 
+TEST_F(MissionPopupsTest, ComingBackFromTheFreeGemsShowsWhatTheServerCountedMeanwhile) {
+    AddBoard(1);
+    AddMission(1, 1, 1);
+    Open(State(1, 0));
+    ASSERT_EQ(Row(0)->State(), MissionRewardState::Normal);
+
+    FindComponent<PopMission>()->OnClick(1);
+    mServer.Answer("usergame/mission/refresh_platform_mission", List(State(1, 1)));
+    FindComponent<PopMission>()->OnClick(0);
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/mission/refresh_platform_mission").size(), 2U);
+    EXPECT_EQ(Row(0)->State(), MissionRewardState::Get);
+    EXPECT_EQ(Part("Safe/Pages/Missions")->FindDeep("Count")->GetComponent<Text>()->GetText(),
+              "1/1");
+}
+
+// A mission done before the one that it follows is claimed says which one to claim first.
+TEST_F(MissionPopupsTest, AMissionDoneBeforeTheOneItFollowsNamesThatOne) {
+    AddBoard(1);
+    AddMission(1, 1, 1)->localization_name = "first";
+    AddMission(2, 1, 2)->clear_mission = 1;
+    Store().localizationData["first"] = "First page";
+    Open(State(1, 1) + "," + State(2, 2));
+    const auto label = [](int row) {
+        return Row(row)->GetObject().FindDeep("Go")->GetComponent<Text>()->GetText();
+    };
+    ASSERT_EQ(Row(1)->State(), MissionRewardState::Normal);
+    EXPECT_EQ(label(1), "After “First page”");
+    Row(1)->OnClick();
+    RunFor(0.2f);
+    EXPECT_THAT(FindObject("Toast")->FindDeep("Message")->GetComponent<Text>()->GetText(),
+                testing::HasSubstr("First page"));
+    EXPECT_TRUE(mServer.Sent("usergame/mission/reward_platform_mission").empty());
+
+    mServer.Answer("usergame/mission/reward_platform_mission",
+                   List(State(1, 1, true) + "," + State(2, 2)));
+    Row(0)->OnClick();
+    Pump(3);
+    EXPECT_EQ(Row(1)->State(), MissionRewardState::Get) << "redrawn with the board";
+}
+
 TEST_F(MissionPopupsTest, BoardsListOnlyRunningMissionsAndScrollOnlyWhenTheyOverflow) {
     const struct {
         int rows;

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/host/host.h"
 #include "engine/text/text.h"
 #include "popups/events/event_popups_test.h"
 #include "popups/push/push_manager.h"
 #include "standin/sdk/sdk.h"
+#include "support/engine/pointer.h"
 
 namespace quillmere::popups {
 namespace {
@@ -64,6 +66,41 @@ TEST_F(PopupOptionTest, TheRouletteSwitchCancelsTheNotificationEvenWithoutAConse
     RunFor(0.5f);
     EXPECT_FALSE(core::Prefs::GetBool(core::Prefs::ROULETTE_PUSH, true));
     EXPECT_FALSE(standin::Sdk::Current().localPushes.contains(PushManager::kRouletteId));
+}
+
+// A link that nothing on the device opens says where to go instead; one that opens says nothing.
+TEST_F(PopupOptionTest, ALinkThatNothingOpensSaysWhereToGoInstead) {
+    const auto message = [] {
+        const Ref<Object> box = FindObject("Popup_Basic");
+        return box ? box->FindDeep("Text_mes")->GetComponent<Text>()->GetText() : "";
+    };
+    const struct {
+        const char* link;
+        std::function<void()> tap;
+        const char* said;
+    } cases[] = {
+        {"the inquiry", [] { Option().OnClickInquiry(); }, "help@quillmere.example"},
+        {"the terms", [] { test::Tap(FindObject("btnTerms")); }, "quillmere.example/provision"},
+    };
+    Store().localizationData["ui_transferofservice_notice"] =
+        "Your stories are kept on our servers.";
+    Open();
+    Popups().OpenMigrationPopup({});
+    RunFor(0.5f);
+    for (const auto& each : cases) {
+        Host::Current().urlOpener = [](const std::string&) { return true; };
+        each.tap();
+        RunFor(0.5f);
+        EXPECT_EQ(message(), "") << each.link << " opened";
+
+        Host::Current().urlOpener = [](const std::string&) { return false; };
+        each.tap();
+        RunFor(0.5f);
+        EXPECT_THAT(message(), testing::HasSubstr(each.said)) << each.link;
+        Popups().CloseBasicMesPopup();
+        RunFor(0.5f);
+    }
+    Host::Current().urlOpener = nullptr;
 }
 
 }  // namespace

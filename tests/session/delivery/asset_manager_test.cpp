@@ -134,6 +134,8 @@ TEST_F(DeliveryBundleTest, UnloadingDropsEverySkeletonOfTheBundle) {
     EXPECT_TRUE(Assets().getSkeleton("A") && Assets().getSkeleton("b"));
     Assets().unloadPool({path});
     EXPECT_FALSE(Assets().getSkeleton("A") || Assets().getSkeleton("b"));
+    EXPECT_FALSE(Assets().getSkeleton("Nobody"));
+    EXPECT_TRUE(WasLogged("Spine Asset not found - nobody"));
 }
 
 TEST_F(DeliveryBundleTest, WhatIsNoBundleOrHasAnUnsafeNameFailsAndIsNotKept) {

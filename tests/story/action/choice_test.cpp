@@ -1,6 +1,8 @@
 // Choices and node lines that the sample title does not have, played in its scene.
 #include "engine/canvas/canvas_group.h"
+#include "records/content/character_data.h"
 #include "records/content/dress_data.h"
+#include "records/content/story_item.h"
 #include "session/closet_state.h"
 #include "session/store.h"
 #include "story/action/choice/choice_controller.h"

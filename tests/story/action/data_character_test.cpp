@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/closet_state.h"
 #include "support/services/title_tables_test.h"
 

@@ -81,6 +81,40 @@ TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "a new thread";
 }
 
+TEST_F(MessengerTest, LongTextsKeepToTheirBarsAndBoxesWhileALongBubbleScrolls) {
+    std::string text;
+    while (text.size() < 10'000) text += "A very long line from the server. ";
+    const auto inside = [](engine::Text& label) {
+        const engine::Vec2 drawn =
+            label.Generate().Extents() / label.GenerationSettings().scaleFactor;
+        const engine::Vec2 size = label.GetTransform().Size();
+        return drawn.x <= size.x + 1 && drawn.y <= size.y + 1;
+    };
+    const auto phone = Admin().GetAction<Phone_Messenger>("MA_14")->GetObject().FindDeep("Phone");
+    Message(text, 102, 1, {{"SA_29", "1"}, {"SA_34", text}});
+    engine::Canvas::ForceUpdate();
+    auto& title = *phone->FindDeep("ChatTitle")->GetComponent<engine::Text>();
+    EXPECT_TRUE(title.GetText().ends_with("…"));
+    EXPECT_TRUE(inside(title));
+    const engine::Rect screen = engine::ScreenRect(*phone->FindDeep("Screen"));
+    const engine::Rect back = engine::ScreenRect(*phone->FindDeep("Back"));
+    EXPECT_TRUE(screen.Contains(back.Center())) << "the way back stays on the phone";
+    EXPECT_GT(engine::ScreenRect(*phone->FindDeep("Bubbles")).height, screen.height)
+        << "the bubble is whole, and the thread scrolls to it";
+
+    End("MA_14");
+    Play("MA_14", {{"SA_27", "1[,]1[,]" + text + "[,]" + text}});
+    engine::Canvas::ForceUpdate();
+    int cut = 0;
+    for (const auto& label :
+         phone->FindDeep("LockScreen")->GetComponentsInChildren<engine::Text>()) {
+        if (!label->GetObject().IsActive() || !label->GetText().starts_with("A very")) continue;
+        EXPECT_TRUE(inside(*label)) << label->GetObject().Path();
+        cut += label->GetText().ends_with("…");
+    }
+    EXPECT_EQ(cut, 2) << "the alarm's sender and its message";
+}
+
 TEST_F(MessengerTest, TheLockScreenAfterABubbleGivesTapsBackToTheStory) {
     Message("Still there?", 102, 1, {{"SA_29", "1"}});
     EXPECT_FALSE(Shown("TapArea")) << "the thread takes the taps";

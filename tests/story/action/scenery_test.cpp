@@ -89,6 +89,20 @@ TEST_F(ActionSceneryTest, ASkipLeavesTheCameraWherePlayingWould) {
     }
 }
 
+TEST_F(ActionSceneryTest, AChapterResumedOnASideCutCentresOnTheNextBackground) {
+    // A pan, like a fresh scene, leaves no cut to undo.
+    Play("MA_0", {{"SA_21", "1[,]0.1[,]0"}});
+    Data_Game saved;
+    saved.BackgroundIdx = 2;
+    saved.SpacePosition = Position::Right;
+    Run(Admin().GetAction("MA_0")->Restore(saved, Line("MA_1", {})));
+    EXPECT_NEAR(CameraPoint().x, kSideX, 1e-4);
+
+    Play("MA_0", {{"SA_4", "3[,]0"}});
+    EXPECT_NEAR(CameraPoint().x, 0, 1e-4);
+    EXPECT_EQ(State().SpacePosition, Position::Center);
+}
+
 TEST_F(ActionSceneryTest, ThePlaceNameLeavesWithItsActionAndTheBackgroundStays) {
     Play("MA_0", {{"SA_4", "2[,]0"}, {"SA_42", "The harbour"}});
     EXPECT_TRUE(Shown("PlaceText"));

@@ -1,5 +1,6 @@
 // The shop inside the story, played on its own.
 #include "engine/text/text.h"
+#include "records/content/character_data.h"
 #include "records/user/progress_data.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"

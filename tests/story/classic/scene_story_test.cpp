@@ -14,6 +14,7 @@
 #include "engine/text/text.h"
 #include "net/network_story.h"
 #include "records/content/resource_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/delivery/base_data.h"

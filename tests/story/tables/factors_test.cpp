@@ -1,3 +1,6 @@
+#include "records/content/character_data.h"
+#include "records/user/title_state_data.h"
+#include "records/user/user_data.h"
 #include "story/tables/calculator.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "support/services/title_tables_test.h"

@@ -6,9 +6,12 @@
 
 #include "net/network_manager.h"
 #include "net/network_story.h"
+#include "records/user/progress_data.h"
 #include "records/user/title_state_data.h"
+#include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/tables/managers/story_item_manager.h"
+#include "tests/support/screens/action_chapter.h"
 #include "tests/support/screens/launch.h"
 #include "tools/drive/driver.h"
 
@@ -29,7 +32,10 @@ Poll Watch(net::Call<T> call, std::function<bool(const T&)> holds = [](const T&)
     };
 }
 
-/// A purchase or a claim off the main road, sent from the lobby as its screen sends it.
+inline constexpr int kLanternHouse = 1;
+inline constexpr int kStarfallCourier = 5;
+
+/// A purchase or a claim off the main road, sent as its screen sends it.
 struct Errand {
     std::string name;
     std::string path;
@@ -38,14 +44,43 @@ struct Errand {
     std::function<Poll()> send;
     /// What the server must hold before.
     std::function<void(standin::LocalServer&)> prepare = [](auto&) {};
+    /// The gems that the player holds before. A purchase that may be made again, such as a
+    /// rename, is given enough for one only, so that a second one is refused.
+    int wallet = 100;
+    /// Leads on from the quiet lobby to where the request is sent: the lobby itself, with the
+    /// first title chosen, unless the request needs a story to be open.
+    std::function<void(drive::Driver&)> reach = [](drive::Driver&) {
+        session::Store().seqTitle = kLanternHouse;
+    };
 };
 
 inline void PrintTo(const Errand& errand, std::ostream* out) {
     *out << errand.name;
 }
 
-inline constexpr int kLanternHouse = 1;
-inline constexpr int kStarfallCourier = 5;
+/// Fetches the shop of the open action chapter, then buys its first item, of which there is one.
+inline Poll BuyFromTheStoryShop() {
+    constexpr std::int64_t kShop = 3001;
+    return [shop = std::optional<net::Call<>>(),
+            purchase = std::optional<net::Call<>>()]() mutable -> std::optional<net::Outcome> {
+        auto& network = net::NetworkManager::Instance();
+        if (!shop) shop = network.GetIngameShopInfo(kShop, "errand", "GET");
+        if (!shop->IsReady()) return std::nullopt;
+        if (!shop->Get()) return shop->Get();
+        if (!purchase) {
+            const auto stock = session::Store().GetUserIngameShopInfo(kShop);
+            if (!stock) return net::Outcome{};
+            purchase = network.PurchaseIngameShopItem(stock->shop_idx, 0, std::nullopt,
+                                                      std::nullopt, std::nullopt);
+        }
+        if (!purchase->IsReady()) return std::nullopt;
+        const auto stock = session::Store().GetUserIngameShopInfo(kShop);
+        if (purchase->Get() && stock->ingame_shop_item_list.at(0)->count != 0) {
+            return net::Outcome{};
+        }
+        return purchase->Get();
+    };
+}
 
 inline const Errand kErrands[] = {
     {"StoryDress", "usergame/pay_item", -15,
@@ -77,6 +112,14 @@ inline const Errand kErrands[] = {
      [](standin::LocalServer& server) { server.SetChapter(kLanternHouse, 1, true); }},
     {"FollowReward", "usergame/sns_reward", 10,
      [] { return Watch<std::optional<int>>(net::NetworkManager::Instance().SnsReward(1)); }},
+    {"StoryShop", "usergame/ingame_shop/buy_ingame_item", -20, BuyFromTheStoryShop, [](auto&) {},
+     100, [](drive::Driver& driver) { OpenActionChapter(driver); }},
+    {"Rename", "usergame/change_character_name", -20,
+     [] {
+         return Watch(net::NetworkStory::Instance().ChangeCharacterName(2, "Kang", "Min",
+                                                                        std::nullopt, false));
+     },
+     [](auto&) {}, 30},
 };
 
 /// Waits for the end of a request, and answers every question that its failure asks with another
@@ -88,6 +131,8 @@ inline net::Outcome Await(drive::Driver& driver, const Poll& ended) {
         for (const drive::Target& button : {kQuestionYes, kErrorOk}) {
             if (Shows(button)) driver.Tap(button);
         }
+        // A message of one button, such as a refused rename's, is closed by its only one.
+        if (Shows(kQuestionNo) && !Shows(kQuestionYes)) driver.Tap(kQuestionNo);
         driver.RunFor(0.25f);
     }
     throw drive::Failure("the request has no end");

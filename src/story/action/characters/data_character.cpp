@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/closet_state.h"
 #include "story/action/game_utility.h"

@@ -7,6 +7,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/character_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/factors/factor_equation.h"

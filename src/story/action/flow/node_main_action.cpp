@@ -10,6 +10,7 @@
 #include "net/network_story.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/basic/retry_or_leave.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/flow/node_controller.h"

@@ -11,6 +11,8 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_story.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/action/data_game.h"

@@ -47,6 +47,16 @@ void ShowIcon(engine::Image& image, const std::string& name) {
     image.SetActive(static_cast<bool>(sprite));
 }
 
+/// A number alone does not say what it raises: the plate's icon and name, where its template has
+/// them, show the factor.
+void NameFactor(const engine::Object& plate, const tables::StoryFactorTable& factor) {
+    if (const auto icon = plate.Find("PlateIcon"))
+        if (const auto image = icon->GetComponent<engine::Image>())
+            ShowIcon(*image, factor.vcIconFileName);
+    if (const auto name = plate.Find("PlateName"))
+        if (const auto text = name->GetComponent<engine::Text>()) text->SetText(factor.name);
+}
+
 /// The first of a comma list, such as "3,5".
 int FirstNumber(const std::string& list) {
     return engine::TryParseInt(engine::Trim(list.substr(0, list.find(',')))).value_or(0);
@@ -97,6 +107,7 @@ void SetFactorPlate(const records::Shop_Item& item, engine::Image& plate, engine
         }
     }
     valueText.SetText(factor->ValueText());
+    NameFactor(plate.GetObject(), *row);
     plate.SetActive(row->isVisible == 1);
 }
 

@@ -135,6 +135,8 @@ Task<> Background_Controller::Restore(const Data_Game& saved, const Script&) {
     }
     co_await Camera_Game::Instance().SpaceCameraWorking(CameraType::SpaceCut, 0,
                                                         saved.SpacePosition, 0);
+    // A resumed cut to one side is undone by the next background, as it is in play.
+    if (saved.SpacePosition != Position::Center) CurrentCameraType = CameraType::SpaceCut;
 }
 
 /// A cut to one side belongs to the background that it was made on.

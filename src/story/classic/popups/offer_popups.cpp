@@ -6,6 +6,7 @@
 #include "net/network_story.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 #include "ui/text/toast.h"

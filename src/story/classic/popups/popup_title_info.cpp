@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 #include "story/classic/popups/popup_profile.h"

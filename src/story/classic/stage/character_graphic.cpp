@@ -184,6 +184,8 @@ Vec2 CharacterGraphic::BonePosition(std::string_view boneName, BoneSpace space) 
 }
 
 void CharacterGraphic::Fade(float targetAlpha, float duration, Callback callbackOrNull) {
+    // A figure without a group has no opacity of its own to fade, and so never finishes one.
+    if (!mCanvasGroup) return;
     FadeGroup(mCanvasGroup, targetAlpha, duration, std::move(callbackOrNull));
 }
 

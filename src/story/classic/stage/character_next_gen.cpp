@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/regex.h"
 #include "engine/gfx/material.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"

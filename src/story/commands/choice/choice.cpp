@@ -9,6 +9,8 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "net/network_story.h"
+#include "records/content/character_data.h"
+#include "records/content/title_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "story/classic/overlays/story_toast.h"

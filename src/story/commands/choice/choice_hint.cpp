@@ -7,6 +7,8 @@
 #include "engine/text/text.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
 #include "story/commands/skin.h"

@@ -4,6 +4,8 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/event_state.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/schema.h"
 #include "net/network_story.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/asset_manager.h"
 #include "session/older/server_data_manager.h"

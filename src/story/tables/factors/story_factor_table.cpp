@@ -5,6 +5,8 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "records/content/character_data.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::tables {

@@ -10,6 +10,7 @@
 #include "engine/scene/assets.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
+#include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "session/older/server_data_manager.h"
 #include "standin/server/local_server.h"

@@ -2,6 +2,8 @@
 
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/anim/tween.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/closet_state.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "support/screens/stage_test.h"
@@ -125,12 +127,15 @@ TEST_F(SkeletonFigures, MovesInCharacterSpaceAndKnowsItsBones) {
     EXPECT_EQ(mFigure->footPositionOnSkeleton(), Vec2(0));
 }
 
-TEST_F(SkeletonFigures, FadeWithoutAGroupCallsBackAtOnce) {
+TEST_F(SkeletonFigures, WithoutAGroupTheOpacityStaysWholeAndAFadeNeverCallsBack) {
     bool called = false;
-    Build("<Object><CharacterGraphic/></Object>")
-        ->GetComponent<CharacterGraphic>()
-        ->Fade(0.0f, 1, [&] { called = true; });
-    EXPECT_TRUE(called);
+    const auto figure =
+        Build("<Object><CharacterGraphic/></Object>")->GetComponent<CharacterGraphic>();
+    figure->SetAlpha(0.3f);
+    figure->Fade(0.0f, 0.2f, [&] { called = true; });
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(figure->alpha(), 1);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "popups/basic/open_page.h"
+
+#include "engine/host/host.h"
+#include "popups/base_popup_manager.h"
+#include "ui/text/wording.h"
+
+namespace quillmere::popups {
+
+void OpenPage(const std::string& url) {
+    if (engine::Host::Current().OpenUrl(url)) return;
+    BasePopupManager::Instance().OpenBasicMesPopup(ui::Phrase("{link_unopened}", url));
+}
+
+}  // namespace quillmere::popups
