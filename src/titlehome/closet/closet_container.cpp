@@ -55,19 +55,7 @@ QM_COMPONENT(ClosetMenuPanel);
 
 void ClosetTabItem::Describe(Schema<ClosetTabItem>& s) {
     QM_FIELD(mToggle);
-    QM_FIELD(mOff);
-    QM_FIELD(mOn);
-}
-
-void ClosetTabItem::ShowPictures(const std::string& off, const std::string& on) {
-    // The tabs are shared by every title, unless a title draws its own.
-    const auto find = [](const std::string& name) {
-        auto sprite =
-            Assets::Current().BuiltIn().Load<Sprite>("title0/image_title0_ui/ui/Dressroom/" + name);
-        return sprite ? sprite : AssetManager::Instance().getObject<Sprite>(name);
-    };
-    if (mOff) mOff->SetSprite(find(off));
-    if (mOn) mOn->SetSprite(find(on));
+    QM_FIELD(mReplacer);
 }
 
 // ---- One costume
@@ -344,6 +332,10 @@ void ClosetContainer::OnEnable() {
         co_await NextFrame();
         if (count() > 0) mTabContainer->Activate(0);
     });
+    SubscribeCharacterId();
+}
+
+void ClosetContainer::SubscribeCharacterId() {
     // Told the current character at once, which refills the pages emptied when it was hidden.
     if (!mCharacterIdDisposable) {
         mCharacterIdDisposable =
@@ -357,8 +349,9 @@ void ClosetContainer::OnDisable() {
 }
 
 void ClosetContainer::Init(int characterId) {
-    OnEnable();
+    // The same character again keeps its tabs and the one chosen.
     mCharacterId.Set(characterId);
+    SubscribeCharacterId();
     for (const auto& [category, tab] : mCategoryToTabIndexMap) {
         if (const auto page = mTabContainer->GetContainer<ScrollView>(tab - 1)) {
             page->SetVerticalNormalizedPosition(1);
@@ -434,8 +427,8 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     if (tab) tab->GetObject().SetName(Format("Tab_{0}", categoryId));
     if (const auto category =
             CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
-        category && tab) {
-        tab->ShowPictures(category->button_off, category->button_on);
+        category && tab && tab->replacer()) {
+        tab->replacer()->Replace({category->button_off, category->button_on});
     }
     return categoryId;
 }

@@ -31,19 +31,18 @@ class UISpriteReplacer;
 
 namespace quillmere::titlehome {
 
-/// The button of one closet tab, which shows its category's pictures.
+/// The button of one closet tab. Its replacer gives the images "closet_tab_off" and
+/// "closet_tab_on" the pictures of its category.
 class ClosetTabItem final : public engine::Component {
 public:
     static void Describe(engine::Schema<ClosetTabItem>& s);
 
     engine::Ref<engine::Toggle> toggle() const { return mToggle; }
-    /// From the title's bundles, else the built-in ones.
-    void ShowPictures(const std::string& off, const std::string& on);
+    engine::Ref<ui::UISpriteReplacer> replacer() const { return mReplacer; }
 
 private:
     engine::Ref<engine::Toggle> mToggle;
-    engine::Ref<engine::Image> mOff;
-    engine::Ref<engine::Image> mOn;
+    engine::Ref<ui::UISpriteReplacer> mReplacer;
 };
 
 /// One costume of the closet: its picture, whether it is owned and worn, its marks, where to get
@@ -132,6 +131,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void SubscribeCharacterId();
 
     void resetTabContainer(int characterId);
     void clearTabContainer();

@@ -11,6 +11,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/classic/stage/character_graphic.h"
@@ -174,6 +175,35 @@ TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
     mGame.RunFor(0.5f);
     EXPECT_EQ(listed(), first);
     EXPECT_NO_THROW(Entry(kSkirt));
+}
+
+TEST_F(DressroomClosetTest, TabsShowTheirCategorysPicturesAndTheSameCharacterKeepsTheTabChosen) {
+    Enter();
+    auto& closet = *FindComponent<ClosetContainer>();
+    ASSERT_GE(closet.count(), 2);
+    std::vector<std::int64_t> categories;
+    for (std::int64_t category = 1; category <= 4; ++category) {
+        const auto tab = closet.GetTab(category);
+        if (!tab) continue;
+        categories.push_back(category);
+        const auto record = Store().Closet().GetDressCategoryData(category);
+        ASSERT_TRUE(record);
+        for (const auto& [image, picture] : {std::pair{"closet_tab_on", record->button_on},
+                                             std::pair{"closet_tab_off", record->button_off}}) {
+            const auto sprite =
+                tab->GetObject().Find(image)->GetComponent<engine::Image>()->GetSprite();
+            ASSERT_TRUE(sprite) << image;
+            EXPECT_TRUE(sprite->Name().ends_with(picture)) << sprite->Name();
+        }
+    }
+    ASSERT_GE(categories.size(), 2u);
+
+    closet.ActivateTabContainer(categories[1]);
+    mGame.RunFor(0.2f);
+    closet.Init(closet.characterId());
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(closet.GetTab(categories[1])->toggle()->IsOn()) << "the tab chosen stays";
+    EXPECT_FALSE(closet.GetTab(categories[0])->toggle()->IsOn());
 }
 
 TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
