@@ -443,6 +443,45 @@ TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     EXPECT_EQ(mGame.Server().RequestCount("usergame/pay_item"), 1);
 }
 
+TEST_F(ClassicHomeTest, TheDressTicketCountersFollowTheTicketsAndAPressShowsTheTip) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    const engine::Object& tickets =
+        FindComponent<DressTicketScript>(engine::Inactive::Include)->GetObject();
+    const auto count = [&](const char* counter) {
+        return tickets.Find(std::string(counter) + "/Count")
+            ->GetComponent<engine::Text>()
+            ->GetText();
+    };
+    const auto shown = [&](const char* part) { return tickets.Find(part)->IsActiveSelf(); };
+    auto& inventory = Store().inventory;
+    const struct {
+        int all, title;
+        bool titleShown;
+        const char* allText;
+        const char* titleText;
+    } cases[] = {
+        {3, 0, false, "3", nullptr},
+        {0, 1234, true, "0", "1,234"},
+        {12345, 0, false, "12,345", nullptr},
+    };
+    for (const auto& row : cases) {
+        inventory.dressAll_Ticket.Set(row.all);
+        inventory.dressTitle_Ticket.Set(row.title);
+        EXPECT_EQ(count("AllTickets"), row.allText);
+        EXPECT_EQ(shown("TitleTickets"), row.titleShown) << row.title;
+        if (row.titleText) EXPECT_EQ(count("TitleTickets"), row.titleText);
+    }
+
+    EXPECT_FALSE(shown("Tip"));
+    mGame.Tap({"Tickets"});
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(shown("Tip"));
+    EXPECT_TRUE(test::Says("Dress tickets buy costumes in the closet."));
+    mGame.RunFor(3);
+    EXPECT_FALSE(shown("Tip")) << "the tip goes by itself";
+}
+
 TEST_F(ClassicHomeTest, TheClosetOffersOnlyTheActionThatFitsTheEntry) {
     Enter(kClockworkWaltz).ClosetMoveAnimation();
     mGame.RunFor(1);
