@@ -45,6 +45,15 @@ constexpr std::string_view kDressroomArt = "title0/image_title0_ui/ui/Dressroom/
 void SetOn(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
 }
+bool IsOn(const Ref<Toggle>& toggle) {
+    return toggle && toggle->IsOn();
+}
+bool IsShown(const Ref<Object>& object) {
+    return object && object->IsActiveSelf();
+}
+std::string TextOf(const Ref<Text>& text) {
+    return text ? std::string(text->GetText()) : "";
+}
 
 }  // namespace
 
@@ -97,6 +106,28 @@ bool ClosetContainerItem::isSelected() const {
 
 void ClosetContainerItem::SetSelected(bool selected) {
     SetOn(mToggleSelected, selected);
+}
+
+bool ClosetContainerItem::isHot() const {
+    return IsShown(mHot);
+}
+bool ClosetContainerItem::isNew() const {
+    return IsShown(mNew);
+}
+bool ClosetContainerItem::isUnlocked() const {
+    return IsOn(mToggleUnlock);
+}
+bool ClosetContainerItem::isEquipped() const {
+    return IsOn(mToggleEquip);
+}
+bool ClosetContainerItem::isConditional() const {
+    return IsOn(mToggleConditional);
+}
+bool ClosetContainerItem::isInfoVisible() const {
+    return IsOn(mToggleFarmingInfo);
+}
+bool ClosetContainerItem::doSale() const {
+    return IsOn(mToggleSale);
 }
 
 void ClosetContainerItem::SetDressRoomData(Entry entry) {
@@ -508,8 +539,14 @@ bool ClosetMenuPanel::isPurchasable() const {
 void ClosetMenuPanel::SetIsPurchasable(bool on) {
     SetOn(mTogglePurchasable, on);
 }
+bool ClosetMenuPanel::doSale() const {
+    return IsOn(mToggleSale);
+}
 void ClosetMenuPanel::SetDoSale(bool on) {
     SetOn(mToggleSale, on);
+}
+bool ClosetMenuPanel::hasTip() const {
+    return IsOn(mToggleHasTip);
 }
 void ClosetMenuPanel::SetHasTip(bool on) {
     SetOn(mToggleHasTip, on);
@@ -527,11 +564,20 @@ int ClosetMenuPanel::finalPrice() const {
 void ClosetMenuPanel::SetFinalPrice(int price) {
     if (mTextFinalPrice) mTextFinalPrice->SetText(ui::AmountText(price));
 }
+std::string ClosetMenuPanel::costumeName() const {
+    return TextOf(mTextCostumeName);
+}
 void ClosetMenuPanel::SetCostumeName(const std::string& name) {
     if (mTextCostumeName) mTextCostumeName->SetText(name);
 }
+std::string ClosetMenuPanel::putText() const {
+    return TextOf(mTextPutAction);
+}
 void ClosetMenuPanel::SetPutText(const std::string& text) {
     if (mTextPutAction) mTextPutAction->SetText(text);
+}
+std::string ClosetMenuPanel::tipText() const {
+    return TextOf(mTextTip);
 }
 void ClosetMenuPanel::SetTipText(const std::string& text) {
     if (mTextTip) mTextTip->SetText(text);

@@ -59,6 +59,13 @@ public:
     const std::vector<std::string>& factorValue() const { return mFactorValue; }
     bool isSelected() const;
     void SetSelected(bool selected);
+    bool isHot() const;
+    bool isNew() const;
+    bool isUnlocked() const;
+    bool isEquipped() const;
+    bool isConditional() const;
+    bool isInfoVisible() const;
+    bool doSale() const;
 
     void update(bool includeInactive = false);
     void restoreSubscription();
@@ -159,15 +166,20 @@ public:
     void SetIsEnabled(bool on);
     bool isPurchasable() const;
     void SetIsPurchasable(bool on);
+    bool doSale() const;
     void SetDoSale(bool on);
+    bool hasTip() const;
     void SetHasTip(bool on);
     /// Written "#,##0"; read back as a plain number, or -1.
     int rawPrice() const;
     void SetRawPrice(int price);
     int finalPrice() const;
     void SetFinalPrice(int price);
+    std::string costumeName() const;
     void SetCostumeName(const std::string& name);
+    std::string putText() const;
     void SetPutText(const std::string& text);
+    std::string tipText() const;
     void SetTipText(const std::string& text);
     engine::Ref<engine::Button> btnPutDressControl() const { return mBtnPutDressControl; }
     /// Shows which control the entry offers: the put-dress button, or the mark of one worn.

@@ -206,6 +206,46 @@ TEST_F(DressroomClosetTest, TabsShowTheirCategorysPicturesAndTheSameCharacterKee
     EXPECT_FALSE(closet.GetTab(categories[0])->toggle()->IsOn());
 }
 
+TEST_F(DressroomClosetTest, MarksFollowTheTagAndTheSaleAndThePanelReadsBackPlainPrices) {
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    const auto entry = cell.dressRoomData();
+    const struct {
+        int tag, sale;
+        bool hot, isNew, onSale;
+    } cases[] = {
+        {1, 0, true, false, false},
+        {2, 1, false, true, true},
+        {3, 0, false, false, false},
+        {0, 30, false, false, true},
+    };
+    for (const auto& row : cases) {
+        entry->tag = row.tag;
+        entry->sale = row.sale;
+        cell.SetDressRoomData(entry);
+        EXPECT_EQ(cell.isHot(), row.hot) << row.tag;
+        EXPECT_EQ(cell.isNew(), row.isNew) << row.tag;
+        EXPECT_EQ(cell.doSale(), row.onSale) << row.sale;
+    }
+
+    ClosetMenuPanel& panel = *FindComponent<ClosetMenuPanel>(engine::Inactive::Include);
+    panel.SetRawPrice(12500);
+    EXPECT_EQ(panel.GetObject()
+                  .FindDeep("RawPrice")
+                  ->Find("Price")
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
+              "12,500");
+    EXPECT_EQ(panel.rawPrice(), -1) << "a grouped number does not read back";
+    panel.SetFinalPrice(800);
+    EXPECT_EQ(panel.finalPrice(), 800);
+    panel.SetTipText("");
+    EXPECT_FALSE(panel.hasTip());
+    panel.SetTipText("A tip");
+    EXPECT_TRUE(panel.hasTip());
+    EXPECT_EQ(panel.tipText(), "A tip");
+}
+
 TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {
     Enter();
     ClosetContainerItem& cell = Entry(kCoat);
