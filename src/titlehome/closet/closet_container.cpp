@@ -174,6 +174,7 @@ void ClosetContainerItem::update(bool includeInactive) {
 
 void ClosetContainerItem::updateThumbnail() {
     if (mThumbnail) {
+        mThumbnail->SetImageType(ImageType::Simple);
         mThumbnail->SetSprite(
             AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource));
     }
