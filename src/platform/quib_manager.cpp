@@ -9,6 +9,7 @@
 #include "core/enums.h"
 #include "engine/base/numbers.h"
 #include "engine/base/settings.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "platform/quib/auth_v4.h"
 #include "platform/quib/bridge/orlix_plugin.h"
@@ -48,6 +49,10 @@ void Answer(Listener& pending, const Arguments&... arguments) {
     if (const Listener listener = std::exchange(pending, nullptr)) listener(arguments...);
 }
 
+void LogCall(std::string_view name) {
+    core::Debug::Log(fmt::format("QUIBManager {}", name));
+}
+
 void LogAnswer(std::string_view name, const quib::ResultAPI& result) {
     core::Debug::Log(fmt::format("QUIBManager {}: {}", name, result.toString()));
 }
@@ -74,6 +79,13 @@ quib::Callback<Values...> QUIBManager::Handler(std::string_view name,
     });
 }
 
+QUIBManager& QUIBManager::shared() {
+    if (!Existing() && !engine::FindComponent<QUIBManager>()) {
+        engine::Object::Create("QUIBManager")->AddComponent<QUIBManager>();
+    }
+    return Instance();
+}
+
 void QUIBManager::OnCreate() {
     core::Debug::Log("QUIBManager created");
     quib::QUIBOrlixPlugin::InitPlugin();
@@ -82,16 +94,19 @@ void QUIBManager::OnCreate() {
 // Start-up
 
 void QUIBManager::QuibInit() {
+    LogCall("QuibInit");
     quib::Configuration::setGameLanguage(Store().isGlobal() ? "en" : "ko");
     const auto& settings = engine::World::Current().Get<engine::Settings>();
     quib::Configuration::setQuibCertificationKey(settings.GetString("sdk.certification_key"));
 }
 
 void QUIBManager::setServerId(const std::string& serverId) {
+    LogCall("setServerId");
     quib::Configuration::setServerId(serverId);
 }
 
 void QUIBManager::setup(onQUIBManagerEvent listener) {
+    LogCall("setup");
     if (mSetup) return Answer(listener, true, "Success");
     onQUIBManagerSetup = std::move(listener);
     AuthV4::setup(Handler("setup", &QUIBManager::onAuthV4Setup));
@@ -108,6 +123,7 @@ void QUIBManager::onAuthV4Setup(const Result& result, const bool& isAutoSignIn,
 }
 
 void QUIBManager::checkMaintenance(onQUIBManagerEvent listener) {
+    LogCall("checkMaintenance");
     onQUIBManagerCheckMaintenance = std::move(listener);
     AuthV4::checkMaintenance(true,
                              Handler("checkMaintenance", &QUIBManager::onAuthV4CheckMaintenance));
@@ -120,6 +136,7 @@ void QUIBManager::onAuthV4CheckMaintenance(const Result& result,
 }
 
 void QUIBManager::UserCheckBlack() {
+    LogCall("UserCheckBlack");
     if (!IsSdkEnabled()) return;
     AuthV4::checkBlacklist(true, Handler("checkBlacklist", &QUIBManager::onAuthV4CheckBlack));
 }
@@ -136,6 +153,7 @@ void QUIBManager::requestPermissionViewData(onQUIBManagerRequestPermissionEvent 
 // Signing in
 
 void QUIBManager::signIn(onQUIBManagerLoginEvent listener) {
+    LogCall("signIn");
     if (mSignIn) return Answer(listener, true, "Success", "");
     onQUIBManagerSignIn = std::move(listener);
     AuthV4::Helper::signIn(Handler("signIn", &QUIBManager::onAuthV4HelperSignIn));
@@ -161,6 +179,7 @@ void QUIBManager::onAuthV4HelperSignIn(const Result& result, const Player& playe
 }
 
 void QUIBManager::showSignIn(onQUIBManagerEvent listener) {
+    LogCall("showSignIn");
     onQUIBManagerShowSign = std::move(listener);
     AuthV4::showSignIn(Handler("showSignIn", &QUIBManager::onAuthV4ShowSignIn));
 }
@@ -174,6 +193,7 @@ void QUIBManager::onAuthV4ShowSignIn(const Result& result, const Player& player)
 }
 
 void QUIBManager::signOut(onQUIBManagerEvent listener) {
+    LogCall("signOut");
     if (!onQUIBManagerSignOut) onQUIBManagerSignOut = std::move(listener);
     AuthV4::Helper::signOut(Handler("signOut", &QUIBManager::onAuthV4HelperSignOut));
 }
@@ -217,6 +237,7 @@ void QUIBManager::OnApplicationPause(bool paused) {
     isPaused = paused;
     if (isPaused || isResumeProcess || !mSignIn) return;
     isResumeProcess = true;
+    LogCall("syncAccount");
     AuthV4::Helper::syncAccount(ProviderType::AUTO,
                                 Handler("syncAccount", &QUIBManager::onAuthV4HelperSyncAccount));
 }
@@ -269,6 +290,7 @@ void QUIBManager::onAuthV4HelperShowConflict(const Result& result, const Player&
 // Linked providers
 
 void QUIBManager::connect(ProviderType type, onQUIBManagerRedirectEvent listener) {
+    LogCall("connect");
     onQUIBManagerConnect = std::move(listener);
     AuthV4::Helper::connect(type, Handler("connect", &QUIBManager::onAuthV4HelperConnect));
 }
@@ -283,6 +305,7 @@ void QUIBManager::onAuthV4HelperConnect(const Result& result, const Player& play
 }
 
 void QUIBManager::disconnect(ProviderType type, onQUIBManagerEvent listener) {
+    LogCall("disconnect");
     onQUIBManagerDisconnect = std::move(listener);
     AuthV4::Helper::disconnect(type, Handler("disconnect", &QUIBManager::onAuthV4HelperDisconnect));
 }
@@ -330,6 +353,7 @@ void QUIBManager::LoginInitialize() {
 // The SDK's views
 
 void QUIBManager::showTerms(onQUIBManagerEvent listener) {
+    LogCall("showTerms");
     onQUIBManagerShowTerms = std::move(listener);
     AuthV4::showTerms(Handler("showTerms", &QUIBManager::onAuthV4ShowTerms));
 }
@@ -339,11 +363,13 @@ void QUIBManager::onAuthV4ShowTerms(const Result& result) {
 }
 
 void QUIBManager::showProfile() {
+    LogCall("showProfile");
     if (const auto playerId = engine::TryParseLong(Store().playerId))
         AuthV4::showProfile(*playerId, {});
 }
 
 void QUIBManager::getShowInquiry() {
+    LogCall("getShowInquiry");
     if (IsSdkEnabled()) AuthV4::showInquiry({});
 }
 
@@ -364,6 +390,7 @@ void QUIBManager::onAuthV4ShowCafe(const Result& result) {
 }
 
 void QUIBManager::showAchievements(onQUIBManagerRedirectEvent listener) {
+    LogCall("showAchievements");
     onQUIBManagerAchievements = std::move(listener);
     AuthV4::Helper::showAchievements(
         Handler("showAchievements", &QUIBManager::onAuthV4HelperAchievements));
@@ -375,6 +402,7 @@ void QUIBManager::onAuthV4HelperAchievements(const Result& result, const Player&
 }
 
 void QUIBManager::showLeaderboard(onQUIBManagerRedirectEvent listener) {
+    LogCall("showLeaderboard");
     onQUIBManagerLeaderboard = std::move(listener);
     AuthV4::Helper::showLeaderboard(
         Handler("showLeaderboard", &QUIBManager::onAuthV4HelperLeaderboard));
@@ -386,6 +414,7 @@ void QUIBManager::onAuthV4HelperLeaderboard(const Result& result, const Player& 
 }
 
 void QUIBManager::showExit(onQUIBManagerEvent listener) {
+    LogCall("showExit");
     onQUIBManagerShowExit.push_back(std::move(listener));
     Promotion::showExit(Handler("showExit", &QUIBManager::onPromotionExit));
 }
@@ -397,40 +426,48 @@ void QUIBManager::onPromotionExit(const Result& result, const quib::PromotionEve
 }
 
 void QUIBManager::showReview() {
+    LogCall("showReview");
     Promotion::showNativeReview();
 }
 
 void QUIBManager::ShopTerms() {
+    LogCall("ShopTerms");
     if (!IsSdkEnabled()) return;
     Promotion::showCustomContents(quib::PromotionCustomType::VIEW, kShopTermsKey, onPromotionView);
 }
 
 void QUIBManager::ShowShare(const std::string& mes, const std::string& link) {
+    LogCall("ShowShare");
     Promotion::showUAShare(mes, link, {});
 }
 
 // Promotions
 
 void QUIBManager::promotionShowBanner() {
+    LogCall("promotionShowBanner");
     if (!IsSdkEnabled()) return;
     Promotion::showPromotion(quib::PromotionType::BANNER, false, onPromotionView);
 }
 
 void QUIBManager::promotionShowNews() {
+    LogCall("promotionShowNews");
     if (!IsSdkEnabled()) return;
     Promotion::showPromotion(quib::PromotionType::NEWS, true, onPromotionView);
 }
 
 void QUIBManager::promotionShowInAppPromotion() {
+    LogCall("promotionShowInAppPromotion");
     if (!IsSdkEnabled()) return;
     Promotion::showCustomContents(quib::PromotionCustomType::SPOT, kInAppPromotionKey, {});
 }
 
 void QUIBManager::setEngagementListener() {
+    LogCall("setEngagementListener");
     Promotion::setEngagementListener(onPromotionEngagement);
 }
 
 void QUIBManager::setEngagementReady() {
+    LogCall("setEngagementReady");
     Promotion::setEngagementReady(true);
 }
 
@@ -438,6 +475,7 @@ void QUIBManager::setEngagementReady() {
 
 void QUIBManager::setLocalPush(int noticeId, const std::string& title, const std::string& msg,
                                double after, const quib::Push::onLocalPush& listener) {
+    LogCall("setLocalPush");
     const std::int64_t seconds = std::abs(after) < 0x1p63 ? static_cast<std::int64_t>(after) : 0;
     quib::Push::registerLocalPush({.noticeId = noticeId,
                                    .title = title,
@@ -449,10 +487,12 @@ void QUIBManager::setLocalPush(int noticeId, const std::string& title, const std
 }
 
 void QUIBManager::setLocalPushCancle(int noticeId) {
+    LogCall("setLocalPushCancle");
     quib::Push::unregisterLocalPush(noticeId);
 }
 
 void QUIBManager::getRemotePush(onQUIBManagerRemotePushEvent listener) {
+    LogCall("getRemotePush");
     onQUIBManagerGetRemotePush = std::move(listener);
     quib::Push::getRemotePush(Handler("getRemotePush", &QUIBManager::onGetRemotePush));
 }
@@ -463,6 +503,7 @@ void QUIBManager::onGetRemotePush(const Result& result, const quib::RemotePush& 
 
 void QUIBManager::setRemotePush(const quib::RemotePush& remotePush,
                                 onQUIBManagerRemotePushEvent listener) {
+    LogCall("setRemotePush");
     onQUIBManagerSetRemotePush = std::move(listener);
     quib::Push::setRemotePush(remotePush, Handler("setRemotePush", &QUIBManager::onSetRemotePush));
 }

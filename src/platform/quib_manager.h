@@ -30,7 +30,8 @@ public:
     using onQUIBManagerRequestPermissionEvent =
         std::function<void(bool isNeedToShow, const std::string& message)>;
 
-    static QUIBManager& shared() { return Instance(); }
+    /// Made on an object of its own name, which outlives scenes, when none is loaded.
+    static QUIBManager& shared();
 
     // Start-up
 

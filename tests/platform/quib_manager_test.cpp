@@ -1,5 +1,7 @@
 #include "platform/quib_manager.h"
 
+#include "engine/base/settings.h"
+#include "engine/scene/object.h"
 #include "session/cache_data_manager.h"
 #include "support/services/scripted_native.h"
 
@@ -46,6 +48,56 @@ TEST_F(QuibFacade, ImplicitSignInReportsByCode) {
     }
     Manager().signIn(Hear());
     EXPECT_THAT(mHeard, ElementsAre("true|Success|"));
+}
+
+TEST_F(QuibFacade, SetUpIsAskedUntilItSucceedsAndThenAnsweredAtOnce) {
+    Manager();
+    EXPECT_TRUE(engine::FindObject("QUIBManager"));
+    quib::QUIBOrlixPlugin::OnAfterSceneLoad();
+    Manager().setup(Hear());
+    AnswerCode(-1200055, -5);
+    EXPECT_FALSE(Manager().isSetup());
+
+    Manager().setup(Hear());
+    AnswerCode(0, 0, R"(,"providerTypeList":["GOOGLE","FACEBOOK"])");
+    EXPECT_TRUE(Manager().isSetup());
+    EXPECT_THAT(session::CacheDataManager::Instance().providerType,
+                ElementsAre(Provider::GOOGLE, Provider::FACEBOOK));
+
+    Manager().setup(Hear());
+    EXPECT_EQ(mNative->requests.size(), 2u);
+    EXPECT_THAT(mHeard, ElementsAre("false|m", "true|m", "true|Success"));
+
+    Manager().SetPermissionAgreed(false);
+    EXPECT_FALSE(Manager().isSetup());
+}
+
+TEST_F(QuibFacade, EachOperationSendsWhatTheSdkExpects) {
+    mWorld->Get<engine::Settings>().Set("sdk.certification_key", std::string("key"));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Manager().setServerId("KR-12"); },
+         R"(Configuration.setServerId {"setServerId":"KR-12"})"},
+        {[] { Manager().promotionShowBanner(); },
+         R"(Promotion.showPromotion {"promotionType":"BANNER","isForced":false})"},
+        {[] { Manager().promotionShowNews(); },
+         R"(Promotion.showPromotion {"promotionType":"NEWS","isForced":true})"},
+        {[] { Manager().ShowShare("Read this", "link"); },
+         R"(Promotion.showUAShare {"inviteMessage":"Read this","inviteLink":"link"})"},
+        {[] { Manager().setLocalPush(5, "T", "M", 59.9, {}); },
+         R"(Push.registerLocalPush {"localPush":{"active":"app","after":59,"bucketsize":0,)"
+         R"("buckettype":0,"msg":"M","noticeID":5,"title":"T","type":"bar"}})"},
+        {[] { Manager().setLocalPushCancle(5); }, R"(Push.unregisterLocalPush {"noticeID":5})"},
+        {[] { Manager().didLogin(); }, R"(Promotion.setEngagementReady {"isReady":true})"},
+    };
+    Manager().QuibInit();
+    ASSERT_EQ(mNative->requests.size(), 2u);
+    EXPECT_EQ(mNative->requests[0]["setGameLanguage"], "en");
+    EXPECT_EQ(Sent(), R"(Configuration.setQuibCertificationKey {"appKey":"key"})");
+    for (const auto& [operation, request] : cases) {
+        operation();
+        EXPECT_EQ(Sent(), request);
+    }
+    EXPECT_FALSE(LastRequest().contains("handler"));
 }
 
 TEST_F(QuibFacade, LinkingReportsByCode) {

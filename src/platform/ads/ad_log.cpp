@@ -42,7 +42,10 @@ void QUIBAdKit::AdLog::SetPlacement(std::string placement) {
 }
 
 void QUIBAdKit::AdLog::Route(const AdEvent& event) {
-    if (!Listens(event.kind)) return;
+    if (Listens(event.kind)) Report(event);
+}
+
+void QUIBAdKit::AdLog::Report(const AdEvent& event) {
     try {
         WriteEntry(event);
     } catch (const std::exception& error) {
@@ -54,7 +57,9 @@ void QUIBAdKit::AdLog::Route(const AdEvent& event) {
 
 bool QUIBAdKit::AdLog::Listens(Kind kind) const {
     switch (kind) {
-        case Kind::Shown: return mUnit.format != AdFormat::AdaptiveBanner;
+        // A banner counts as closed only when the game destroys it.
+        case Kind::Shown:
+        case Kind::Closed: return mUnit.format != AdFormat::AdaptiveBanner;
         case Kind::FailedToShow:
         case Kind::Rewarded: return mUnit.format == AdFormat::RewardVideo;
         case Kind::Clicked: return mUnit.format != AdFormat::RewardVideo;

@@ -17,8 +17,10 @@ public:
     std::string AdTypeName() const;
     /// Later entries carry this placement.
     void SetPlacement(std::string placement);
-    /// Called on any thread.
+    /// An event of the mediation SDK, on its thread: passed on when this kind of ad listens for it.
     void Route(const AdEvent& event);
+    /// Passes on an event that the kit itself raises, whatever the kind of ad.
+    void Report(const AdEvent& event);
 
 private:
     bool Listens(AdEvent::Kind kind) const;

@@ -167,7 +167,7 @@ void QUIBAdKit::AdaptiveBanner::LoadAd(const Handle& ad, std::string adPlacement
 void QUIBAdKit::AdaptiveBanner::Destroy(const Handle& ad) {
     if (!IsInitialzed(ad)) return;
     Ad::Destroy(ad);
-    ad->mLog->Route({AdEvent::Kind::Closed});
+    ad->mLog->Report({AdEvent::Kind::Closed});
 }
 
 }  // namespace quillmere::platform

@@ -4,9 +4,15 @@
 
 namespace quillmere::platform {
 
+/// The publisher's base of its ad-analytics bridge, which holds nothing.
+class QUIBAnalyticsLogPlugin {
+public:
+    QUIBAnalyticsLogPlugin() = default;
+};
+
 /// Reports ad events to the publisher's ad analytics. Made on the main thread, usable on any. A
 /// failed call throws; without a native layer nothing is sent.
-class QUIBAnalyticsLogManager {
+class QUIBAnalyticsLogManager : public QUIBAnalyticsLogPlugin {
 public:
     /// A missing text travels as null.
     using Text = const std::optional<std::string>&;

@@ -105,6 +105,9 @@ TEST_F(Ads, AVideoThatNeverLoadsEndsInAPopupAfterThreeAttempts) {
     Sdk().failingAdLoads = 100;
     ShowVideo();
     EXPECT_EQ(Sdk().adLoads, 3);
+    // Failures are not the publisher's to record: only the three ads' session keys were asked.
+    EXPECT_THAT(mAnalytics->lines, ElementsAre("CreateUniqueSessionKey", "CreateUniqueSessionKey",
+                                               "CreateUniqueSessionKey"));
     EXPECT_THAT(mHeard, ElementsAre("not loaded"));
     EXPECT_THAT(mPopups->shown, ElementsAre("message: {ad_video_is_not_ready}"));
     EXPECT_TRUE(TookError("Admob Rewarded ad cannot be shown."));
@@ -143,6 +146,36 @@ TEST_F(Ads, ABrokenAdLogCostsNoReward) {
     EXPECT_TRUE(WasLogged("no such class"));
 }
 
+TEST_F(Ads, EachKindOfAdLoadsAndShowsByItsOwnRule) {
+    // The kit calls the handlers on the mediation's thread, one at a time.
+    std::vector<std::string> heard;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what] { heard.push_back(what); };
+    };
+    using Builder = EventHandlers::Builder;
+
+    const auto interstitial = QUIBAdKit::Interstitial::Initialize(
+        "unit", Builder().OnAdClosed(note("interstitial closed")).Build());
+    QUIBAdKit::Interstitial::Show(interstitial, "Early");
+    QUIBAdKit::Interstitial::LoadAd(interstitial, "Lobby");
+    Step();
+    QUIBAdKit::Interstitial::LoadAd(interstitial, "Lobby");
+    EXPECT_EQ(Sdk().adLoads, 1);
+
+    const auto video = QUIBAdKit::RewardVideo::Initialize(
+        "unit", Builder().OnAdFailedToShow(note("video not shown")).Build());
+    QUIBAdKit::RewardVideo::Show(video, "Early");
+
+    const auto banner = QUIBAdKit::AdaptiveBanner::Initialize(
+        "unit", AdSize::AD_SIZE_320x50, AdPosition::Bottom, Builder().Build());
+    QUIBAdKit::AdaptiveBanner::LoadAd(banner, "Lobby");
+    Step();
+    QUIBAdKit::AdaptiveBanner::LoadAd(banner, "Lobby");
+    Step();
+    EXPECT_EQ(Sdk().adLoads, 3);
+    EXPECT_THAT(heard, ElementsAre("video not shown"));
+}
+
 TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {
     QUIBAdKit::InitializeWithSetConsentState("app", 4);
     QUIBAdKit::InitializeWithShowADXConsent("", 0, {}, {});
@@ -162,6 +195,77 @@ TEST_F(Ads, TheKitRefusesBadArgumentsAndClosesABannerOnce) {
     EXPECT_EQ(Sdk().adLoads, 0);
     // Never loaded, so its placement is null, like the reward type after it.
     EXPECT_EQ(mAnalytics->lines.back(), "AdLog closed unit key admob 0x0 0x0 0");
+}
+
+/// A mediation that lets the test raise any event of the last ad that it made.
+struct EventMediation final : AdMediation {
+    struct Ad final : MediationAd {
+        void Load() override {}
+        bool IsLoaded() const override { return false; }
+        void Show() override {}
+        void Destroy() override {}
+    };
+
+    void Initialize(Configuration, std::function<void(int)>) override {}
+    std::shared_ptr<MediationAd> CreateAd(AdUnit,
+                                          std::function<void(const AdEvent&)> listener) override {
+        raise = std::move(listener);
+        return std::make_shared<Ad>();
+    }
+    void SetConsentState(int) override {}
+    int GetConsentState() const override { return 0; }
+    std::string GetPrivacyPolicyURL() const override { return ""; }
+    void RunOnMainThread(std::function<void()> work) override { work(); }
+
+    std::function<void(const AdEvent&)> raise;
+};
+
+class AdKit : public test::WorldTest {
+protected:
+    AdKit() { mWorld->Install<AdMediation>(mMediation); }
+
+    EventHandlers Noting() {
+        return EventHandlers::Builder()
+            .OnAdLoaded([this] { mHeard.emplace_back("loaded"); })
+            .OnAdOpening([this] { mHeard.emplace_back("opening"); })
+            .OnAdClosed([this] { mHeard.emplace_back("closed"); })
+            .OnAdFailedToLoad(
+                [this](int code) { mHeard.push_back(fmt::format("no fill {}", code)); })
+            .OnAdFailedToShow([this] { mHeard.emplace_back("not shown"); })
+            .OnAdReward([this] { mHeard.emplace_back("reward"); })
+            .OnAdClick([this] { mHeard.emplace_back("click"); })
+            .OnPaidEvent([this](double ecpm) { mHeard.push_back(fmt::format("paid {}", ecpm)); })
+            .Build();
+    }
+
+    /// Raises every event that the mediation knows, and returns what the game heard.
+    std::vector<std::string> RaiseAll() {
+        using Kind = AdEvent::Kind;
+        for (const Kind kind : {Kind::Loaded, Kind::FailedToLoad, Kind::Shown, Kind::FailedToShow,
+                                Kind::Rewarded, Kind::Clicked, Kind::Paid, Kind::Closed}) {
+            mMediation->raise({.kind = kind, .errorCode = 3, .ecpm = 1.5});
+        }
+        return std::exchange(mHeard, {});
+    }
+
+    std::shared_ptr<EventMediation> mMediation = std::make_shared<EventMediation>();
+    std::vector<std::string> mHeard;
+};
+
+TEST_F(AdKit, EachKindOfAdPassesOnOnlyTheEventsThatItListensFor) {
+    const auto interstitial = QUIBAdKit::Interstitial::Initialize("unit", Noting());
+    EXPECT_THAT(RaiseAll(),
+                ElementsAre("loaded", "no fill 3", "opening", "click", "paid 1.5", "closed"));
+
+    const auto video = QUIBAdKit::RewardVideo::Initialize("unit", Noting());
+    EXPECT_THAT(RaiseAll(), ElementsAre("loaded", "no fill 3", "opening", "not shown", "reward",
+                                        "paid 1.5", "closed"));
+
+    const auto banner = QUIBAdKit::AdaptiveBanner::Initialize("unit", AdSize::AD_SIZE_320x50,
+                                                              AdPosition::Top, Noting());
+    EXPECT_THAT(RaiseAll(), ElementsAre("loaded", "no fill 3", "click", "paid 1.5"));
+    QUIBAdKit::AdaptiveBanner::Destroy(banner);
+    EXPECT_THAT(mHeard, ElementsAre("closed"));
 }
 
 }  // namespace

@@ -74,15 +74,14 @@ TEST_F(QuibBridge, AViewHearsEachOfItsOwnEventsOnce) {
     EXPECT_THAT(heard, ElementsAre("OPEN", "EXIT", "CLOSE"));
 }
 
-TEST_F(QuibBridge, BadAnswersAreLoggedAndHarmNothing) {
+TEST_F(QuibBridge, BadAnswersAreDroppedQuietlyAndHarmNothing) {
     AuthV4::showTerms(Counter());
     for (const std::string& text : {std::string(), std::string("[1]"), std::string("{\"class\":"),
                                     std::string(100'000, '[')}) {
         Deliver(text);
     }
-    EXPECT_TRUE(WasLogged("no JSON object"));
     Answer(R"({"handler":99})");
-    EXPECT_TRUE(WasLogged("unknown handler 99"));
+    EXPECT_FALSE(WasLogged("SDK:"));
     Answer(R"({"handler":4294967296})");
     Answer(R"({"handler":"0"})");
     Answer(R"({"class":"authv4"})");
@@ -149,6 +148,16 @@ TEST(QuibResult, IsReadLenientlyAndSucceedsWhenEitherCodeIsNotNegative) {
         EXPECT_EQ(result.isSuccess(), success) << json;
         EXPECT_EQ(result.toString(), fmt::format("ResultAPI {{ errorCode = {} }}\n", text));
     }
+}
+
+TEST(QuibResult, KeepsOnlyTheCodesThatItKnows) {
+    using ErrorCode = ResultAPI::ErrorCode;
+    // -10 lies in the middle of the table, but names nothing.
+    EXPECT_EQ(ResultAPI(-10, "x").errorCode, ErrorCode::UNKNOWN);
+    EXPECT_EQ(ResultAPI(-11, "x").errorCode, ErrorCode::CONFLICT_PLAYER);
+    EXPECT_EQ(ResultAPI(-10, "x").errorMessage, "x");
+    EXPECT_TRUE(ResultAPI(-17, "").needExit());
+    EXPECT_FALSE(ResultAPI(-16, "").needExit());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/gfx/bitmap.h"
 #include "engine/io/files.h"
 #include "platform/quib/analytics.h"
@@ -131,7 +133,28 @@ TEST_F(QuibServices, ConfigurationAndLog) {
          R"(ok "v")"},
         {[&] { Logger::log("a\té😀"); },
          R"(Logger.log {"tag":"","level":"L","msg":"a\\t\\u00e9\\ud83d\\ude00"})"},
+        {[&] { Logger::setLogFilter({.coreLog = LogType::Warning, .serviceLog = LogType::None}); },
+         R"(Logger.setLogFilter {"logFilter":{"coreLog":"Warning","serviceLog":"None"}})"},
     });
+}
+
+TEST_F(QuibServices, GettersReadTheirOwnKeyOrGiveTheirDefault) {
+    using namespace Configuration;
+    const auto read = [] {
+        return std::vector<std::string>{
+            std::to_string(getHttpConnectTimeout()), std::to_string(getHttpReadTimeout()),
+            std::to_string(getMaxGameLogSize()),     std::to_string(getChatConnectionTimeout()),
+            std::to_string(getAnalyticsSendLimit()), getAppId(),
+            ToText(getUseLog()),                     ToText(getQuibTheme()),
+            ToText(Promotion::getOfferwallState())};
+    };
+    EXPECT_THAT(read(), testing::ElementsAre("10", "15", "50", "-1", "0", "", "False",
+                                             "quibLight", "UNKNOWN"));
+    mNative->synchronousAnswer = R"({"getHttpConnectTimeout":3,"getHttpReadTimeout":4,
+        "getMaxGameLogSize":5,"getChatConnectionTimeout":6,"getAnalyticsSendLimit":7,
+        "getAppId":"app","getUseLog":true,"quibThemeType":"quibDark","offerwallState":"disabled"})";
+    EXPECT_THAT(read(), testing::ElementsAre("3", "4", "5", "6", "7", "app", "True", "quibDark",
+                                             "DISABLED"));
 }
 
 TEST_F(QuibServices, Promotions) {
@@ -183,6 +206,21 @@ TEST_F(QuibServices, NotificationsAndAnalytics) {
          R"(Analytics.setConsent {"providerName":"p","settings":"{\"ad_storage\":\"denied\"}"})"},
         {[&] { Analytics::showConsentModeIfRequire(Hear()); },
          R"(Analytics.showConsentModeIfRequire {"checkCmp":true})", "{}", "ok null"},
+        {[&] { Analytics::showConsentMode(Hear()); }, "Analytics.showConsentMode {}",
+         R"({"statusList":[{"providerName":"p","consentDate":5}]})",
+         R"(ok [{"providerName":"p","consentForDataUsage":"","consentForPersonalization":"",)"
+         R"("consentDate":5,"expiredDate":0}])"},
+        {[&] {
+             Analytics::ConsentMode mode{.title = "t"};
+             mode.formList.push_back({.providerName = "p", .retentionPeriod = 30});
+             Analytics::showConsentMode(mode, {});
+         },
+         R"(Analytics.showConsentMode {"consentMode":{"title":"t","companyName":"",)"
+         R"("privacyPolicy":"","formList":[{"providerName":"p","retentionPeriod":30,)"
+         R"("dataUsageTitle":"","dataUsageDescription":"","personalizationTitle":"",)"
+         R"("personalizationDescription":""}]}})"},
+        {[&] { Analytics::setEnableTracker(std::string("adjust"), false); },
+         R"(Analytics.setEnableTrackerWithName {"name":"adjust","isEnable":false})"},
     });
 }
 
@@ -278,9 +316,9 @@ TEST_F(QuibServices, DeviceStoreAndSocial) {
         {[&] { DataStore::getUsersData("k", Hear()); }, R"(DataStore.getUsersData {"key":"k"})",
          R"({"usersData":"{\"1\":\"x\",\"2\":true,\"3\":2.5,\"4\":[],\"id\":\"y\"}"})",
          R"(ok none {"1":"x","2":"True","3":"2.5"})"},
+        // The bridge delivers no answer of this class.
         {[&] { ProviderApple::loadAchievements(Hear()); }, "ProviderApple.loadAchievements {}",
-         R"({"achievementList":[{"identifier":"a"}]})",
-         R"(ok [{"identifier":"a","percent":"","completed":false}])"},
+         R"({"achievementList":[{"identifier":"a"}]})", ""},
         {[&] { ProviderGoogle::getGooglePlayerId(Hear()); }, "ProviderGoogle.getGooglePlayerId {}",
          R"({"errorCode":-5,"code":-1,"googlePlayerId":"aGk=","authCode":"%"})",
          R"(failed "hi" "")"},
@@ -295,6 +333,16 @@ TEST_F(QuibServices, DeviceStoreAndSocial) {
 }
 
 // clang-format on
+
+TEST_F(QuibServices, AnAnswerHandedToTheAppleServiceItselfReachesItsListener) {
+    ProviderApple::loadAchievements(Hear());
+    const JsonValue answer = JsonValue::Parse(fmt::format(
+        R"({{"class":"ProviderApple","method":"loadAchievements","handler":{},)"
+        R"("resultAPI":{{"errorCode":0,"code":0}},"achievementList":[{{"identifier":"a"}}]}})",
+        LastRequest()["handler"].get<int>()));
+    ProviderApple::executeEngine(answer);
+    EXPECT_EQ(mHeard, R"(ok [{"identifier":"a","percent":"","completed":false}])");
+}
 
 TEST_F(QuibServices, LocalOperations) {
     // SHA-1 of nothing is da39a3ee5e6b4b0d3255bfef95601890afd80709.
