@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
@@ -14,6 +15,7 @@
 #include "records/content/title_data.h"
 #include "records/user/character_server_table.h"
 #include "session/closet_state.h"
+#include "session/shop_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/characters/data_character.h"
@@ -480,6 +482,47 @@ TEST_F(ClassicHomeTest, TheDressTicketCountersFollowTheTicketsAndAPressShowsTheT
     EXPECT_TRUE(test::Says("Dress tickets buy costumes in the closet."));
     mGame.RunFor(3);
     EXPECT_FALSE(shown("Tip")) << "the tip goes by itself";
+}
+
+TEST_F(ClassicHomeTest, SmallBannersShowOnlyWithATitlePackageAndFillNoMoreThanTheirSlots) {
+    Enter(kClockworkWaltz);
+    const auto title = Store().currentTitleData();
+    const std::string picture = title->introduce_image_url;
+    ASSERT_FALSE(picture.empty());
+    // A copy of the banners starts anew, as the home's did when it opened.
+    const auto banners = [&](int count) {
+        title->small_banner_url_list.assign(count, picture);
+        const engine::Object& home = FindComponent<SmallBanner>()->GetObject();
+        const engine::Ref<engine::Object> copy = home.Clone(home.Parent());
+        mGame.RunFor(1);
+        return copy;
+    };
+    const auto slots = [](const engine::Ref<engine::Object>& copy) {
+        std::vector<bool> shown;
+        for (const auto& slot : copy->Find("Slots")->Children())
+            shown.push_back(slot->IsActiveSelf());
+        return shown;
+    };
+
+    const auto none = banners(2);
+    EXPECT_FALSE(none->Find("btn_Promotion")->IsActiveSelf()) << "the title has no package";
+    EXPECT_THAT(slots(none), testing::Each(false));
+
+    auto& products = Store().Shop().shopProductData->product_list;
+    const auto titled = std::ranges::find_if(products, [](const auto& product) {
+        return product->tab_id == "PACKAGE" && product->seq_title != 0;
+    });
+    ASSERT_NE(titled, products.end());
+    auto package = std::make_shared<std::remove_cvref_t<decltype(**titled)>>(**titled);
+    package->seq_title = kClockworkWaltz;
+    products.push_back(package);
+
+    const auto two = banners(2);
+    EXPECT_TRUE(two->Find("btn_Promotion")->IsActiveSelf());
+    EXPECT_THAT(slots(two), testing::ElementsAre(true, true, false));
+    EXPECT_TRUE(two->Find("Slots")->Child(0)->GetComponent<engine::RawImage>()->GetTexture());
+    EXPECT_THAT(slots(banners(5)), testing::ElementsAre(true, true, true));
+    EXPECT_THAT(slots(banners(0)), testing::Each(false));
 }
 
 TEST_F(ClassicHomeTest, TheClosetOffersOnlyTheActionThatFitsTheEntry) {
