@@ -68,11 +68,7 @@ protected:
 
     void Open(int title) {
         lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet);
-        const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
-        mGame.WaitUntil([&] { return Shows(download) || test::IsOnScene("Scene_DressRoom"); },
-                        "the home");
-        if (Shows(download)) mGame.Tap(download);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
     }
     void Enter(int title) {
         Open(title);
