@@ -33,22 +33,63 @@ void StoreCurrentChapter(const Answer& info) {
     }
 }
 
-void StoreClassicState(const Answer& datas, const Ptr<UserData>& user) {
-    const Keys bought = datas["obtain_item_info"].As<Keys>();
-    Store().recentCharacters = datas["character_list"].List<records::CharacterServerTable>();
-    user->SetObtainChoiceKeys(bought);
-    user->SetObtainCostumeSetKeys(bought);
+/// What a classic title's answer adds, read whole before any of it is stored.
+struct ClassicState {
+    explicit ClassicState(const Answer& datas)
+        : bought(datas["obtain_item_info"].As<Keys>()),
+          characters(datas["character_list"].List<records::CharacterServerTable>()) {}
+
+    Keys bought;
+    List<records::CharacterServerTable> characters;
+};
+
+/// The same of a title of the action engine.
+struct ActionState {
+    explicit ActionState(const Answer& datas)
+        : characters(datas["new_title_character_list"].List<records::UserTitleCharacterData>()),
+          items(datas["new_title_item_list"].List<records::UserTitleItemData>()),
+          uniqueFactors(datas["user_unique_factor_list"].List<records::UserUniqueFactor>()),
+          bought(datas["obtain_item_info"].As<Keys>()) {}
+
+    List<records::UserTitleCharacterData> characters;
+    List<records::UserTitleItemData> items;
+    List<records::UserUniqueFactor> uniqueFactors;
+    Keys bought;
+};
+
+/// What both kinds store of the title's progress.
+struct Progress {
+    Ptr<records::UserTitleInfoNewData> info;
+    List<records::UserChapterListNewData> chapters;
+    List<records::UserIllustInfoData::IllustInfo> illusts;
+    std::int64_t serverTime = 0;
+};
+
+void StoreProgress(UserData& user, const Progress& progress) {
+    for (const auto& chapter : progress.chapters) user.SetUserChapterInfo(chapter);
+    user.userTitleInfoNewData = progress.info;
+    user.userIllustPopupInfoData = progress.illusts;
+    user.serverTime = progress.serverTime;
+}
+
+void StoreClassicState(ClassicState state, const Progress& progress, const Ptr<UserData>& user) {
+    Store().recentCharacters = std::move(state.characters);
+    StoreProgress(*user, progress);
+    user->SetObtainChoiceKeys(state.bought);
+    user->SetObtainCostumeSetKeys(state.bought);
     Store().SetUserData(user);
 }
 
-void StoreActionState(const Answer& datas, const Ptr<UserData>& user) {
-    const auto items = datas["new_title_item_list"].List<records::UserTitleItemData>();
-    user->SetUserTitleCharacterList(
-        datas["new_title_character_list"].List<records::UserTitleCharacterData>());
+void StoreActionState(ActionState state, const Progress& progress, const Ptr<UserData>& user) {
+    user->userTitleInfoNewData = progress.info;
+    for (const auto& chapter : progress.chapters) user->SetUserChapterInfo(chapter);
+    user->userIllustPopupInfoData = progress.illusts;
+    user->SetUserTitleCharacterList(std::move(state.characters));
+    user->serverTime = progress.serverTime;
     Store().SetUserData(user);
-    user->SetUniqueFactors(datas["user_unique_factor_list"].List<records::UserUniqueFactor>());
-    user->SetObtainChoiceKeys(datas["obtain_item_info"].As<Keys>());
-    for (const auto& item : items) user->SetUserTitleItemData(item->dressTid, item);
+    user->SetUniqueFactors(std::move(state.uniqueFactors));
+    user->SetObtainChoiceKeys(state.bought);
+    for (const auto& item : state.items) user->SetUserTitleItemData(item->dressTid, item);
 }
 
 void StoreSideProgress(const Answer& datas, bool refresh) {
@@ -62,23 +103,29 @@ void StoreSideProgress(const Answer& datas, bool refresh) {
 Ptr<records::FileDownData> UserPlayInfoDataCallBack(int seqTitle, bool refresh,
                                                     const Answer& answer) {
     const Answer datas = answer["datas"];
-    const auto info = datas["user_title_info_new"].Record<records::UserTitleInfoNewData>();
-    const auto chapters = datas["user_chapter_list_new"].List<records::UserChapterListNewData>();
-    const auto illusts = datas["illust_list"].List<records::UserIllustInfoData::IllustInfo>();
+    const Progress progress{
+        .info = datas["user_title_info_new"].Record<records::UserTitleInfoNewData>(),
+        .chapters = datas["user_chapter_list_new"].List<records::UserChapterListNewData>(),
+        .illusts = datas["illust_list"].List<records::UserIllustInfoData::IllustInfo>(),
+        .serverTime = answer["server_time"].Long()};
     TitleData& title = CurrentTitle();
     StoreCurrentChapter(datas["current_chapter_info"]);
 
+    // A malformed answer stops at the first key it lacks, before the title's state is touched.
     const Ptr<UserData> user = Store().userData();
-    user->EnterTitle(seqTitle);
-    for (const auto& chapter : chapters) user->SetUserChapterInfo(chapter);
-    user->userTitleInfoNewData = info;
-    user->userIllustPopupInfoData = illusts;
-    user->serverTime = answer["server_time"].Long();
-    title.isOld() ? StoreClassicState(datas, user) : StoreActionState(datas, user);
+    if (title.isOld()) {
+        ClassicState state(datas);
+        user->EnterTitle(seqTitle);
+        StoreClassicState(std::move(state), progress, user);
+    } else {
+        ActionState state(datas);
+        user->EnterTitle(seqTitle);
+        StoreActionState(std::move(state), progress, user);
+    }
     StoreSideProgress(datas, refresh);
 
-    title.playMaxChapter = std::max(title.playMaxChapter, info->seq_chapter);
-    for (const auto& chapter : chapters)
+    title.playMaxChapter = std::max(title.playMaxChapter, progress.info->seq_chapter);
+    for (const auto& chapter : progress.chapters)
         title.SetChapterEnd(chapter->seq_chapter, chapter->end_count);
     title.possible_play = datas["possible_play"].Int();
     Store().BuffChoiceCheck();

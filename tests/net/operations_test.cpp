@@ -308,6 +308,61 @@ TEST_F(NetOperations, GiftsReachTheTitleTheyAreFor) {
     EXPECT_EQ(mServer.Sent("usergame/side_chapter_info").size(), 1u);
 }
 
+TEST_F(NetOperations, APlayInfoAnswerStoresTheTitlesStandingAndAMalformedOneNoneOfItsState) {
+    const auto answer = [](int seqChapter, const std::string& more) {
+        const std::string chapter = std::to_string(seqChapter);
+        return R"({"user_title_info_new":{"seq_chapter":)" + chapter +
+               R"(},"user_chapter_list_new":[{"seq_chapter":)" + chapter +
+               R"(,"end_count":1}],"illust_list":[],)"
+               R"("current_chapter_info":{"seq_title":7,"start_date":null},"possible_play":9,)"
+               R"("user_total_side_chapter_info":[4],"ending_list":["e"],"add_common_resource":[],)"
+               R"("title_dress_data_info":[],"title_file_info":{},"obtain_item_info":["k"],)"
+               R"("character_list":[])" +
+               more + "}";
+    };
+    records::TitleData& title = *Store().currentTitleData();
+    Store().side_chapter_info = {1};
+    Store().ending_list = {"old"};
+    title.playMaxChapter = 5;
+    title.chapter_start_date = 77;
+    const struct {
+        int seqChapter;
+        bool refresh;
+        int playMaxChapter;
+        std::vector<std::int64_t> sideChapters;
+    } cases[] = {{3, false, 5, {1}}, {7, true, 7, {4}}, {6, false, 7, {4}}};
+    for (const auto& step : cases) {
+        mServer.Answer("usergame/playinfo", answer(step.seqChapter, ""));
+        EXPECT_TRUE(Await(Network().UserPlayInfoData(7, step.refresh))) << step.seqChapter;
+        EXPECT_EQ(title.playMaxChapter, step.playMaxChapter) << step.seqChapter;
+        EXPECT_EQ(Store().side_chapter_info, step.sideChapters) << step.seqChapter;
+    }
+    EXPECT_THAT(Store().ending_list, ElementsAre("e"));
+    EXPECT_EQ(title.chapter_start_date, 0);
+    EXPECT_EQ(title.possible_play, 9);
+    EXPECT_TRUE(User().HasObtainCostumeSetKey("k"));
+
+    // Only the classic player keeps the bought keys as costume sets too.
+    title.titleVersionFlag = Enums::TitleVersionFlag::NEW;
+    User().SetObtainCostumeSetKeys({});
+    const std::string actionState =
+        R"(,"new_title_character_list":[],"new_title_item_list":[],"user_unique_factor_list":[])";
+    mServer.Answer("usergame/playinfo", answer(8, actionState));
+    EXPECT_TRUE(Await(Network().UserPlayInfoData(7, false)));
+    EXPECT_TRUE(User().HasObtainChoiceKey("k"));
+    EXPECT_FALSE(User().HasObtainCostumeSetKey("k"));
+
+    // Without its unique factors the answer stops before the title's progress is touched.
+    mServer.Answer("usergame/playinfo",
+                   answer(9, R"(,"new_title_character_list":[],"new_title_item_list":[])"));
+    const auto malformed = Network().UserPlayInfoData(7, false);
+    AnswerPopup();
+    EXPECT_TRUE(Await(malformed).CanRetry());
+    EXPECT_TRUE(TookError("user_unique_factor_list is missing"));
+    EXPECT_FALSE(User().GetUserChapterInfo(9));
+    EXPECT_EQ(User().userTitleInfoNewData->seq_chapter, 8);
+}
+
 TEST_F(NetOperations, CompletedEventsChangeOnlyWhenTheAnswerListsThem) {
     const std::string events =
         R"({"connection_event":{"schedule_list":[{}],"connection_event_list":[]})";

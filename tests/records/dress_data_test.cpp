@@ -1,3 +1,4 @@
+#include "core/ports/action_characters_port.h"
 #include "core/ports/ports.h"
 #include "core/ports/story_tables_port.h"
 #include "records/user/character_server_table.h"
@@ -73,6 +74,60 @@ TEST_F(DressDataTest, TheSellWindowIsComparedUnshiftedAndIncludesItsEnd) {
     EXPECT_TRUE(entry->isPurchasable());
     Store().SetServerTimestamp(200'001 + kBehindUtc);
     EXPECT_FALSE(entry->isPurchasable());
+}
+
+/// Character 7 wears item 2 when its slot is empty.
+struct BaseSkins : core::ActionCharactersPort {
+    bool HasCharacterBaseSkin(int character, std::int64_t item) const override {
+        return character == 7 && item == 2;
+    }
+    std::optional<int> FindCharacterIdx(int) const override { return std::nullopt; }
+};
+
+TEST_F(DressDataTest, AnEmptySlotWearsTheCharactersBaseSkin) {
+    core::InstallPort<core::ActionCharactersPort>(std::make_shared<BaseSkins>());
+    Own(1);
+    Own(2);
+    const auto item = [](std::int64_t tid) { return Store().Closet().GetDressItemData(tid); };
+    EXPECT_FALSE(item(2)->isEquipped()) << "no character, nothing worn";
+
+    User().SetUserTitleCharacterData(Make<UserTitleCharacterData>(R"({"seq_character": 7})"));
+    EXPECT_FALSE(item(1)->isEquipped());
+    EXPECT_TRUE(item(2)->isEquipped());
+    User().SetUserTitleCharacterData(
+        Make<UserTitleCharacterData>(R"({"seq_character": 7, "slot_2": 5})"));
+    EXPECT_FALSE(item(2)->isEquipped()) << "another item fills the slot";
+}
+
+TEST_F(DressDataTest, WhatMakesAnEntryPurchasable) {
+    const struct {
+        const char* entry;
+        bool owned, purchasable;
+    } cases[] = {
+        {R"({"id": 1, "acquisition_type": 2})", false, true},
+        {R"({"id": 1, "acquisition_type": 2})", true, false},
+        {R"({"id": 1, "acquisition_type": 1, "promotion": "123"})", true, true},
+        {R"({"id": 1, "acquisition_type": 1, "promotion": ""})", false, false},
+        {R"({"id": 1, "acquisition_type": 1, "promotion": "x9"})", false, false},
+        {R"({"id": 1, "acquisition_type": 3})", false, false},
+    };
+    for (const auto& [json, owned, purchasable] : cases) {
+        User().ClearUserTitleItemData();
+        if (owned) Own(1);
+        EXPECT_EQ(Make<DressRoomData>(json)->isPurchasable(), purchasable) << json << owned;
+    }
+}
+
+TEST_F(DressDataTest, ANegativeEffectTurnsItsDirection) {
+    const auto effect =
+        Make<EffectGroupData>(R"({"seq_factor": 7, "effect_type": 1, "effect_value": -5})");
+    EXPECT_EQ(effect->effect_type(), EffectGroupData::kSubtract);
+    EXPECT_EQ(effect->effect_value(), 5);
+    EXPECT_EQ(effect->rawValue(), -5);
+    EXPECT_EQ(effect->Evaluate(10), 5);
+    const auto other =
+        Make<EffectGroupData>(R"({"seq_factor": 8, "effect_type": 1, "effect_value": 3})");
+    EXPECT_EQ(*effect + *other, 0) << "different factors do not add";
 }
 
 /// One character whose skins are all on sale, except those named "gift".

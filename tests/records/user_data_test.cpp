@@ -1,3 +1,5 @@
+#include "core/ports/ports.h"
+#include "core/ports/story_tables_port.h"
 #include "records/content/dress_data.h"
 #include "support/services/store_test.h"
 
@@ -86,6 +88,34 @@ TEST_F(UserDataTest, BuffValuesSumRunningBuffsOrFallBackToTheAdvertisedFigure) {
         {"buff_name": "CHOICE_DISCOUNT", "seq_title": 3, "buff_value": 40, "end_date": 100}]}})"));
     EXPECT_EQ(User().GetChoiceBuffValue(), 15);
     EXPECT_EQ(User().GetAttendBuffValue(), 50);
+}
+
+/// Story factor 30 holds 4; the title has no other.
+struct OneStoryFactor : core::StoryTablesPort {
+    std::optional<int> GetStoryFactorValue(int id) const override {
+        return id == 30 ? std::optional(4) : std::nullopt;
+    }
+    bool IsStoryItemLocked(const std::string&) const override { return false; }
+    bool HasCostumeGroup(const std::string&) const override { return false; }
+    Ptr<CharacterServerTable> GetCharacterServerTable(int) const override { return nullptr; }
+    bool HasCharacterInfo(int) const override { return false; }
+    std::optional<int> FindBaseHair(int, const std::string&) const override { return {}; }
+    std::optional<int> FindBaseBody(int, const std::string&) const override { return {}; }
+    void ResetTitleTables() override {}
+};
+
+TEST_F(UserDataTest, AFactorTotalAddsItsLinkedStoryFactorAndAnUndefinedOneIsZero) {
+    core::InstallPort<core::StoryTablesPort>(std::make_shared<OneStoryFactor>());
+    Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", R"([{"seq_factor": 1, "link_tool_factor_id": 30},
+        {"seq_factor": 2, "link_tool_factor_id": 30}, {"seq_factor": 3, "link_tool_factor_id": 31}])");
+    User().SetUniqueFactors(MakeList<UserUniqueFactor>(R"([{"seq_factor": 1, "value": 10}])"));
+
+    EXPECT_EQ(User().GetTotalFactorValue(1), 14);
+    EXPECT_EQ(User().GetTotalFactorValue(2), 4);
+    EXPECT_EQ(User().GetTotalFactorValue(3), 0) << "neither the player nor the story has it";
+    EXPECT_FALSE(TookError("유니크"));
+    EXPECT_EQ(User().GetTotalFactorValue(7), 0);
+    EXPECT_TRUE(TookError("UserData : 유니크 팩터 접근 실패 (ID: 7)\n"));
 }
 
 }  // namespace

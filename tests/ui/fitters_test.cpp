@@ -35,6 +35,18 @@ TEST_F(WidgetFitters, AnimatedBoxGrowsReaimsAndShrinksBackwards) {
     EXPECT_TRUE(fitter->isAnimationComplete());
 }
 
+TEST_F(WidgetFitters, AnimationLeavesAWidthThatItDoesNotFitToWhoeverSetsIt) {
+    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
+        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    Step();
+    box->GetTransform().SetSize(Vec2(480, 100));
+    box->GetComponent<LayoutElement>()->SetPreferredHeight(200);
+    RunFor(0.5f);
+    EXPECT_EQ(box->GetTransform().Size().x, 480);
+    RunFor(1);
+    EXPECT_EQ(box->GetTransform().Size(), Vec2(480, 200));
+}
+
 TEST_F(WidgetFitters, BoxWrapsItsShownChildrenWhereTheyAre) {
     const auto box = Build(R"(<Object><ContentSizeFitWithChild padding="10,5,10,5"/>
         <Object anchor="left" pos="-50,10" size="200,60"/>

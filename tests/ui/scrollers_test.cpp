@@ -126,6 +126,28 @@ TEST_F(WidgetScrollers, BarPagerRollsBackAndForthAndKeepsItsPageOnABoundary) {
     EXPECT_EQ(The<ScrollSnap>()->SetPos(), 0.5f);
 }
 
+TEST_F(WidgetScrollers, BarPagerTurnsOnAFlickAndShowsItsFirstPageAfterBeingHidden) {
+    BuildPager(
+        "<ScrollRect_New content='@Pages' vertical='false' horizontalBar='@Bar' inertia='false'/>"
+        "<ScrollSnap scrollbar='@Bar' mScrollPosReset='true'/>",
+        3);
+    const auto pager = The<ScrollSnap>();
+    PressAt({500, 600});
+    for (const float x : {480.f, 470.f}) MoveTo({x, 600});
+    ReleaseAt({467, 600});
+    RunFor(2.1f);
+    EXPECT_EQ(pager->CurrentPage(), 1) << "a short flick within the first page";
+    pager->MoveNext(false);
+    RunFor(2.1f);
+    EXPECT_NEAR(PositionOf("Pages").x, -1440, 5);
+
+    mRoot->SetActive(false);
+    mRoot->SetActive(true);
+    RunFor(2.1f);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    EXPECT_NEAR(PositionOf("Pages").x, 0, 5) << "the view follows the page it shows";
+}
+
 TEST_F(WidgetScrollers, PagersHiddenInMidDragStillTurnByThemselves) {
     const auto interruptADrag = [&] {
         PressAt({500, 900});

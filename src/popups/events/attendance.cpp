@@ -155,7 +155,6 @@ void PopAttend::Describe(Schema<PopAttend>& s) {
     QM_FIELD(buffPerText);
     QM_FIELD(buffStateText);
     QM_FIELD(mBuffShop);
-    QM_FIELD(spBuff);
     QM_METHOD(OnClick);
     QM_METHOD(DoOnClickToGoShop);
 }
@@ -171,8 +170,9 @@ void PopAttend::AttendSetting(std::shared_ptr<records::AttendanceGroupData> atte
     mSending = false;
 
     const bool buffOn = BuffOn();
-    // The common bundles carry no pictures of the buff, so the board brings its own.
-    if (spBuff.size() == 2) buffImage->SetSprite(spBuff[buffOn ? 1 : 0]);
+    // Without the common bundles the template's picture stands.
+    if (auto icon = Store().userData()->GetBuffImage(Enums::BuffType::ATTENDANCE_REWARD_ADDRATIO))
+        buffImage->SetSprite(std::move(icon));
     const BuffLook& look = buffOn ? kBuffOn : kBuffOff;
     buffPerText->SetText(fmt::format("{}%", BuffPercent()));
     buffPerText->SetColor(look.percent);

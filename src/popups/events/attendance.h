@@ -83,8 +83,6 @@ private:
     engine::Ref<engine::Text> buffPerText;
     engine::Ref<engine::Text> buffStateText;
     engine::Ref<engine::Object> mBuffShop;
-    /// The buff's picture: [0] off, [1] on.
-    std::vector<std::shared_ptr<engine::Sprite>> spBuff;
     records::List<records::AteendanceInfo> mAttendanceInfo;
     core::PopupManager::CALLBACK mCallback;
     /// A claim has succeeded; another is on its way while `mSending` is set.

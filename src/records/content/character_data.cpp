@@ -61,8 +61,7 @@ std::string Shop_Item::ToString() const {
     return fmt::format(
         "\ntid : {}\nseq_title : {}\nname : {}\nicon : {}\ncost : {}\ndesc : {}"
         "\nfactor_id_list : {}\nfactor_value_list : {}\ntip : {}",
-        tid, SeqTitle, name, icon, cost, desc, factor_id_list, factor_value_list,
-        tip.value_or("null"));
+        tid, SeqTitle, name, icon, cost, desc, factor_id_list, factor_value_list, tip.value_or(""));
 }
 
 const FieldTable& TitleCharacterProgressFactorData::Fields() {

@@ -14,7 +14,7 @@ struct EffectGroupData {
     std::int64_t tid = -1;
     std::int64_t factor = 0;
 
-    /// 1 add, 2 subtract, 3 divide, 4 multiply. A negative value turns 1 and 2 into each other.
+    /// 1 add, 2 subtract, 3 multiply, 4 divide. A negative value turns 1 and 2 into each other.
     int effect_type() const;
     /// The magnitude, never negative.
     int effect_value() const;

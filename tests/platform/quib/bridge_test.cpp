@@ -74,15 +74,14 @@ TEST_F(QuibBridge, AViewHearsEachOfItsOwnEventsOnce) {
     EXPECT_THAT(heard, ElementsAre("OPEN", "EXIT", "CLOSE"));
 }
 
-TEST_F(QuibBridge, BadAnswersAreLoggedAndHarmNothing) {
+TEST_F(QuibBridge, BadAnswersAreDroppedQuietlyAndHarmNothing) {
     AuthV4::showTerms(Counter());
     for (const std::string& text : {std::string(), std::string("[1]"), std::string("{\"class\":"),
                                     std::string(100'000, '[')}) {
         Deliver(text);
     }
-    EXPECT_TRUE(WasLogged("no JSON object"));
     Answer(R"({"handler":99})");
-    EXPECT_TRUE(WasLogged("unknown handler 99"));
+    EXPECT_FALSE(WasLogged("SDK:"));
     Answer(R"({"handler":4294967296})");
     Answer(R"({"handler":"0"})");
     Answer(R"({"class":"authv4"})");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/gfx/bitmap.h"
 #include "engine/io/files.h"
 #include "platform/quib/analytics.h"
@@ -131,6 +133,8 @@ TEST_F(QuibServices, ConfigurationAndLog) {
          R"(ok "v")"},
         {[&] { Logger::log("a\té😀"); },
          R"(Logger.log {"tag":"","level":"L","msg":"a\\t\\u00e9\\ud83d\\ude00"})"},
+        {[&] { Logger::setLogFilter({.coreLog = LogType::Warning, .serviceLog = LogType::None}); },
+         R"(Logger.setLogFilter {"logFilter":{"coreLog":"Warning","serviceLog":"None"}})"},
     });
 }
 
@@ -312,9 +316,9 @@ TEST_F(QuibServices, DeviceStoreAndSocial) {
         {[&] { DataStore::getUsersData("k", Hear()); }, R"(DataStore.getUsersData {"key":"k"})",
          R"({"usersData":"{\"1\":\"x\",\"2\":true,\"3\":2.5,\"4\":[],\"id\":\"y\"}"})",
          R"(ok none {"1":"x","2":"True","3":"2.5"})"},
+        // The bridge delivers no answer of this class.
         {[&] { ProviderApple::loadAchievements(Hear()); }, "ProviderApple.loadAchievements {}",
-         R"({"achievementList":[{"identifier":"a"}]})",
-         R"(ok [{"identifier":"a","percent":"","completed":false}])"},
+         R"({"achievementList":[{"identifier":"a"}]})", ""},
         {[&] { ProviderGoogle::getGooglePlayerId(Hear()); }, "ProviderGoogle.getGooglePlayerId {}",
          R"({"errorCode":-5,"code":-1,"googlePlayerId":"aGk=","authCode":"%"})",
          R"(failed "hi" "")"},
@@ -329,6 +333,16 @@ TEST_F(QuibServices, DeviceStoreAndSocial) {
 }
 
 // clang-format on
+
+TEST_F(QuibServices, AnAnswerHandedToTheAppleServiceItselfReachesItsListener) {
+    ProviderApple::loadAchievements(Hear());
+    const JsonValue answer = JsonValue::Parse(fmt::format(
+        R"({{"class":"ProviderApple","method":"loadAchievements","handler":{},)"
+        R"("resultAPI":{{"errorCode":0,"code":0}},"achievementList":[{{"identifier":"a"}}]}})",
+        LastRequest()["handler"].get<int>()));
+    ProviderApple::executeEngine(answer);
+    EXPECT_EQ(mHeard, R"(ok [{"identifier":"a","percent":"","completed":false}])");
+}
 
 TEST_F(QuibServices, LocalOperations) {
     // SHA-1 of nothing is da39a3ee5e6b4b0d3255bfef95601890afd80709.

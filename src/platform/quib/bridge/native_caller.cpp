@@ -1,8 +1,5 @@
 #include "platform/quib/bridge/native_caller.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/log.h"
 #include "platform/native_layer.h"
 #include "platform/quib/analytics.h"
 #include "platform/quib/auth_v4.h"
@@ -35,7 +32,6 @@ constexpr Route kRoutes[] = {
     {"Push", Push::executeEngine},
     {"PlatformHelper", PlatformHelper::executeEngine},
     {"ProviderGoogle", ProviderGoogle::executeEngine},
-    {"ProviderApple", ProviderApple::executeEngine},
     {"AuthV4Helper", AuthV4::Helper::executeEngine},
     {"SocialV4", SocialV4::executeEngine},
     {"DataStore", DataStore::executeEngine},
@@ -52,13 +48,8 @@ JsonValue QUIBOrlixPluginAndroidCaller::callNative(const JsonValue& request) {
 }
 
 void QUIBOrlixPluginNativeCallbackProcessor::Process(std::string_view text) {
+    // An answer that is no JSON object names no class either, and is dropped as quietly.
     const JsonValue answer = JsonValue::Parse(text);
-    if (!answer.IsObject()) {
-        // Only its size: an answer may hold tokens.
-        engine::LogWarning(
-            fmt::format("SDK: dropped an answer of {} bytes that is no JSON object", text.size()));
-        return;
-    }
     const Text className = answer["class"].AsString();
     for (const Route& route : kRoutes) {
         if (className == route.className) return route.executeEngine(answer);

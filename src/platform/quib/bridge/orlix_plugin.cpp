@@ -153,12 +153,9 @@ int QUIBOrlixPlugin::pushPromotionHandler(std::string_view methodName, AnswerHan
     return id;
 }
 
+// An answer that no handler waits for is dropped without a word.
 AnswerHandler QUIBOrlixPlugin::popHandler(int id) {
-    AnswerHandler handler = Take(sBridge->callbackHandler, id);
-    if (!handler && id != kNoHandler) {
-        engine::LogWarning("SDK: dropped an answer for the unknown handler " + std::to_string(id));
-    }
-    return handler;
+    return Take(sBridge->callbackHandler, id);
 }
 
 AnswerHandler QUIBOrlixPlugin::popAuthV4Handler(const JsonValue& answer) {
