@@ -69,10 +69,14 @@ void CacheDataManager::UserInfoUpdate(const UserWealthData& wealth) {
     const Ptr<UserInfo> stored = userWealthData->user_info;
     if (!received) return;
 
-    stored->present = received->present;
-    inventory.present.Set(received->present);
-    stored->userStoryFreeGem = received->userStoryFreeGem;
-    inventory.userStoryFreeGem.Set(received->userStoryFreeGem);
+    if (received->present) {
+        stored->present = received->present;
+        inventory.present.Set(*received->present);
+    }
+    if (received->userStoryFreeGem) {
+        stored->userStoryFreeGem = received->userStoryFreeGem;
+        inventory.userStoryFreeGem.Set(*received->userStoryFreeGem);
+    }
 
     if (received->userBuffList) {
         stored->userBuffList = received->userBuffList;

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "core/ports/analytics_port.h"
+#include "core/ports/ports.h"
+#include "core/prefs/prefs.h"
 #include "core/prefs/security_player_prefs.h"
 #include "engine/text/localizer.h"
 #include "session/closet_state.h"
@@ -34,6 +37,40 @@ TEST_F(CacheDataManagerTest, RemainingTimeUsesTheLargestUnit) {
                                                           {-5, ""}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(CacheDataManager::GetStringTimeRemaining(seconds), text);
+}
+
+TEST_F(CacheDataManagerTest, ABracketedListKeepsTheNumbersAndSkipsTheRest) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"[3,5,8]", {3, 5, 8}}, {"[3,x,8]", {3, 8}},     {"", {}},   {"[]", {}},
+        {"[ 4 , 5 ]", {4, 5}},  {"[2147483648,1]", {1}}, {"7", {7}}, {"[1,,2.5,-3]", {1, -3}},
+    };
+    for (const auto& [text, numbers] : cases)
+        EXPECT_EQ(CacheDataManager::GetIntListFromString(text), numbers) << text;
+}
+
+TEST_F(CacheDataManagerTest, OnlyTheTimestampWindowIncludesItsEnd) {
+    using engine::DateTime;
+    using engine::TimeSpan;
+    SetUtc(DateTime(2024, 3, 10, 20));  // 12:00 in the global service, 05:00 next day in Korea
+    const DateTime noon(2024, 3, 10, 12);
+    const DateTime fiveInKorea(2024, 3, 11, 5);
+    const TimeSpan twelve = TimeSpan::FromHours(12);
+    const TimeSpan five = TimeSpan::FromHours(5);
+    const auto now = static_cast<std::int64_t>(Store().serverTimestamp());
+
+    EXPECT_TRUE(Store().IsBetweenTimeStamp(now - 10, now));
+    EXPECT_TRUE(Store().IsBetweenTimeStamp(now, now + 10));
+    EXPECT_FALSE(Store().IsBetweenTimeStamp(now + 1, now + 10));
+
+    EXPECT_TRUE(Store().IsBetweenLocalDate(noon, noon.AddSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenLocalDate(noon.AddSeconds(-1), noon));
+    EXPECT_TRUE(Store().IsBetweenLocalTime(twelve, twelve + TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenLocalTime(twelve - TimeSpan::FromSeconds(1), twelve));
+
+    EXPECT_TRUE(Store().IsBetweenKoreaDate(fiveInKorea, fiveInKorea.AddSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenKoreaDate(noon, fiveInKorea));
+    EXPECT_TRUE(Store().IsBetweenKoreaTime(five, five + TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(Store().IsBetweenKoreaTime(twelve, twelve + TimeSpan::FromSeconds(1)));
 }
 
 TEST_F(CacheDataManagerTest, AFreshInstallationTakesKoreanOrElseEnglishAndKeepsAStoredCode) {
@@ -144,6 +181,49 @@ TEST_F(CacheDataManagerTest, SpeechesPreferTimedOnesAndThePartner) {
     EXPECT_EQ(Store().GetSpeechCoupleData(1, 2)->tid, 3);
     EXPECT_EQ(Store().GetSpeechCoupleData(1, 5)->tid, 4);
     EXPECT_EQ(Store().GetSpeechCoupleData(2, 1), nullptr);
+}
+
+TEST_F(CacheDataManagerTest, TitleContentKeepsTheFirstOfAKeyWhereTheGameSaysSo) {
+    Store().SetStoryItem(MakeList<StoryItem>(
+        R"([{"id": "fan", "name": "first"}, {"id": "fan", "name": "second"}])"));
+    EXPECT_EQ(Store().GetStoryItem("fan")->name, "first");
+
+    Store().SetUniqueFactorData(MakeList<Data_UniqueFactor>(
+        R"([{"seq_factor": 7, "name": "Trust"}, {"seq_factor": 7, "name": "Doubt"}])"));
+    EXPECT_EQ(Store().GetUniqueFactor(std::int64_t{7})->name, "Trust");
+    EXPECT_TRUE(WasLogged("name : Trust"));
+    EXPECT_FALSE(WasLogged("name : Doubt"));
+
+    // The closet's entries are kept by character, and the first character that lists a tid wins.
+    Store().Closet().SetDressRoomData(Make<DressRoomData>(R"({"tid": 4, "char_filter_id": 2})"));
+    Store().Closet().SetDressRoomData(Make<DressRoomData>(R"({"tid": 4, "char_filter_id": 1})"));
+    EXPECT_EQ(Store().Closet().GetDressRoomData(std::int64_t{4})->char_filter_id, 2);
+    EXPECT_EQ(Store().Closet().dressRoomCharacterCount(), 2);
+
+    Store().SetIngameItemList(MakeList<Shop_Item>(R"([{"tid": 3}])"));
+    EXPECT_EQ(Store().GetShopItem(9), nullptr);
+    EXPECT_FALSE(WasLogged("## Get IngameShopItem"));
+    EXPECT_NE(Store().GetShopItem(3), nullptr);
+    EXPECT_TRUE(WasLogged("## Get IngameShopItem"));
+}
+
+TEST_F(CacheDataManagerTest, AnalyticsAreSentOnlyDuringTheFirstRun) {
+    struct Recorder final : core::AnalyticsPort {
+        void SendEvent(std::string_view name) override { sent.emplace_back(name); }
+        std::vector<std::string> sent;
+    };
+    auto& analytics = static_cast<Recorder&>(
+        core::InstallPort<core::AnalyticsPort>(std::make_shared<Recorder>()));
+
+    Store().SetQuibLog("login_1");
+    Store().quibInit = false;
+    Store().SetQuibLog("guest_login");
+    EXPECT_TRUE(WasLogged("guest_login")) << "without the SDK the event is only logged";
+    Store().quibInit = true;
+    core::Prefs::SetBool(core::Prefs::IS_FIRST_RUN, false);
+    Store().SetQuibLog("15age_select");
+    EXPECT_THAT(analytics.sent, ElementsAre("login_1"));
+    EXPECT_FALSE(WasLogged("15age_select"));
 }
 
 TEST_F(CacheDataManagerTest, AnUnknownRouteFallsBackToRouteZeroWithoutMovingTheChapter) {

@@ -60,6 +60,20 @@ TEST_F(InventoryTest, TheRouletteCountsDownToZeroAndAllowsForALongFrame) {
     EXPECT_NEAR(mInventory.roulette(), 600, 0.001);
 }
 
+TEST_F(InventoryTest, ARewardShortensTheChargeWaitUnlessItFillsTheGoods) {
+    Store().itemGoodsData.push_back(std::make_shared<records::ItemGoodsData>(
+        records::ItemGoodsData{.tid = 8, .charge_max_count = 5, .charge_time = 600}));
+    const struct {
+        int count, reward;
+        std::int64_t remaining;
+    } cases[] = {{5, 1, 0}, {7, 3, 0}, {4, 1, 3000}, {2, 2, 2400}, {3, 0, 3600}};
+    for (const auto& [count, reward, remaining] : cases) {
+        UserWealthData::UserGoods goods{.tid = 8, .count = count, .remain_seconds = 3600};
+        Store().GoodsRemainSecond(goods, reward);
+        EXPECT_EQ(goods.remain_seconds, remaining) << count << " " << reward;
+    }
+}
+
 TEST_F(InventoryTest, ASubscriptionObservedEarlyFollowsLaterAnswersAndRunsOut) {
     double remaining = -1;
     mInventory.SubscribeSubscribeInfo(
@@ -80,21 +94,28 @@ TEST_F(InventoryTest, ASubscriptionObservedEarlyFollowsLaterAnswersAndRunsOut) {
     EXPECT_FALSE(mInventory.hasSubscribe());
 }
 
-TEST_F(InventoryTest, APartialAnswerLeavesTheListsItDoesNotCarry) {
+TEST_F(InventoryTest, APartialAnswerLeavesTheCountsAndListsItDoesNotCarry) {
     Store().SetServerTimestamp(100);
-    Store().SetUserWealthData(
-        Make<UserWealthData>(R"({"user_info": {"present": 3, "user_sns_event_list": [5],
+    Store().SetUserWealthData(Make<UserWealthData>(
+        R"({"user_info": {"present": 3, "user_story_free_gem": 2, "user_sns_event_list": [5],
         "user_daily_video_info": {"today_count": 4, "reward_receive_flag_3": "Y"},
         "user_buff_list": [{"buff_name": "CHOICE_DISCOUNT", "seq_title": 0, "end_date": 99},
                            {"buff_name": "ATTENDANCE_REWARD_ADDRATIO", "end_date": 99}]}})"));
-    Store().UserInfoUpdate(*Make<UserWealthData>(R"({"user_info": {}})"));
+    // An answer about something else, a daily video's, leaves the gift badge as it was.
+    Store().UserInfoUpdate(*Make<UserWealthData>(R"({"user_info": {"present": null}})"));
 
-    EXPECT_EQ(mInventory.present.Get(), 0);
+    EXPECT_EQ(mInventory.present.Get(), 3);
+    EXPECT_EQ(mInventory.userStoryFreeGem.Get(), 2);
     EXPECT_TRUE(Store().AlreadyHaveSnsReward(5));
+    EXPECT_EQ(mInventory.dailyFreeGemCount.Get(), 4);
     EXPECT_TRUE(mInventory.dailyFreeGemCompleteList.Get().at("reward_receive_flag_3"));
     EXPECT_FALSE(mInventory.dailyFreeGemCompleteList.Get().at("reward_receive_flag_6"));
     EXPECT_FALSE(mInventory.buff_choice.Get());
     EXPECT_TRUE(mInventory.buff_attend_reward.Get());
+
+    Store().UserInfoUpdate(*Make<UserWealthData>(R"({"user_info": {"present": 0}})"));
+    EXPECT_EQ(mInventory.present.Get(), 0);
+    EXPECT_EQ(mInventory.userStoryFreeGem.Get(), 2);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(PhotoName, KeepsThePictureInTheAlbumFolder) {
 class PhotoModeTest : public test::DrawingTest {
 protected:
     PhotoModeTest() {
+        UsePackedAssets();
         Object::Create("Texts")->AddComponent<ui::TextContainer>();
         ui::TextContainer::instance()->LoadBuiltIn("system");
     }

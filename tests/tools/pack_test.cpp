@@ -2,6 +2,8 @@
 #include "engine/io/files.h"
 #include "support/engine/world_test.h"
 #include "support/screens/program.h"
+#include "ui/text/text_map.h"
+#include "ui/text/text_table.h"
 
 namespace quillmere::pack {
 namespace {
@@ -122,6 +124,25 @@ TEST_F(Packing, OnlyWhatChangedIsWrittenAgainAndGetsANewVersion) {
     EXPECT_EQ(manifest()[bundle("xml_1")], before[bundle("xml_1")]);
     EXPECT_EQ(fs::last_write_time(mOutput / "content" / bundle("xml_1")), written);
     EXPECT_FALSE(fs::exists(mOutput / "content/old.json"));
+}
+
+TEST_F(Packing, TheScreensTextTablesBecomeTheOneTableThatTheGameReads) {
+    WriteFile(mSource / "assets/text/system/b.tsv",
+              "key\tKorean\tEnglish\n# a note\nno\t아니요, 괜찮아요\tNo, thanks\n"
+              "two\t하나\\n둘\tone\\ntwo\n");
+    ASSERT_EQ(Pack().status, 0);
+
+    EXPECT_FALSE(fs::exists(mOutput / "assets/text/system/a.tsv"));
+    ui::TextMap texts;
+    const auto faults = ui::ReadTextTable(ReadFile(mOutput / "assets/Language/system.txt"), texts);
+    EXPECT_TRUE(faults.empty());
+    using enum engine::SystemLanguage;
+    const std::tuple<engine::SystemLanguage, const char*, const char*> cases[] = {
+        {English, "ok", "OK"},         {Korean, "ok", "확인"},
+        {English, "no", "No, thanks"}, {Korean, "no", "아니요, 괜찮아요"},
+        {English, "two", "one\ntwo"},  {Korean, "two", "하나\n둘"},
+    };
+    for (const auto& [language, key, text] : cases) EXPECT_EQ(texts.GetText(language, key), text);
 }
 
 }  // namespace

@@ -28,6 +28,24 @@ TEST_F(Widgets, PressTintsTheLabelAndScalesTheButton) {
     EXPECT_EQ(button->GetTransform().LocalScale(), Vec2(1));
 }
 
+TEST_F(Widgets, AButtonThatCannotBePressedKeepsItsSizeAndOneLockedByItsPressComesBack) {
+    const auto button = Build(R"(<Object><Canvas/><Object size="200,100">
+        <Image/><Button interactable="false"/><UGUIButtonScale/></Object></Object>)")
+                            ->Child(0);
+    PressAt(CentreOf(button));
+    RunFor(0.2f);
+    EXPECT_EQ(button->GetTransform().LocalScale(), Vec2(1));
+    ReleaseAt(CentreOf(button));
+
+    button->GetComponent<Button>()->SetInteractable(true);
+    PressAt(CentreOf(button));
+    RunFor(0.2f);
+    button->GetComponent<Button>()->SetInteractable(false);
+    ReleaseAt({5, 5});
+    RunFor(0.2f);
+    EXPECT_EQ(button->GetTransform().LocalScale(), Vec2(1));
+}
+
 TEST_F(Widgets, TabsAreReusedAndBadIndicesIgnored) {
     const auto tabs = Build(R"(<Object>
         <TabContainer _tabRoot="@Tabs" _tabItem="@Tab" _containerRoot="@Pages" _containerItem="@Page"/>

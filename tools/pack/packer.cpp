@@ -13,6 +13,7 @@
 #include "engine/base/settings.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
+#include "tools/pack/text_tables.h"
 
 namespace quillmere::pack {
 namespace {
@@ -131,7 +132,10 @@ Package ConvertSources(const fs::path& sourceRoot, const Converter& converter, F
 }
 
 void WritePackage(const Package& package, const fs::path& output) {
-    Mirror(package.assets, output / "assets");
+    Files assets = JoinTextTables(package.assets);
+    std::ranges::copy_if(package.assets, std::back_inserter(assets),
+                         [](const PackedFile& file) { return !IsTextTableSource(file.path); });
+    Mirror(assets, output / "assets");
     Files content = package.looseContent;
     for (const auto& [path, files] : package.bundles) {
         content.push_back({std::string(core::Strings::PLATFORM_TYPE) + path,

@@ -39,9 +39,11 @@ Ref<BCLayer> BCScene::TopLayer() const {
 void BCScene::AddLayer(BCLayer& layer) {
     if (IsActiveLayer(layer)) return;
     if (layer.BgOn && _activeLayers.empty()) {
-        _activeLayersBG = {layer};
+        if (std::ranges::count(_activeLayersBG, &layer, &Ref<BCLayer>::Get) == 0) {
+            _activeLayersBG.emplace_back(layer);
+        }
         UIControlManager::Instance().ShowPopupBG(true);
-        CacheDataManager::Instance().popupCount = 1;
+        CacheDataManager::Instance().popupCount = static_cast<int>(_activeLayersBG.size());
     }
     _activeLayers.emplace_back(layer);
     layer.parentScene = this;

@@ -195,8 +195,8 @@ Task<> BCSceneManager::Leave(Entry entry) {
     if (resourceAutoUnLoad) Assets::Current().ReleaseUnused();
 }
 
-Task<> BCSceneManager::AwaitCurtain(SceneFadeInEvent hook) {
-    if (hook) co_await Seconds(hook(_ChangeAniType));
+Task<> BCSceneManager::AwaitCurtain(const CurtainHook& hook) {
+    if (hook.IsSet()) co_await Seconds(hook(_ChangeAniType));
 }
 
 }  // namespace quillmere::core

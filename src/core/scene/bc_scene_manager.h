@@ -27,9 +27,28 @@ public:
                    ACTION_INSERT, ACTION_REPLACE, ACTION_REFRESH, ACTION_POP, ACTION_POPFORNAME);
     using enum ACTION;
     using AniType = Enums::SceneAniType;
-    /// Moves the curtain and returns the seconds to wait for it.
-    using SceneFadeInEvent = std::function<float(AniType)>;
-    using SceneFadeOutEvent = SceneFadeInEvent;
+    /// Handlers that move the curtain, each answering the seconds to wait for it. Called in the
+    /// order they were added, the last one's answer counts.
+    class CurtainHook {
+    public:
+        void Add(const engine::Tracked& owner, std::function<float(AniType)> handler) const {
+            mHandlers.Add(owner, [handler = std::move(handler)](AniType type, float* seconds) {
+                *seconds = handler(type);
+            });
+        }
+        void Remove(const engine::Tracked& owner) const { mHandlers.Remove(owner); }
+        bool IsSet() const { return mHandlers.HasListeners(); }
+        float operator()(AniType type) const {
+            float seconds = 0;
+            mHandlers.Invoke(type, &seconds);
+            return seconds;
+        }
+
+    private:
+        engine::Event<AniType, float*> mHandlers;
+    };
+    using SceneFadeInEvent = CurtainHook;
+    using SceneFadeOutEvent = CurtainHook;
 
     /// An entry outlives its scene, which is loaded again when the entry becomes current.
     struct SceneInfo {
@@ -95,7 +114,7 @@ private:
     engine::Task<> RemoveDownTo(std::string name);
     engine::Task<> ChangeScene(Entry from, Entry to);
     engine::Task<> Leave(Entry entry);
-    engine::Task<> AwaitCurtain(SceneFadeInEvent hook);
+    engine::Task<> AwaitCurtain(const CurtainHook& hook);
     Entry Top() const { return _sceneManager.empty() ? nullptr : _sceneManager.front(); }
     Entry Pop();
 

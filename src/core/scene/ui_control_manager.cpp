@@ -59,13 +59,8 @@ void UIControlManager::Describe(Schema<UIControlManager>& s) {
 
 void UIControlManager::OnCreate() {
     BCSceneManager& stack = BCSceneManager::Instance();
-    const Ref self(this);
-    stack.SceneFadeIn = [self](SceneAniType type) {
-        return self ? self->OnSceneChangeIn(type) : 0;
-    };
-    stack.SceneFadeOut = [self](SceneAniType type) {
-        return self ? self->OnSceneChangeOut(type) : 0;
-    };
+    stack.SceneFadeIn.Add(*this, [this](SceneAniType type) { return OnSceneChangeIn(type); });
+    stack.SceneFadeOut.Add(*this, [this](SceneAniType type) { return OnSceneChangeOut(type); });
     if (!mToast) return;
     mToastAnimation = mToast->GetComponent<Animation>();
     mToastText = mToast->GetComponentInChildren<Text>(Inactive::Include);

@@ -69,8 +69,10 @@ struct UserWealthData {
         };
 
         int videoGiftRemainCoolTime = 0;
-        int present = 0;  ///< gifts waiting in the gift box
-        int userStoryFreeGem = 0;
+        /// Gifts waiting in the gift box. Both counts are none when the answer leaves them out,
+        /// as the answers about other things do, so that those do not empty the gift badge.
+        std::optional<int> present;
+        std::optional<int> userStoryFreeGem;
         std::string access_event_message;
         std::optional<std::vector<std::int64_t>> user_sns_event_list;
         std::optional<List<UserSubscribeInfo>> userSubscribeInfoList;

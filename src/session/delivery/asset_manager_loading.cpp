@@ -196,13 +196,10 @@ Task<bool> AssetManager::download(std::string path) {
                                                   .timeout = kEncryptedTimeout,
                                                   .stallTimeout = kStallSeconds,
                                                   .file = EncryptedFileOf(path)});
-        float logged = 0;
         do {
             co_await engine::EndOfFrame();
             const float progress = transfer->Progress();
-            if (progress != std::exchange(logged, progress)) {
-                Debug::LogFormat("Progress - {0:F2}%", 100 * progress);
-            }
+            Debug::LogFormat("Progress - {0:F2}%", 100 * progress);
             if (const auto hook = downloadProgress; hook && progress > 0) hook(progress, 1, 1);
         } while (!transfer->IsDone());
 

@@ -12,8 +12,6 @@
 namespace quillmere::ui {
 namespace {
 
-constexpr std::string_view kTabExtension[] = {".tsv"};
-
 engine::WorldLocal<engine::Ref<TextContainer>> sInstance;
 
 void LogFault(std::string_view path, std::string_view fault) {
@@ -63,17 +61,15 @@ engine::Task<> TextContainer::LoadTable(std::string filename) {
 
 void TextContainer::LoadBuiltIn(std::string_view filename) {
     engine::AssetSource& source = engine::Assets::Current().BuiltIn();
-    for (const std::string& path : source.List(fmt::format("text/{}", filename), kTabExtension)) {
-        MapFile(source, path);
-    }
+    const auto path =
+        source.Locate(fmt::format("Language/{}", filename), engine::TextAsset::kExtensions);
+    if (path) MapFile(source, *path);
     engine::Localizer::Current().Refresh();
 }
 
 void TextContainer::MapFile(engine::AssetSource& source, const std::string& path) {
-    const auto format =
-        path.ends_with(kTabExtension[0]) ? TextTableFormat::Tabs : TextTableFormat::Commas;
     try {
-        for (const std::string& fault : ReadTextTable(source.Read(path), format, *_textMap)) {
+        for (const std::string& fault : ReadTextTable(source.Read(path), *_textMap)) {
             LogFault(path, fault);
         }
     } catch (const std::exception& error) {

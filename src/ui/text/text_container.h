@@ -20,7 +20,7 @@ public:
     engine::TaskHandle Load(std::string filename);
     /// Abandons a load that is waiting.
     void TerminateLoad() { _isCancelled = true; }
-    /// Reads every assets/text/<filename>/*.tsv at once.
+    /// Reads the built-in table "Language/<filename>" at once.
     void LoadBuiltIn(std::string_view filename);
 
     std::string convertKeyToString(engine::SystemLanguage targetLanguage,

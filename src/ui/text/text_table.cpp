@@ -35,12 +35,6 @@ std::optional<Row> ReadCommaRow(std::string_view line) {
     return std::nullopt;
 }
 
-std::optional<Row> ReadTabRow(std::string_view line) {
-    if (engine::IsBlank(line) || line.starts_with('#')) return std::nullopt;
-    const std::vector<std::string> cells = engine::Split(line, '\t');
-    return Row{engine::Trim(cells.front()), {cells.begin() + 1, cells.end()}};
-}
-
 /// A column of an unknown language keeps its place, so that the later ones keep theirs.
 using Columns = std::vector<std::optional<TextMap::Language>>;
 
@@ -54,12 +48,11 @@ Columns ReadHeader(const Row& header) {
 
 }  // namespace
 
-std::vector<std::string> ReadTextTable(std::string_view table, TextTableFormat format,
-                                       TextMap& texts) {
+std::vector<std::string> ReadTextTable(std::string_view table, TextMap& texts) {
     std::vector<std::string> faults;
     std::optional<Columns> columns;
     for (const std::string& line : engine::SplitAny(table, {"\r", "\n"})) {
-        const auto row = format == TextTableFormat::Tabs ? ReadTabRow(line) : ReadCommaRow(line);
+        const auto row = ReadCommaRow(line);
         if (!row) continue;
         if (!columns) {
             columns = ReadHeader(*row);

@@ -13,6 +13,7 @@ using PrefsTest = test::WorldTest;
 
 // From `openssl kdf`, `md5` and `enc`, with the values of config/local.toml.
 constexpr char kFirstRunEntry[] = "1d4b9bc382482c3b739b078516f6e538";
+constexpr char kAgeCheckEntry[] = "371ccfac2c73c77e2d98ed424e450fcc";
 
 TEST_F(PrefsTest, EachStoreWritesItsOwnHashedAndEncryptedEntry) {
     Prefs::SetBool(Prefs::IS_FIRST_RUN, true);
@@ -58,6 +59,20 @@ TEST_F(PrefsTest, ATamperedOrUndecryptableValueReadsAsTheDefault) {
         EXPECT_EQ(Prefs::GetString(Prefs::IS_FIRST_RUN, "default"), "default");
         EXPECT_EQ(Preferences::Current().GetString(kFirstRunEntry), stored);
     }
+}
+
+TEST_F(PrefsTest, AStoredValueIsBoundToItselfAndNotToItsKey) {
+    Prefs::SetBool(Prefs::IS_FIRST_RUN, true);
+    const std::string stored = Preferences::Current().GetString(kFirstRunEntry);
+    Prefs::SetBool(Prefs::IS_FIRST_RUN, true);
+    EXPECT_EQ(Preferences::Current().GetString(kFirstRunEntry), stored) << "the IV is fixed";
+
+    // Stored files written so rely on it: an entry copied under another key still reads.
+    Prefs::SetBool(Prefs::AGE_CHECK, false);
+    Preferences::Current().SetString(kAgeCheckEntry, stored);
+    EXPECT_TRUE(Prefs::GetBool(Prefs::AGE_CHECK));
+    EXPECT_EQ(Prefs::GetString(Prefs::AGE_CHECK), "True");
+    EXPECT_EQ(Prefs::GetInt(Prefs::AGE_CHECK, 7), 7);
 }
 
 TEST_F(PrefsTest, AnIllFormedSaltIsAnErrorNotADefault) {

@@ -5,10 +5,14 @@
 #include "core/scene/bc_scene.h"
 #include "core/scene/ui_control_manager.h"
 #include "core/scene/ui_layer.h"
+#include "engine/anim/animation.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "session/cache_data_manager.h"
 #include "support/engine/world_test.h"
+#include "ui/text/text_translator.h"
 
 namespace quillmere::test {
 namespace {
@@ -21,7 +25,7 @@ class SceneStack : public WorldTest {
 protected:
     SceneStack() {
         UsePackedAssets();
-        for (const std::string name : {"A", "B", "C", "Scene_Main"}) {
+        for (const std::string name : {"A", "B", "C", "Scene_Main", "Scene_DressRoom"}) {
             AddAsset("scenes/" + name + ".xml", "<Object><BCScene/><PopupManager/></Object>");
         }
         Instantiate("base/UIControl");
@@ -83,6 +87,42 @@ TEST_F(SceneStack, EachActionLeavesTheRightScenesLoaded) {
     EXPECT_EQ(Picture(), "B*A");
 }
 
+TEST_F(SceneStack, APopOfTheLastSceneRaisesExitAndAPopHandsNoData) {
+    int exits = 0;
+    Stack().Exit.Add(Stack(), [&] { ++exits; });
+    Do(ACTION_REPLACE, "A");
+    Do(ACTION_POP);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Picture(), "A*");
+
+    Stack().Action(ACTION_PUSH, "B", SceneData{{"title", 5}});
+    Settle();
+    Do(ACTION_PUSH, "C");
+    Do(ACTION_POP);
+    EXPECT_EQ(Picture(), "B*A");
+    EXPECT_FALSE(Stack().TopScene()->GetData("title").has_value()) << "B was loaded anew";
+}
+
+TEST_F(SceneStack, TheCurtainWaitsForTheLastHookOnceForEachSceneThatAWalkUnloads) {
+    int calls = 0;
+    Stack().SceneFadeIn.Add(Stack(), [&](Enums::SceneAniType) {
+        ++calls;
+        return 2.0f;
+    });
+    Stack().Action(ACTION_PUSH, "A");
+    RunFor(1.5f);
+    EXPECT_FALSE(Scenes::Current().IsLoaded("A")) << "the curtain of the first hook is shorter";
+    Settle();
+    EXPECT_EQ(calls, 1);
+
+    Do(ACTION_PUSH, "B");
+    Do(ACTION_PUSHFORADD, "C");
+    calls = 0;
+    Do(ACTION_POPFORNAME, "A");
+    EXPECT_EQ(calls, 2) << "once for the hidden B, once for the change";
+    EXPECT_EQ(Picture(), "A*");
+}
+
 TEST_F(SceneStack, TheLastRequestWinsAndNoneIsTakenDuringAChange) {
     EXPECT_TRUE(Stack().Action(ACTION_PUSH, "A"));
     EXPECT_TRUE(Stack().Action(ACTION_PUSH, "B"));
@@ -121,6 +161,60 @@ TEST_F(SceneStack, TheLobbyOpensTheCurtainAndAnswersTheBackKeyItself) {
     EXPECT_TRUE(FindObject("Curtain"));
     RunFor(Ui().AniSlideInOut(false) + 0.1f);
     EXPECT_FALSE(FindObject("Curtain"));
+}
+
+TEST_F(SceneStack, ASceneChangeClosesPopupsAndColoursTheFadeOnlyWhenItFades) {
+    int closings = 0;
+    Ui().onCloseAllPopups.Add(Stack(), [&] { ++closings; });
+    const auto curtain = Ui().GetObject().FindDeep("Fade")->GetComponent<Image>();
+
+    Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_Main, Enums::SceneAniType::FadeInOut, "ff0000");
+    EXPECT_EQ(curtain->GetColor(), Color(1, 0, 0, 0));
+    Settle();
+    curtain->SetColor(Color(0, 0, 1, 0));
+    Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_DressRoom, Enums::SceneAniType::FadeInOut,
+                   "#ff0000");
+    EXPECT_EQ(curtain->GetColor(), Color(1, 0, 0, 0)) << "another text of the colour";
+    Settle();
+    curtain->SetColor(Color(0, 0, 1, 0));
+    Ui().LoadScene(ACTION_POP, Enums::Scene::None, Enums::SceneAniType::FadeInOut, "#ff0000");
+    EXPECT_EQ(curtain->GetColor(), Color(0, 0, 1, 0)) << "the colour applied last";
+    Settle();
+    Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_DressRoom, Enums::SceneAniType::Slide,
+                   "00ff00");
+    EXPECT_EQ(curtain->GetColor(), Color(0, 0, 1, 0)) << "a slide";
+    Settle();
+    EXPECT_EQ(closings, 4);
+
+    Ui().LoadScene(ACTION_POPFORNAME, Enums::Scene::Scene_Intro);
+    Settle();
+    EXPECT_TRUE(TookError("can not find [Scene_Intro]."));
+    EXPECT_EQ(closings, 4) << "the way back to the intro keeps its message";
+}
+
+TEST_F(SceneStack, AToastEndsOnTheFirstFrameAfterItsTimeUnlessItWaitsToBeEnded) {
+    const auto toast = Ui().GetObject().FindDeep("Toast")->GetComponent<Animation>();
+    Ui().ShowToast("first", 1.5f);
+    RunFor(1.45f);
+    EXPECT_FALSE(toast->IsPlaying("TostAniEnd"));
+    RunFor(0.1f);
+    EXPECT_TRUE(toast->IsPlaying("TostAniEnd"));
+
+    Ui().ShowToast("second", 1.5f, false);
+    RunFor(5);
+    EXPECT_FALSE(toast->IsPlaying("TostAniEnd"));
+    Ui().ShowToastEnd();
+    EXPECT_TRUE(toast->IsPlaying("TostAniEnd"));
+    RunFor(1);
+    Ui().EventMessage("");
+    EXPECT_FALSE(toast->IsPlaying("TostAni"));
+    ui::TextTranslator::SetTranslateHandler(
+        [](SystemLanguage, std::string_view text) { return std::string(text); });
+    Ui().EventMessage("a reward");
+    EXPECT_TRUE(toast->IsPlaying("TostAni"));
+    EXPECT_EQ(Ui().GetObject().FindDeep("Toast")->GetComponentInChildren<Text>()->GetSourceText(),
+              "{Text_mes_17}")
+        << "the server's words are not shown";
 }
 
 TEST_F(SceneStack, AButtonAnswersOnceAndTheBackKeyDoesNot) {
@@ -173,6 +267,55 @@ TEST_F(SceneStack, AnAwaitedOpeningEndsWithItsAnswerOrElseWithClose) {
         if (popup && popup->IsActive()) popup->CallBackEndLayer();
         Step();
     }
+}
+
+TEST_F(SceneStack, TheBackKeyLeavesWhatForbidsItAndAnEndLockedSceneInPlace) {
+    Do(ACTION_PUSH, "A");
+    Do(ACTION_PUSH, "B");
+    const auto popup = Open(R"(backKeyEnable="false")");
+    PressBack();
+    Settle();
+    EXPECT_TRUE(popup->IsActive());
+    popup->OnClickBtClose();
+
+    Stack().TopScene()->isEndSceneLock = true;
+    PressBack();
+    Settle();
+    EXPECT_EQ(Picture(), "B*A");
+}
+
+TEST_F(SceneStack, ThePopupBelowHearsOfItsReturnATenthOfASecondAfterTheOneAboveCloses) {
+    Do(ACTION_PUSH, "A");
+    const auto lower = Open("");
+    int returns = 0;
+    lower->onReturn = [&] { ++returns; };
+    Step(2);
+    const auto upper = Open("");
+    Step(2);
+    upper->OnClickBtYes();
+    RunFor(0.05f);
+    EXPECT_EQ(returns, 0);
+    RunFor(0.1f);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(SceneStack, TwoPopupsOfOneGroupTakeTheSharedDimmerInTurn) {
+    Do(ACTION_PUSH, "A");
+    const auto& session = session::CacheDataManager::Instance();
+    const auto first = Open(R"(groupId="5")");
+    const auto second = Open(R"(groupId="5")");
+    RunFor(0.25f);
+    EXPECT_TRUE(first->IsActive() && !second->IsActive());
+    EXPECT_EQ(session.popupCount, 1);
+    EXPECT_EQ(session.popupWaitCount, 0) << "the pass that opened the first writes its count last";
+    EXPECT_TRUE(Ui().PopupBgCheck());
+
+    first->OnClickBtYes();
+    EXPECT_EQ(session.popupCount, 0);
+    RunFor(0.25f);
+    EXPECT_TRUE(second->IsActive());
+    EXPECT_EQ(session.popupCount, 1);
+    EXPECT_TRUE(Ui().PopupBgCheck());
 }
 
 TEST_F(SceneStack, PopupsOfOneGroupWaitForEachOther) {

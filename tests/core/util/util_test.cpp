@@ -47,6 +47,17 @@ TEST_F(Utilities, SortingKeepsEqualItemsInOrder) {
     EXPECT_THAT(items, testing::ElementsAre("a", "b1", "b2"));
 }
 
+TEST_F(Utilities, SortingMergesHalvesWhateverTheComparisonSays) {
+    // A comparison that always puts the left item after the right one merges every pair of halves
+    // right first, which reverses the list; one that never does keeps it.
+    for (const auto& [answer, expected] : {std::pair{1, std::vector<int>{5, 4, 3, 2, 1}},
+                                           std::pair{0, std::vector<int>{1, 2, 3, 4, 5}}}) {
+        std::vector<int> items{1, 2, 3, 4, 5};
+        core::MergeSort::Sort(items, [answer](int, int) { return answer; });
+        EXPECT_EQ(items, expected) << answer;
+    }
+}
+
 TEST_F(Utilities, ColoursSizesAndShortenedTextsFollowTheirRules) {
     EXPECT_EQ(UGUIUtil::HexToColor("#FF800080"), (Color{1, 128.f / 255, 0, 128.f / 255}));
     EXPECT_EQ(UGUIUtil::HexToColor("F80"), Color::Black());

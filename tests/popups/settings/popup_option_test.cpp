@@ -40,9 +40,11 @@ protected:
         return FindObject("Toast")->FindDeep("Message")->GetComponent<Text>()->GetText();
     }
     static PopupOption& Option() { return *FindComponent<PopupOption>(); }
+    /// Waits for the answers that the opening asks for: until they come, the busy indicator holds
+    /// every tap.
     void Open() {
         Popups().OpenOptionPopup();
-        RunFor(0.5f);
+        Pump();
     }
 };
 

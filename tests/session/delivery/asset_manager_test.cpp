@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "records/content/resource_data.h"
 #include "session/delivery/data_manager.h"
 #include "support/services/delivery_test.h"
@@ -160,6 +161,28 @@ TEST_F(DeliveryBundleTest, ListsShareAFetchAndAStoppedOneLeavesNothingBehind) {
     Assets().Terminate();
     EXPECT_TRUE(Load({other}));
     EXPECT_EQ(TextOf("word"), "2");
+}
+
+// The developer log tells how far an enciphered download has come at the end of every frame, also
+// while it stands still.
+TEST_F(DeliveryBundleTest, AnEncipheredDownloadLogsItsProgressEveryFrame) {
+    const std::string path = ServeBundle("xml_story", {{"line.txt", std::string(4000, 'q')}});
+    SetFault(Fault::Stall);
+    std::vector<bool> answers;
+    Assets().assetBundleRequest(path, 1, 0, [&](bool success, int) { answers.push_back(success); });
+    constexpr int kFrames = 20;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(5));
+        Step();
+    }
+    EXPECT_GE(std::ranges::count_if(
+                  mLog, [](const auto& line) { return line.find("Progress - ") != line.npos; }),
+              kFrames - 1);
+    EXPECT_TRUE(std::ranges::any_of(
+        mLog, [](const auto& line) { return line.find("Progress - 50.00%") != line.npos; }));
+
+    SetFault(Fault::None);
+    EXPECT_TRUE(Await([&] { return !answers.empty(); }));
 }
 
 TEST_F(DeliveryBundleTest, WithoutACallbackTheManagerOffersTheRetry) {

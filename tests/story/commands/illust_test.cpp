@@ -3,6 +3,7 @@
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
 #include "standin/server/local_server.h"
+#include "story/classic/overlays/story_toast.h"
 #include "story/classic/touch_panel.h"
 #include "story/commands/inserts/illust_line.h"
 #include "story/commands/inserts/illust_viewer.h"
@@ -74,6 +75,16 @@ TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(Scene().GetObject().Root()->FindDeep("Toast")->Find("Box")->IsActive());
+}
+
+TEST_F(Illustrations, AClaimAnsweredOnceTheStoryHasClosedShowsNoToast) {
+    Owns("N");
+    mDriver.AddFault("usergame/illust_obtain_byname", "slow:1");
+    Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
+    Scene().GetObject().Root()->FindDeep("Toast")->DestroyImmediate();
+    mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
+    mDriver.RunFor(2);
+    EXPECT_FALSE(FindComponent<classic::StoryToast>()) << "no toast made outside the story";
 }
 
 /// A server that lets a chapter end at any row, as the developer's does.

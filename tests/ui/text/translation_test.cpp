@@ -21,7 +21,7 @@ TEST(TextTable, ReadsCommaRowsAndKeepsColumnsInPlace) {
         "Text_pair , 하나\\, 둘,x, one\\ntwo\n"
         "// 한글_키,가,x,a\n"
         "Text_long,가,x,a,b\n",
-        TextTableFormat::Commas, texts);
+        texts);
 
     EXPECT_EQ(texts.GetText(Korean, "Text_pair"), "하나, 둘");
     EXPECT_EQ(texts.GetText(English, "Text_pair"), " one\ntwo");
@@ -41,8 +41,7 @@ TEST(WithAmount, FillsASoundPatternAndShowsAnyOtherTextAsItStands) {
 
 TEST(TextMap, ExpandsKeysAndThenEscapes) {
     TextMap texts;
-    ReadTextTable("key\tEnglish\tKorean\nA\tx\nB\tsee {A}\nEmpty\t\t있음\nCount\t{0} gems",
-                  TextTableFormat::Tabs, texts);
+    ReadTextTable("key,English,Korean\nA,x\nB,see {A}\nEmpty,,있음\nCount,{0} gems", texts);
     const std::pair<const char*, const char*> cases[] = {
         {"{A} and {A}", "x and x"},
         {"{B}", "see x"},
@@ -56,8 +55,7 @@ TEST(TextMap, ExpandsKeysAndThenEscapes) {
 
 TEST(TextMap, EndsForKeysThatLeadBackToThemselves) {
     TextMap texts;
-    ReadTextTable("key,English\nA,x{A}\nB,{C}\nC,{B}\nD,{D}{D}{D}{D}", TextTableFormat::Commas,
-                  texts);
+    ReadTextTable("key,English\nA,x{A}\nB,{C}\nC,{B}\nD,{D}{D}{D}{D}", texts);
 
     EXPECT_THAT(texts.Expand(English, "{A}"), testing::MatchesRegex("x+\\{A\\}"));
     EXPECT_THAT(texts.Expand(English, "{B}"), testing::AnyOf("{B}", "{C}"));
@@ -69,8 +67,8 @@ protected:
     TranslationTest() {
         mWorld->Get<engine::Settings>().LoadFile("config/local.toml");
         auto builtIn = std::make_shared<engine::MemorySource>();
-        builtIn->Add("text/system/a.tsv", "key\tKorean\tEnglish\nok\t확인\tOK");
-        builtIn->Add("text/system/b.tsv", "key\tEnglish\tKorean\nno\tNo, thanks\t아니요");
+        builtIn->Add("Language/system.txt",
+                     "key,Korean,English\nok,확인,OK\nno,아니요,No\\, thanks");
         engine::Assets::Current().SetBuiltIn(builtIn);
     }
 

@@ -92,7 +92,10 @@ void IllustLine::Collect(const tables::ScriptTable& row) {
         if (!result) return;
         session::ServerDataManager::Instance().SetIllustRedot(
             session::CacheDataManager::Instance().seqTitle, name);
-        if (IsUseData(toast)) classic::StoryToast::Instance().StartPopup(toast, 0, kToastSeconds);
+        // The answer may come once the story has closed, and its toast with it.
+        if (IsUseData(toast) && FindComponent<classic::StoryToast>()) {
+            classic::StoryToast::Instance().StartPopup(toast, 0, kToastSeconds);
+        }
     });
 }
 
