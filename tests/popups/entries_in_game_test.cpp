@@ -75,11 +75,7 @@ protected:
     void EnterHome(int title) {
         lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet, {},
                                                           false);
-        mGame.WaitUntil(
-            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
-            "the home");
-        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
         mGame.RunFor(3);
         // A home may greet the player with a suggestion or an offer of its own.
         BasePopupManager::Instance().CloseAllPopup();

@@ -68,16 +68,23 @@ protected:
 
     void Open(int title) {
         lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet);
-        const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
-        mGame.WaitUntil([&] { return Shows(download) || test::IsOnScene("Scene_DressRoom"); },
-                        "the home");
-        if (Shows(download)) mGame.Tap(download);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
     }
     void Enter(int title) {
         Open(title);
         mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
         mGame.RunFor(1.5f);
+    }
+    /// The home of a title that the other controller drives, out of the closet that a reload
+    /// opens.
+    engine::Ref<DressRoomManager> EnterClassic(int title) {
+        Open(title);
+        const auto manager = FindComponent<DressRoomManager>();
+        mGame.WaitUntil([&] { return !manager->GetCharacters().empty(); }, "the classic home");
+        mGame.RunFor(1.5f);
+        mGame.Back();
+        mGame.RunFor(1);
+        return manager;
     }
     void Leave() {
         // A title that the shop has packages for offers them over its home, and one may suggest
@@ -105,12 +112,7 @@ TEST_F(DressroomTest, EveryTitleHasItsCastBackgroundLogoAndMusic) {
         SCOPED_TRACE(id);
         if (HomeControllers::ClassicDrives(id)) {
             // The other controller's home; dress_room_manager_test.cpp looks at it closer.
-            Open(id);
-            const auto manager = FindComponent<DressRoomManager>();
-            mGame.WaitUntil([&] { return !manager->GetCharacters().empty(); }, "the classic home");
-            mGame.RunFor(1.5f);
-            mGame.Back();  // from the closet, where a reload opens it
-            mGame.RunFor(1);
+            const auto manager = EnterClassic(id);
             const bool classic = Store().currentTitleData()->isOld();
             EXPECT_EQ(manager->GetCharacters().size(), classic ? 3U : 2U);
             EXPECT_THAT(Texts("CharName"), ElementsAre(classic ? "Seo Harin" : "Wren"));
@@ -134,12 +136,7 @@ TEST_F(DressroomTest, AHiddenLogoStillTakesItsTitlesPicture) {
         SCOPED_TRACE(id);
         Store().GetTitleData(id)->isTitleImageShown = false;
         if (HomeControllers::ClassicDrives(id)) {
-            Open(id);
-            const auto manager = FindComponent<DressRoomManager>();
-            mGame.WaitUntil([&] { return !manager->GetCharacters().empty(); }, "the classic home");
-            mGame.RunFor(1.5f);
-            mGame.Back();  // from the closet, where a reload opens it
-            mGame.RunFor(1);
+            EnterClassic(id);
         } else {
             Enter(id);
         }

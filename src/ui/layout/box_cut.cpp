@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "ui/layout/ellipsis.h"
 
 namespace quillmere::ui {
 
@@ -12,18 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kEllipsis = "…";
 /// Rounding of the layout, which is no overflow.
 constexpr float kSlack = 1;
-
-/// Leaves out a tag that the cut split, so that it does not show as text.
-std::string WithoutOpenTag(std::string text) {
-    const auto open = text.rfind('<');
-    if (open != std::string::npos &&
-        (text.rfind('>') == std::string::npos || text.rfind('>') < open))
-        text.resize(open);
-    return text;
-}
 
 }  // namespace
 
@@ -81,20 +72,7 @@ void BoxCut::Fit() {
         return;
     }
 
-    // The longest beginning of the text that fits with the ellipsis after it.
-    const auto cut = [&](int length) {
-        std::string part = Utf16Truncate(mWhole, length);
-        if (mStyled) part = WithoutOpenTag(std::move(part));
-        while (!part.empty() && (part.back() == ' ' || part.back() == '\n')) part.pop_back();
-        return part + std::string(kEllipsis);
-    };
-    int fits = 0;
-    int tooLong = Utf16Length(mWhole);
-    while (tooLong - fits > 1) {
-        const int length = (fits + tooLong) / 2;
-        (Fits(cut(length)) ? fits : tooLong) = length;
-    }
-    Show(cut(fits));
+    Show(CutWithEllipsis(mWhole, mStyled, [&](const std::string& cut) { return Fits(cut); }));
 }
 
 }  // namespace quillmere::ui

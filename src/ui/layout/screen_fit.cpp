@@ -10,6 +10,7 @@
 #include "engine/gfx/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "ui/layout/ellipsis.h"
 
 namespace quillmere::ui {
 
@@ -17,19 +18,9 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kEllipsis = "…";
 /// Changes of less than this are taken for the rounding of the last pass, so that the panel
 /// settles.
 constexpr float kSettled = 0.5f;
-
-/// Leaves out a tag that the cut split, so that it does not show as text.
-std::string WithoutOpenTag(std::string text) {
-    const auto open = text.rfind('<');
-    if (open != std::string::npos &&
-        (text.rfind('>') == std::string::npos || text.rfind('>') < open))
-        text.resize(open);
-    return text;
-}
 
 }  // namespace
 
@@ -94,21 +85,10 @@ void TextCut::SetHeight(float height) {
     }
     if (IsCut() && std::abs(height - mHeight) < kSettled) return;
 
-    // The longest beginning of the text that fits with the ellipsis after it.
-    const auto cut = [&](int length) {
-        std::string part = Utf16Truncate(mWhole, length);
-        if (mStyled) part = WithoutOpenTag(std::move(part));
-        while (!part.empty() && (part.back() == ' ' || part.back() == '\n')) part.pop_back();
-        return part + std::string(kEllipsis);
-    };
-    int fits = 0;
-    int tooLong = Utf16Length(mWhole);
-    while (tooLong - fits > 1) {
-        const int length = (fits + tooLong) / 2;
-        (Measure(mCutMeasure, ToUtf16(cut(length))) <= height ? fits : tooLong) = length;
-    }
     mHeight = height;
-    Show(cut(fits));
+    Show(CutWithEllipsis(mWhole, mStyled, [&](const std::string& cut) {
+        return Measure(mCutMeasure, ToUtf16(cut)) <= height;
+    }));
     SetDirty();
 }
 

@@ -83,11 +83,7 @@ protected:
     DressRoomManager& Enter(int title) {
         lobby::TitleStartManager::Instance().PlayInfoData(title, true, Enums::MoveType::Closet, {},
                                                           false);
-        mGame.WaitUntil(
-            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
-            "the home");
-        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
         DressRoomManager& home = *FindComponent<DressRoomManager>();
         mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
         mGame.RunFor(1.5f);

@@ -50,11 +50,7 @@ protected:
     void Enter() {
         lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
                                                           Enums::MoveType::Closet);
-        mGame.WaitUntil(
-            [&] { return Shows(test::kDownloadYes) || test::IsOnScene("Scene_DressRoom"); },
-            "the home");
-        if (Shows(test::kDownloadYes)) mGame.Tap(test::kDownloadYes);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
         mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
         mGame.RunFor(1.5f);
         // A reader who comes home in the first chapter is once suggested a side story.

@@ -86,11 +86,7 @@ protected:
         mGame.RunFor(2);
         lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
                                                           Enums::MoveType::Closet);
-        const drive::Target download{"Popup_SizeMes/Panel/Box/Buttons/btnYes"};
-        mGame.WaitUntil([&] { return Shows(download) || test::IsOnScene("Scene_DressRoom"); },
-                        "the home");
-        if (Shows(download)) mGame.Tap(download);
-        test::AwaitScene(mGame, "Scene_DressRoom");
+        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
         mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
         mGame.RunFor(1.5f);
     }
