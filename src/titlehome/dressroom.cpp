@@ -207,7 +207,8 @@ void Dressroom::ShowLogo(const TitleData& title) {
     mSummary.SetShowTitleLogo(title.isTitleImageShown);
     const std::string name = Format("lobby_title_logo_{0:D4}_001", title.seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
-        replacer->Replace({name});
+        // A closet tab's replacer takes its category's pictures instead.
+        if (!replacer->GetComponent<ClosetTabItem>()) replacer->Replace({name});
     }
     mSummary.SetLogo(session::AssetManager::Instance().getObject<Sprite>(name));
 }

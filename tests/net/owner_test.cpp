@@ -2,6 +2,7 @@
 #include "core/scene/bc_scene_manager.h"
 #include "engine/io/http.h"
 #include "engine/scene/object.h"
+#include "net/insist.h"
 #include "net/network_manager.h"
 #include "net/server_url.h"
 #include "support/services/scripted_server.h"
@@ -76,6 +77,25 @@ TEST_F(NetOwner, AnAnswerIsReadOnlyWhileThePopupAndSceneItWasAskedFromAreOpen) {
     BCSceneManager::Instance().Action(BCSceneManager::ACTION_REPLACE, "There");
     RunFor(2);
     EXPECT_TRUE(ReadAfter(nothing)) << "asked from the scene that is open now";
+}
+
+TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
+    Store().noticeData = nullptr;
+    Show(true);
+    std::optional<Result<>> insisted;
+    const engine::TaskHandle task = engine::Spawn([&]() -> engine::Task<> {
+        insisted = co_await Insist([] { return NetworkManager::Instance().NoticeData(); });
+    });
+    Step();
+    Show(false);
+    EXPECT_TRUE(RunUntil([&] {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+        return insisted.has_value();
+    }));
+    EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
+    ASSERT_TRUE(insisted);
+    EXPECT_TRUE(*insisted) << "asked again from the scene";
+    EXPECT_EQ(mServer.Sent("event/notice").size(), 2u);
 }
 
 }  // namespace

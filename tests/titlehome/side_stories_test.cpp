@@ -95,7 +95,7 @@ TEST_F(SideStoriesTest, AReusedEntryForgetsThePreviousStoryAndFollowsARental) {
 
 TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
     const auto popup = Build(R"(<Object>
-      <PopupSpecialStory mCategoryTabs="@Tab1,@Tab2" mCategoryContainers="@List1,@List2"/>
+      <PopupSpecialStory mCategoryTabs="@Tab1,@Tab2" mScenarioSubCategoryContainers="@List1,@List2"/>
       <Object name="Tabs"><ToggleGroup/>
         <Object name="Tab1"><Toggle group="@Tabs"/></Object>
         <Object name="Tab2"><Toggle group="@Tabs"/></Object>
@@ -113,6 +113,42 @@ TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
               1u);
     EXPECT_FALSE(popup->Find("Tabs/Tab2")->GetComponent<engine::Toggle>()->IsOn())
         << "a category beyond the lists selects nothing";
+}
+
+TEST_F(SideStoriesTest, AClassicTitleListsItsStoriesInTheLegacyLook) {
+    const auto popup = Build(R"(<Object>
+      <PopupSpecialStory mIsLegacy="@IsLegacy" mCategoryTabs="@Tab1" mCategoryTabsLegacy="@Old1"
+                         mScenarioSubCategoryContainers="@List1"
+                         mScenarioSubCategoryLegacyContainers="@OldList1"/>
+      <Object name="IsLegacy"><Toggle whenOn="@Legacy" whenOff="@Modern"/></Object>
+      <Object name="Modern">
+        <Object name="Tab1"><Toggle/></Object>
+        <Object name="List1"><ScenarioSubCategoryContainer/></Object>
+      </Object>
+      <Object name="Legacy">
+        <Object name="Old1"><Toggle/></Object>
+        <Object name="OldList1"><ScenarioSubCategoryContainer/></Object>
+      </Object>
+    </Object>)");
+    const auto data = [&](const char* list) {
+        return popup->FindDeep(list)->GetComponent<ScenarioSubCategoryContainer>()->data().size();
+    };
+    Store().ClearScenarioSubData();
+    Store().SetScenarioSubData(Story(101, 1, 0));
+    for (const bool classic : {true, false}) {
+        auto title = std::make_shared<records::TitleData>();
+        title->titleVersionFlag =
+            classic ? Enums::TitleVersionFlag::OLD : Enums::TitleVersionFlag::NEW;
+        Store().OpenTitle(title);
+        const auto special = popup->GetComponent<PopupSpecialStory>();
+        special->Init(0);
+        EXPECT_EQ(special->isLegacy(), classic);
+        EXPECT_EQ(popup->Find("Legacy")->IsActiveSelf(), classic);
+        EXPECT_EQ(data(classic ? "OldList1" : "List1"), 1u) << classic;
+        EXPECT_TRUE(
+            popup->FindDeep(classic ? "Old1" : "Tab1")->GetComponent<engine::Toggle>()->IsOn());
+    }
+    EXPECT_EQ(data("OldList1"), 1u) << "each look keeps its own lists";
 }
 
 TEST_F(SideStoriesTest, ACoverTakesTheInfoLinesPlaceAndGoesWithItsStory) {

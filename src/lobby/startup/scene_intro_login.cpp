@@ -114,6 +114,9 @@ void SceneIntro::Login() {
                 StartTask(MainGroupData());
             } else if (result.CanRetry()) {
                 StartTask(ShowSignInAfterMessage(Format("LogIn Error\n{0}", result.Code())));
+            } else if (result.IsAbandoned()) {
+                // Dropped for a popup that has closed since: the start still needs it.
+                Login();
             }
         }));
 }

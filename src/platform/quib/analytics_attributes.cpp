@@ -32,7 +32,9 @@ void AirbridgeSpecific::AddSemanticAttribute(const std::string& key, AttributeVa
 
 JsonValue AirbridgeSpecific::ToJson() const {
     JsonValue json;
-    json.Set("semanticAttributes", WriteAttributes(SemanticAttributes));
+    // An object even when it holds nothing.
+    const JsonValue attributes = WriteAttributes(SemanticAttributes);
+    json.Set("semanticAttributes", attributes.IsNull() ? JsonValue::EmptyObject() : attributes);
     return json;
 }
 

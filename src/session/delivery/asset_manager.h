@@ -78,10 +78,15 @@ public:
 
     template <class T>
     std::shared_ptr<T> getObject(std::string_view name, std::string_view bundlePath = {}) {
-        engine::AssetSource* bundle = BundleOf(name, T::kExtensions, bundlePath);
-        std::shared_ptr<T> asset = bundle ? bundle->Load<T>(name) : nullptr;
+        std::shared_ptr<T> asset = findObject<T>(name, bundlePath);
         if (!asset) LogNotFound(name);
         return asset;
+    }
+    /// `getObject` for a caller that has somewhere else to look: nothing is logged.
+    template <class T>
+    std::shared_ptr<T> findObject(std::string_view name, std::string_view bundlePath = {}) {
+        engine::AssetSource* bundle = BundleOf(name, T::kExtensions, bundlePath);
+        return bundle ? bundle->Load<T>(name) : nullptr;
     }
     /// Every `T` of the bundle that holds the name, sorted by path.
     template <class T>

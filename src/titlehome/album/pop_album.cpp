@@ -11,8 +11,10 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/input_field.h"
@@ -230,7 +232,21 @@ void PopAlbum_Char::OnStart() {
         }
     }
     if (!rows.empty()) CharatetChoice(rows.front());
+    FitStrip(static_cast<int>(rows.size()));
+}
+
+void PopAlbum_Char::FitStrip(int icons) {
+    const auto layout = mCharContent->GetComponent<HorizontalLayoutGroup>();
+    const float width = mIconTemplate->GetTransform().Size().x;
+    const float spacing = layout ? layout->Spacing() : 0;
+    const float padding = layout ? layout->GetPadding().left + layout->GetPadding().right : 0;
+    // A strip wider than the screen is read from its first icon on.
+    if (static_cast<float>(icons) * (width + spacing) <=
+        static_cast<float>(Screen::Width()) - padding)
+        return;
+    mCharContent->GetTransform().SetPivot(Vec2(0, 1));
     if (mScrollChar) mScrollChar->SetHorizontalNormalizedPosition(0);
+    Layout::RebuildNow(*mCharContent);
 }
 
 void PopAlbum_Char::CharatetChoice(ProfileRow row) {

@@ -104,6 +104,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A strip of more faces than the screen holds starts at its first.
+    void FitStrip(int icons);
 
     engine::Ref<engine::Object> mCharContent;
     engine::Ref<PreCharIcon> mIconTemplate;

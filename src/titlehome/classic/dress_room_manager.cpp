@@ -41,6 +41,7 @@
 #include "titlehome/classic/character_snap.h"
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
+#include "titlehome/closet/closet_container.h"
 #include "titlehome/damaged_tables.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/invite/summon_manager.h"
@@ -252,7 +253,8 @@ void DressRoomManager::InitBackground() {
     SetShown(mTItleLogo, title->isTitleImageShown);
     const std::string logo = Format("lobby_title_logo_{0:D4}_001", title->seq_title);
     for (const auto& replacer : GetComponentsInChildren<ui::UISpriteReplacer>(Inactive::Include)) {
-        replacer->Replace({logo});
+        // A closet tab's replacer takes its category's pictures instead.
+        if (!replacer->GetComponent<ClosetTabItem>()) replacer->Replace({logo});
     }
 }
 

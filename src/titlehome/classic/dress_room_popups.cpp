@@ -51,6 +51,11 @@ void DressRoomPopupManager::Describe(Schema<DressRoomPopupManager>& s) {
     QM_FIELD(mPopupTicketLack);
 }
 
+bool DressRoomPopupManager::Shown(std::string_view name) const {
+    const Ref<Object> popup = mPopups.Made(name);
+    return popup && popup->IsActiveSelf();
+}
+
 bool DressRoomPopupManager::popupProgress() const {
     return mPopupProgress && mPopupProgress->GetObject().IsActiveSelf();
 }

@@ -31,15 +31,21 @@ public:
     void SetPopupProgress(bool shown);
     bool popupTicketLack() const;
     void SetPopupTicketLack(bool shown);
+    bool popupPurchaseDress() const { return Shown("Popup_PurchaseDress"); }
     void SetPopupPurchaseDress(bool shown);
     /// The costume purchase popup, made over the classic home on first use.
     engine::Ref<popups::PopupPurchaseDress> purchaseDress();
+    bool popupResetScenario() const { return Shown("Popup_ResetScenario"); }
     void SetPopupResetScenario(bool shown);
+    bool popupSpecialStory() const { return Shown("Popup_SpecialStory"); }
     void SetPopupSpecialStory(bool shown);
+    bool popupSpecialStorySuggestion() const { return Shown("Popup_SpecialStorySuggestion"); }
     void SetPopupSpecialStorySuggestion(bool shown);
+    bool popupAlbum() const { return Shown("Popup_Album"); }
     void ShowAlbum();
     /// The collection, as a panel over the home.
     void ShowCollection();
+    bool popupSnsEvent() const { return Shown("PopupSnsEvent"); }
     void ShowSnsEvent();
     /// The invitation list of a summoner, and the popup that says why one cannot come yet
     /// (invite/pop_char_summon.cpp, invite/pop_summon_fail.cpp).
@@ -47,6 +53,9 @@ public:
     void OpenSummonFail(int summonerId, int invited, std::function<void(int invited)> answer);
 
 private:
+    /// Whether that popup has been made and is shown.
+    bool Shown(std::string_view name) const;
+
     engine::Ref<PopupProgress> mPopupProgress;
     engine::Ref<engine::Object> mPopupTicketLack;
     core::PopupSlots mPopups;

@@ -45,6 +45,15 @@ constexpr std::string_view kDressroomArt = "title0/image_title0_ui/ui/Dressroom/
 void SetOn(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
 }
+bool IsOn(const Ref<Toggle>& toggle) {
+    return toggle && toggle->IsOn();
+}
+bool IsShown(const Ref<Object>& object) {
+    return object && object->IsActiveSelf();
+}
+std::string TextOf(const Ref<Text>& text) {
+    return text ? std::string(text->GetText()) : "";
+}
 
 }  // namespace
 
@@ -55,19 +64,7 @@ QM_COMPONENT(ClosetMenuPanel);
 
 void ClosetTabItem::Describe(Schema<ClosetTabItem>& s) {
     QM_FIELD(mToggle);
-    QM_FIELD(mOff);
-    QM_FIELD(mOn);
-}
-
-void ClosetTabItem::ShowPictures(const std::string& off, const std::string& on) {
-    // The tabs are shared by every title, unless a title draws its own.
-    const auto find = [](const std::string& name) {
-        auto sprite =
-            Assets::Current().BuiltIn().Load<Sprite>("title0/image_title0_ui/ui/Dressroom/" + name);
-        return sprite ? sprite : AssetManager::Instance().getObject<Sprite>(name);
-    };
-    if (mOff) mOff->SetSprite(find(off));
-    if (mOn) mOn->SetSprite(find(on));
+    QM_FIELD(mReplacer);
 }
 
 // ---- One costume
@@ -109,6 +106,28 @@ bool ClosetContainerItem::isSelected() const {
 
 void ClosetContainerItem::SetSelected(bool selected) {
     SetOn(mToggleSelected, selected);
+}
+
+bool ClosetContainerItem::isHot() const {
+    return IsShown(mHot);
+}
+bool ClosetContainerItem::isNew() const {
+    return IsShown(mNew);
+}
+bool ClosetContainerItem::isUnlocked() const {
+    return IsOn(mToggleUnlock);
+}
+bool ClosetContainerItem::isEquipped() const {
+    return IsOn(mToggleEquip);
+}
+bool ClosetContainerItem::isConditional() const {
+    return IsOn(mToggleConditional);
+}
+bool ClosetContainerItem::isInfoVisible() const {
+    return IsOn(mToggleFarmingInfo);
+}
+bool ClosetContainerItem::doSale() const {
+    return IsOn(mToggleSale);
 }
 
 void ClosetContainerItem::SetDressRoomData(Entry entry) {
@@ -155,6 +174,7 @@ void ClosetContainerItem::update(bool includeInactive) {
 
 void ClosetContainerItem::updateThumbnail() {
     if (mThumbnail) {
+        mThumbnail->SetImageType(ImageType::Simple);
         mThumbnail->SetSprite(
             AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource));
     }
@@ -344,6 +364,10 @@ void ClosetContainer::OnEnable() {
         co_await NextFrame();
         if (count() > 0) mTabContainer->Activate(0);
     });
+    SubscribeCharacterId();
+}
+
+void ClosetContainer::SubscribeCharacterId() {
     // Told the current character at once, which refills the pages emptied when it was hidden.
     if (!mCharacterIdDisposable) {
         mCharacterIdDisposable =
@@ -357,8 +381,9 @@ void ClosetContainer::OnDisable() {
 }
 
 void ClosetContainer::Init(int characterId) {
-    OnEnable();
+    // The same character again keeps its tabs and the one chosen.
     mCharacterId.Set(characterId);
+    SubscribeCharacterId();
     for (const auto& [category, tab] : mCategoryToTabIndexMap) {
         if (const auto page = mTabContainer->GetContainer<ScrollView>(tab - 1)) {
             page->SetVerticalNormalizedPosition(1);
@@ -434,8 +459,8 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     if (tab) tab->GetObject().SetName(Format("Tab_{0}", categoryId));
     if (const auto category =
             CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
-        category && tab) {
-        tab->ShowPictures(category->button_off, category->button_on);
+        category && tab && tab->replacer()) {
+        tab->replacer()->Replace({category->button_off, category->button_on});
     }
     return categoryId;
 }
@@ -515,8 +540,14 @@ bool ClosetMenuPanel::isPurchasable() const {
 void ClosetMenuPanel::SetIsPurchasable(bool on) {
     SetOn(mTogglePurchasable, on);
 }
+bool ClosetMenuPanel::doSale() const {
+    return IsOn(mToggleSale);
+}
 void ClosetMenuPanel::SetDoSale(bool on) {
     SetOn(mToggleSale, on);
+}
+bool ClosetMenuPanel::hasTip() const {
+    return IsOn(mToggleHasTip);
 }
 void ClosetMenuPanel::SetHasTip(bool on) {
     SetOn(mToggleHasTip, on);
@@ -534,11 +565,20 @@ int ClosetMenuPanel::finalPrice() const {
 void ClosetMenuPanel::SetFinalPrice(int price) {
     if (mTextFinalPrice) mTextFinalPrice->SetText(ui::AmountText(price));
 }
+std::string ClosetMenuPanel::costumeName() const {
+    return TextOf(mTextCostumeName);
+}
 void ClosetMenuPanel::SetCostumeName(const std::string& name) {
     if (mTextCostumeName) mTextCostumeName->SetText(name);
 }
+std::string ClosetMenuPanel::putText() const {
+    return TextOf(mTextPutAction);
+}
 void ClosetMenuPanel::SetPutText(const std::string& text) {
     if (mTextPutAction) mTextPutAction->SetText(text);
+}
+std::string ClosetMenuPanel::tipText() const {
+    return TextOf(mTextTip);
 }
 void ClosetMenuPanel::SetTipText(const std::string& text) {
     if (mTextTip) mTextTip->SetText(text);

@@ -31,19 +31,18 @@ class UISpriteReplacer;
 
 namespace quillmere::titlehome {
 
-/// The button of one closet tab, which shows its category's pictures.
+/// The button of one closet tab. Its replacer gives the images "closet_tab_off" and
+/// "closet_tab_on" the pictures of its category.
 class ClosetTabItem final : public engine::Component {
 public:
     static void Describe(engine::Schema<ClosetTabItem>& s);
 
     engine::Ref<engine::Toggle> toggle() const { return mToggle; }
-    /// From the title's bundles, else the built-in ones.
-    void ShowPictures(const std::string& off, const std::string& on);
+    engine::Ref<ui::UISpriteReplacer> replacer() const { return mReplacer; }
 
 private:
     engine::Ref<engine::Toggle> mToggle;
-    engine::Ref<engine::Image> mOff;
-    engine::Ref<engine::Image> mOn;
+    engine::Ref<ui::UISpriteReplacer> mReplacer;
 };
 
 /// One costume of the closet: its picture, whether it is owned and worn, its marks, where to get
@@ -60,6 +59,13 @@ public:
     const std::vector<std::string>& factorValue() const { return mFactorValue; }
     bool isSelected() const;
     void SetSelected(bool selected);
+    bool isHot() const;
+    bool isNew() const;
+    bool isUnlocked() const;
+    bool isEquipped() const;
+    bool isConditional() const;
+    bool isInfoVisible() const;
+    bool doSale() const;
 
     void update(bool includeInactive = false);
     void restoreSubscription();
@@ -132,6 +138,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void SubscribeCharacterId();
 
     void resetTabContainer(int characterId);
     void clearTabContainer();
@@ -159,15 +166,20 @@ public:
     void SetIsEnabled(bool on);
     bool isPurchasable() const;
     void SetIsPurchasable(bool on);
+    bool doSale() const;
     void SetDoSale(bool on);
+    bool hasTip() const;
     void SetHasTip(bool on);
     /// Written "#,##0"; read back as a plain number, or -1.
     int rawPrice() const;
     void SetRawPrice(int price);
     int finalPrice() const;
     void SetFinalPrice(int price);
+    std::string costumeName() const;
     void SetCostumeName(const std::string& name);
+    std::string putText() const;
     void SetPutText(const std::string& text);
+    std::string tipText() const;
     void SetTipText(const std::string& text);
     engine::Ref<engine::Button> btnPutDressControl() const { return mBtnPutDressControl; }
     /// Shows which control the entry offers: the put-dress button, or the mark of one worn.

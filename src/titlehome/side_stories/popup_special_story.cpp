@@ -404,6 +404,7 @@ void PopupPurchaseScenario::SetData(SideStory story) {
     const std::string title = ServerText(mData->scenarioSubTitle);
     if (mThumbnail) {
         const auto sprite = session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail);
+        mThumbnail->SetImageType(ImageType::Simple);
         mThumbnail->SetSprite(sprite);
         mThumbnail->SetEnabled(sprite != nullptr);
     }
@@ -496,8 +497,11 @@ void Dressroom::OpenSpecialStory(int category) {
 
 void PopupSpecialStory::Describe(Schema<PopupSpecialStory>& s) {
     s.Base<UILayer>();
+    QM_FIELD(mIsLegacy);
     QM_FIELD(mCategoryTabs);
-    QM_FIELD(mCategoryContainers);
+    QM_FIELD(mCategoryTabsLegacy);
+    QM_FIELD(mScenarioSubCategoryContainers);
+    QM_FIELD(mScenarioSubCategoryLegacyContainers);
     QM_FIELD(mScenarioSubInformations);
     QM_FIELD(m_TopButton);
     QM_FIELD(mTopText);
@@ -572,10 +576,30 @@ void PopupSpecialStory::OpenSubInfo(int type) {
     Write(mTopText, ui::TextTranslator::Translate(label));
 }
 
+bool PopupSpecialStory::isLegacy() const {
+    return mIsLegacy && mIsLegacy->IsOn();
+}
+
+void PopupSpecialStory::SetIsLegacy(bool legacy) {
+    if (mIsLegacy) mIsLegacy->SetIsOn(legacy);
+}
+
+const PopupSpecialStory::CategoryTabs& PopupSpecialStory::tabContainer() const {
+    return Store().currentTitleIsClassic() ? mCategoryTabsLegacy : mCategoryTabs;
+}
+
+const PopupSpecialStory::CategoryContainers& PopupSpecialStory::scenarioSubCategoryContainers()
+    const {
+    return Store().currentTitleIsClassic() ? mScenarioSubCategoryLegacyContainers
+                                           : mScenarioSubCategoryContainers;
+}
+
 void PopupSpecialStory::Init(int categoryOnOpen) {
     if (const auto purchase = mPurchase.Made("Popup_PurchaseScenario")) purchase->SetActive(false);
+    const CategoryTabs& tabs = tabContainer();
+    const CategoryContainers& containers = scenarioSubCategoryContainers();
     bool built = false;
-    for (const auto& container : mCategoryContainers) {
+    for (const auto& container : containers) {
         if (container && !container->data().empty()) {
             container->SetData(container->data());
             built = true;
@@ -583,7 +607,8 @@ void PopupSpecialStory::Init(int categoryOnOpen) {
     }
     if (built) return;
 
-    for (const auto& tab : mCategoryTabs) {
+    SetIsLegacy(Store().currentTitleIsClassic());
+    for (const auto& tab : tabs) {
         if (tab) tab->GetObject().SetActive(false);
     }
     SideStories all;
@@ -596,19 +621,17 @@ void PopupSpecialStory::Init(int categoryOnOpen) {
     for (auto& [category, stories] : categories) {
         const int tab = category - 1;
         // A category that the lists have no tab for is left out, not the rest.
-        if (tab < 0 || tab >= std::ssize(mCategoryTabs) || tab >= std::ssize(mCategoryContainers))
-            continue;
-        if (mCategoryTabs[tab]) mCategoryTabs[tab]->GetObject().SetActive(true);
+        if (tab < 0 || tab >= std::ssize(tabs) || tab >= std::ssize(containers)) continue;
+        if (tabs[tab]) tabs[tab]->GetObject().SetActive(true);
         shown.push_back(tab);
-        if (mCategoryContainers[tab]) mCategoryContainers[tab]->SetData(std::move(stories));
+        if (containers[tab]) containers[tab]->SetData(std::move(stories));
     }
 
     FillInformations();
 
-    if (categoryOnOpen < 0 || categoryOnOpen >= std::ssize(mCategoryContainers) || shown.empty())
-        return;
+    if (categoryOnOpen < 0 || categoryOnOpen >= std::ssize(containers) || shown.empty()) return;
     const bool wanted = std::ranges::find(shown, categoryOnOpen) != shown.end();
-    const auto& tab = mCategoryTabs[wanted ? categoryOnOpen : shown.front()];
+    const auto& tab = tabs[wanted ? categoryOnOpen : shown.front()];
     if (tab) tab->SetIsOn(true);
 }
 

@@ -192,6 +192,10 @@ public:
     /// Names the top bar after the page shown: 0 the title's, 1 how to play, any other the list.
     void OpenSubInfo(int type);
 
+    /// The look of classic titles, whose members the popup then works with.
+    bool isLegacy() const;
+    void SetIsLegacy(bool legacy);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -202,8 +206,17 @@ private:
     engine::Ref<engine::Button> m_TopButton;
     engine::Ref<engine::Text> mTopText;
     std::shared_ptr<engine::Texture> mTitleThumbnail;
-    std::vector<engine::Ref<engine::Toggle>> mCategoryTabs;
-    std::vector<engine::Ref<ScenarioSubCategoryContainer>> mCategoryContainers;
+    using CategoryTabs = std::vector<engine::Ref<engine::Toggle>>;
+    using CategoryContainers = std::vector<engine::Ref<ScenarioSubCategoryContainer>>;
+    /// The members of the current title's look.
+    const CategoryTabs& tabContainer() const;
+    const CategoryContainers& scenarioSubCategoryContainers() const;
+
+    engine::Ref<engine::Toggle> mIsLegacy;
+    CategoryTabs mCategoryTabs;
+    CategoryTabs mCategoryTabsLegacy;
+    CategoryContainers mScenarioSubCategoryContainers;
+    CategoryContainers mScenarioSubCategoryLegacyContainers;
     /// The rent box, made beside this popup so that it can stand over it.
     core::PopupSlots mPurchase;
 };

@@ -15,8 +15,9 @@ using namespace engine;
 
 namespace {
 
+/// Quiet, since the built-in pictures are looked at next.
 std::shared_ptr<Sprite> BundleSprite(const std::string& name) {
-    return session::AssetManager::Instance().getObject<Sprite>(name);
+    return session::AssetManager::Instance().findObject<Sprite>(name);
 }
 
 std::string ObjectNameOf(const std::string& fileName) {
@@ -94,7 +95,7 @@ void LoadSpriteBundleFile::Describe(Schema<LoadSpriteBundleFile>& s) {
 void LoadSpriteBundleFile::OnStart() {
     const auto image = GetComponent<Image>();
     if (!image) return;
-    image->SetSprite(BundleSprite(fileName));
+    image->SetSprite(session::AssetManager::Instance().getObject<Sprite>(fileName));
     image->SetNativeSize();
 }
 

@@ -351,6 +351,10 @@ TEST_F(QuibServices, LocalOperations) {
     EXPECT_EQ(PlatformHelper::StringToByteArray("0aFF"), "\x0a\xff");
     EXPECT_THROW(PlatformHelper::StringToByteArray("0aF"), std::invalid_argument);
 
+    AirbridgeSpecific airbridge;
+    airbridge.AddSemanticAttribute("", 1);
+    EXPECT_EQ(airbridge.ToString(), R"({"semanticAttributes":{}})");
+
     const std::string path = PlatformHelper::saveQrcodeToPng(engine::EncodePng({3, 2}));
     EXPECT_THAT(path, testing::EndsWith("/ShareImage.png"));
     EXPECT_EQ(engine::DecodeImage(engine::ReadFile(path)).width, 3);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
@@ -14,6 +15,7 @@
 #include "records/content/title_data.h"
 #include "records/user/character_server_table.h"
 #include "session/closet_state.h"
+#include "session/shop_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/characters/data_character.h"
@@ -441,6 +443,86 @@ TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
     mGame.RunFor(1);
     EXPECT_EQ(WornLook(1), "Dress_Harin_Day") << "taking it off goes back to the first look";
     EXPECT_EQ(mGame.Server().RequestCount("usergame/pay_item"), 1);
+}
+
+TEST_F(ClassicHomeTest, TheDressTicketCountersFollowTheTicketsAndAPressShowsTheTip) {
+    Enter(kClockworkWaltz).ClosetMoveAnimation();
+    mGame.RunFor(1);
+    const engine::Object& tickets =
+        FindComponent<DressTicketScript>(engine::Inactive::Include)->GetObject();
+    const auto count = [&](const char* counter) {
+        return tickets.Find(std::string(counter) + "/Count")
+            ->GetComponent<engine::Text>()
+            ->GetText();
+    };
+    const auto shown = [&](const char* part) { return tickets.Find(part)->IsActiveSelf(); };
+    auto& inventory = Store().inventory;
+    const struct {
+        int all, title;
+        bool titleShown;
+        const char* allText;
+        const char* titleText;
+    } cases[] = {
+        {3, 0, false, "3", nullptr},
+        {0, 1234, true, "0", "1,234"},
+        {12345, 0, false, "12,345", nullptr},
+    };
+    for (const auto& row : cases) {
+        inventory.dressAll_Ticket.Set(row.all);
+        inventory.dressTitle_Ticket.Set(row.title);
+        EXPECT_EQ(count("AllTickets"), row.allText);
+        EXPECT_EQ(shown("TitleTickets"), row.titleShown) << row.title;
+        if (row.titleText) EXPECT_EQ(count("TitleTickets"), row.titleText);
+    }
+
+    EXPECT_FALSE(shown("Tip"));
+    mGame.Tap({"Tickets"});
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(shown("Tip"));
+    EXPECT_TRUE(test::Says("Dress tickets buy costumes in the closet."));
+    mGame.RunFor(3);
+    EXPECT_FALSE(shown("Tip")) << "the tip goes by itself";
+}
+
+TEST_F(ClassicHomeTest, SmallBannersShowOnlyWithATitlePackageAndFillNoMoreThanTheirSlots) {
+    Enter(kClockworkWaltz);
+    const auto title = Store().currentTitleData();
+    const std::string picture = title->introduce_image_url;
+    ASSERT_FALSE(picture.empty());
+    // A copy of the banners starts anew, as the home's did when it opened.
+    const auto banners = [&](int count) {
+        title->small_banner_url_list.assign(count, picture);
+        const engine::Object& home = FindComponent<SmallBanner>()->GetObject();
+        const engine::Ref<engine::Object> copy = home.Clone(home.Parent());
+        mGame.RunFor(1);
+        return copy;
+    };
+    const auto slots = [](const engine::Ref<engine::Object>& copy) {
+        std::vector<bool> shown;
+        for (const auto& slot : copy->Find("Slots")->Children())
+            shown.push_back(slot->IsActiveSelf());
+        return shown;
+    };
+
+    const auto none = banners(2);
+    EXPECT_FALSE(none->Find("btn_Promotion")->IsActiveSelf()) << "the title has no package";
+    EXPECT_THAT(slots(none), testing::Each(false));
+
+    auto& products = Store().Shop().shopProductData->product_list;
+    const auto titled = std::ranges::find_if(products, [](const auto& product) {
+        return product->tab_id == "PACKAGE" && product->seq_title != 0;
+    });
+    ASSERT_NE(titled, products.end());
+    auto package = std::make_shared<std::remove_cvref_t<decltype(**titled)>>(**titled);
+    package->seq_title = kClockworkWaltz;
+    products.push_back(package);
+
+    const auto two = banners(2);
+    EXPECT_TRUE(two->Find("btn_Promotion")->IsActiveSelf());
+    EXPECT_THAT(slots(two), testing::ElementsAre(true, true, false));
+    EXPECT_TRUE(two->Find("Slots")->Child(0)->GetComponent<engine::RawImage>()->GetTexture());
+    EXPECT_THAT(slots(banners(5)), testing::ElementsAre(true, true, true));
+    EXPECT_THAT(slots(banners(0)), testing::Each(false));
 }
 
 TEST_F(ClassicHomeTest, TheClosetOffersOnlyTheActionThatFitsTheEntry) {

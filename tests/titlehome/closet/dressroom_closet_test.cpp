@@ -11,6 +11,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "records/content/dress_data.h"
 #include "records/user/user_data.h"
+#include "session/closet_state.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/classic/stage/character_graphic.h"
@@ -174,6 +175,75 @@ TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
     mGame.RunFor(0.5f);
     EXPECT_EQ(listed(), first);
     EXPECT_NO_THROW(Entry(kSkirt));
+}
+
+TEST_F(DressroomClosetTest, TabsShowTheirCategorysPicturesAndTheSameCharacterKeepsTheTabChosen) {
+    Enter();
+    auto& closet = *FindComponent<ClosetContainer>();
+    ASSERT_GE(closet.count(), 2);
+    std::vector<std::int64_t> categories;
+    for (std::int64_t category = 1; category <= 4; ++category) {
+        const auto tab = closet.GetTab(category);
+        if (!tab) continue;
+        categories.push_back(category);
+        const auto record = Store().Closet().GetDressCategoryData(category);
+        ASSERT_TRUE(record);
+        for (const auto& [image, picture] : {std::pair{"closet_tab_on", record->button_on},
+                                             std::pair{"closet_tab_off", record->button_off}}) {
+            const auto sprite =
+                tab->GetObject().Find(image)->GetComponent<engine::Image>()->GetSprite();
+            ASSERT_TRUE(sprite) << image;
+            EXPECT_TRUE(sprite->Name().ends_with(picture)) << sprite->Name();
+        }
+    }
+    ASSERT_GE(categories.size(), 2u);
+
+    closet.ActivateTabContainer(categories[1]);
+    mGame.RunFor(0.2f);
+    closet.Init(closet.characterId());
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(closet.GetTab(categories[1])->toggle()->IsOn()) << "the tab chosen stays";
+    EXPECT_FALSE(closet.GetTab(categories[0])->toggle()->IsOn());
+}
+
+TEST_F(DressroomClosetTest, MarksFollowTheTagAndTheSaleAndThePanelReadsBackPlainPrices) {
+    Enter();
+    ClosetContainerItem& cell = Entry(kCoat);
+    const auto entry = cell.dressRoomData();
+    const struct {
+        int tag, sale;
+        bool hot, isNew, onSale;
+    } cases[] = {
+        {1, 0, true, false, false},
+        {2, 1, false, true, true},
+        {3, 0, false, false, false},
+        {0, 30, false, false, true},
+    };
+    for (const auto& row : cases) {
+        entry->tag = row.tag;
+        entry->sale = row.sale;
+        cell.SetDressRoomData(entry);
+        EXPECT_EQ(cell.isHot(), row.hot) << row.tag;
+        EXPECT_EQ(cell.isNew(), row.isNew) << row.tag;
+        EXPECT_EQ(cell.doSale(), row.onSale) << row.sale;
+    }
+
+    ClosetMenuPanel& panel = *FindComponent<ClosetMenuPanel>(engine::Inactive::Include);
+    panel.SetRawPrice(12500);
+    EXPECT_EQ(panel.GetObject()
+                  .FindDeep("RawPrice")
+                  ->Find("Price")
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
+              "12,500");
+    EXPECT_EQ(panel.rawPrice(), -1) << "a grouped number does not read back";
+    panel.SetFinalPrice(800);
+    EXPECT_EQ(panel.finalPrice(), 800);
+    panel.SetTipText("");
+    EXPECT_FALSE(panel.hasTip());
+    panel.SetTipText("A tip");
+    EXPECT_TRUE(panel.hasTip());
+    EXPECT_EQ(panel.tipText(), "A tip");
 }
 
 TEST_F(DressroomClosetTest, ACostumeOnSaleForAWhileShowsWhenItsWindowCloses) {

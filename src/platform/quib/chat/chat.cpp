@@ -1,6 +1,7 @@
 #include "platform/quib/chat/chat.h"
 
 #include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,8 @@ using DirectSendMessageHandler = SendMessageHandler<DirectSendMessageParams>;
 
 engine::WorldLocal<std::map<std::string, ChannelSendMessageHandler>> channelSendMessageHandlers;
 engine::WorldLocal<std::map<std::string, DirectSendMessageHandler>> directSendMessageHandlers;
+/// The maps of sends may be touched from any thread; no callback runs while it is held.
+std::mutex pendingGuard;
 
 template <class Params>
 void Send(std::string_view method, std::map<std::string, SendMessageHandler<Params>>& pending,
@@ -48,7 +51,10 @@ void Send(std::string_view method, std::map<std::string, SendMessageHandler<Para
     Request request = Call(method).With("params", Printed(send.param));
     if (send.listener) {
         const std::string key = Chat::genUniqueKey();
-        pending.try_emplace(key, std::move(send));
+        {
+            const std::scoped_lock lock(pendingGuard);
+            pending.try_emplace(key, std::move(send));
+        }
         request.With("uniqueKey", key);
     }
     request.Send();
@@ -57,9 +63,12 @@ void Send(std::string_view method, std::map<std::string, SendMessageHandler<Para
 template <class Params>
 void FinishSend(std::map<std::string, SendMessageHandler<Params>>& pending,
                 const JsonValue& answer) {
-    if (const auto send = pending.extract(FromJson<std::string>(answer["uniqueKey"]))) {
-        send.mapped().listener(ResultAPI(answer["resultAPI"]), send.mapped().param);
+    typename std::map<std::string, SendMessageHandler<Params>>::node_type send;
+    {
+        const std::scoped_lock lock(pendingGuard);
+        send = pending.extract(FromJson<std::string>(answer["uniqueKey"]));
     }
+    if (send) send.mapped().listener(ResultAPI(answer["resultAPI"]), send.mapped().param);
 }
 
 Request About(const Channel& channel, std::string_view method, AnswerHandler handler) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -21,18 +22,28 @@ struct Family {
     std::string_view removeMethod;
     std::string_view exception = "exception";
     engine::WorldLocal<std::map<std::string, std::shared_ptr<Holder>>> holders{};
+    /// The maps may be touched from any thread; nothing is sent or called while it is held.
+    std::mutex guard{};
 
     void Add(const Text& key, std::shared_ptr<Holder> holder) {
         if (!key)
             return core::Debug::Log(fmt::format("add{} {} uniqueKey is null.", name, exception));
-        (*holders)[*key] = std::move(holder);
+        {
+            const std::scoped_lock lock(guard);
+            (*holders)[*key] = std::move(holder);
+        }
         Call(addMethod).With("uniqueKey", key).Send();
     }
 
     void Remove(const Text& key) {
-        if (!key) {
-            core::Debug::Log(fmt::format("remove{} exception uniqueKey is null.", name));
-        } else if (holders->erase(*key) == 0) {
+        if (!key)
+            return core::Debug::Log(fmt::format("remove{} exception uniqueKey is null.", name));
+        std::size_t removed = 0;
+        {
+            const std::scoped_lock lock(guard);
+            removed = holders->erase(*key);
+        }
+        if (removed == 0) {
             core::Debug::Log(fmt::format("remove{} uniqueKey not exist. {}", name, *key));
         } else {
             Call(removeMethod).With("uniqueKey", key).Send();
@@ -46,7 +57,11 @@ struct Family {
             core::Debug::Log(fmt::format("handleEventFor{} uniqueKey is null.", name));
             return nullptr;
         }
-        if (const auto found = holders->find(*key); found != holders->end()) return found->second;
+        {
+            const std::scoped_lock lock(guard);
+            if (const auto found = holders->find(*key); found != holders->end())
+                return found->second;
+        }
         core::Debug::Log(fmt::format("handleEventFor{} {} not exist", name, variable));
         return nullptr;
     }

@@ -30,12 +30,16 @@ std::filesystem::path SdkAssets() {
 
 namespace QuibPluginDirectory {
 
-std::vector<std::filesystem::path> QuibServiceSearchPath() {
-    return {BaseDirectory(), SdkAssets()};
+// Both lists are made once, on first use.
+const std::vector<std::filesystem::path>& QuibServiceSearchPath() {
+    static const std::vector<std::filesystem::path> paths{BaseDirectory(), SdkAssets()};
+    return paths;
 }
 
-std::vector<std::filesystem::path> QuibPluginsSearchPath() {
-    return {BaseDirectory() / "plugins", SdkAssets() / "plugins"};
+const std::vector<std::filesystem::path>& QuibPluginsSearchPath() {
+    static const std::vector<std::filesystem::path> paths{BaseDirectory() / "plugins",
+                                                          SdkAssets() / "plugins"};
+    return paths;
 }
 
 }  // namespace QuibPluginDirectory

@@ -16,8 +16,8 @@ inline constexpr std::string_view QUIB_SDK_LOAD_FROM_STREAMING_ASSETS_DIRECTORY 
 /// Where a desktop build of the SDK looks for its libraries.
 namespace QuibPluginDirectory {
 
-std::vector<std::filesystem::path> QuibServiceSearchPath();
-std::vector<std::filesystem::path> QuibPluginsSearchPath();
+const std::vector<std::filesystem::path>& QuibServiceSearchPath();
+const std::vector<std::filesystem::path>& QuibPluginsSearchPath();
 
 }  // namespace QuibPluginDirectory
 
