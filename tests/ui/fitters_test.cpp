@@ -47,6 +47,30 @@ TEST_F(WidgetFitters, AnimationLeavesAWidthThatItDoesNotFitToWhoeverSetsIt) {
     EXPECT_EQ(box->GetTransform().Size(), Vec2(480, 200));
 }
 
+TEST_F(WidgetFitters, ABoxHiddenInMidGrowthGrowsFromItsStartWhenShownAgain) {
+    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
+        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    const auto fitter = box->GetComponent<AnimatedContentSizeFitter>();
+    Step();
+    box->GetComponent<LayoutElement>()->SetPreferredHeight(300);
+    RunFor(0.3f);
+    box->SetActive(false);
+    EXPECT_EQ(box->GetTransform().Size().y, 300);
+
+    box->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_FALSE(fitter->isAnimationComplete());
+    EXPECT_NEAR(box->GetTransform().Size().y, 200, 6);
+    RunFor(1);
+    EXPECT_TRUE(fitter->isAnimationComplete());
+    EXPECT_EQ(box->GetTransform().Size().y, 300);
+
+    box->SetActive(false);
+    box->SetActive(true);
+    Step();
+    EXPECT_TRUE(fitter->isAnimationComplete()) << "a box hidden at rest shows at its size";
+}
+
 TEST_F(WidgetFitters, BoxWrapsItsShownChildrenWhereTheyAre) {
     const auto box = Build(R"(<Object><ContentSizeFitWithChild padding="10,5,10,5"/>
         <Object anchor="left" pos="-50,10" size="200,60"/>

@@ -79,7 +79,9 @@ void AnimatedContentSizeFitter::SetLayout(int axis) {
     if (axis == 0 || !IsActive()) return;
 
     nextSize = GetTransform().SizeDelta();
-    if (Approximately(heightBefore, nextSize.y)) {
+    // A box hidden in mid-growth jumped to its size; shown again, it grows from its start anew.
+    const bool replays = isPrimary && !Approximately(heightBefore, prevSize.y);
+    if (Approximately(heightBefore, nextSize.y) && !replays) {
         prevSize = nextSize;
         return;
     }

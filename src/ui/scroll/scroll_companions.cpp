@@ -18,7 +18,7 @@ void Scroll_Line::Describe(Schema<Scroll_Line>& s) {
 
 void Scroll_Line::OnUpdate() {
     if (!mScroll) return;
-    const float position = mScroll->verticalNormalizedPosition();
+    const float position = mStartPos = mScroll->verticalNormalizedPosition();
     if (position > 0 && position <= 1) ShowLine(position < 0.98f);
 }
 

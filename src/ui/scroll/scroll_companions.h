@@ -24,6 +24,8 @@ private:
     void ShowLine(bool shown) const;
 
     engine::Ref<ScrollRect_New> mScroll;
+    /// The list's vertical position as last read.
+    float mStartPos = 0;
 };
 
 /// Plays the clip "PageAni" of its object whenever it is shown.

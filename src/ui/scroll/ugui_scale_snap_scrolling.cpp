@@ -61,8 +61,12 @@ void UGUIScaleSnapScrolling::Init() {
     mElNum = std::min(mElNum, std::max(ItemCount() - 1, 0));
     LineUpItems();
     mContent->GetTransform().SetAnchoredPosition({0.0001f, 0});
+    mItemsScale.assign(mContentItems.size(), Vec2(1));
+    mDistance.assign(mContentItems.size(), 0);
+    mDistReposition.assign(mContentItems.size(), 0);
     ConnectButton(NextButton, 1);
     ConnectButton(PrevButton, -1);
+    mInitFlag = true;
 }
 
 void UGUIScaleSnapScrolling::LineUpItems() {
@@ -83,7 +87,7 @@ void UGUIScaleSnapScrolling::ConnectButton(const Ref<Object>& holder, int step) 
 }
 
 void UGUIScaleSnapScrolling::OnFixedUpdate() {
-    if (!mContent || mContentItems.empty()) return;
+    if (!mInitFlag || !mContent || mContentItems.empty()) return;
     mSwipe.Read(mIsScrolling);
     ScaleItems();
     const float swipe = mSwipe.mcurrentSwipe.x;
@@ -99,12 +103,13 @@ void UGUIScaleSnapScrolling::ScaleItems() {
     for (int i = 0; i < ItemCount(); ++i) {
         if (!mContentItems[i]) continue;
         Transform& item = mContentItems[i]->GetTransform();
-        const float distance =
-            std::abs(mContent->GetTransform().AnchoredPosition().x + item.LocalPosition().x);
+        mDistReposition[i] = mContent->GetTransform().AnchoredPosition().x + item.LocalPosition().x;
+        const float distance = mDistance[i] = std::abs(mDistReposition[i]);
         const float closeness =
             distance > 0 ? mPlusScaleSum * mListItemOffset / distance : mMaxScale;
         const float scale = glm::clamp(closeness, mMinScale, mMaxScale) + mPlusScale;
-        item.SetLocalScale(Lerp(item.LocalScale(), Vec2(scale), blend));
+        mItemsScale[i] = Lerp(item.LocalScale(), Vec2(scale), blend);
+        item.SetLocalScale(mItemsScale[i]);
         SetButtonInteractable(item.GetObject(), distance < kNearTheMiddle, i);
     }
 }

@@ -61,6 +61,12 @@ private:
 
     engine::Ref<engine::Object> mContent;
     std::vector<engine::Ref<engine::Object>> mContentItems;
+    /// Per item, as of the last step: its scale, and its distance from the middle, plain and
+    /// signed.
+    std::vector<engine::Vec2> mItemsScale;
+    std::vector<float> mDistance;
+    std::vector<float> mDistReposition;
+    bool mInitFlag = false;
     Swipe mSwipe;
     int mElNum = 0;
     bool mIsScrolling = false;
