@@ -186,7 +186,6 @@ CAudioPlayer::Source CAudioPlayer::Mark(Category category, Tag tag, bool paused)
     if (!sound) return nullptr;
     if (paused && !sound->paused.has_value()) TraceNoPauseState();
     sound->paused = paused;
-    sound->suspended = false;
     return sound->source;
 }
 
@@ -411,11 +410,9 @@ void CAudioPlayer::OnApplicationPause(bool paused) {
     for (const auto& [category, tag] : AllSounds()) {
         Sound& sound = ChannelOf(category).sounds.at(tag);
         if (paused && IsPlaying(category, tag)) {
-            // One that the game is fading to a pause stays the game's to resume.
-            const bool pausedByGame = sound.paused.value_or(false);
             Pause(category, tag);
-            sound.suspended = !pausedByGame;
-        } else if (!paused && sound.suspended) {
+        } else if (!paused && sound.paused.value_or(false)) {
+            // Every paused sound comes back, at its category's volume.
             UnPause(category, tag);
         }
     }

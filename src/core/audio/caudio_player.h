@@ -173,8 +173,6 @@ private:
         Source source;
         /// None until the source is first played or stopped.
         std::optional<bool> paused;
-        /// Paused because the application went to the background.
-        bool suspended = false;
     };
     struct Channel {
         float volume = _primaryVolume;

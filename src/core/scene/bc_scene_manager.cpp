@@ -83,11 +83,11 @@ void BCSceneManager::ForgetScene(std::string_view sceneName) {
 
 void BCSceneManager::OnUpdate() {
     if (IsChanging()) return;
-    // The key yields to a request, whose maker would otherwise wait for good.
-    if (Input::Current().BackPressed() && Top() && _nextAction == ACTION_NONE) {
-        // These two answer the key themselves.
+    if (Input::Current().BackPressed() && Top()) {
+        // These two answer the key themselves, and a request waits for the next frame.
         if (Top()->name == "Scene_Intro" || Top()->name == "Scene_Main") return;
-        _nextAction = ACTION_BACKKEY;
+        // The key yields to a request, whose maker would otherwise wait for good.
+        if (_nextAction == ACTION_NONE) _nextAction = ACTION_BACKKEY;
     }
     _currentAction = std::exchange(_nextAction, ACTION_NONE);
     if (!IsChanging()) return;

@@ -130,19 +130,19 @@ TEST_F(GameAudioTest, MusicStartedDuringAFadedStopPlaysOnAndTheStopCallsBack) {
     EXPECT_EQ(mCalls, 4);
 }
 
-TEST_F(GameAudioTest, ComingBackResumesOnlyWhatTheBackgroundPaused) {
+TEST_F(GameAudioTest, ComingBackResumesEveryPausedSoundAtItsCategoryVolume) {
     AudioManager::AudioPlayMusic("day");
     AudioManager::AudioPlay("rain_loop");
     AudioManager::AudioPause();
+    mPlayer.SetVolume(Category::Sfx, 0.8f);
     mWorld->NotifyPause(true);
     EXPECT_EQ(Music(), "");
+    EXPECT_FALSE(mPlayer.IsSfxPlaying("rain_loop"));
     mWorld->NotifyPause(false);
     EXPECT_EQ(Music(), "day");
-    EXPECT_FALSE(mPlayer.IsSfxPlaying("rain_loop"));
-
-    AudioManager::AudioUnPause();
-    RunFor(5);
+    // Paused by the game before it went to the background, and back all the same.
     EXPECT_TRUE(mPlayer.IsSfxPlaying("rain_loop"));
+    EXPECT_FLOAT_EQ(mPlayer.GetSfx("rain_loop")->Volume(), 0.8f);
 }
 
 TEST_F(GameAudioTest, ADeviceChangeRestartsOnlyPlayingMusic) {

@@ -151,6 +151,17 @@ TEST_F(SceneStack, TheBackKeyDoesNotCancelAChangeThatWasJustAskedFor) {
     EXPECT_EQ(Picture(), "B*A");
 }
 
+TEST_F(SceneStack, OnTheLobbyTheBackKeyHoldsARequestForOneFrame) {
+    Do(ACTION_PUSH, "Scene_Main");
+    Stack().Action(ACTION_PUSH, "B");
+    PressBack();
+    EXPECT_FALSE(Stack().IsChanging());
+    Step();
+    EXPECT_TRUE(Stack().IsChanging());
+    Settle();
+    EXPECT_EQ(Picture(), "B*Scene_Main");
+}
+
 TEST_F(SceneStack, TheLobbyOpensTheCurtainAndAnswersTheBackKeyItself) {
     Do(ACTION_PUSH, "A");
     Ui().LoadScene(ACTION_PUSH, Enums::Scene::Scene_Main);
