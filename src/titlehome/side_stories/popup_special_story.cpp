@@ -452,9 +452,10 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
         GetObject().SetActive(false);
     }
-    // A purchase whose answer was lost may have gone through: the list shows what the server
-    // holds, so that the player is not asked to pay again.
-    if (!bought && !bought.IsAbandoned())
+    // An accepted answer that could not be read may still have bought it: the list then shows
+    // what the server holds, so that the player is not asked to pay again. A refusal changes
+    // nothing.
+    if (!bought && bought.status == net::Status::ERROR)
         net::NetworkManager::Instance().ScenarioSubData(Store().seqTitle);
 }
 
