@@ -87,12 +87,7 @@ protected:
         mGame.RunFor(0.5f);
     }
 
-    void LeaveHome() {
-        mGame.Back();
-        mGame.Tap(test::kQuestionYes);
-        test::AwaitScene(mGame, "Scene_Main");
-        mGame.RunFor(2);
-    }
+    void LeaveHome() { test::LeaveHomeForLobby(mGame); }
 
     drive::Driver mGame{[] {
         drive::DriverOptions options;

@@ -94,10 +94,7 @@ protected:
             mGame.Back();
             mGame.RunFor(0.5f);
         }
-        mGame.Back();
-        mGame.Tap(test::kQuestionYes);
-        test::AwaitScene(mGame, "Scene_Main");
-        mGame.RunFor(2);
+        test::LeaveHomeForLobby(mGame);
     }
 
     drive::Driver mGame{[] {

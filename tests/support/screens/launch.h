@@ -44,6 +44,14 @@ inline void AwaitScene(drive::Driver& driver, std::string_view name) {
     driver.WaitUntil([&] { return IsOnScene(name); }, name);
 }
 
+/// Leaves a title's home with the back key, says yes to the question, and waits in the lobby.
+inline void LeaveHomeForLobby(drive::Driver& driver) {
+    driver.Back();
+    driver.Tap(kQuestionYes);
+    AwaitScene(driver, "Scene_Main");
+    driver.RunFor(2);
+}
+
 /// Agrees to whatever the start asks until the lobby is open, and counts the errors that it closed.
 inline int AgreeUntilLobby(drive::Driver& driver) {
     const drive::Target* const buttons[] = {&kErrorOk, &kQuestionYes, &kGuestSignIn, &kConsentYes,

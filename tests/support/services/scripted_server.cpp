@@ -45,21 +45,12 @@ struct ScriptedServer::Impl {
 ScriptedServer::ScriptedServer(Scheme scheme) : mImpl(std::make_unique<Impl>()) {
     const bool plain = scheme == Scheme::Http;
     mImpl->server = plain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer(mImpl->pem);
-    httplib::Server& server = *mImpl->server;
-    const auto serve = std::bind_front(&Impl::Serve, mImpl.get());
-    server.Get(".*", serve);
-    server.Post(".*", httplib::Server::Handler(serve));
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
-    mImpl->url = (plain ? "http://127.0.0.1:" : "https://127.0.0.1:") +
-                 std::to_string(server.bind_to_any_port("127.0.0.1"));
-    mImpl->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    mImpl->url = ServeOnLoopback(*mImpl->server, !plain, std::bind_front(&Impl::Serve, mImpl.get()),
+                                 mImpl->thread);
 }
 
 ScriptedServer::~ScriptedServer() {
-    mImpl->server->stop();
-    mImpl->thread.join();
+    StopServing(*mImpl->server, mImpl->thread);
 }
 
 std::string ScriptedServer::Url() const {

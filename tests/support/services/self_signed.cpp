@@ -42,4 +42,23 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer(std::string& pem) {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+std::string ServeOnLoopback(httplib::Server& server, bool https,
+                            std::function<void(const httplib::Request&, httplib::Response&)> serve,
+                            std::thread& thread) {
+    const httplib::Server::Handler handler(std::move(serve));
+    server.Get(".*", handler);
+    server.Post(".*", handler);
+    server.set_keep_alive_max_count(1);
+    server.set_tcp_nodelay(true);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    return (https ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+}
+
+void StopServing(httplib::Server& server, std::thread& thread) {
+    server.stop();
+    thread.join();
+}
+
 }  // namespace quillmere::test

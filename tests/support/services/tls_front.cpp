@@ -85,15 +85,8 @@ struct TlsFront::Impl {
 
 TlsFront::TlsFront() : mImpl(std::make_unique<Impl>()) {
     mImpl->server = MakeSelfSignedServer(mImpl->pem);
-    httplib::Server& server = *mImpl->server;
-    const auto serve = std::bind_front(&Impl::Serve, mImpl.get());
-    server.Get(".*", serve);
-    server.Post(".*", httplib::Server::Handler(serve));
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
-    mImpl->url = "https://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    mImpl->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    mImpl->url = ServeOnLoopback(*mImpl->server, true, std::bind_front(&Impl::Serve, mImpl.get()),
+                                 mImpl->thread);
 }
 
 TlsFront::~TlsFront() {
@@ -102,8 +95,7 @@ TlsFront::~TlsFront() {
         mImpl->stopping = true;
     }
     mImpl->known.notify_all();
-    mImpl->server->stop();
-    mImpl->thread.join();
+    StopServing(*mImpl->server, mImpl->thread);
 }
 
 std::string TlsFront::Url() const {

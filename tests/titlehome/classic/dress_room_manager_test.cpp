@@ -610,10 +610,7 @@ TEST_F(ClassicHomeTest, TheFirstVisitIsToldOnceAndTheWayBackAsksOnlyInTheWaiting
     mGame.Tap(test::kQuestionNo);
     mGame.RunFor(1);
     EXPECT_TRUE(test::IsOnScene("Scene_DressRoom")) << "no stays";
-    mGame.Back();
-    mGame.Tap(test::kQuestionYes);
-    test::AwaitScene(mGame, "Scene_Main");
-    mGame.RunFor(2);
+    test::LeaveHomeForLobby(mGame);
 
     core::Prefs::SetBool(core::Prefs::MAIN_START, true);
     home = &Enter(kFirstSnowSupper);

@@ -61,10 +61,7 @@ protected:
     }
     void Leave() {
         Home().CloseCloset();
-        mGame.Back();
-        mGame.Tap(test::kQuestionYes);
-        test::AwaitScene(mGame, "Scene_Main");
-        mGame.RunFor(2);
+        test::LeaveHomeForLobby(mGame);
     }
 
     /// The closet's view of the entry that sells that piece or set.
