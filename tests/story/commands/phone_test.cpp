@@ -453,7 +453,7 @@ TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {
     }
 }
 
-TEST_F(FirstPerson, ATwoColourNameRunsItsDecorationFromTheFirstColourToTheSecond) {
+TEST_F(FirstPerson, ATwoColourNameRunsItsDecorationFromTheFirstColourToTheSecondAndGoesWithIt) {
     const Color rose = core::UGUIUtil::HexToColor("F0628C");
     const Color teal = core::UGUIUtil::HexToColor("38B8B0");
     const Color gold = core::UGUIUtil::HexToColor("F2C14E");
@@ -479,6 +479,13 @@ TEST_F(FirstPerson, ATwoColourNameRunsItsDecorationFromTheFirstColourToTheSecond
 
         box->SetGradientColor("F2C14E");
         EXPECT_FALSE(gradient->IsEnabled());
+
+        // A speaker without a colour of its own takes the plain name colours, not the last
+        // speaker's gradient.
+        box->SetGradientColor("F0628C%38B8B0");
+        box->SetGradientColor(std::nullopt);
+        EXPECT_FALSE(gradient->IsEnabled());
+        EXPECT_FALSE(box->GetObject().FindDeep("Name")->GetComponent<ui::TextEx>()->UseGradation());
     }
 }
 

@@ -140,16 +140,15 @@ void FpcBox::SetLook(float think) {
 }
 
 void FpcBox::SetGradientColor(const std::optional<std::string>& colour) {
-    if (!colour || !classic::StoryEvent::IsUseData(*colour)) {
-        mDeco->SetColor(BoxColor("NameText"));
-        mName->SetColor(BoxColor("NameText"));
-        return;
-    }
-    const auto parts = Split(*colour, '%');
+    const auto parts = colour && classic::StoryEvent::IsUseData(*colour)
+                           ? Split(*colour, '%')
+                           : std::vector<std::string>{};
     if (parts.size() < 2) {
+        // One colour, or the table's for a speaker without one: the last speaker's gradient goes.
         mName->SetUseGradation(false);
         if (mDecoGradient) mDecoGradient->SetEnabled(false);
-        const Color single = core::UGUIUtil::HexToColor(parts.front());
+        const Color single =
+            parts.empty() ? BoxColor("NameText") : core::UGUIUtil::HexToColor(parts.front());
         mDeco->SetColor(single);
         mName->SetColor(single);
         return;
