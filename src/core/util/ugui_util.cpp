@@ -62,7 +62,7 @@ void SetAlpha(const Object& go, float alpha) {
 void RefreshShader(Object& go, bool includeChildren) {
     const auto rebind = [](const std::shared_ptr<Material>& material) {
         if (material && !material->RebindShader())
-            Debug::LogWarning("shader not found!!! - " + material->GetShader()->Name());
+            Debug::Log("shader not found!!! - " + material->GetShader()->Name());
     };
     const auto each = [&]<class T>(std::type_identity<T>) {
         const auto found = includeChildren ? go.GetComponentsInChildren<T>(Inactive::Include)

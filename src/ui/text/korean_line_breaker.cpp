@@ -5,7 +5,7 @@
 namespace quillmere::ui {
 namespace {
 
-constexpr std::u16string_view kPunctuation = u"!\"',.?~";
+constexpr std::u16string_view kPunctuation = u"!\"',.?~:";
 /// In pixels. A box of exactly the preferred width must hold the text despite rounding errors.
 constexpr float kSlack = 0.01f;
 

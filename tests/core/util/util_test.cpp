@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "core/singleton.h"
 #include "core/util/merge_sort.h"
 #include "core/util/object_pool.h"
 #include "core/util/ugui_util.h"
+#include "engine/base/log.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "support/engine/world_test.h"
 
 namespace quillmere::test {
@@ -70,6 +76,21 @@ TEST_F(Utilities, ColoursSizesAndShortenedTextsFollowTheirRules) {
 
     EXPECT_EQ(UGUIUtil::TextLine("등 대 지 기", 4), "등 대 지 기");
     EXPECT_EQ(UGUIUtil::TextLine("등대의 지기들", 4), "등대의...");
+}
+
+TEST_F(Utilities, AShaderThatCannotBeFoundIsReportedAsADebugLineAndLeftInPlace) {
+    const Ref<Object> object = Build(R"(<Object><Image/></Object>)");
+    const auto lost = Shader::Parse("//! name Nowhere/Lost\nuniform vec4 _Color; // = 1 1 1 1");
+    object->GetComponent<Image>()->SetMaterial(std::make_shared<Material>(lost));
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogListener listener(
+        [&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+
+    UGUIUtil::RefreshShader(*object, true);
+
+    EXPECT_EQ(object->GetComponent<Image>()->GetMaterial()->GetShader(), lost);
+    EXPECT_THAT(lines, testing::Contains(std::pair(
+                           LogLevel::Info, std::string("shader not found!!! - Nowhere/Lost"))));
 }
 
 TEST_F(Utilities, ARestartedTweenTakesItsDirectionDurationAndDelay) {

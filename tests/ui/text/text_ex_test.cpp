@@ -78,6 +78,8 @@ TEST_F(TextExTest, BreaksKoreanAtAnyCharacter) {
         {Allow, "가\n나다<b>라마바</b>", "가/나다라마/바"},
         {Allow, "가나다라.마", "가나다라./마"},
         {Allow, "가나다라?!", "가나다라?/!"},
+        {Allow, "가나다라:마", "가나다라:/마"},
+        {Drop, "가나다라:마", "가나다/라:마"},
         {None, "가나다라.마", "가나다라/.마"},
         {Drop, "가나다라.마", "가나다/라.마"},
         {Drop, "가나다<color=red>라</color>.", "가나다/라."},
