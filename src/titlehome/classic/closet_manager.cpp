@@ -571,7 +571,7 @@ Task<> ClosetManager::EquiDressOld() {
 }
 
 void ClosetManager::EquipFailed(bool takingOff, const net::Outcome& outcome) {
-    Debug::LogFormat("ClosetManager : equip failed ({0})", outcome.Code());
+    Debug::LogFormat("ClosetManager : equip failed ({0})", EnumName(outcome.status));
     const auto entry = mPreCloset ? mPreCloset->GetDressData() : nullptr;
     ui::Toast(Format(ui::TextTranslator::Translate(takingOff ? "{Text_dress_equip_off_faile}"
                                                              : "{Text_dress_equip_on_faile}"),
