@@ -537,7 +537,8 @@ Task<> ClosetManager::EquipDress() {
             invitations->CharSummonDressChange();
         EquipEffect();
     }
-    if (mDressRoomManager) co_await mDressRoomManager->CharDressSetting(mCharacterId);
+    // The figure keeps what it is trying on: what was put on is among it, and what was taken off
+    // is taken off the figure by the reset of its preview.
     EquipSuccess(equipped);
 }
 

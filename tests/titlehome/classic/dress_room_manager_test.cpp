@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
@@ -19,6 +20,7 @@
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/characters/data_character.h"
+#include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "support/screens/launch.h"
@@ -411,6 +413,36 @@ TEST_F(ClassicHomeTest, ASkeletonFigureRemarksOnACostumeThatItPutsOn) {
     mGame.RunFor(1);
     EXPECT_TRUE(skirt->GetDressData()->isEquipped());
     EXPECT_TRUE(Shows(remark));
+}
+
+TEST_F(ClassicHomeTest, PuttingOnAPieceKeepsTheOthersBeingTriedOn) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    home.ClosetMoveAnimation();
+    mGame.RunFor(0.5);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    const auto top = [&] {
+        auto* figure = dynamic_cast<classic::CharacterGraphic*>(home.GetCharacter(1).Get());
+        const engine::Skeleton& skeleton = *figure->skeleton()->GetSkeleton();
+        const auto shown = skeleton.ShownAttachment(skeleton.Data().FindSlot("top"));
+        return shown ? shown->name : "";
+    };
+    constexpr std::int64_t kBlouse = 10122;    // for sale, in the first tab
+    constexpr std::int64_t kSkySkirt = 10132;  // given to Wren, and not worn; in the second tab
+    ASSERT_EQ(top(), "c1_top_1");
+    ASSERT_TRUE(Item(kBlouse));
+    closet.ChoiceDress(*Item(kBlouse), true);
+    mGame.RunFor(0.5);
+    ASSERT_EQ(top(), "c1_top_2");
+
+    closet.OnClick_Category(2, nullptr);
+    mGame.RunFor(0.5);
+    const auto skirt = Item(kSkySkirt);
+    ASSERT_TRUE(skirt);
+    closet.ChoiceDress(*skirt, true);
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    ASSERT_TRUE(skirt->GetDressData()->isEquipped());
+    EXPECT_EQ(top(), "c1_top_2") << "the blouse tried on is dropped";
 }
 
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
