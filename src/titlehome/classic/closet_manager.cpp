@@ -14,6 +14,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/field.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
@@ -54,6 +55,10 @@ namespace {
 constexpr int kObtainedElsewhere = 1;
 constexpr int kSoldInCloset = 2;
 constexpr const char* kBuiltInFolder = "title0/image_title0_ui/ui/Dressroom/";
+/// The button of costumes whose category has no record, which names no pictures: a plain one
+/// with a label.
+constexpr const char* kUnfiledOn = "closet_tab_on_other";
+constexpr const char* kUnfiledOff = "closet_tab_off_other";
 
 std::shared_ptr<Sprite> BundleSprite(const std::string& name) {
     return name.empty() ? nullptr : AssetManager::Instance().getObject<Sprite>(name);
@@ -269,8 +274,6 @@ void ClosetManager::ClosetCategorySetting(int characterId) {
     std::vector<std::int64_t> categories;
     for (const auto& entry : entries) {
         const std::int64_t category = entry->categoryId();
-        // An entry filed under no known category has no tab to be reached by.
-        if (!Store().Closet().GetDressCategoryData(category)) continue;
         if (std::ranges::find(categories, category) == categories.end())
             categories.push_back(category);
     }
@@ -290,12 +293,24 @@ void ClosetManager::ClosetCategorySetting(int characterId) {
 
 void ClosetManager::ShowCategoryButton(Object& button, std::int64_t category, bool on) {
     const auto switcher = button.GetComponent<ui::SpriteOnOffChange>();
+    if (!switcher) return;
     const auto data = Store().Closet().GetDressCategoryData(category);
-    if (!switcher || !data) return;
     auto& builtIn = Assets::Current().BuiltIn();
-    switcher->mOnImage = builtIn.Load<Sprite>(kBuiltInFolder + data->button_on);
-    switcher->mOffImage = builtIn.Load<Sprite>(kBuiltInFolder + data->button_off);
-    switcher->UpdateUI(on);
+    const std::string folder = kBuiltInFolder;
+    switcher->mOnImage = builtIn.Load<Sprite>(folder + (data ? data->button_on : kUnfiledOn));
+    switcher->mOffImage = builtIn.Load<Sprite>(folder + (data ? data->button_off : kUnfiledOff));
+    if (const auto label = button.Find("Label")) label->SetActive(!data);
+    ShowCategoryState(button, on);
+}
+
+void ClosetManager::ShowCategoryState(Object& button, bool on) {
+    if (const auto switcher = button.GetComponent<ui::SpriteOnOffChange>()) switcher->UpdateUI(on);
+    const auto label = button.Find("Label");
+    if (const auto text = label ? label->GetComponent<Text>() : nullptr) {
+        Color color;
+        ParseValue(on ? "ink" : "paper", color);
+        text->SetColor(color);
+    }
 }
 
 void ClosetManager::ClosetListSetting(std::int64_t categoryId) {
@@ -322,9 +337,7 @@ void ClosetManager::OnClick_Category(std::int64_t categoryId, Ref<Object> button
     if (categoryId == mCategoryId) return;
     if (mCategoryContent) {
         for (int i = 0; i < mCategoryContent->ChildCount(); ++i) {
-            if (const auto switcher =
-                    mCategoryContent->Child(i)->GetComponent<ui::SpriteOnOffChange>())
-                switcher->UpdateUI(false);
+            ShowCategoryState(*mCategoryContent->Child(i), false);
         }
     }
     ClosetListReset();
@@ -537,7 +550,8 @@ Task<> ClosetManager::EquipDress() {
             invitations->CharSummonDressChange();
         EquipEffect();
     }
-    if (mDressRoomManager) co_await mDressRoomManager->CharDressSetting(mCharacterId);
+    // The figure keeps what it is trying on: what was put on is among it, and what was taken off
+    // is taken off the figure by the reset of its preview.
     EquipSuccess(equipped);
 }
 
@@ -571,7 +585,7 @@ Task<> ClosetManager::EquiDressOld() {
 }
 
 void ClosetManager::EquipFailed(bool takingOff, const net::Outcome& outcome) {
-    Debug::LogFormat("ClosetManager : equip failed ({0})", outcome.Code());
+    Debug::LogFormat("ClosetManager : equip failed ({0})", EnumName(outcome.status));
     const auto entry = mPreCloset ? mPreCloset->GetDressData() : nullptr;
     ui::Toast(Format(ui::TextTranslator::Translate(takingOff ? "{Text_dress_equip_off_faile}"
                                                              : "{Text_dress_equip_on_faile}"),

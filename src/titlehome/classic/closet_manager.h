@@ -120,6 +120,7 @@ private:
     std::vector<std::shared_ptr<records::DressRoomData>> EntriesOf(int characterId) const;
     std::vector<engine::Ref<PreCloset>> Items() const;
     void ShowCategoryButton(engine::Object& button, std::int64_t category, bool on);
+    static void ShowCategoryState(engine::Object& button, bool on);
 
     engine::Ref<DressRoomManager> mDressRoomManager;
     engine::Ref<engine::ScrollView> mScroll;

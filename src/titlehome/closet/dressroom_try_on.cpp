@@ -233,7 +233,7 @@ Task<> Dressroom::EquipDresses(bool on) {
 
 void Dressroom::EquipFailed(const records::DressRoomData& entry, bool on,
                             const net::Outcome& outcome) {
-    Debug::LogFormat("Dressroom : equip failed ({0})", outcome.Code());
+    Debug::LogFormat("Dressroom : equip failed ({0})", EnumName(outcome.status));
     ui::Toast(Format(
         ui::TextTranslator::Translate(on ? "{closet_put_on_failed}" : "{closet_take_off_failed}"),
         entry.productName()));
@@ -307,7 +307,7 @@ Task<> Dressroom::TakeEverythingOff() {
     }
     if (outcome.IsAbandoned()) co_return;
     if (!outcome) {
-        Debug::LogFormat("Dressroom : take all off failed ({0})", outcome.Code());
+        Debug::LogFormat("Dressroom : take all off failed ({0})", EnumName(outcome.status));
         co_return ui::Toast("{closet_take_all_off_failed}");
     }
     mCloset.previewDresses().clear();

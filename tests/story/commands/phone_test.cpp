@@ -327,6 +327,47 @@ TEST_F(Phone, ASplitCallOpensOnceAndEmptiesBothHalvesWhenItCloses) {
     EXPECT_EQ(call->mRightCharacter->id(), classic::CharacterBase::kNoCharacter);
 }
 
+TEST_F(Phone, ASplitCallsMaterialCellChangesOnlyTheHalvesThatItNames) {
+    Scene_Story& scene = **Scene_Story::mSceneStory;
+    const auto call =
+        scene.NewEvent(Kind::PhoneCallLine, scene.mLinePanel)->GetComponent<PhoneCallLine>();
+    mEvent = call;
+    const auto Looks = [&] {
+        const auto look = [](const Ref<SpeakerCharacter>& half) -> std::string {
+            const auto used = half->material();
+            if (!used) return "none";
+            if (used->Name().find("Holographic") != std::string::npos) return "holo";
+            return used->Name().find("Default") != std::string::npos ? "plain" : used->Name();
+        };
+        return look(call->mLeftCharacter) + "/" + look(call->mRightCharacter);
+    };
+    // Each row of one call in turn: its material cell, and the looks of the left party (1) and
+    // the right party (3) after it.
+    const struct {
+        std::string cell;
+        std::string looks;
+    } rows[] = {
+        {"1, 1", "holo/plain"},
+        {"-2", "holo/plain"},  // names nobody: both keep what they have
+        {"3,1", "holo/holo"},
+        {"1, 7", "plain/holo"},  // names a material that does not exist
+        {"11, 1[/]3, 0", "plain/plain"},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        auto row = Row("C009");
+        row->Int_1 = 1;
+        row->Int_2 = 3;
+        row->Int_3 = 0;
+        row->String_3 = "3";
+        row->String_6 = tables::kNotSet;
+        row->String_8 = rows[i].cell;
+        if (i > 0) End(row);
+        Play(row);
+        EXPECT_EQ(Looks(), rows[i].looks) << rows[i].cell;
+    }
+    End(Row("A001"));
+}
+
 /// Hands rows of its own to the first-person conversation, inside the sample chapter.
 class FirstPerson : public Phone {
 protected:

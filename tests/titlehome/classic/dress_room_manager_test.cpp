@@ -1,8 +1,10 @@
 #include "titlehome/classic/dress_room_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/text/text.h"
@@ -19,6 +21,7 @@
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/characters/data_character.h"
+#include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/rows/spine_character_table.h"
 #include "support/screens/launch.h"
@@ -29,6 +32,7 @@
 #include "titlehome/closet/closet_container.h"
 #include "titlehome/reset/popup_reset_scenario.h"
 #include "titlehome/side_stories/popup_special_story.h"
+#include "tools/drive/script.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -188,7 +192,7 @@ TEST_F(ClassicHomeTest, ACharacterWithoutCostumesGetsAnEmptyClosetOfItsOwn) {
     }
 }
 
-TEST_F(ClassicHomeTest, AnEntryWithAMarkOrTabUnknownIsShownWithoutItAndTheRestBuilt) {
+TEST_F(ClassicHomeTest, AnEntryWithAMarkUnknownIsShownWithoutItAndOneWithoutACategoryGetsAButton) {
     Enter(kClockworkWaltz).ClosetMoveAnimation();
     mGame.RunFor(1);
     ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
@@ -200,24 +204,46 @@ TEST_F(ClassicHomeTest, AnEntryWithAMarkOrTabUnknownIsShownWithoutItAndTheRestBu
     }
     ASSERT_GE(shown.size(), 2U);
     std::ranges::stable_sort(shown, {}, &records::DressRoomData::categoryId);
-    const auto marked = shown.front();  // in the tab that opens first
-    const auto lost = shown.back();
+    const auto marked = shown.front();
+    // The only entry of the last category, so that the four buttons still hold every category.
+    const auto unfiled = shown.back();
     marked->tag = 42;
     marked->sale = 0;
-    lost->category = nullptr;
+    unfiled->category = nullptr;
     closet.ClosetCategorySetting(1);
+    mGame.RunFor(0.2f);
 
-    engine::Ref<PreCloset> item;
-    for (const auto& cell : FindComponents<PreCloset>(engine::Inactive::Include)) {
-        if (cell->GetObject().IsActive() && cell->GetDressData() == marked) item = cell;
-        EXPECT_FALSE(cell->GetObject().IsActive() && cell->GetDressData() == lost)
-            << "an entry without a tab is listed";
+    const auto listed = [](const std::shared_ptr<records::DressRoomData>& entry) {
+        return std::ranges::any_of(
+            FindComponents<PreCloset>(engine::Inactive::Include), [&](const auto& cell) {
+                return cell->GetObject().IsActive() && cell->GetDressData() == entry;
+            });
+    };
+    // A category without a record sorts as -1, before the others, so it is the one listed first.
+    EXPECT_EQ(closet.categoryId(), -1);
+    EXPECT_TRUE(listed(unfiled)) << "an entry without a category cannot be reached";
+    const auto buttons = engine::FindObject("Categories");
+    ASSERT_TRUE(buttons);
+    const auto first = buttons->Child(0);
+    ASSERT_TRUE(first->IsActive());
+    EXPECT_TRUE(first->Find("Label")->IsActive());
+    EXPECT_TRUE(test::Says("Other"));
+    int active = 0;
+    for (int i = 0; i < buttons->ChildCount(); ++i) {
+        active += buttons->Child(i)->IsActiveSelf();
+        if (i > 0) EXPECT_FALSE(buttons->Child(i)->Find("Label")->IsActiveSelf()) << i;
     }
-    ASSERT_TRUE(item) << "the entry with a mark unknown is left out";
+    EXPECT_EQ(active, 4);
+
+    closet.OnClick_Category(marked->categoryId(), buttons->Child(1));
+    mGame.RunFor(0.2f);
+    EXPECT_FALSE(listed(unfiled));
+    ASSERT_TRUE(listed(marked)) << "the entry with a mark unknown is left out";
+    const auto item = Item(marked->id);
+    ASSERT_TRUE(item);
     for (const char* mark : {"Hot", "New", "Sale"}) {
         EXPECT_FALSE(item->GetObject().Find(mark)->IsActiveSelf()) << mark;
     }
-    EXPECT_EQ(closet.categoryId(), marked->categoryId());
 }
 
 TEST_F(ClassicHomeTest, ACostumeThatLowersAFactorListsNoGainForIt) {
@@ -411,6 +437,36 @@ TEST_F(ClassicHomeTest, ASkeletonFigureRemarksOnACostumeThatItPutsOn) {
     mGame.RunFor(1);
     EXPECT_TRUE(skirt->GetDressData()->isEquipped());
     EXPECT_TRUE(Shows(remark));
+}
+
+TEST_F(ClassicHomeTest, PuttingOnAPieceKeepsTheOthersBeingTriedOn) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    home.ClosetMoveAnimation();
+    mGame.RunFor(0.5);
+    ClosetManager& closet = *FindComponent<ClosetManager>(engine::Inactive::Include);
+    const auto top = [&] {
+        auto* figure = dynamic_cast<classic::CharacterGraphic*>(home.GetCharacter(1).Get());
+        const engine::Skeleton& skeleton = *figure->skeleton()->GetSkeleton();
+        const auto shown = skeleton.ShownAttachment(skeleton.Data().FindSlot("top"));
+        return shown ? shown->name : "";
+    };
+    constexpr std::int64_t kBlouse = 10122;    // for sale, in the first tab
+    constexpr std::int64_t kSkySkirt = 10132;  // given to Wren, and not worn; in the second tab
+    ASSERT_EQ(top(), "c1_top_1");
+    ASSERT_TRUE(Item(kBlouse));
+    closet.ChoiceDress(*Item(kBlouse), true);
+    mGame.RunFor(0.5);
+    ASSERT_EQ(top(), "c1_top_2");
+
+    closet.OnClick_Category(2, nullptr);
+    mGame.RunFor(0.5);
+    const auto skirt = Item(kSkySkirt);
+    ASSERT_TRUE(skirt);
+    closet.ChoiceDress(*skirt, true);
+    closet.OnClick_Equip();
+    mGame.RunFor(1);
+    ASSERT_TRUE(skirt->GetDressData()->isEquipped());
+    EXPECT_EQ(top(), "c1_top_2") << "the blouse tried on is dropped";
 }
 
 TEST_F(ClassicHomeTest, AClassicLookIsPutOnAndTakenOffAsTheServerStoresIt) {
@@ -696,6 +752,77 @@ TEST_F(ClassicHomeTest, ASkeletonCharacterWithoutANameShowsItsDefaultNameOrElseI
     character->lastName.Set("Ash");
     EXPECT_EQ(shown(), "Ash Wren") << "the family name first, a space between on this service";
 }
+
+struct Screen {
+    int width, height, notch;
+    const char* language;
+    const char* other;
+};
+
+/// The closet's button of costumes whose category has no record, on each screen and in each
+/// language.
+class UnfiledCostumeButton : public testing::TestWithParam<Screen> {
+protected:
+    UnfiledCostumeButton() {
+        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+        test::AgreeUntilLobby(mGame);
+        mGame.RunFor(2);
+    }
+
+    drive::Driver mGame{[] {
+        drive::DriverOptions options;
+        options.language = GetParam().language;
+        options.size = glm::ivec2(GetParam().width, GetParam().height);
+        options.unsafeMargins = {GetParam().notch, GetParam().notch / 2};
+        return options;
+    }()};
+};
+
+TEST_P(UnfiledCostumeButton, IsLabelledInTheLanguageOfTheGame) {
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
+    DressRoomManager& home = *FindComponent<DressRoomManager>();
+    mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
+    mGame.RunFor(1.5f);
+    home.ClosetMoveAnimation();
+    mGame.RunFor(1);
+    // Wren's set, the only entry of the fourth category, loses its category.
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(1)) {
+        if (entry->categoryId() == 4) entry->category = nullptr;
+    }
+    ClosetManager& closet = *FindComponent<ClosetManager>();
+    closet.ClosetCategorySetting(1);
+    mGame.RunFor(0.5f);
+
+    const auto buttons = engine::FindObject("Categories");
+    const auto label = buttons->Child(0)->Find("Label");
+    ASSERT_TRUE(label && label->IsActive());
+    const engine::Text& text = *label->GetComponent<engine::Text>();
+    EXPECT_EQ(text.GetText(), GetParam().other);
+    const Screen& screen = GetParam();
+    const auto save = [&](std::string_view state) {
+        mGame.SaveScreenshot(drive::ShotFolder() /
+                             fmt::format("classic_closet_unfiled_{}_{}_{}x{}.png", state,
+                                         screen.language, screen.width, screen.height));
+    };
+    save("chosen");
+    // The label takes the colours of its button's state, as the pictures of the others do.
+    const engine::Color chosen = text.GetColor();
+    closet.OnClick_Category(1, buttons->Child(1));
+    mGame.RunFor(0.2f);
+    EXPECT_NE(text.GetColor(), chosen);
+    save("other");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, UnfiledCostumeButton,
+    testing::Values(Screen{720, 1280, 0, "en", "Other"}, Screen{720, 1280, 0, "ko", "기타"},
+                    Screen{720, 1600, 80, "en", "Other"}, Screen{720, 1600, 80, "ko", "기타"},
+                    Screen{960, 1280, 0, "en", "Other"}, Screen{960, 1280, 0, "ko", "기타"}),
+    [](const auto& info) {
+        return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+    });
 
 }  // namespace
 }  // namespace quillmere::titlehome

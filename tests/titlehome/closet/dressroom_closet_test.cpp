@@ -151,6 +151,22 @@ TEST_F(DressroomClosetTest, TakingEverythingOffGoesBackToTheBaseLook) {
     EXPECT_FALSE(WearsSkirt());
 }
 
+TEST_F(DressroomClosetTest, ARefusedEquipOrTakeOffIsLoggedByTheStatusName) {
+    Enter();
+    const auto logged = [&](std::string_view line) {
+        return std::ranges::any_of(mGame.Log(), [&](const std::string& entry) {
+            return entry.find(line) != std::string::npos;
+        });
+    };
+    mGame.AddFault("usergame/dress_equip", "status:1101");
+    WearSkirt();
+    EXPECT_TRUE(logged("Dressroom : equip failed (NO_EXIST_ITEM)"));
+    mGame.AddFault("usergame/dress_equip", "status:1101");
+    Home().RemoveAllDresses();
+    mGame.RunFor(1);
+    EXPECT_TRUE(logged("Dressroom : take all off failed (NO_EXIST_ITEM)"));
+}
+
 TEST_F(DressroomClosetTest, TheClosetListsItsCostumesAgainWhenItOpensAgain) {
     Enter();
     const auto listed = [] {

@@ -120,10 +120,11 @@ Task<> PhoneCallLine::StartEventCoroutine(ScriptRow row) {
         } while (mAnimator->IsPlaying(kRootLayer));
         mSetObject = true;
     }
-    // A cell that does not name a party leaves its material as it is.
+    // A cell that does not name a party leaves its material as it is; one that names a missing
+    // material leaves it plain.
     for (const Ref<SpeakerCharacter>& half : {mLeftCharacter, mRightCharacter}) {
-        if (auto material = CharacterMaterial(row->String_8, half->id())) {
-            half->SetMaterial(std::move(material));
+        if (auto material = ChosenCharacterMaterial(row->String_8, half->id())) {
+            half->SetMaterial(std::move(*material));
         }
     }
 
