@@ -466,6 +466,18 @@ TEST_F(FirstPerson, ACharacterKeepsItsMaterialUntilACellNamesAnother) {
     End(plain);
     Play(plain);
     EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
+
+    // A material number that names no material leaves the character plain, not as it was.
+    auto again = Says(stage, "2[/]-2");
+    again->String_8 = "2, 1";
+    End(again);
+    Play(again);
+    ASSERT_NE(material().find("Holographic"), std::string::npos) << material();
+    auto missing = Says(stage, "2[/]-2");
+    missing->String_8 = "2, 7";
+    End(missing);
+    Play(missing);
+    EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
 }
 
 TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {

@@ -221,9 +221,10 @@ Task<> FirstPersonConversationLine::PutInFpcCharacter(ScriptRow row) {
             } else {
                 info->FpcCharacter->SetUseCombinedTexture(false);
             }
-            // A cell that does not name the character leaves its material as it is.
-            if (auto material = CharacterMaterial(row->String_8, info->CharacterIdx)) {
-                info->FpcCharacter->SetMaterial(std::move(material));
+            // A cell that does not name the character leaves its material as it is; one that
+            // names a missing material leaves it plain.
+            if (auto material = ChosenCharacterMaterial(row->String_8, info->CharacterIdx)) {
+                info->FpcCharacter->SetMaterial(std::move(*material));
             }
             infos.push_back(*info);
         }

@@ -440,8 +440,8 @@ Task<> FpcCharacterTextBox::SamePortrait(ScriptRow row, const std::string& costu
     mScriptText->SetText(text);
     mScriptText->SetVisibleTextLength(0);
     if (mChaMask->IsActiveSelf()) {
-        if (auto material = CharacterMaterial(row->String_8, mCurrentTalker)) {
-            mCharacter->SetMaterial(std::move(material));
+        if (auto material = ChosenCharacterMaterial(row->String_8, mCurrentTalker)) {
+            mCharacter->SetMaterial(std::move(*material));
         }
         co_await mCharacter->GenerateAndPartChange(
             mCurrentTalker,
