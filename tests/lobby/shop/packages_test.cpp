@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "lobby/shop/gem_history.h"
+#include "lobby/shop/in_app_manager.h"
 #include "lobby/shop/package_popups.h"
 #include "lobby/shop/pre_package.h"
 #include "lobby/shop/pre_shop.h"
@@ -110,6 +111,27 @@ TEST_F(ShopViews, APackageSellsOutOnlyWhenItHasALimitThatWasReached) {
     EXPECT_FALSE(Enabled(soldOut, "btnBuy"));
     EXPECT_EQ(Label(soldOut, "btnBuy/Price"), Translated("Text_mes_53"));
     EXPECT_FALSE(Shown(soldOut, "btnBuy/Icon"));
+}
+
+TEST_F(ShopViews, APassOnSaleWhoseGroupSoldOutShowsOnlyThatItIsSoldOut) {
+    const auto pass = Product("PACKAGE", 0);
+    pass->pay_type = "CASH";
+    pass->aos_key = "pass_5";
+    pass->allinone_title = pass->is_sale = "Y";
+    pass->package_group_id = 7;
+    lobby::InAppManager::Instance().storePrices["pass_5"] = "$4.99";
+    auto sibling = std::make_shared<ShopProduct>(*pass);
+    sibling->seq_product = 6;
+    sibling->limit_value = 1;
+    Store().Shop().shopProductData->product_list.push_back(sibling);
+    Store().Shop().shopData = {
+        std::make_shared<records::ShopData>(records::ShopData{.seq_product = 6, .count = 1})};
+
+    const auto view = Show(pass);
+    EXPECT_FALSE(Shown(view, "btnSaleBuy"));
+    EXPECT_TRUE(Shown(view, "btnBuy"));
+    EXPECT_FALSE(Enabled(view, "btnBuy"));
+    EXPECT_EQ(Label(view, "btnBuy/Price"), Translated("Text_mes_53"));
 }
 
 TEST_F(ShopViews, ASubscriptionOffersItselfAgainOnlyOnceItsTermIsOver) {
