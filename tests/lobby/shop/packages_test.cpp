@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/cipher/crc32.h"
+#include "core/constants.h"
 #include "core/scene/bc_scene_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/io/files.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -217,6 +222,28 @@ TEST_F(ShopViews, RowsLeftFromALongerPackageAreHidden) {
     popups.OpenPackageDetail(6);
     RunFor(0.5f);
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(ShopViews, ADetailPictureThatComesLateStaysWithItsOwnPackage) {
+    PushStage();
+    const std::string picture = EncodePng(Bitmap(8, 8, {200, 40, 90, 255}));
+    const std::string address = "https://cdn.example/detail_first.png";
+    WriteFile(Constants::mCachePath() / "detail_first.png", picture);
+    Store().imageData[address] = core::Crc32::CountCrc(picture);
+    const auto first = Product("PACKAGE", 1);
+    first->detail_img = address;
+    auto second = std::make_shared<ShopProduct>(*first);
+    second->seq_product = 6;
+    second->detail_img = "https://cdn.example/gone/";  // names no file: no picture comes
+    Store().Shop().shopProductData->product_list.push_back(second);
+
+    auto& popups = popups::BasePopupManager::Instance();
+    popups.OpenPackageDetail(5);
+    popups.CloseAllPopup();
+    popups.OpenPackageDetail(6);
+    RunFor(0.5f);
+    const auto image = FindObject("Popup_PackageDetail")->Find("Panel/Box/Page/Image");
+    EXPECT_EQ(image->GetComponent<RawImage>()->GetTexture(), nullptr);
 }
 
 TEST_F(ShopViews, ThePremiumPopupOffersNothingWithoutASubscriptionOnSale) {
