@@ -79,6 +79,9 @@ void PrePoster::PosterSetting(const TitleData& titleData, const std::string& thu
         ImageDown = true;
         mImageUrl = thumbUrl;
         mImageCrc = Store().GetImageCrcData(thumbUrl);
+        // A reused poster must not show the last title's picture while this one's is on its way,
+        // nor for good when it cannot be had: the blank stands in.
+        if (Image_poster) Image_poster->SetTexture(nullptr);
     }
     ShowTexts(titleData);
     Show(Tag_Best, titleData.label_type != "NONE");

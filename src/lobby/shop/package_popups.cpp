@@ -287,12 +287,13 @@ void PopPackageDetail::PackageDetailSetting(const ShopProduct& product) {
     Text_tip->SetText(tip);
     mTipBox->SetActive(!tip.empty());
 
+    mDetailImage = product.detail_img;
     if (!product.detail_img.empty()) {
         mImage_detail->SetActive(true);
         session::FileDownManager::Instance().GetImageLoad(
             product.detail_img, Store().GetImageCrcData(product.detail_img),
-            Guard([this](std::shared_ptr<Texture> texture) {
-                if (!texture) return;
+            Guard([this, url = product.detail_img](std::shared_ptr<Texture> texture) {
+                if (!texture || url != mDetailImage) return;
                 mTexture = texture;
                 mImage_detail->SetTexture(std::move(texture));
                 mImage_detail->SetNativeSize();

@@ -106,6 +106,8 @@ private:
     engine::Ref<engine::Object> mTipBox;
     engine::Ref<engine::ScrollView> mScroll;
     std::shared_ptr<engine::Texture> mTexture;
+    /// The detail picture of the package now shown, so that a late one of another is dropped.
+    std::string mDetailImage;
 };
 
 /// The premium subscription's banner at the head of the shop's packages.

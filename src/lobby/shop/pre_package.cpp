@@ -195,6 +195,11 @@ void PrePackage::PurchaseState() {
 }
 
 void PrePackage::SoldOutState() {
+    // A pass on sale whose group sells out must not go on offering its sale price.
+    if (mBtnSaleBuy->IsActiveSelf()) {
+        mBtnSaleBuy->SetActive(false);
+        mBtnBuy->SetActive(true);
+    }
     mBtnBuy->SetInteractable(false);
     mGemIcon->SetActive(false);
     SetButtonFace(*mBtnBuy, kDone);

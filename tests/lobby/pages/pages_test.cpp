@@ -1,6 +1,10 @@
+#include "core/cipher/crc32.h"
+#include "core/constants.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/sprite.h"
 #include "engine/host/host.h"
+#include "engine/io/files.h"
 #include "engine/scene/assets.h"
 #include "lobby/pages/banners.h"
 #include "lobby/pages/list_entries.h"
@@ -220,6 +224,24 @@ TEST_F(LobbyPagesTest, AReusedPosterKeepsNothingOfTheTitleBefore) {
     unread.release_date = std::to_string(kNow - 30 * kDay);
     Fill(unread, "Prefab_PosterStash");
     for (const char* mark : {"Best", "New", "Age", "Gauge"}) EXPECT_FALSE(Shows(mark)) << mark;
+}
+
+TEST_F(LobbyPagesTest, AReusedPosterWithoutAPictureOfItsOwnShowsTheBlank) {
+    const std::string picture = engine::EncodePng(engine::Bitmap(4, 4, {200, 40, 90, 255}));
+    const std::string cover = "https://cdn.example/cover_one.png";
+    engine::WriteFile(Constants::mCachePath() / "cover_one.png", picture);
+    Store().imageData[cover] = core::Crc32::CountCrc(picture);
+
+    const auto poster = ReusePoster("Prefab_PosterStash", mCanvas, 0);
+    const auto& image = *mCanvas->FindDeep("Cover")->GetComponent<RawImage>();
+    poster->PosterSetting(AddTitle(1), cover);
+    poster->SetActive(true);
+    Step(3);
+    ASSERT_NE(image.GetTexture(), nullptr);
+
+    poster->PosterSetting(AddTitle(2), "");
+    Step(3);
+    EXPECT_EQ(image.GetTexture(), nullptr);
 }
 
 TEST_F(LobbyPagesTest, TheGaugeAndTheUpdateMarksFollowTheReading) {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/cipher/crc32.h"
+#include "core/constants.h"
 #include "core/scene/bc_scene_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/io/files.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "lobby/shop/gem_history.h"
+#include "lobby/shop/in_app_manager.h"
 #include "lobby/shop/package_popups.h"
 #include "lobby/shop/pre_package.h"
 #include "lobby/shop/pre_shop.h"
@@ -112,6 +118,27 @@ TEST_F(ShopViews, APackageSellsOutOnlyWhenItHasALimitThatWasReached) {
     EXPECT_FALSE(Shown(soldOut, "btnBuy/Icon"));
 }
 
+TEST_F(ShopViews, APassOnSaleWhoseGroupSoldOutShowsOnlyThatItIsSoldOut) {
+    const auto pass = Product("PACKAGE", 0);
+    pass->pay_type = "CASH";
+    pass->aos_key = "pass_5";
+    pass->allinone_title = pass->is_sale = "Y";
+    pass->package_group_id = 7;
+    lobby::InAppManager::Instance().storePrices["pass_5"] = "$4.99";
+    auto sibling = std::make_shared<ShopProduct>(*pass);
+    sibling->seq_product = 6;
+    sibling->limit_value = 1;
+    Store().Shop().shopProductData->product_list.push_back(sibling);
+    Store().Shop().shopData = {
+        std::make_shared<records::ShopData>(records::ShopData{.seq_product = 6, .count = 1})};
+
+    const auto view = Show(pass);
+    EXPECT_FALSE(Shown(view, "btnSaleBuy"));
+    EXPECT_TRUE(Shown(view, "btnBuy"));
+    EXPECT_FALSE(Enabled(view, "btnBuy"));
+    EXPECT_EQ(Label(view, "btnBuy/Price"), Translated("Text_mes_53"));
+}
+
 TEST_F(ShopViews, ASubscriptionOffersItselfAgainOnlyOnceItsTermIsOver) {
     auto& entry = Bought(1);
     entry.endDate = static_cast<double>(kNow - 10);
@@ -195,6 +222,28 @@ TEST_F(ShopViews, RowsLeftFromALongerPackageAreHidden) {
     popups.OpenPackageDetail(6);
     RunFor(0.5f);
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(ShopViews, ADetailPictureThatComesLateStaysWithItsOwnPackage) {
+    PushStage();
+    const std::string picture = EncodePng(Bitmap(8, 8, {200, 40, 90, 255}));
+    const std::string address = "https://cdn.example/detail_first.png";
+    WriteFile(Constants::mCachePath() / "detail_first.png", picture);
+    Store().imageData[address] = core::Crc32::CountCrc(picture);
+    const auto first = Product("PACKAGE", 1);
+    first->detail_img = address;
+    auto second = std::make_shared<ShopProduct>(*first);
+    second->seq_product = 6;
+    second->detail_img = "https://cdn.example/gone/";  // names no file: no picture comes
+    Store().Shop().shopProductData->product_list.push_back(second);
+
+    auto& popups = popups::BasePopupManager::Instance();
+    popups.OpenPackageDetail(5);
+    popups.CloseAllPopup();
+    popups.OpenPackageDetail(6);
+    RunFor(0.5f);
+    const auto image = FindObject("Popup_PackageDetail")->Find("Panel/Box/Page/Image");
+    EXPECT_EQ(image->GetComponent<RawImage>()->GetTexture(), nullptr);
 }
 
 TEST_F(ShopViews, ThePremiumPopupOffersNothingWithoutASubscriptionOnSale) {
