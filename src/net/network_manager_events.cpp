@@ -47,8 +47,13 @@ void ReceiveAllinonePasses(const Answer& passes) {
 void SetMissionEventData(const Answer& answer) {
     for (const auto& mission :
          answer["datas"]["last_mission_list"].List<records::MissionEventServerData>()) {
-        Store().Events().UpdateMissionEventData(mission->missionId, mission->count,
-                                                records::ParseDateText(mission->expiredDate),
+        // A mission that cannot say when it ends is not taken for one that never does.
+        const auto expires = engine::DateTime::TryParse(mission->expiredDate);
+        if (!expires) {
+            throw std::runtime_error("datas.last_mission_list.expired is not a date: " +
+                                     mission->expiredDate);
+        }
+        Store().Events().UpdateMissionEventData(mission->missionId, mission->count, *expires,
                                                 records::ParseDateText(mission->activeTime),
                                                 mission->reward == 1, mission->vipReward == 1);
     }

@@ -205,6 +205,14 @@ TEST_F(NetOperations, AMalformedAnswerFailsInsteadOfHanging) {
     EXPECT_EQ(AnswerPopup(), "error: Something went wrong.\nPlease try again in a moment.");
     EXPECT_TRUE(Await(call).CanRetry());
     EXPECT_TRUE(TookError("datas.last_mission_list is missing"));
+
+    // A mission's end that is no date is as malformed as a missing list.
+    mServer.Answer("usergame/mission/refresh_platform_mission",
+                   R"({"last_mission_list":[{"mission_id":4,"expired":"soon","activeTime":"x"}]})");
+    const auto again = Network().RefreshMissionEvent();
+    AnswerPopup();
+    EXPECT_TRUE(Await(again).CanRetry());
+    EXPECT_TRUE(TookError("expired is not a date: soon"));
 }
 
 TEST_F(NetOperations, AnOutdatedVersionStaysOnTheUpdatePopup) {
