@@ -3,6 +3,7 @@
 #include "core/debug.h"
 #include "core/scene/time_scale_manager.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
@@ -32,7 +33,9 @@ void Scene_StoryIntro::OnStart() {
     const std::string name = Format("IllustIntroTitle{0}", CacheDataManager::Instance().seqTitle);
     Ref<Animation> opening;
     if (const auto original = Assets::FindTemplate(name)) {
-        opening = original->Clone(mContentPanel)->GetComponentInChildren<Animation>();
+        const Ref<Object> intro = original->Clone(mContentPanel);
+        UGUIUtil::RefreshShader(*intro, true);
+        opening = intro->GetComponentInChildren<Animation>();
         if (!opening) Debug::LogWarningFormat("{0} has no animation", name);
     }
     StartTask(PlayAndGoOn(opening));

@@ -5,7 +5,10 @@
 #include "core/audio/caudio_player.h"
 #include "engine/base/format.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/scene/assets.h"
@@ -632,6 +635,25 @@ TEST_F(StoryPlayerTest, TheIntroWaitsForItsAnimationAndTheSecondTapHurriesIt) {
     }
     test::AwaitScene(mGame, "Scene_Story");
     EXPECT_EQ(GetTime().scale, 1);
+}
+
+TEST_F(StoryPlayerTest, TheIntroDrawsWithTheBuiltInShaders) {
+    mFiles.Add("IllustIntroTitle1.xml",
+               "<Object><Image/><Animation autoPlay='Open'><Clip name='Open' length='20'/>"
+               "</Animation></Object>");
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const auto original = Assets::FindTemplate("IllustIntroTitle1");
+    ASSERT_TRUE(original);
+    original->GetComponent<Image>()->SetMaterial(std::make_shared<Material>(stray));
+    core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_REPLACE,
+                                            "Scene_StoryIntro");
+    mGame.RunFor(6);
+    const auto shown = FindObject("IllustIntroTitle1");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetComponent<Image>()->GetMaterial()->GetShader(), Shader::Default());
 }
 
 TEST(StoryPosition, TheSavedOneWinsOnlyWithinTheServersChapter) {

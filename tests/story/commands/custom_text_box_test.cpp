@@ -89,5 +89,31 @@ TEST_F(CustomTextBoxes, TheMarginsComeFromThePictureAsStoredBoxesHaveThem) {
     EXPECT_EQ(box->GetComponent<AspectRatioFitter>()->Mode(), AspectMode::None);
 }
 
+TEST_F(CustomTextBoxes, AReusedBoxWithoutAPictureTakesItsOwnShapeAgain) {
+    const auto row = [](std::string picture) {
+        auto shaped = Box("One", "0.5,0.5");
+        shaped->String_2 = std::move(picture);
+        shaped->Int_2 = 1;
+        return shaped;
+    };
+    const auto ratio = [this] {
+        return mLine->Boxes().front()->GetComponent<AspectRatioFitter>()->Ratio();
+    };
+    Start(mLine, row("-2"));
+    const float own = ratio();
+    End(mLine, Row("A001"));
+
+    Start(mLine, row("-2"));
+    mLine->Boxes().front()->SetBackground(Picture({300, 120}, {}));
+    mLine->Boxes().front()->FitAspectRatio(true);
+    ASSERT_EQ(ratio(), 2.5f);
+    ASSERT_NE(own, 2.5f);
+    End(mLine, Row("A001"));
+
+    Start(mLine, row("-2"));
+    EXPECT_EQ(ratio(), own) << "not the shape of the picture it showed before";
+    EXPECT_EQ(PaddingOf(mLine->Boxes().front()), Padding{});
+}
+
 }  // namespace
 }  // namespace quillmere::test

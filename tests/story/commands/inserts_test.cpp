@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
 #include "story/classic/stage/background_panel.h"
@@ -71,6 +72,21 @@ TEST_F(Inserts, AnotherAnimationInsertTakesThePlaceOfTheOneShown) {
     EXPECT_FALSE(line->Current());
 }
 
+TEST_F(Inserts, AMadeMinicutOrAnimationInsertDrawsWithTheBuiltInShaders) {
+    StrayShaders("Minicut_Bottle");
+    const auto minicut = CommandOf<MinicutLine>(Kind::MinicutLine);
+    Start(minicut, Named("A016", "Minicut_Bottle"));
+    ASSERT_TRUE(minicut->Current());
+    ExpectBuiltInShaders(minicut->Current()->GetComponentsInChildren<Image>(Inactive::Include));
+
+    StrayShaders("Anim_TideTurn");
+    const auto insert =
+        CommandOf<PrefabAnimationControllerLine>(Kind::PrefabAnimationControllerLine);
+    Start(insert, Named("A021", "Anim_TideTurn", "Turn"));
+    ASSERT_TRUE(insert->Current());
+    ExpectBuiltInShaders(insert->Current()->GetComponentsInChildren<Image>(Inactive::Include));
+}
+
 class Cover : public CommandTest {
 protected:
     static constexpr int kLowTideLetters = 2;
@@ -97,6 +113,16 @@ TEST_F(Cover, TwoColoursSeparatedByAPercentSignMakeAGradation) {
     EXPECT_EQ(title.GetText(), "Low Tide Letters");
     End(line, Row("A001"));
     EXPECT_TRUE(line->mOffGo);
+}
+
+TEST_F(Cover, TheMadeCoverDrawsWithTheBuiltInShaders) {
+    StrayShaders("title2_logo_obj");
+    const auto line = CommandOf<CoverLine>(Kind::CoverLine);
+    auto row = Row("D001");
+    row->String_3 = row->String_4 = "FBF6EE";
+    Start(line, row);
+    ASSERT_TRUE(line->Cover());
+    ExpectBuiltInShaders(line->Cover()->GetComponentsInChildren<Image>(Inactive::Include));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ void Background::Describe(engine::Schema<Background>& s) {
 
 void Background::SetBackground(std::string bgIdx, Vec2 pos, eStoryObjectType etc,
                                bool useLocalScale) {
+    // One that shows a picture already, as the phone call's side does from call to call, builds
+    // the new one alone: the old layers would show through it, or lie over it.
+    if (!mUseLayerList.empty()) ReturnAllLayer();
     const tables::BgManager& groups = tables::BgManager::Instance();
     const int flipMode = groups.IsFlip(bgIdx);
     const auto mirrored =

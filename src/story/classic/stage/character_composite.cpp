@@ -1,5 +1,6 @@
 // The figure as one picture: asking the compositor for it, placing it, and cross-fading looks.
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -210,6 +211,8 @@ engine::Material& Character::BlendMaterial() {
         mBlendMaterial =
             shared ? shared->Clone() : engine::Material::FromShader("Ulvo/FigureBlend");
         mScreenShotCharacter->SetMaterial(mBlendMaterial);
+        // A figure of a title's bundle may bring a blend shader of its own build.
+        UGUIUtil::RefreshShader(mScreenShotCharacter->GetObject(), false);
     }
     return *mBlendMaterial;
 }

@@ -59,6 +59,8 @@ void CharacterNextGen::Init(Row data, bool useDefaultDress) {
 
     const Dresses dresses = BaseDresses(*mData);
     SetDefaultDresses(dresses);
+    // A figure taken again for another character keeps nothing the last one wore.
+    mCurrentPutDresses.clear();
     PutDresses(false, {}, dresses);
 }
 

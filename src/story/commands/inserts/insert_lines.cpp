@@ -33,13 +33,14 @@ Task<> UntilStill(Ref<Animator> animator) {
     co_await While([animator] { return animator && animator->IsPlaying(); });
 }
 
-/// A template of the bundles made under `parent`, with the component of its root; none, with the
-/// command freed and taps on, when the bundles lack it.
+/// A template of the bundles made under `line`, bound to the game's shaders, with the component of
+/// its root; none, with the command freed and taps on, when the bundles lack it.
 template <class T>
 Ref<T> MakeInsert(classic::StoryEvent& line, const std::string& name) {
     const Ref<Object> original = session::AssetManager::Instance().getTemplate(name);
     const Ref<T> made =
         original ? original->Clone(&line.GetObject())->template GetComponent<T>() : nullptr;
+    if (made) UGUIUtil::RefreshShader(made->GetObject(), true);
     if (!made) {
         line.mIsPlaying = false;
         if (const auto taps = classic::TouchPanel::Instance()) taps->SetState(true);
@@ -161,6 +162,7 @@ Task<> CoverLine::StartEventCoroutine(ScriptRow row) {
             mPrefabGo = original->Clone(mParent ? mParent : Ref<Object>(&GetObject()));
             mAnimation = mPrefabGo->GetComponent<Animation>();
             mCoverObj = mPrefabGo->GetComponent<CoverObj>();
+            UGUIUtil::RefreshShader(GetObject(), true);
         } else {
             Debug::LogErrorFormat("CoverLine : no cover {0}", name);
         }

@@ -53,6 +53,7 @@ void CustomTextBox::TakeParts() {
     if (!_rectTransform) _rectTransform = &GetObject();
     if (!_layoutGroup) _layoutGroup = GetComponent<LayoutGroup>();
     if (!_aspectRatioFitter) _aspectRatioFitter = GetComponent<AspectRatioFitter>();
+    if (_aspectRatioFitter && !mOwnRatio) mOwnRatio = _aspectRatioFitter->Ratio();
 }
 
 Ref<ui::TextEx> CustomTextBox::AddText(const std::string& text) {
@@ -99,7 +100,9 @@ void CustomTextBox::FitAspectRatio(bool isOn) {
     const std::shared_ptr<Sprite> sprite = _spBackground ? _spBackground->GetSprite() : nullptr;
     // The picture's size at one texture pixel a unit, as the art was drawn.
     const Vec2 picture = sprite ? sprite->Size() : Vec2{0, 0};
-    if (picture.x > 0 && picture.y > 0) _aspectRatioFitter->SetRatio(picture.x / picture.y);
+    // A box without a picture takes its own shape again, not that of the picture it showed last.
+    const bool hasPicture = picture.x > 0 && picture.y > 0;
+    _aspectRatioFitter->SetRatio(hasPicture ? picture.x / picture.y : mOwnRatio.value_or(ratio));
     Padding padding;
     if (isOn) {
         _aspectRatioFitter->SetMode(ratio > size.x / size.y ? AspectMode::HeightControlsWidth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "story/classic/story_event.h"
@@ -48,6 +49,8 @@ private:
     engine::Ref<ui::TextEx> _origin;
     engine::Ref<engine::Image> _spBackground;
     engine::Color _textColor = engine::Color::White();
+    /// The fitter's ratio as the box was made, for a row that gives it no picture.
+    std::optional<float> mOwnRatio;
     std::vector<engine::Ref<ui::TextEx>> _usedTexts;
     std::vector<engine::Ref<ui::TextEx>> _extraTexts;
 };

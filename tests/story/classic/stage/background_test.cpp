@@ -164,6 +164,23 @@ TEST_F(Backgrounds, ParticlesComeAndGoWithTheirGroup) {
     EXPECT_FALSE(flakes);
 }
 
+TEST_F(Backgrounds, AStandaloneOneShowingAPictureBuildsTheNextAlone) {
+    mBundle->Add(
+        "snow.xml",
+        R"(<Object><Object name="Flakes" x="12" y="7"><ParticleSystem/></Object></Object>)");
+    const auto background =
+        engine::Instantiate("stage/Background", mCanvas)->GetComponent<Background>();
+    background->SetBackground("5", {0, 0}, Enums::eStoryObjectType::ETC_004, false);
+    const auto flakes = mCanvas->FindDeep("Flakes");
+    ASSERT_TRUE(flakes);
+    ASSERT_EQ(background->layers().size(), 3u);
+
+    background->SetBackground("2", {0, 0}, Enums::eStoryObjectType::NONE, false);
+    EXPECT_EQ(background->layers().size(), 2u) << "the sky and the post, no snow and no grey";
+    EXPECT_FALSE(flakes);
+    EXPECT_TRUE(Shows(360, 640, kGreenPixel));
+}
+
 TEST_F(Backgrounds, ParticleTemplateWithoutParticlesLeavesOnlyItsLayerOut) {
     mBundle->Add("snow.xml", R"(<Object><Object name="Flakes"/></Object>)");
     Change("5", false);

@@ -82,6 +82,15 @@ TEST_F(SkeletonFigures, DressesCoverTheDefaultsSlotBySlot) {
     EXPECT_TRUE(Wears(kGreenPixel, kBluePixel));
 }
 
+TEST_F(SkeletonFigures, AFigureTakenForAnotherCharacterWearsOnlyThatOnesBaseDresses) {
+    mFigure->PutDresses(true, {}, {});
+    ASSERT_TRUE(Wears(kRedPixel, kBluePixel));
+    const tables::SpineCharacterTable hairOnly{.idx = 100, .baseSkinInfo = "11"};
+    mFigure->Init(std::make_shared<tables::SpineCharacterTable>(hairOnly), true);
+    mFigure->PutDresses(true, {}, {});
+    EXPECT_TRUE(Wears(kRedPixel, kBlackPixel)) << "not the top of the character before";
+}
+
 TEST_F(SkeletonFigures, LaterSkinOfAPartWinsAndBadNamesAreIgnored) {
     mFigure->SetSkins({"top_1", "top_2", "hair_", "hair__1", "hair_99999999999"});
     EXPECT_TRUE(TookError("hair_99999999999"));

@@ -2,7 +2,9 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/material.h"
 #include "engine/gfx/screen.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/texture.h"
 #include "story/classic/stage/screen_shot.h"
 #include "story/tables/characters/character_table_manager.h"
@@ -198,6 +200,16 @@ TEST_F(Figures, GrowsOnANarrowScreenWithItsCompositeOverItsParts) {
         EXPECT_TRUE(Shows(194, 630, kBluePixel));
         EXPECT_TRUE(Shows(188, 637, kBlackPixel));
     }
+}
+
+TEST_F(Figures, ItsOwnCopyOfTheBlendDrawsWithTheBuiltInShader) {
+    // A shader of the built-in name, but not the built-in one, as a bundle's figure may bring.
+    const auto stray = engine::Shader::Parse("//! name Ulvo/FigureBlend\nuniform vec4 _Color;");
+    mFigure->mScreenShotCharacter->SetMaterial(std::make_shared<engine::Material>(stray));
+    ASSERT_TRUE(Show(kCalm, true));
+    const auto& blend = mFigure->mScreenShotCharacter->GetMaterial();
+    EXPECT_NE(blend->GetShader(), stray);
+    EXPECT_EQ(blend->GetShader(), engine::Shader::Find("Ulvo/FigureBlend"));
 }
 
 TEST(FigurePartLists, BaseExpressionResetsFaceAndBrows) {
