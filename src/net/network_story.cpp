@@ -152,6 +152,12 @@ void ChangeCharacterNameCallback(const Answer& answer) {
     engine::Spawn(prompts::Message("{name_changed}"));
 }
 
+/// A refused chapter end shows its bare status number, unlike the other refusals.
+Task<> OnChapterEndRefused(Outcome& outcome) {
+    Debug::LogFormat("Chapter End - ErrorMsg : {0}", engine::EnumName(outcome.status));
+    return prompts::Message(std::to_string(outcome.Code()));
+}
+
 Task<> OnNameRefused(Outcome& outcome) {
     Debug::LogFormat("ErrorMsg : {0}", engine::EnumName(outcome.status));
     return prompts::Message(engine::Format("Error: {0}", outcome.Code()));
@@ -196,7 +202,7 @@ Call<> NetworkStory::Chapter_End(Enums::ChapterEndType chapterEndType, OptionalT
                          {"seq_chapter", Store().seq_chapter},
                          {"ending_id", ending_id},
                          {"end_type", chapterEndType}},
-                        {.onRefused = LogAndShow("Chapter End - ErrorMsg : {0}")}};
+                        {.onRefused = OnChapterEndRefused}};
     if (!ClaimsUnderWay()) return Send(std::move(operation), callback, Chapter_End_PacketCallBack);
     const Promise<Nothing> promise(std::move(callback));
     WWWHelper::Instance().StartAsync(EndAfterClaims(std::move(operation), promise));

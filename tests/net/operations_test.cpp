@@ -460,7 +460,7 @@ TEST_F(NetOperations, ARefusedClassicStepIsShownAndCanBeSentAgain) {
     }
     mServer.Answer("usergame/chapter_end", "{}", 1013);
     const auto end = Story().Chapter_End(Enums::ChapterEndType::CHAPTER_END, "");
-    EXPECT_EQ(AnswerPopup(), "message: This isn’t the episode you’re reading.");
+    EXPECT_EQ(AnswerPopup(), "message: 1013");
     EXPECT_TRUE(Await(end).CanRetry());
 }
 

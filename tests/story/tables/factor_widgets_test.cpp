@@ -1,4 +1,7 @@
 #include "engine/canvas/image.h"
+#include "engine/gfx/bitmap.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
 #include "engine/text/text.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/widgets/popup_factor.h"
@@ -68,6 +71,37 @@ TEST_F(FactorWidgets, TheNoticeShowsVisibleChangesOneAfterAnother) {
     ASSERT_TRUE(RunUntil([&] { return !task; }));
     EXPECT_FLOAT_EQ(gauge->FillAmount(), 0.5f);
     EXPECT_EQ(ShownText(root), "");
+}
+
+TEST_F(FactorWidgets, AFactorWithoutPicturesShowsTheWidgetsOwnNotTheLastFactors) {
+    EnterTitle(2);
+    AddTable("UlvoStoryFactor", std::string(kTable) + R"(
+<StoryFactorTable idx="6" name="Warmth" value="1" maxValue="8" isVisible="1" vcTextColor="FF0000"
+    vcUIFileName="warmth_frame" vcIconFileName="warmth_frame"/>)");
+    AddAsset("Widget.xml", kWidget);
+    mBundle->Add("warmth_frame.png", engine::EncodePng(engine::Bitmap(8, 8, {255, 255, 255, 255})));
+    StoryFactorTableManager::Instance().InitializeFromAssetBundle();
+    const auto root =
+        Build(std::string(R"(<Object><StoryFactorChange mStoryFactorUI="@Normal, @Progress"/>)") +
+              kWidgets + "</Object>");
+    const auto normal = root->FindDeep("Normal");
+    const auto frame = normal->GetComponent<engine::Image>();
+    const auto icon = normal->FindDeep("Decor")->GetComponent<engine::Image>();
+    const auto ownFrame = frame->GetSprite();
+    const auto ownIcon = icon->GetSprite();
+    const auto pictured = engine::Assets::Find<engine::Sprite>("warmth_frame");
+    ASSERT_TRUE(pictured);
+    ASSERT_NE(ownFrame, pictured);
+
+    // One widget shows both changes in turn: the second factor names no pictures.
+    const auto notice = root->GetComponent<StoryFactorChange>();
+    const auto task = notice->StartTask(notice->StartEventCoroutine("6+1[!]1+1", 0));
+    ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() == pictured; }));
+    EXPECT_EQ(icon->GetSprite(), pictured);
+    ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() != pictured; }));
+    EXPECT_EQ(frame->GetSprite(), ownFrame);
+    EXPECT_EQ(icon->GetSprite(), ownIcon);
+    ASSERT_TRUE(RunUntil([&] { return !task; }));
 }
 
 TEST_F(FactorWidgets, TheListHasTheVisibleFactorsOfAMainStory) {

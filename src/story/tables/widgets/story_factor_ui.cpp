@@ -90,6 +90,18 @@ void StoryFactorUI_NormalType::Describe(engine::Schema<StoryFactorUI_NormalType>
 }
 
 void StoryFactorUI_NormalType::ShowPictures(const StoryFactorTable& factor) {
+    if (!mTemplateLook) {
+        mTemplateLook = Look{mUIImg->GetSprite(), mIconImg->GetSprite(), mUIImg->GetImageType(),
+                             mIconImg->GetImageType()};
+    }
+    if (factor.vcUIFileName.empty()) {
+        mUIImg->SetSprite(mTemplateLook->frame);
+        mUIImg->SetImageType(mTemplateLook->frameType);
+    }
+    if (factor.vcIconFileName.empty()) {
+        mIconImg->SetSprite(mTemplateLook->icon);
+        mIconImg->SetImageType(mTemplateLook->iconType);
+    }
     const auto show = [](engine::Image& image, const std::string& name) {
         if (name.empty() || ShowSprite(image, name)) return true;
         engine::LogError("StoryFactorUI_NormalType : 스프라이트가 없습니다. (" + name + ")");
