@@ -62,6 +62,13 @@ std::string ProductName(std::int64_t seqProduct) {
     return {};
 }
 
+/// A row is filled again for another gift: without a picture of its own it shows none, rather than
+/// the last gift's or a blank plate.
+void ShowIcon(Image& image, std::shared_ptr<Sprite> icon) {
+    image.SetEnabled(icon != nullptr);
+    image.SetSprite(std::move(icon));
+}
+
 std::int64_t ProductKey(const std::string& key) {
     if (key.find('/') != key.npos) return 0;
     return TryParseLong(key).value_or(0);
@@ -149,7 +156,7 @@ void PreGift::OnEnable() {
 void PreGift::GiftDataSetting(const records::GiftData& gift) {
     if (btn_Receive) btn_Receive->SetActive(false);
     if (btn_Delete) btn_Delete->SetActive(false);
-    if (gift.spIcon) Image_icon->SetSprite(gift.spIcon);
+    ShowIcon(*Image_icon, gift.spIcon);
     const bool hasSubText = !gift.contents.empty();
     Text_title->SetText(hasSubText ? UGUIUtil::TextLine(gift.message, Store().isGlobal() ? 18 : 12)
                                    : gift.message);
@@ -315,7 +322,7 @@ void PreGiftIden::GiftItemSetting(std::string_view name, std::string_view mes,
     Text_ex->GetObject().SetActive(!mes.empty());
     Text_title->SetText(name);
     Text_ex->SetText(mes);
-    if (icon) Image_icon->SetSprite(std::move(icon));
+    ShowIcon(*Image_icon, std::move(icon));
 }
 
 void PreGiftIden::OnDisable() {
