@@ -200,8 +200,6 @@ void PopGiftBox::GiftDataCheck() {
     net::NetworkManager::Instance().GiftListData(Guard([this](const Answer& answer) {
         if (!answer || !answer.value) return;
         mGiftListData = answer.value;
-        // The top bar's red dot counts the gifts that wait, which this list has just told.
-        Store().inventory.present.Set(static_cast<int>(mGiftListData->list_receivable.size()));
         HideRows();
         // A reload while rows are still being added replaces that build, which would go on
         // filling rows from the list before.

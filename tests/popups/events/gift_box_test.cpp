@@ -214,6 +214,22 @@ TEST_F(GiftBoxTest, ARowFilledForAGiftWithoutAPictureShowsNoneAndNotTheLastGifts
     EXPECT_EQ(FirstIcon<PreGiftIden>("Icon"), nullptr);
 }
 
+TEST_F(GiftBoxTest, TheGiftCountIsWhatTheServerSaysAndNotTheLengthOfTheList) {
+    // The list comes a page at a time; the server counts every gift that waits.
+    mServer.Answer("usergame/giftlist", R"({"list_passed":[],"list_receivable":[)" +
+                                            test::GiftJson(1, "one", 5, kServerNow + 999) +
+                                            R"(],"user_info":{"present":4}})");
+    Popups().OpenGiftPopup();
+    Pump(1);
+    EXPECT_EQ(Store().inventory.present.Get(), 4);
+
+    mServer.Answer("usergame/giftlist", Gifts(2, "two"));
+    FindComponent<PopGiftBox>()->GiftDataCheck();
+    Pump(1);
+    EXPECT_EQ(ShownTitles().size(), 2U);
+    EXPECT_EQ(Store().inventory.present.Get(), 4) << "an answer that does not say keeps the count";
+}
+
 TEST_F(GiftBoxTest, TheGiftCheckHandsEachAnswerToItsCaller) {
     const struct {
         const char* button;
