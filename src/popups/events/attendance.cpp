@@ -184,6 +184,8 @@ void PopAttend::AttendSetting(std::shared_ptr<records::AttendanceGroupData> atte
     const int rewardDay = attendData && attendData->userAttendance_info
                               ? attendData->userAttendance_info->reward_day
                               : -1;
+    // A cell that this board gives no day is hidden: it would keep the day, the amount and the tap
+    // of a board before.
     for (int i = 0; i < std::ssize(arAttendItem); ++i) {
         const bool shown = i < std::ssize(mAttendanceInfo) && mAttendanceInfo[i];
         arAttendItem[i]->GetObject().SetActive(shown);

@@ -62,6 +62,13 @@ std::string ProductName(std::int64_t seqProduct) {
     return {};
 }
 
+/// A row is filled again for another gift: without a picture of its own it shows none, rather than
+/// the last gift's or a blank plate.
+void ShowIcon(Image& image, std::shared_ptr<Sprite> icon) {
+    image.SetEnabled(icon != nullptr);
+    image.SetSprite(std::move(icon));
+}
+
 std::int64_t ProductKey(const std::string& key) {
     if (key.find('/') != key.npos) return 0;
     return TryParseLong(key).value_or(0);
@@ -149,7 +156,7 @@ void PreGift::OnEnable() {
 void PreGift::GiftDataSetting(const records::GiftData& gift) {
     if (btn_Receive) btn_Receive->SetActive(false);
     if (btn_Delete) btn_Delete->SetActive(false);
-    if (gift.spIcon) Image_icon->SetSprite(gift.spIcon);
+    ShowIcon(*Image_icon, gift.spIcon);
     const bool hasSubText = !gift.contents.empty();
     Text_title->SetText(hasSubText ? UGUIUtil::TextLine(gift.message, Store().isGlobal() ? 18 : 12)
                                    : gift.message);
@@ -193,8 +200,6 @@ void PopGiftBox::GiftDataCheck() {
     net::NetworkManager::Instance().GiftListData(Guard([this](const Answer& answer) {
         if (!answer || !answer.value) return;
         mGiftListData = answer.value;
-        // The top bar's red dot counts the gifts that wait, which this list has just told.
-        Store().inventory.present.Set(static_cast<int>(mGiftListData->list_receivable.size()));
         HideRows();
         // A reload while rows are still being added replaces that build, which would go on
         // filling rows from the list before.
@@ -315,7 +320,7 @@ void PreGiftIden::GiftItemSetting(std::string_view name, std::string_view mes,
     Text_ex->GetObject().SetActive(!mes.empty());
     Text_title->SetText(name);
     Text_ex->SetText(mes);
-    if (icon) Image_icon->SetSprite(std::move(icon));
+    ShowIcon(*Image_icon, std::move(icon));
 }
 
 void PreGiftIden::OnDisable() {

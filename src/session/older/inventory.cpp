@@ -7,14 +7,17 @@ namespace quillmere::session::older {
 using engine::CompositeDisposables;
 using engine::Tracked;
 
-int Inventory::StoreGems::Get() const {
-    return CacheDataManager::Instance().inventory.gem.Get();
+int Inventory::StoreCount::Get() const {
+    const auto& store = CacheDataManager::Instance().inventory;
+    return mOf == Of::Gems ? store.gem.Get() : store.present.Get();
 }
 
-engine::Subscription Inventory::StoreGems::Subscribe(const Tracked& owner,
-                                                     engine::Event<int>::Handler observer,
-                                                     std::source_location place) const {
-    return CacheDataManager::Instance().inventory.gem.Subscribe(owner, std::move(observer), place);
+engine::Subscription Inventory::StoreCount::Subscribe(const Tracked& owner,
+                                                      engine::Event<int>::Handler observer,
+                                                      std::source_location place) const {
+    const auto& store = CacheDataManager::Instance().inventory;
+    return mOf == Of::Gems ? store.gem.Subscribe(owner, std::move(observer), place)
+                           : store.present.Subscribe(owner, std::move(observer), place);
 }
 
 CompositeDisposables Inventory::SubscribeMiscs(const Tracked& owner,

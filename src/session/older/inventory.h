@@ -8,14 +8,21 @@ namespace quillmere::session::older {
 /// run out by the server clock. Any observer may be left out.
 class Inventory final : public Countdowns {
 public:
-    /// The store's gems (`CacheDataManager::inventory.gem`) under this inventory's name: it reads
-    /// and observes them there, and keeps no count of its own.
-    class StoreGems {
+    /// A count of the store's inventory (`CacheDataManager::inventory`) under this inventory's
+    /// name: it reads and observes it there, and keeps no count of its own, so that the older
+    /// popups see what the server last said.
+    class StoreCount {
     public:
+        enum class Of { Gems, Gifts };
+        explicit StoreCount(Of of) : mOf(of) {}
+
         int Get() const;
         engine::Subscription Subscribe(
             const engine::Tracked& owner, engine::Event<int>::Handler observer,
             std::source_location place = std::source_location::current()) const;
+
+    private:
+        Of mOf;
     };
 
     struct MiscObservers {
@@ -40,11 +47,11 @@ public:
         engine::Observer<bool> dailyFreeGemComplete;
     };
 
-    StoreGems gem;
+    StoreCount gem{StoreCount::Of::Gems};
     engine::LoudProperty<int> energy;
     engine::LoudProperty<int> rentalTickets;
     engine::LoudProperty<int> possessTickets;
-    engine::LoudProperty<int> present;
+    StoreCount present{StoreCount::Of::Gifts};  ///< the gifts that wait in the gift box
     engine::LoudProperty<int> videoGiftCooldown;
     engine::LoudProperty<int> userEnergyLimit;
     engine::LoudProperty<int> userVideoEnergyExchange;

@@ -91,6 +91,13 @@ bool Expired(const Call& call, const Gift& gift) {
     return !gift.received && !gift.deleted && call.now >= gift.endsAt;
 }
 
+/// Every answer that may change the gift box tells the client how many gifts now wait, as the
+/// wallet's answer does: that count lights the gift box's red dot.
+Json WithGiftCount(Call& call, Json datas) {
+    datas["user_info"] = {{"present", ReceivableGifts(call)}};
+    return datas;
+}
+
 Json GiftRecord(const Call& call, const Gift& gift) {
     const auto rule = RuleOf(call, gift.key);
     const std::string language = call.PlayerLanguage() == Language::Korean ? "ko" : "en";
@@ -129,7 +136,7 @@ Json ListGifts(Call& call) {
         if (Receivable(call, gift)) receivable.push_back(GiftRecord(call, gift));
         if (Expired(call, gift)) passed.push_back(GiftRecord(call, gift));
     }
-    return {{"list_receivable", receivable}, {"list_passed", passed}};
+    return WithGiftCount(call, {{"list_receivable", receivable}, {"list_passed", passed}});
 }
 
 void Receive(Call& call, Gift& gift) {
@@ -138,11 +145,11 @@ void Receive(Call& call, Gift& gift) {
 }
 
 /// What else a received gift brought: these gifts bring goods alone.
-Json ReceivedRecord() {
-    return {{"receive_title_hint_info", Json::array()},
-            {"collection_list", Json::array()},
-            {"new_item_list", Json::array()},
-            {"receive_title_allinone_info", Json::array()}};
+Json ReceivedRecord(Call& call) {
+    return WithGiftCount(call, {{"receive_title_hint_info", Json::array()},
+                                {"collection_list", Json::array()},
+                                {"new_item_list", Json::array()},
+                                {"receive_title_allinone_info", Json::array()}});
 }
 
 Json ReceiveGifts(Call& call) {
@@ -158,7 +165,7 @@ Json ReceiveGifts(Call& call) {
             }
         }
         Require(received > 0, Status::NoSuchItem);
-        return ReceivedRecord();
+        return ReceivedRecord(call);
     }
     const int seq = call.Number("seq_user_gift");
     const auto gift = std::ranges::find(gifts.list, seq, &Gift::seq);
@@ -166,7 +173,7 @@ Json ReceiveGifts(Call& call) {
     Require(!gift->received, Status::AlreadyRewarded);
     Require(call.now < gift->endsAt, Status::ConditionNotMet);
     Receive(call, *gift);
-    return ReceivedRecord();
+    return ReceivedRecord(call);
 }
 
 /// Without "seq_user_gift" every expired gift goes.
@@ -181,7 +188,7 @@ Json DeleteGifts(Call& call) {
         }
     }
     Require(deleted > 0, Status::NoSuchItem);
-    return Json::object();
+    return WithGiftCount(call, Json::object());
 }
 
 const Feature kGifts({

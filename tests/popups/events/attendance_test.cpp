@@ -78,6 +78,23 @@ TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {
     }
 }
 
+TEST_F(AttendanceTest, AFillingWithOtherDaysKeepsNothingOfTheBoardBefore) {
+    // The lobby keeps its board, and a new month starts the days again, perhaps fewer of them:
+    // a stamp or a day left from the month before would say what is no longer so.
+    Open(5, false);
+    FindComponent<MainPopup>()->OpenAttendPopup(
+        test::AttendanceBoard({10, 20, 30, 40, 50, 60, 70}, 1), false, {});
+    RunFor(0.4f);
+    const auto days = Days();
+    ASSERT_GE(days.size(), 7U);
+    EXPECT_EQ(days.size(), 7U) << "no cell without a day";
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(days[i]->IsChecked(), i == 0) << i;
+        EXPECT_EQ(days[i]->IsClaimable(), i == 1) << i;
+    }
+    EXPECT_EQ(FindComponent<PopAttend>()->GetRewardCount(6), "70 gems");
+}
+
 TEST_F(AttendanceTest, AClosedOfferClaimsNothingAndATakenDayTakesNoMoreTaps) {
     Open(0, false);
     TapDay(1);

@@ -2,9 +2,11 @@
 
 #include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
+#include "records/commerce/wealth_data.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
@@ -32,6 +34,22 @@ protected:
                     test::GiftJson(i + 1, name + std::to_string(i), 5, kServerNow + 999);
         }
         return json + "]}";
+    }
+    /// A gift of goods of the kind `tid`, whose picture is that kind's.
+    static std::string GoodsGift(int seq, std::int64_t tid) {
+        std::string gift = test::GiftJson(seq, "goods", 1, kServerNow + 999);
+        const std::string category = R"("item_category":"GOOD","item_id":"1")";
+        gift.replace(gift.find(category), category.size(),
+                     R"("item_category":"GOODS","item_id":")" + std::to_string(tid) + R"(")");
+        return gift;
+    }
+    /// The picture that the first shown row of that kind has at `path`, or none.
+    template <class Row>
+    static const Sprite* FirstIcon(std::string_view path) {
+        const auto rows = FindComponents<Row>();
+        if (rows.empty()) return nullptr;
+        const auto image = rows.front()->GetObject().Find(path)->template GetComponent<Image>();
+        return image->IsEnabled() ? image->GetSprite().get() : nullptr;
     }
     /// The box with one gift in it, which holds nothing more to show.
     void OpenWithOneGift() {
@@ -147,6 +165,69 @@ TEST_F(GiftBoxTest, TheDetailShowsOnlyTheItemsOfTheGiftItIsOpenedFor) {
         records::FromText<records::GiftData>(test::GiftJson(2, "One", 5, 0)));
     RunFor(0.4f);
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
+TEST_F(GiftBoxTest, ARowFilledForAGiftWithoutAPictureShowsNoneAndNotTheLastGifts) {
+    // A kind of goods whose picture is in no bundle.
+    auto lost = std::make_shared<records::ItemGoodsData>();
+    lost->tid = 77;
+    lost->icon_thumnail = "icon_of_nothing";
+    Store().itemGoodsData.push_back(lost);
+
+    mServer.Answer("usergame/giftlist", Gifts(1, "gems"));
+    Popups().OpenGiftPopup();
+    Pump(1);
+    ASSERT_NE(FirstIcon<PreGift>("Icon/Image"), nullptr) << "gems have their picture";
+    mServer.Answer("usergame/giftlist",
+                   R"({"list_passed":[],"list_receivable":[)" + GoodsGift(2, 77) + "]}");
+    FindComponent<PopGiftBox>()->GiftDataCheck();
+    Pump(1);
+    EXPECT_EQ(ShownTitles(), std::vector<std::string>{"goods"});
+    EXPECT_EQ(FirstIcon<PreGift>("Icon/Image"), nullptr);
+    Tap("btnClose");
+    Pump(0.5f);
+
+    // The detail's rows likewise, for an item whose picture is in no bundle.
+    auto ticket = std::make_shared<records::TotalItemInfo>();
+    ticket->tid = 404;
+    ticket->localization_item_info = "gift_lost_ticket";
+    ticket->post_icon_image = "icon_of_nothing";
+    Store().totalItemInfoData.push_back(ticket);
+    Store().localizationData["gift_lost_ticket"] = "A ticket";
+    Popups().OpenGiftIdenPopup(
+        records::FromText<records::GiftData>(test::GiftJson(1, "Gems", 10, 0)));
+    RunFor(0.4f);
+    ASSERT_NE(FirstIcon<PreGiftIden>("Icon"), nullptr);
+    Tap("btnYes");
+    RunFor(0.4f);
+    auto goods = records::FromText<records::GiftData>(GoodsGift(2, 77));
+    goods.gift_item.front()->item_info_id = 404;
+    Popups().OpenGiftIdenPopup(goods);
+    RunFor(0.4f);
+    ASSERT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+    EXPECT_EQ(FindComponent<PreGiftIden>()
+                  ->GetObject()
+                  .FindDeep("Text_ex")
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              "A ticket");
+    EXPECT_EQ(FirstIcon<PreGiftIden>("Icon"), nullptr);
+}
+
+TEST_F(GiftBoxTest, TheGiftCountIsWhatTheServerSaysAndNotTheLengthOfTheList) {
+    // The list comes a page at a time; the server counts every gift that waits.
+    mServer.Answer("usergame/giftlist", R"({"list_passed":[],"list_receivable":[)" +
+                                            test::GiftJson(1, "one", 5, kServerNow + 999) +
+                                            R"(],"user_info":{"present":4}})");
+    Popups().OpenGiftPopup();
+    Pump(1);
+    EXPECT_EQ(Store().inventory.present.Get(), 4);
+
+    mServer.Answer("usergame/giftlist", Gifts(2, "two"));
+    FindComponent<PopGiftBox>()->GiftDataCheck();
+    Pump(1);
+    EXPECT_EQ(ShownTitles().size(), 2U);
+    EXPECT_EQ(Store().inventory.present.Get(), 4) << "an answer that does not say keeps the count";
 }
 
 TEST_F(GiftBoxTest, TheGiftCheckHandsEachAnswerToItsCaller) {

@@ -66,5 +66,19 @@ TEST_F(ServerGifts, OnlyExpiredGiftsAreDeletedOneOrAllAtOnce) {
     EXPECT_EQ(Seqs("list_receivable"), std::vector{1});
 }
 
+TEST_F(ServerGifts, EveryAnswerThatChangesTheGiftsSaysHowManyWait) {
+    const auto count = [](const Json& datas) {
+        return datas.value("user_info", Json::object()).value("present", -1);
+    };
+    EXPECT_EQ(count(Ask("usergame/giftlist", {{"list_size", 1}, {"page", 0}})), 3)
+        << "the welcome gifts, sent on the first look";
+    EXPECT_EQ(count(Ask("usergame/gift_receive", {{"type", "SINGLE"}, {"seq_user_gift", 1}})), 2);
+    mNow += 7 * 3600;
+    EXPECT_EQ(count(Ask("usergame/giftlist", {{"list_size", 1}, {"page", 0}})), 1)
+        << "one has expired";
+    EXPECT_EQ(count(Ask("usergame/gift_delete", {{"seq_user_gift", 2}})), 1);
+    EXPECT_EQ(count(Ask("usergame/gift_receive", {{"type", "ALL"}, {"seq_user_gift", -1}})), 0);
+}
+
 }  // namespace
 }  // namespace quillmere::standin

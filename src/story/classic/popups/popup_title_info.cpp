@@ -144,14 +144,10 @@ void PopupTitleInfo::SetPopup(int popupType) {
 }
 
 void PopupTitleInfo::OnEnable() {
-    const auto onChange = [this](int) { ShowGiftBadge(); };
+    // The badge says that gifts wait. The game offers no video gift, whose cooldown nothing
+    // tells: at its 0 the badge would be lit with nothing to take.
     mGiftWatch = ServerDataManager::Instance().inventory.SubscribeStatus(
-        *this, {.present = onChange, .videoGiftCooldown = onChange});
-}
-
-void PopupTitleInfo::ShowGiftBadge() {
-    const auto& inventory = ServerDataManager::Instance().inventory;
-    mGiftBoxNewIc->SetActive(inventory.present.Get() > 0 || inventory.videoGiftCooldown.Get() <= 0);
+        *this, {.present = [this](int count) { mGiftBoxNewIc->SetActive(count > 0); }});
 }
 
 void PopupTitleInfo::OpenOptionPopup() {

@@ -67,7 +67,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { mGiftWatch.Dispose(); }
-    void ShowGiftBadge();
 
     engine::Ref<PopupMenu> mPopup_Menu;
     engine::Ref<PopupProfile> mPopup_Profile;

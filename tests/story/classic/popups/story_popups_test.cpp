@@ -239,6 +239,19 @@ TEST_F(StoryPopups, TheMenuCopesWithATitleWithoutChapters) {
     EXPECT_EQ(Shown<Slider>("Publishing/Progress").Value(), 0.75f);
 }
 
+TEST_F(StoryPopups, TheMenusGiftBadgeShowsWhileGiftsWait) {
+    Popups().OpenPopupTitleInfo(PopupTitleInfo::kMenu);
+    EXPECT_TRUE(Shows({"btnGift/New"})) << "the welcome gifts wait";
+    mGame.Tap({"btnGift"});
+    mGame.Tap({"btn_receive_all"});
+    mGame.WaitUntil(
+        [] { return session::CacheDataManager::Instance().inventory.present.Get() == 0; },
+        "the server's count of the gifts left");
+    mGame.Tap({"Popup_Gift//btnClose"});
+    mGame.WaitUntil([] { return !Shows({"Popup_Gift"}); }, "the gift box closed");
+    EXPECT_FALSE(Shows({"btnGift/New"}));
+}
+
 TEST_F(StoryPopups, TheOffersCountAndTheEnergyVideoIsClaimed) {
     const auto user = session::CacheDataManager::Instance().userData();
     user->videoHintLimitCount = 3;
