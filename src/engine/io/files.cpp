@@ -81,6 +81,14 @@ void CreateFolder(const fs::path& folder) {
     if (error) throw IoError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
 }
 
+fs::path SetAsideName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = number == 1 ? fmt::format("{}.damaged", file.string())
+                                    : fmt::format("{}.{}.damaged", file.string(), number);
+        if (std::error_code ignored; !fs::exists(fs::symlink_status(name, ignored))) return name;
+    }
+}
+
 bool RemoveFile(const fs::path& file) {
     std::error_code error;
     if (!FileExists(file)) return false;

@@ -125,12 +125,18 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
     PreferenceStore(file).SetString("key", std::string(9000, 'v'));
     const std::string sound = ReadFile(file);
 
-    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, 6000)}) {
+    const std::pair<std::string, const char*> damages[] = {
+        {std::string(5000, '?'), "store.db.damaged"},
+        {sound.substr(0, 6000), "store.db.2.damaged"},
+    };
+    for (const auto& [damaged, aside] : damages) {
         WriteFile(file, damaged);
         PreferenceStore(file).SetInt("fresh", 7);
         EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 7);
-        EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damaged);
+        EXPECT_EQ(ReadFile(TempFolder() / aside), damaged);
     }
+    EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damages[0].first)
+        << "never written over";
 }
 
 /// Points the file's list of free pages at a page beyond its end. The table still reads whole, but
