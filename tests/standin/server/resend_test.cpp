@@ -17,8 +17,8 @@ protected:
     }
 };
 
-/// One request with every key that some path reads, each of its type, so that each path gets past
-/// the reading of its keys, and those that spend or grant with these values really do.
+/// One request with every key that some path reads, each of its type: every path gets past the
+/// reading of its keys, and each purchase or claim that these values can make is really made.
 Json ProbeKeys() {
     Json keys = {{"seq_title", 1},
                  {"seq_chapter", 1},
