@@ -104,6 +104,9 @@ void ResourceVersionCallBack(const Answer& answer) {
     Store().titleRecommendData = datas["title_recommend_list"].List<records::TitleRecommendData>();
 }
 
+/// Whether the latest login's answer said that the player's progress was kept aside.
+engine::WorldLocal<bool> sProgressKeptAside{false};
+
 void UserLoginCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
     Debug::LogFormat("seq_user : {0}", datas["seq_user"].Long());
@@ -111,6 +114,15 @@ void UserLoginCallBack(const Answer& answer) {
         panel->LoggedIn(datas["seq_user"].Long());
     Store().sessionID = answer["session_id"].Text();
     Store().migration_check_yn = datas["user_info"]["migration_yn"].Text();
+    const Answer keptAside = datas["user_info"]["progress_kept_aside"];
+    *sProgressKeptAside = keptAside.IsText() && keptAside.Text() == "y";
+}
+
+/// The server could not read the progress that it kept, and began anew: the player is told before
+/// the start goes on, and plays on from the beginning.
+Task<> TellProgressKeptAside(Promise<Nothing> promise, Result<> loggedIn) {
+    co_await prompts::Message("{server_progress_kept_aside}");
+    promise(loggedIn);
 }
 
 /// The publisher's services answer with a "result_code" of 0 for success.
@@ -189,7 +201,17 @@ Call<> NetworkManager::ResourceVersion(Completion<> callback) {
 
 Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {
     Store().sessionID.reset();
-    return Send(Silent(SERVER_LOGIN_URL, std::move(data)), callback, UserLoginCallBack);
+    *sProgressKeptAside = false;
+    const Promise<Nothing> promise(std::move(callback));
+    const Completion<> onLoggedIn = Guard([this, promise](const Result<>& loggedIn) {
+        if (loggedIn && std::exchange(*sProgressKeptAside, false)) {
+            StartAsync(TellProgressKeptAside(promise, loggedIn));
+        } else {
+            promise(loggedIn);
+        }
+    });
+    Send(Silent(SERVER_LOGIN_URL, std::move(data)), onLoggedIn, UserLoginCallBack);
+    return promise.GetCall();
 }
 
 Call<> NetworkManager::CheckSession(Completion<> callback) {

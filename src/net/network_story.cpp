@@ -31,9 +31,10 @@ constexpr double kCheatPause = 1;
 /// current one, so the chapter's end waits for them: one that lost its first attempt would
 /// otherwise be sent again after the end and refused. Each entry lives as long as its claim's
 /// completion, which is called once, or dropped with it.
+engine::WorldLocal<std::vector<std::weak_ptr<void>>> sClaims;
+
 std::vector<std::weak_ptr<void>>& Claims() {
-    static std::vector<std::weak_ptr<void>> claims;
-    return claims;
+    return *sClaims;
 }
 
 bool ClaimsUnderWay() {

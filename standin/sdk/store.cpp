@@ -59,8 +59,7 @@ void Store::Load(const std::string& text) {
 // A phone keeps its accounts through anything the game does, so a damaged file is never written
 // over: the accounts in it may still be recovered by hand, and the player's progress with them.
 void Store::SetAside(const std::string& reason) {
-    std::filesystem::path kept = mFile;
-    kept += ".damaged";
+    const std::filesystem::path kept = engine::SetAsideName(mFile);
     std::error_code failed;
     std::filesystem::rename(mFile, kept, failed);
     engine::LogWarning(failed ? "The SDK stand-in's accounts are damaged (" + reason +

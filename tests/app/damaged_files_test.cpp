@@ -87,6 +87,8 @@ enum class Damage {
     // These two take the rights of a user whom they hold back, and lose nothing.
     Unreadable,
     ReadOnly,
+    /// Random bytes, a start, a save, and random bytes again.
+    DamagedTwice,
 };
 
 bool TakesRights(Damage damage) {
@@ -116,6 +118,7 @@ void Inflict(Damage damage, const fs::path& file, engine::Random& random) {
             engine::WriteFile(file, bytes);
             break;
         }
+        case Damage::DamagedTwice: Inflict(Damage::RandomBytes, file, random); break;
         case Damage::Unreadable: fs::permissions(file, fs::perms::none); break;
         case Damage::ReadOnly: fs::permissions(file, fs::perms::owner_read); break;
     }
@@ -192,18 +195,63 @@ protected:
     fs::path mFolder;
 };
 
+/// The server's copies of its damaged database, which are never written over: a folder that stood
+/// in its place is kept as one too.
+std::map<std::string, Kept> SetAside(const fs::path& folder) {
+    std::map<std::string, Kept> copies;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("players.sqlite") || !name.ends_with(".damaged")) continue;
+        const std::string path = entry.path().lexically_relative(folder).generic_string();
+        copies[path] = {entry.is_regular_file() ? engine::ReadFile(entry.path()) : "",
+                        entry.last_write_time()};
+    }
+    return copies;
+}
+
+/// Starts the game, reads into the story and quits; true when the player was told that the
+/// server's progress was kept aside.
+bool PlayIntoTheStory(const fs::path& folder) {
+    drive::Driver driver(OptionsFor(folder));
+    driver.AllowError("damaged");
+    const std::string keptAside = ui::TextTranslator::Translate("{server_progress_kept_aside}");
+    bool told = false;
+    PatientPlayer player(driver, kTitle);
+    player.PlayUntil([&] {
+        told = told || Says(keptAside);
+        return IsOnScene(kTitle.storyScene);
+    });
+    driver.WaitUntil([] { return !classic::Scene_Story::mStoryInfo->StoryXmlName.empty(); },
+                     "the story");
+    driver.RunFor(1);
+    driver.PauseAndResume();
+    return told;
+}
+
 TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows) {
     const auto& [kind, damage] = GetParam();
-    const std::map<std::string, Kept> before = StoredFiles(mFolder);
-    std::vector<std::string> damaged;
+    std::map<std::string, Kept> before = StoredFiles(mFolder);
     engine::Random random(static_cast<std::uint64_t>(damage) + 1);
-    for (const auto& [path, kept] : before) {
-        if (!kind.holds(path)) continue;
-        damaged.push_back(path);
-        Inflict(damage, mFolder / path, random);
+    const auto inflict = [&] {
+        std::vector<std::string> damaged;
+        for (const auto& [path, kept] : before) {
+            if (!kind.holds(path)) continue;
+            damaged.push_back(path);
+            Inflict(damage, mFolder / path, random);
+        }
+        return damaged;
+    };
+    ASSERT_FALSE(inflict().empty()) << "no stored " << kind.name << " among "
+                                    << testing::PrintToString(std::views::keys(before));
+    std::map<std::string, Kept> firstCopies;
+    if (damage == Damage::DamagedTwice) {
+        EXPECT_EQ(PlayIntoTheStory(mFolder), !SetAside(mFolder).empty())
+            << "the player is told exactly when the server's progress was kept aside";
+        firstCopies = SetAside(mFolder);
+        before = StoredFiles(mFolder);
+        inflict();
     }
-    ASSERT_FALSE(damaged.empty()) << "no stored " << kind.name << " among "
-                                  << testing::PrintToString(std::views::keys(before));
+    bool told = false;
 
     std::optional<WithoutRights> user;
     if (TakesRights(damage)) {
@@ -226,8 +274,12 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
             }
             driver.Tap(kQuestionYes);
         }
+        const std::string keptAside = ui::TextTranslator::Translate("{server_progress_kept_aside}");
         PatientPlayer player(driver, kTitle);
-        player.PlayUntil([] { return IsOnScene(kTitle.storyScene); });
+        player.PlayUntil([&] {
+            told = told || Says(keptAside);
+            return IsOnScene(kTitle.storyScene);
+        });
         driver.WaitUntil([] { return !classic::Scene_Story::mStoryInfo->StoryXmlName.empty(); },
                          "the story");
         driver.RunFor(1);
@@ -240,6 +292,13 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
         }
     }
     user.reset();
+    const std::map<std::string, Kept> copies = SetAside(mFolder);
+    EXPECT_EQ(told, copies.size() > firstCopies.size())
+        << "the player is told exactly when the server's progress was kept aside";
+    for (const auto& [path, kept] : firstCopies) {
+        ASSERT_TRUE(copies.contains(path)) << path << " is gone";
+        EXPECT_EQ(copies.at(path).bytes, kept.bytes) << path << " was written over";
+    }
 
     // Without its preferences (an empty file opens as a new store) the game cannot tell its first
     // start, which clears the bundles once. The versions of the encrypted bundles are recorded in
@@ -266,9 +325,9 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<StoredFile, Damage>>& info) {
-    constexpr const char* kDamages[] = {"RandomBytes",    "CutInHalf",  "Empty",
-                                        "Zeros",          "Deleted",    "FolderInItsPlace",
-                                        "OneByteFlipped", "Unreadable", "ReadOnly"};
+    constexpr const char* kDamages[] = {
+        "RandomBytes",      "CutInHalf",      "Empty",      "Zeros",    "Deleted",
+        "FolderInItsPlace", "OneByteFlipped", "Unreadable", "ReadOnly", "DamagedTwice"};
     return std::get<0>(info.param).name + kDamages[static_cast<int>(std::get<1>(info.param))];
 }
 
@@ -277,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::ValuesIn(kStoredFiles),
                      testing::Values(Damage::RandomBytes, Damage::CutInHalf, Damage::Empty,
                                      Damage::Zeros, Damage::Deleted, Damage::FolderInItsPlace,
-                                     Damage::OneByteFlipped, Damage::Unreadable, Damage::ReadOnly)),
+                                     Damage::OneByteFlipped, Damage::Unreadable, Damage::ReadOnly,
+                                     Damage::DamagedTwice)),
     CaseName);
 
 }  // namespace

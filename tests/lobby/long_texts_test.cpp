@@ -74,6 +74,9 @@ TEST_F(LongTexts, EveryRowKeepsItsSizeAndItsServerTextsInsideTheirLabels) {
         {"shop/TicketPack", {"Name"}},
         {"shop/PremiumItem", {"Label"}},
         {"shop/OfferwallSlot", {"Quest"}},
+        {"popups/SaleCard", {"Text_title", "Text_summary"}, {656, 200}},
+        {"popups/SnsButton", {"Name", "Reward"}, {656, 112}},
+        {"New/Prefab/MissionGroup/MissionBoard", {"Desc"}},
     };
     const std::string text = LongText();
     for (const auto& [path, names, given] : rows) {

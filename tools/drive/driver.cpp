@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
@@ -52,6 +53,13 @@ std::vector<Ref<Object>> Find(const Target& target) {
 Driver::ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+void DriverOptions::Declare(CLI::App& cli) {
+    app::Options::Declare(cli);
+    cli.add_option("--scene", scene, "The first scene, or none");
+    cli.add_option("--seed", seed, "Seeds the game's random source");
+    cli.add_flag("--verbose", verbose, "Prints the game's log");
 }
 
 Driver::Driver(DriverOptions options)

@@ -29,6 +29,9 @@ struct Target {
 };
 
 struct DriverOptions : app::Options {
+    /// The game's flags and the driver's own.
+    void Declare(CLI::App& cli);
+
     /// Empty starts the game without any scene.
     std::string scene{app::Game::kFirstScene};
     std::uint64_t seed = 1;

@@ -27,9 +27,6 @@ int main(int argc, char** argv) try {
     CLI::App cli("Plays Quillmere from a script, without a display.");
     cli.add_option("script", file, "The journey to play")->required();
     options.Declare(cli);
-    cli.add_option("--scene", options.scene, "The first scene, or none");
-    cli.add_option("--seed", options.seed, "Seeds the game's random source");
-    cli.add_flag("--verbose", options.verbose, "Prints the game's log");
     CLI11_PARSE(cli, argc, argv);
 
     // Parsed again, with the script's own flags first so that the command line wins.

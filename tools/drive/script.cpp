@@ -76,12 +76,14 @@ void ShowTemplate(const std::string& name) {
     Instantiate(name, holder)->SetActive(true);
 }
 
+std::string ShotName(const std::string& pattern, const DriverOptions& options, glm::ivec2 size) {
+    const std::string language = options.language.empty() ? "en" : options.language;
+    return Replace(Replace(Replace(pattern, "$journey", options.journey), "$lang", language),
+                   "$size", fmt::format("{}x{}", size.x, size.y));
+}
+
 std::string ShotName(const Driver& driver, const std::string& pattern) {
-    const std::string size = fmt::format("{}x{}", Screen::Width(), Screen::Height());
-    const DriverOptions& options = driver.GetOptions();
-    return Replace(
-        Replace(Replace(pattern, "$journey", options.journey), "$lang", options.language), "$size",
-        size);
+    return ShotName(pattern, driver.GetOptions(), {Screen::Width(), Screen::Height()});
 }
 
 using D = Driver&;
@@ -205,6 +207,17 @@ void Script::Read(const std::filesystem::path& file, int depth) {
             mLines.push_back({place, std::move(words)});
         }
     }
+}
+
+std::vector<std::string> Script::ShotNames(const DriverOptions& options) const {
+    const glm::ivec2 size = options.size.value_or(glm::ivec2{Screen::Width(), Screen::Height()});
+    std::vector<std::string> names;
+    for (const Line& line : mLines) {
+        if (line.words.size() == 2 && line.words[0].text == "shot") {
+            names.push_back(ShotName(line.words[1].text, options, size));
+        }
+    }
+    return names;
 }
 
 void Script::Play(Driver& driver) const {

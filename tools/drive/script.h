@@ -26,6 +26,9 @@ public:
 
     /// The words of its `flags` lines.
     const std::vector<std::string>& Flags() const { return mFlags; }
+    /// The pictures that its `shot` lines take on a run with these options, named as the run
+    /// names them.
+    std::vector<std::string> ShotNames(const DriverOptions& options) const;
     /// Throws `Failure`, naming the line.
     void Play(Driver& driver) const;
 

@@ -1,6 +1,8 @@
 #include "engine/io/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -15,12 +17,16 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxFileName = 230;
 constexpr std::uintmax_t kLargeFile = 4 << 20;
 
-/// Two writers of one target must not share a partial file.
+/// Two writers of one target must not share a partial file, so each claims its own by creating
+/// it: a name that another writer made first is taken. Any other failure is left to the opening
+/// of the file, which says it.
 fs::path PreparePartial(const fs::path& target) {
     if (target.has_parent_path()) CreateFolder(target.parent_path());
     for (int number = 0;; ++number) {
         fs::path partial = fmt::format("{}.{}.partial", target.string(), number);
-        if (!FileExists(partial)) return partial;
+        const int claim = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (claim >= 0) ::close(claim);
+        if (claim >= 0 || errno != EEXIST) return partial;
     }
 }
 
@@ -73,6 +79,14 @@ void CreateFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw IoError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+}
+
+fs::path SetAsideName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = number == 1 ? fmt::format("{}.damaged", file.string())
+                                    : fmt::format("{}.{}.damaged", file.string(), number);
+        if (std::error_code ignored; !fs::exists(fs::symlink_status(name, ignored))) return name;
+    }
 }
 
 bool RemoveFile(const fs::path& file) {

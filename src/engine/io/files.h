@@ -27,6 +27,10 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 /// Makes the folder and its parents; throws IoError.
 void CreateFolder(const std::filesystem::path& folder);
 
+/// Where a damaged file is kept beside itself: NAME.damaged, or NAME.2.damaged and on when an
+/// earlier copy lies there already, so that none is ever written over.
+std::filesystem::path SetAsideName(const std::filesystem::path& file);
+
 /// Both tell whether anything was removed.
 bool RemoveFile(const std::filesystem::path& file);
 bool RemoveFolder(const std::filesystem::path& folder);

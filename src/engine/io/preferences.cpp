@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/scene/world.h"
 
@@ -152,9 +153,10 @@ void PreferenceStore::ReadOnly() {
 void PreferenceStore::SetAside() {
     mDatabase.reset();
     const std::string name = mFile.string();
+    const std::string aside = SetAsideName(mFile).string();
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ignored;
-        std::filesystem::rename(name + suffix, name + ".damaged" + suffix, ignored);
+        std::filesystem::rename(name + suffix, aside + suffix, ignored);
     }
 }
 

@@ -59,8 +59,10 @@ Json LogIn(Call& call) {
         call.GetWallet().Add(goods.kind, 0);
     }
     call.envelope["session_id"] = sessionId;
-    return {{"seq_user", player.id},
-            {"user_info", {{"migration_yn", player.consented ? "y" : "n"}}}};
+    Json userInfo = {{"migration_yn", player.consented ? "y" : "n"}};
+    // The progress of this device's player was in the database that was set aside.
+    if (call.service.store.TellKeptAside()) userInfo["progress_kept_aside"] = "y";
+    return {{"seq_user", player.id}, {"user_info", std::move(userInfo)}};
 }
 
 Json RecordConsent(Call& call) {

@@ -46,6 +46,10 @@ constexpr const char* kSchema = R"(
         path TEXT NOT NULL,
         answer TEXT NOT NULL,
         UNIQUE (player, seq, path));
+    CREATE TABLE IF NOT EXISTS kept_aside (
+        id INTEGER PRIMARY KEY,
+        file TEXT NOT NULL,
+        told INTEGER NOT NULL DEFAULT 0);
     COMMIT;
 )";
 
@@ -80,6 +84,15 @@ constexpr const char* kMigrations[] = {
         FROM progress GROUP BY player;
     )",
 };
+
+/// The first "NAME.damaged", then "NAME.2.damaged" and on, so that no earlier copy is replaced.
+std::string FreeDamagedName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        const std::string name = number == 1 ? file.string() + ".damaged"
+                                             : fmt::format("{}.{}.damaged", file.string(), number);
+        if (std::error_code ignored; !std::filesystem::exists(name, ignored)) return name;
+    }
+}
 
 std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
     if (rows.empty()) {
@@ -146,17 +159,35 @@ PlayerStore PlayerStore::OpenOrSetAside(const std::filesystem::path& file,
         return open();
     } catch (const DatabaseDamaged& damage) {
         // Kept, with its journal, so that the players in it may still be recovered by hand.
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::path from = file, to = file;
-            from += suffix;
-            to += std::string(suffix) + ".damaged";
+        const std::string aside = FreeDamagedName(file);
+        const std::string stem = aside.substr(file.string().size());
+        for (const char* journal : {"", "-wal", "-shm"}) {
+            std::filesystem::path from = file;
+            from += journal;
             std::error_code missing;
-            std::filesystem::rename(from, to, missing);
+            std::filesystem::rename(from, file.string() + journal + stem, missing);
         }
-        warn(fmt::format("{} ({}); it is kept as {}.damaged and a new database is started",
-                         damage.what(), file.string(), file.string()));
-        return open();
+        warn(fmt::format("{} ({}); it is kept as {} and a new database is started", damage.what(),
+                         file.string(), aside));
+        PlayerStore store = open();
+        store.RecordKeptAside(aside);
+        return store;
     }
+}
+
+void PlayerStore::RecordKeptAside(const std::string& file) {
+    // On a disk that cannot be written yet, the player goes untold rather than the server down.
+    try {
+        mDatabase.Run("INSERT INTO kept_aside (file) VALUES (?)", {file});
+    } catch (const std::runtime_error&) {
+    }
+}
+
+bool PlayerStore::TellKeptAside() {
+    const auto untold = mDatabase.Run("SELECT id FROM kept_aside WHERE told = 0");
+    if (untold.empty()) return false;
+    mDatabase.Run("UPDATE kept_aside SET told = 1");
+    return true;
 }
 
 Player PlayerStore::LogIn(const std::string& account, const std::string& token,

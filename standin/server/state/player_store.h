@@ -27,7 +27,8 @@ struct Holding {
 class PlayerStore {
 public:
     explicit PlayerStore(const std::filesystem::path& file);
-    /// A damaged file is set aside as NAME.damaged, with `warn` told, and a new one started. One
+    /// A damaged file is set aside as NAME.damaged (NAME.2.damaged and on when an earlier copy lies
+    /// there), with `warn` told, and a new one started, which records it for `TellKeptAside`. One
     /// that is sound but cannot be written yet, on a full disk, is kept: `warn` is told, and each
     /// request fails until the store can be made ready.
     static PlayerStore OpenOrSetAside(const std::filesystem::path& file,
@@ -35,6 +36,10 @@ public:
 
     /// Throws while the store cannot be made ready.
     Database::Transaction Begin();
+
+    /// Whether an earlier database was set aside for damage and nobody has been told yet; true
+    /// once, for the first to ask.
+    bool TellKeptAside();
 
     /// Makes the account on its first login, and ends its previous session.
     Player LogIn(const std::string& account, const std::string& token,
@@ -66,6 +71,7 @@ private:
     PlayerStore(const std::filesystem::path& file, Unprepared) : mDatabase(file) {}
     /// Makes the tables, and brings an older file up to date.
     void Prepare();
+    void RecordKeptAside(const std::string& file);
 
     Database mDatabase;
     bool mPrepared = false;

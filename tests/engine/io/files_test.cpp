@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <latch>
 #include <thread>
 
 #include "engine/io/folders.h"
@@ -46,6 +48,34 @@ TEST_F(FilesTest, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
         WriteFile(file, "other writer");
     }
     EXPECT_EQ(ReadFile(file), "other writer");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(FilesTest, WritersOfOneFileAtOnceEachReplaceItWhole) {
+    const auto file = TempFolder() / "shots" / "shared.png";
+    constexpr int kWriters = 8;
+    constexpr int kRounds = 300;
+    std::latch start(kWriters);
+    std::atomic<int> failures = 0;
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&, writer] {
+            const std::string bytes(4096, static_cast<char>('a' + writer));
+            start.arrive_and_wait();
+            for (int round = 0; round < kRounds; ++round) {
+                try {
+                    WriteFile(file, bytes);
+                } catch (const IoError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    writers.clear();
+    EXPECT_EQ(failures, 0);
+    const std::string last = ReadFile(file);
+    ASSERT_EQ(last.size(), 4096u);
+    EXPECT_EQ(std::ranges::count(last, last.front()), 4096) << "one writer's bytes, whole";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
@@ -95,12 +125,18 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
     PreferenceStore(file).SetString("key", std::string(9000, 'v'));
     const std::string sound = ReadFile(file);
 
-    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, 6000)}) {
+    const std::pair<std::string, const char*> damages[] = {
+        {std::string(5000, '?'), "store.db.damaged"},
+        {sound.substr(0, 6000), "store.db.2.damaged"},
+    };
+    for (const auto& [damaged, aside] : damages) {
         WriteFile(file, damaged);
         PreferenceStore(file).SetInt("fresh", 7);
         EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 7);
-        EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damaged);
+        EXPECT_EQ(ReadFile(TempFolder() / aside), damaged);
     }
+    EXPECT_EQ(ReadFile(TempFolder() / "store.db.damaged"), damages[0].first)
+        << "never written over";
 }
 
 /// Points the file's list of free pages at a page beyond its end. The table still reads whole, but

@@ -25,12 +25,20 @@ TEST_F(SdkStore, AccountsAreKeptAcrossRuns) {
 }
 
 TEST_F(SdkStore, ADamagedFileIsSetAsideAndNeverWrittenOver) {
-    for (const std::string damage : {"{\"players\": [{\"id\": 2", "null", "{\"players\": []}"}) {
+    const std::pair<std::string, const char*> damages[] = {
+        {"{\"players\": [{\"id\": 2", ".damaged"},
+        {"null", ".2.damaged"},
+        {"{\"players\": []}", ".3.damaged"},
+    };
+    for (const auto& [damage, aside] : damages) {
         engine::WriteFile(File(), damage);
         Store store(File());
         EXPECT_EQ(store.lastPlayerId, 0) << damage;
-        EXPECT_EQ(engine::TryReadFile(std::filesystem::path(File()) += ".damaged"), damage)
+        EXPECT_EQ(engine::TryReadFile(std::filesystem::path(File()) += aside), damage)
             << "the accounts in it may still be recovered";
+        EXPECT_EQ(engine::TryReadFile(std::filesystem::path(File()) += ".damaged"),
+                  damages[0].first)
+            << "an earlier copy is never written over";
         EXPECT_FALSE(std::filesystem::exists(File()));
         EXPECT_TRUE(WasLogged("kept in"));
         store.Guest();

@@ -22,6 +22,35 @@ TEST_F(ServerDamage, ADamagedDatabaseIsSetAsideAndTheServerStartsAfresh) {
     EXPECT_NE(mWarnings.front().find("damaged"), std::string::npos) << mWarnings.front();
 }
 
+TEST_F(ServerDamage, EachDamagedDatabaseIsKeptApartAndTheNextLoginIsToldOnce) {
+    const Json login = {{"playerToken", "secret-token"},
+                        {"id", "7"},
+                        {"login_type", "QUIB"},
+                        {"language", "English"}};
+    const auto told = [&] {
+        return Ask("auth/login", login)["user_info"].value("progress_kept_aside", "");
+    };
+    mServer.reset();
+    std::filesystem::create_directories(mRoot / "data");
+    const std::string first(4096, '\x5a'), second(4096, '\x3c');
+    ReplaceFile(mRoot / "data/players.sqlite", first);
+    Start();
+    EXPECT_EQ(told(), "y");
+    EXPECT_EQ(told(), "") << "once";
+
+    mServer.reset();
+    ReplaceFile(mRoot / "data/players.sqlite", second);
+    Start();
+    EXPECT_EQ(told(), "y");
+    EXPECT_EQ(ReadWholeFile(mRoot / "data/players.sqlite.damaged"), first) << "not replaced";
+    EXPECT_EQ(ReadWholeFile(mRoot / "data/players.sqlite.2.damaged"), second);
+
+    mServer.reset();
+    Start();
+    EXPECT_EQ(told(), "") << "a sound database tells nothing";
+    EXPECT_EQ(mWarnings.size(), 2U);
+}
+
 TEST_F(ServerDamage, AFolderInThePlaceOfACatalogueFileIsSetAsideAndTheFileMadeAgain) {
     mServer.reset();
     const auto file = mRoot / "data/catalogue/item_goods_management.json";

@@ -1,56 +1,95 @@
+#include <fstream>
+
 #include "server_fixture.h"
+#include "standin/server/calls/call.h"
 
 namespace quillmere::standin {
 namespace {
 
-/// The paths served here on which the client spends or is given something. It sends each again,
-/// under the same "seq", whenever the answer was lost; after a lost session, in the new one.
-constexpr const char* kSpendingPaths[] = {
-    "usergame/pay_choice",
-    "usergame/pay_item",
-    "usergame/pay_base_dress",
-    "usergame/dress_buy",
-    "usergame/collection_item_buy",
-    "usergame/ingame_shop/buy_ingame_item",
-    "usergame/rental_and_possession",
-    "usergame/chapter_start",
-    "usergame/illust_obtain_byname",
-    "usergame/gift_receive",
-    "usergame/attendance_obtain",
-    "usergame/roulette_obtain",
-    "usergame/sns_reward",
-    "usergame/mission/reward_platform_mission",
-    "shop/buy_product",
-    "shop/product_receive",
-    "event/event_reward",
-    "video/video",
-    "video/video_gift",
-    "video/video_gift_daily_get_reward",
-    "video/story_energy",
-    "video/ad_watching_compleat_reward",
-    "video/video_gift_chapter_clear",
+/// The game's own settings of the server, so that its goods can be bought and its rewards claimed.
+class ServerResend : public ServerTest {
+protected:
+    ServerResend() {
+        std::ifstream file("content/service.json");
+        const Json service = Json::parse(file);
+        for (const auto& [name, section] : service.items()) SetServiceSection(name, section);
+        Start();
+    }
 };
 
-class ServerResend : public ServerTest {};
+/// One request with every key that some path reads, each of its type: every path gets past the
+/// reading of its keys, and each purchase or claim that these values can make is really made.
+Json ProbeKeys() {
+    Json keys = {{"seq_title", 1},
+                 {"seq_chapter", 1},
+                 {"story_type", "MAIN"},
+                 {"buy_type", "GEM"},
+                 {"id", "Dress_Red"},
+                 {"name", "kiss"},
+                 {"type", "GEM"},
+                 {"action_type", "RENTAL"},
+                 {"use_ticket_yn", "N"},
+                 {"free_flag", "N"},
+                 {"first_name", "Mina"},
+                 {"last_name", "Moon"},
+                 {"choice", "A"},
+                 {"base_choice", "A"},
+                 {"script_type", "NORMAL"},
+                 {"end_type", "NORMAL"},
+                 {"ending_id", ""},
+                 {"play_type", "NORMAL"},
+                 {"whereCategory", "PLATFORM_MISSION"},
+                 {"video_view_flag", "Y"},
+                 {"reward_type", "GEM"},
+                 {"equip_type", "DRESS"},
+                 {"current_dress", ""},
+                 {"is_favorite", true},
+                 {"language", "English"}};
+    for (const char* number : {"seq_product",
+                               "seq_user_gift",
+                               "seq_character",
+                               "sns_event_tid",
+                               "shop_tid",
+                               "shop_idx",
+                               "root_index",
+                               "reward_index",
+                               "quration_title",
+                               "page",
+                               "mission_id",
+                               "list_size",
+                               "gem",
+                               "factor_value",
+                               "factor_index",
+                               "event_id",
+                               "equip_item_tid",
+                               "dress_set_tid",
+                               "dest_chapter",
+                               "collection_item_tid",
+                               "buy_item_idx",
+                               "buy_dress_room_tid"}) {
+        keys[number] = 1;
+    }
+    return keys;
+}
 
-TEST_F(ServerResend, EverySpendingPathAnswersAResendInANewSessionWithItsFirstAnswer) {
+// The client sends a request on which it spends or is given something again, under the same
+// "seq", whenever the answer was lost. Every path of a session is held to it, so that a new one is
+// covered as soon as a feature serves it.
+TEST_F(ServerResend, EveryPathOfASessionAnswersAResendWithItsFirstAnswer) {
     LogIn();
     int seq = 5000;
-    for (const char* path : kSpendingPaths) {
-        const Json request = {{"seq", ++seq},
-                              {"seq_title", 1},
-                              {"seq_chapter", 1},
-                              {"buy_type", "GEM"},
-                              {"id", "Dress_Red"}};
+    for (const auto& [served, endpoint] : Feature::Registered()) {
+        if (endpoint.access != Endpoint::Access::Session) continue;
+        const std::string path(served);
+        Json request = ProbeKeys();
+        request["seq"] = ++seq;
         mServer->AddFault(path, "lose-answer");
         EXPECT_EQ(Post(path, request), nullptr) << path;
         const int gems = mServer->Gems();
 
-        LogIn();
         Json again = Post(path, request);
         Json more = Post(path, request);
         ASSERT_TRUE(again.is_object()) << path;
-        EXPECT_NE(again["status"], 105) << path << " is served by no feature";
         again.erase("server_time");
         more.erase("server_time");
         EXPECT_EQ(again, more) << path;
