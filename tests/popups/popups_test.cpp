@@ -3,6 +3,7 @@
 #include "core/scene/ui_layer.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
@@ -97,6 +98,33 @@ protected:
 
     std::vector<core::PopupRespond> mAnswers;
 };
+
+TEST_F(PopupsTest, ADressTicketWithoutAPictureShowsThePlainTicketNotTheLastTitles) {
+    Store().itemGoodsData = {std::make_shared<records::ItemGoodsData>(records::ItemGoodsData{
+        .tid = 71, .json_property = "dress_ticket", .seq_title = 7, .icon_thumnail = "img_date"})};
+    Store().inventory.dressTitle_Ticket.Set(2);
+    const auto ticket = [] {
+        return FindObject("Popup_DressBuy")
+            ->FindDeep("btnYes")
+            ->FindDeep("Icon")
+            ->GetComponent<Image>();
+    };
+    const auto dated = Assets::Find<Sprite>("img_date");
+    ASSERT_TRUE(dated);
+
+    Store().seqTitle = 7;
+    Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {});
+    RunFor(0.5f);
+    EXPECT_EQ(ticket()->GetSprite().get(), dated.get()) << "the title's own ticket";
+    Popups().CloseAllPopup();
+    RunFor(0.5f);
+
+    Store().seqTitle = 8;
+    Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {});
+    RunFor(0.5f);
+    EXPECT_NE(ticket()->GetSprite().get(), dated.get()) << "another title's ticket";
+    EXPECT_TRUE(ticket()->GetSprite()) << "the plain ticket";
+}
 
 TEST_F(PopupsTest, ASecondErrorDoesNotCostTheFirstItsAnswer) {
     ServicePopups services;

@@ -4,6 +4,8 @@
 #include "core/scene/popup_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
@@ -151,6 +153,24 @@ TEST_F(CollectionTest, TheBuyPopupOffersOnlyWhatIsForSale) {
     EXPECT_EQ(TextAt("Buy/Sheet/PriceBox/Price"), "30");
     EXPECT_EQ(TextAt("Buy/Sheet/Effect/Value"), "-2");
     EXPECT_NE(TextAt("Buy/Sheet/Ment").find("Lantern"), std::string::npos);
+}
+
+TEST_F(CollectionTest, TheBuyPopupShowsItsPlainIconForAFactorWithoutARecord) {
+    Hold({});
+    const auto view = Open();
+    view->OnClick_Buy(Store().collectionData[0], true);
+    RunFor(0.2f);
+    const auto icon = At("Buy/Sheet/Effect/Icon")->GetComponent<Image>();
+    const auto plain = icon->GetSprite();
+    // As another item's factor left it.
+    const auto earlier = Assets::Find<Sprite>("img_date");
+    ASSERT_TRUE(earlier);
+    icon->SetSprite(earlier);
+
+    view->OnClick_Buy(Store().collectionData[0], true);
+    RunFor(0.2f);
+    EXPECT_EQ(icon->GetSprite().get(), plain.get()) << "factor 1001 has no record";
+    EXPECT_EQ(icon->IsEnabled(), plain != nullptr) << "an icon without a picture is not drawn";
 }
 
 TEST_F(CollectionTest, TooFewGemsOpenTheGuideWithTheWholePrice) {

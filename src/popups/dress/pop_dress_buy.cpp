@@ -3,6 +3,7 @@
 #include "core/scene/ui_control_manager.h"
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
@@ -19,13 +20,14 @@ using session::CacheDataManager;
 
 namespace {
 
-void ShowTicketIcon(Image& image, int titleId) {
+/// The ticket of the goods of that title, or the template's own ticket when the goods name no
+/// picture, so that a reused popup never shows another title's ticket.
+void ShowTicketIcon(Image& image, int titleId, std::shared_ptr<Sprite> plain) {
     const auto goods =
         CacheDataManager::Instance().GetItemGoods(titleId, Enums::GoodsType::dress_ticket);
-    if (!goods) return;
-    if (auto icon = core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)) {
-        image.SetSprite(std::move(icon));
-    }
+    auto icon = goods ? core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)
+                      : nullptr;
+    image.SetSprite(icon ? std::move(icon) : std::move(plain));
 }
 
 }  // namespace
@@ -52,6 +54,12 @@ void PopDressBuy::Describe(Schema<PopDressBuy>& s) {
     QM_METHOD(OnClick);
 }
 
+void PopDressBuy::OnCreate() {
+    mPlainTicket = Image_Ticket->GetSprite();
+    mPlainTicketAll = Image_Ticket_All->GetSprite();
+    mPlainTicketTitle = Image_Ticket_Title->GetSprite();
+}
+
 void PopDressBuy::OnEnable() {
     const auto& inventory = CacheDataManager::Instance().inventory;
     _inventoryDisposableGem.Add(inventory.gem.Subscribe(
@@ -69,9 +77,9 @@ void PopDressBuy::ShowTickets() {
     DressTicketTitle->SetActive(titleTickets > 0);
     Text_Ticket_All->SetText(ui::AmountText(store.inventory.dressAll_Ticket.Get()));
     Text_Ticket_Title->SetText(ui::AmountText(titleTickets));
-    ShowTicketIcon(*Image_Ticket_All, 0);
-    ShowTicketIcon(*Image_Ticket_Title, store.seqTitle);
-    ShowTicketIcon(*Image_Ticket, titleTickets > 0 ? store.seqTitle : 0);
+    ShowTicketIcon(*Image_Ticket_All, 0, mPlainTicketAll);
+    ShowTicketIcon(*Image_Ticket_Title, store.seqTitle, mPlainTicketTitle);
+    ShowTicketIcon(*Image_Ticket, titleTickets > 0 ? store.seqTitle : 0, mPlainTicket);
 }
 
 void PopDressBuy::DressBuySetting(std::string_view dressName, int price) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/base/composite_disposables.h"
@@ -7,6 +8,7 @@
 
 namespace quillmere::engine {
 class Image;
+class Sprite;
 class Text;
 }  // namespace quillmere::engine
 
@@ -24,6 +26,7 @@ public:
     void OnClick();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void ShowTickets();
@@ -38,6 +41,10 @@ private:
     engine::Ref<engine::Image> Image_Ticket;
     engine::Ref<engine::Object> DressTicketTitle;
     engine::CompositeDisposables _inventoryDisposableGem;
+    /// The template's tickets, for goods without a picture.
+    std::shared_ptr<engine::Sprite> mPlainTicket;
+    std::shared_ptr<engine::Sprite> mPlainTicketAll;
+    std::shared_ptr<engine::Sprite> mPlainTicketTitle;
 };
 
 }  // namespace quillmere::popups

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/debug.h"
 #include "core/util/object_pool.h"
@@ -53,6 +54,21 @@ bool IsShown(const Ref<Object>& object) {
 }
 std::string TextOf(const Ref<Text>& text) {
     return text ? std::string(text->GetText()) : "";
+}
+
+/// A tab taken back from the pool shows its template's pictures, not those of the category that
+/// it stood for before.
+void ShowTemplatePictures(const Object& tab, const Object& original) {
+    std::map<std::string, Ref<Image>> pictures;
+    for (const auto& image : original.GetComponentsInChildren<Image>(Inactive::Include)) {
+        pictures[image->GetObject().Name()] = image;
+    }
+    for (const auto& image : tab.GetComponentsInChildren<Image>(Inactive::Include)) {
+        const auto found = pictures.find(image->GetObject().Name());
+        if (found == pictures.end()) continue;
+        image->SetSprite(found->second->GetSprite());
+        image->GetTransform().SetSizeDelta(found->second->GetTransform().SizeDelta());
+    }
 }
 
 }  // namespace
@@ -457,10 +473,13 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     const auto tab = mTabContainer->GetTab<ClosetTabItem>(number - 1);
     // Named after its category, as a row is after its costume, so that a journey can find it.
     if (tab) tab->GetObject().SetName(Format("Tab_{0}", categoryId));
+    if (!tab) return categoryId;
     if (const auto category =
             CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
-        category && tab && tab->replacer()) {
+        category && tab->replacer()) {
         tab->replacer()->Replace({category->button_off, category->button_on});
+    } else {
+        ShowTemplatePictures(tab->GetObject(), *mTabContainer->tabItem());
     }
     return categoryId;
 }

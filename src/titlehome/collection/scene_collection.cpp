@@ -60,13 +60,15 @@ void Picture(const Ref<Image>& image, std::string_view name) {
     if (image) image->SetSprite(SpriteNamed(name));
 }
 
-/// The icon of the unique factor that an item's first effect changes; the template's stays when
-/// the factor is unknown.
-void FactorIcon(const Ref<Image>& image, const records::CollectionData& item) {
+/// The icon of the unique factor that an item's first effect changes. A factor without a record
+/// or a picture shows `plain`, the template's icon, which may be none: then no icon shows.
+void FactorIcon(const Ref<Image>& image, const records::CollectionData& item,
+                std::shared_ptr<Sprite> plain) {
     if (!image || item.effect_group.empty()) return;
     const auto factor = Store().GetUniqueFactor(item.effect_group.front()->seq_factor);
-    if (!factor) return;
-    if (const auto icon = SpriteNamed(factor->iconImage)) image->SetSprite(icon);
+    auto icon = factor ? SpriteNamed(factor->iconImage) : nullptr;
+    image->SetSprite(icon ? std::move(icon) : std::move(plain));
+    image->SetEnabled(image->GetSprite() != nullptr);
 }
 
 std::string Translate(std::string_view key) {
@@ -184,6 +186,10 @@ void PreCollectionList::Describe(Schema<PreCollectionList>& s) {
     QM_METHOD(OnClick_Chapter);
 }
 
+void PreCollectionList::OnCreate() {
+    if (Image_Char) mPlainIcon = Image_Char->GetSprite();
+}
+
 void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollectionDetail> detail,
                                               CallBack callback) {
     mCollectionData = std::move(item);
@@ -194,7 +200,7 @@ void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollec
     const bool hasEffect = !mCollectionData->effect_group.empty();
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
-        FactorIcon(Image_Char, *mCollectionData);
+        FactorIcon(Image_Char, *mCollectionData, mPlainIcon);
         Write(Text_EffectNum, CollectionEffectText(*mCollectionData));
     }
     Picture(Image_Collection, mCollectionData->thumnail_list);
@@ -263,6 +269,10 @@ void PopCollectionBuy::Describe(Schema<PopCollectionBuy>& s) {
     QM_METHOD(OnClick);
 }
 
+void PopCollectionBuy::OnCreate() {
+    if (Image_Effect) mPlainEffect = Image_Effect->GetSprite();
+}
+
 void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
                                      std::function<void(bool)> callback) {
     mCallBack = std::move(callback);
@@ -272,7 +282,8 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
     Write(Text_title, Translate(hasEffect ? "{Text_mes_116}" : "{Text_collection_info}"));
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
-        FactorIcon(Image_Effect, *item);
+        // One popup shows every item: an unknown factor must not keep the last item's icon.
+        FactorIcon(Image_Effect, *item, mPlainEffect);
         Write(Text_EffectNm, CollectionEffectText(*item));
     }
     Picture(Image_Item, item->thumnail_list);

@@ -13,6 +13,7 @@ class Factor;
 namespace quillmere::engine {
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace quillmere::engine
 namespace quillmere::records {
@@ -84,6 +85,8 @@ public:
     const CollectionItem& data() const { return mCollectionData; }
 
 private:
+    void OnCreate() override;
+
     engine::Ref<engine::Object> mFactorUI;
     engine::Ref<engine::Image> Image_Char;
     engine::Ref<engine::Image> Image_Collection;
@@ -97,6 +100,8 @@ private:
     CollectionItem mCollectionData;
     CallBack mCallBack;
     bool mPossession = false;
+    /// The template's factor icon, for a factor without a record.
+    std::shared_ptr<engine::Sprite> mPlainIcon;
 };
 
 /// Buys an item for gems, or tells how one that is not for sale is found.
@@ -109,6 +114,8 @@ public:
     void OnClick();
 
 private:
+    void OnCreate() override;
+
     engine::Ref<engine::Object> mFactorUI;
     engine::Ref<engine::Image> Image_Effect;
     engine::Ref<engine::Image> Image_Item;
@@ -123,6 +130,8 @@ private:
     std::function<void(bool)> mCallBack;
     std::int64_t mTid = 0;
     std::int64_t mPrice = 0;
+    /// The template's factor icon, for a factor without a record.
+    std::shared_ptr<engine::Sprite> mPlainEffect;
 };
 
 /// The title's collection: a board with every item held at its place, and a list of them all

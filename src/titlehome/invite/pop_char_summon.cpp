@@ -72,10 +72,11 @@ void PreCharSummon::SummonSetting(const CharacterInvateData& rule, int highestCh
                                            progress.shown, progress.target));
     }
     if (Image_Char) {
-        // A thumbnail that the bundle lacks leaves the template's silhouette.
-        if (auto picture = session::AssetManager::Instance().getObject<Sprite>(rule.thumnail)) {
-            Image_Char->SetSprite(std::move(picture));
-        }
+        // A thumbnail that the bundle lacks leaves the silhouette beneath, also in a row that
+        // showed another character before.
+        auto picture = session::AssetManager::Instance().getObject<Sprite>(rule.thumnail);
+        Image_Char->SetEnabled(picture != nullptr);
+        Image_Char->SetSprite(std::move(picture));
     }
     if (Btn_Invite) Btn_Invite->SetActive(!sent);
     if (Btn_Send) Btn_Send->SetActive(sent);

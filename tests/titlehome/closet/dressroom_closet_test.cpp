@@ -19,6 +19,7 @@
 #include "titlehome/closet/closet_container.h"
 #include "titlehome/dressroom.h"
 #include "titlehome/scene.h"
+#include "ui/widgets/tab_container.h"
 
 namespace quillmere::titlehome {
 namespace {
@@ -213,6 +214,35 @@ TEST_F(DressroomClosetTest, TabsShowTheirCategorysPicturesAndTheSameCharacterKee
     mGame.RunFor(0.5f);
     EXPECT_TRUE(closet.GetTab(categories[1])->toggle()->IsOn()) << "the tab chosen stays";
     EXPECT_FALSE(closet.GetTab(categories[0])->toggle()->IsOn());
+}
+
+TEST_F(DressroomClosetTest, ATabTakenBackForACategoryWithoutARecordShowsTheTemplatesPictures) {
+    Enter();
+    auto& closet = *FindComponent<ClosetContainer>();
+    ASSERT_GE(closet.count(), 1);
+    // Every entry of Wren's first category loses its category: the tab that stood for it is
+    // taken back from the pool for the entries without one.
+    std::int64_t first = -1;
+    for (std::int64_t category = 1; category <= 4 && first < 0; ++category) {
+        if (closet.GetTab(category)) first = category;
+    }
+    ASSERT_GE(first, 1);
+    for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(kWren)) {
+        if (entry->categoryId() == first) entry->category = nullptr;
+    }
+    closet.Clear();
+    closet.ResetCurrentContainers();
+    mGame.RunFor(0.3f);
+
+    const auto tab = closet.GetTab(-1);
+    ASSERT_TRUE(tab);
+    const auto& original = *FindComponent<ui::TabContainer>()->tabItem();
+    for (const char* image : {"closet_tab_on", "closet_tab_off"}) {
+        const auto shown = tab->GetObject().Find(image)->GetComponent<engine::Image>()->GetSprite();
+        const auto plain = original.Find(image)->GetComponent<engine::Image>()->GetSprite();
+        ASSERT_TRUE(plain) << image;
+        EXPECT_EQ(shown, plain) << image << " shows " << (shown ? shown->Name() : "nothing");
+    }
 }
 
 TEST_F(DressroomClosetTest, MarksFollowTheTagAndTheSaleAndThePanelReadsBackPlainPrices) {

@@ -2,6 +2,7 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/title/title_start_manager.h"
 #include "records/content/chapter_data.h"
@@ -254,6 +255,32 @@ TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
     EXPECT_FALSE(rows[0]->inviteButton()->GetObject().IsActiveSelf());
     EXPECT_TRUE(rows[0]->sendButton()->GetObject().IsActiveSelf());
     EXPECT_TRUE(rows[1]->inviteButton()->GetObject().IsActiveSelf());
+}
+
+TEST_F(InvitationTest, ARowWhoseThumbnailIsMissingShowsTheSilhouetteNotTheLastFace) {
+    const auto picture = [](const engine::Ref<PreCharSummon>& row) {
+        return row->GetObject().Find("Portrait/Picture")->GetComponent<engine::Image>();
+    };
+    CharacterInvateData cael = Rule(5);
+    cael.thumnail = "factor_cael_portrait";
+    SetRules({cael});
+    Home().OpenSummon();
+    mGame.RunFor(0.5f);
+    const auto list = FindComponent<PopCharSummon>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows().size(), 1U);
+    ASSERT_TRUE(picture(list->rows()[0])->GetSprite()) << "the bundle has Cael's portrait";
+    list->OnClickBtClose();
+    mGame.RunFor(0.5f);
+
+    CharacterInvateData unknown = Rule(5);
+    unknown.thumnail = "no_such_portrait";
+    SetRules({unknown});
+    Home().OpenSummon();
+    mGame.RunFor(0.5f);
+    ASSERT_EQ(list->rows().size(), 1U);
+    const auto reused = picture(list->rows()[0]);
+    EXPECT_FALSE(reused->GetSprite() && reused->IsEnabled()) << "the row still shows Cael's face";
 }
 
 TEST_F(InvitationTest, TheTipLineStandsLowerUnderMoreThanThreeRules) {
