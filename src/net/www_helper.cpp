@@ -16,7 +16,6 @@ using namespace engine;
 
 constexpr int kAttemptsPerCycle = 2;
 constexpr double kSecondsAfterFailure = 3;
-constexpr float kToastSeconds = 3;
 constexpr Outcome kAbandoned{Outcome::Kind::Abandoned};
 
 const OptionalText& SessionId() {
@@ -42,8 +41,10 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
     const int departures = mDepartures;
 
     std::optional<Answer> answer;
+    int unreadable = 0;
     while (true) {
         bool leftHttps = false;
+        bool askAgainAtOnce = false;
         if (const auto transfer = co_await sendPost(url, data, leftHttps)) {
             ErrorCount = kPopupsBeforeGivingUp;
             Debug::LogFormat("Answer : {0}", url);
@@ -54,9 +55,12 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
                 if (again == StorageAnswer::Resend) continue;
                 if (again == StorageAnswer::Quit) co_return {kAbandoned};
             }
-            // What was spent is known only from the answer, which the server gives again.
-            if (!spends || StatusOf(answer)) break;
+            // What was spent is known only from the answer, which the server gives again. The
+            // start has nowhere to go back to, so it asks again too: once by itself, as after a
+            // failed attempt, and then as the player says, never on its own for ever.
+            if (StatusOf(answer) || (!spends && !IsOnIntro())) break;
             Debug::LogFormat("Unreadable answer : {0}", url);
+            askAgainAtOnce = !spends && ++unreadable < kAttemptsPerCycle;
         } else {
             Debug::LogFormat("Request failed : {0}", url);
         }
@@ -64,6 +68,12 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
             sent->value = *SessionId();
         }
         if (departures != mDepartures) co_return {kAbandoned};
+        if (askAgainAtOnce) {
+            co_await RealSeconds(kSecondsAfterFailure);
+            if (departures != mDepartures) co_return {kAbandoned};
+            continue;
+        }
+        unreadable = 0;
         // Sent back to plain http, the request went no further: asking again will meet the same
         // redirect until the service is mended, which is what the player is told.
         const char* text = leftHttps ? "{network_address_refused}" : "{network_error_ment}";
@@ -164,13 +174,6 @@ Task<bool> WWWHelper::OfferResendOfSpending() {
 
 Task<Outcome> WWWHelper::HandleUnusable(std::optional<Status> status) {
     const bool onIntro = IsOnIntro();
-    if (!status && onIntro) {
-        // There is nowhere to go back to, so the start-up gets to try again.
-        stage::ShowToast("{network_error_ment}", kToastSeconds);
-        co_await RealSeconds(kToastSeconds);
-        co_return Outcome{Outcome::Kind::Failed};
-    }
-
     const bool isLoginError = status == Status::CRASH_SESSION_ID;
     const char* text = !status        ? "{network_error_ment}"
                        : isLoginError ? "{Login_Error_Mes}"
