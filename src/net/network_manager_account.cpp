@@ -189,6 +189,7 @@ Call<> NetworkManager::ResourceVersion(Completion<> callback) {
 
 Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {
     Store().sessionID.reset();
+    Store().walletRead = false;
     return Send(Silent(SERVER_LOGIN_URL, std::move(data)), callback, UserLoginCallBack);
 }
 
