@@ -201,6 +201,7 @@ Call<> NetworkManager::ResourceVersion(Completion<> callback) {
 
 Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {
     Store().sessionID.reset();
+    Store().walletRead = false;
     *sProgressKeptAside = false;
     const Promise<Nothing> promise(std::move(callback));
     const Completion<> onLoggedIn = Guard([this, promise](const Result<>& loggedIn) {

@@ -1,7 +1,6 @@
 #include "net/stage.h"
 
 #include "core/scene/ui_control_manager.h"
-#include "ui/text/text_translator.h"
 
 namespace quillmere::net::stage {
 
@@ -14,10 +13,6 @@ bool IsOn(Enums::Scene scene) {
 
 void ShowIndicator(bool busy) {
     UIControlManager::Instance().ShowIndicator(busy);
-}
-
-void ShowToast(const std::string& key, float seconds) {
-    UIControlManager::Instance().ShowToast(ui::TextTranslator::Translate(key), seconds, true);
 }
 
 void EventMessage(const std::string& message) {

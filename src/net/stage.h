@@ -9,8 +9,6 @@ namespace quillmere::net::stage {
 
 bool IsOn(Enums::Scene scene);
 void ShowIndicator(bool busy);
-/// Shows a text key's text for that long.
-void ShowToast(const std::string& key, float seconds);
 void EventMessage(const std::string& message);
 void ClearCamera();
 void GoToIntro(Enums::SceneAniType curtain);

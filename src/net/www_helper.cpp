@@ -16,7 +16,6 @@ using namespace engine;
 
 constexpr int kAttemptsPerCycle = 2;
 constexpr double kSecondsAfterFailure = 3;
-constexpr float kToastSeconds = 3;
 constexpr Outcome kAbandoned{Outcome::Kind::Abandoned};
 
 const OptionalText& SessionId() {
@@ -42,9 +41,15 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
     const int departures = mDepartures;
 
     std::optional<Answer> answer;
+    int unreadable = 0;
+    // Whether the server may have carried out the request without its answer reaching us.
+    bool answerLost = false;
     while (true) {
-        bool leftHttps = false;
-        if (const auto transfer = co_await sendPost(url, data, leftHttps)) {
+        Cycle cycle;
+        bool askAgainAtOnce = false;
+        const auto transfer = co_await sendPost(url, data, cycle);
+        answerLost = answerLost || cycle.failed;
+        if (transfer) {
             ErrorCount = kPopupsBeforeGivingUp;
             Debug::LogFormat("Answer : {0}", url);
             answer = wire::OpenAnswer(transfer->Body());
@@ -54,9 +59,18 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
                 if (again == StorageAnswer::Resend) continue;
                 if (again == StorageAnswer::Quit) co_return {kAbandoned};
             }
-            // What was spent is known only from the answer, which the server gives again.
-            if (!spends || StatusOf(answer)) break;
-            Debug::LogFormat("Unreadable answer : {0}", url);
+            // What was spent is known only from the answer, which the server gives again. The
+            // start has nowhere to go back to, so it asks again too: once by itself, as after a
+            // failed attempt, and then as the player says, never on its own for ever.
+            // A failure of the server's own says nothing of an earlier attempt that it may have
+            // carried out before its answer was lost: only the first answer does.
+            const bool unsettled = spends && answerLost && StatusOf(answer) == Status::ERROR;
+            if ((StatusOf(answer) && !unsettled) || (!spends && !IsOnIntro())) break;
+            Debug::LogFormat(
+                unsettled ? "Failed again after a lost answer : {0}" : "Unreadable answer : {0}",
+                url);
+            answerLost = answerLost || spends;
+            askAgainAtOnce = !spends && ++unreadable < kAttemptsPerCycle;
         } else {
             Debug::LogFormat("Request failed : {0}", url);
         }
@@ -64,10 +78,16 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
             sent->value = *SessionId();
         }
         if (departures != mDepartures) co_return {kAbandoned};
+        if (askAgainAtOnce) {
+            co_await RealSeconds(kSecondsAfterFailure);
+            if (departures != mDepartures) co_return {kAbandoned};
+            continue;
+        }
+        unreadable = 0;
         // Sent back to plain http, the request went no further: asking again will meet the same
         // redirect until the service is mended, which is what the player is told.
-        const char* text = leftHttps ? "{network_address_refused}" : "{network_error_ment}";
-        if (!co_await (spends && !leftHttps ? OfferResendOfSpending() : OfferResend(text))) {
+        const char* text = cycle.leftHttps ? "{network_address_refused}" : "{network_error_ment}";
+        if (!co_await (spends && !cycle.leftHttps ? OfferResendOfSpending() : OfferResend(text))) {
             co_return {kAbandoned};
         }
     }
@@ -81,12 +101,13 @@ Task<Result<Answer>> WWWHelper::SendPost(std::string url, Params data, bool spen
 }
 
 Task<std::shared_ptr<HttpTransfer>> WWWHelper::sendPost(std::string url, Params data,
-                                                        bool& leftHttps) {
+                                                        Cycle& cycle) {
     stage::ShowIndicator(true);
     for (int attempt = 0; attempt < kAttemptsPerCycle; ++attempt) {
         const auto transfer = co_await Http::Fetch(wire::SealRequest(url, data));
         if (transfer->Succeeded()) co_return transfer;
-        leftHttps = transfer->LeftHttps();
+        cycle.leftHttps = transfer->LeftHttps();
+        cycle.failed = true;
 
         Debug::LogFormat("Attempt failed : {0} ({1}) {2}", url, transfer->Status(),
                          transfer->Error());
@@ -164,13 +185,6 @@ Task<bool> WWWHelper::OfferResendOfSpending() {
 
 Task<Outcome> WWWHelper::HandleUnusable(std::optional<Status> status) {
     const bool onIntro = IsOnIntro();
-    if (!status && onIntro) {
-        // There is nowhere to go back to, so the start-up gets to try again.
-        stage::ShowToast("{network_error_ment}", kToastSeconds);
-        co_await RealSeconds(kToastSeconds);
-        co_return Outcome{Outcome::Kind::Failed};
-    }
-
     const bool isLoginError = status == Status::CRASH_SESSION_ID;
     const char* text = !status        ? "{network_error_ment}"
                        : isLoginError ? "{Login_Error_Mes}"

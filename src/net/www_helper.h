@@ -34,10 +34,14 @@ public:
 private:
     static constexpr int kPopupsBeforeGivingUp = 3;
 
-    /// One cycle of attempts; null when all of them failed, with `leftHttps` set when the last
-    /// one was refused for a redirect to plain http.
+    /// What the attempts of one cycle met.
+    struct Cycle {
+        bool leftHttps = false;  ///< the last failed one was refused for a redirect to plain http
+        bool failed = false;     ///< one failed, whose request the server may have carried out
+    };
+    /// One cycle of attempts; null when all of them failed.
     engine::Task<std::shared_ptr<engine::HttpTransfer>> sendPost(std::string url, Params data,
-                                                                 bool& leftHttps);
+                                                                 Cycle& cycle);
     engine::Task<> ExceptionData(std::string error, std::string url, Params data);
     /// The resend popup, saying `text`. False when the player has been asked often enough.
     engine::Task<bool> OfferResend(std::string text);

@@ -215,6 +215,9 @@ public:
 
     Inventory inventory{[this] { return HeldGems(); }, [this] { return HeldFreeGems(); }};
     Ptr<records::UserWealthData> userWealthData;  ///< never null
+    /// Whether the wallet has come whole from the server since the login. Until it has, the
+    /// record's amounts are no balance to show.
+    bool walletRead = false;
 
     /// Stores a whole wealth answer and mirrors it into the inventory.
     void SetUserWealthData(Ptr<records::UserWealthData> wealth);

@@ -59,6 +59,7 @@ void UpdateSubscriptions(CacheDataManager& store,
 void CacheDataManager::SetUserWealthData(Ptr<UserWealthData> wealth) {
     if (!wealth) return;
     userWealthData = wealth;
+    walletRead = true;
     UserInfoUpdate(*wealth);
     GoodsInfoUpdate(*wealth);
 }

@@ -15,6 +15,8 @@ struct Outage {
     std::string kind;
     /// The client repeats a request once by itself; only a second failure reaches the player.
     int attempts = 1;
+    /// A fault of the next attempt, after those.
+    std::string then = {};
 };
 
 void PrintTo(const Outage& outage, std::ostream* out) {
@@ -25,6 +27,16 @@ const Outage kOutages[] = {
     {"Drop", "drop", 2},    {"Timeout", "timeout"},   {"Http500", "http500"},
     {"Garbage", "garbage"}, {"Refusal", "status:-1"}, {"LostAnswer", "lose-answer", 2},
 };
+
+/// Carried out while its answer was lost, then failed by the server on the resend, as a server
+/// that was stopped and started again may: only the first answer, asked for again, tells.
+const Outage kLostThenServerFailure{"LostThenServerFailure", "lose-answer", 1, "status:-1"};
+
+std::vector<Outage> OutagesOffTheRoad() {
+    std::vector<Outage> outages(std::begin(kOutages), std::end(kOutages));
+    outages.push_back(kLostThenServerFailure);
+    return outages;
+}
 
 class MainRoad : public testing::TestWithParam<std::tuple<SampleTitle, Outage>> {};
 
@@ -69,6 +81,7 @@ TEST_P(OffTheRoad, CountsOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirs
     errand.reach(driver);
     ASSERT_TRUE(Await(driver, Watch(net::NetworkManager::Instance().UserWealthData())));
     driver.AddFault(errand.path, outage.kind, outage.attempts);
+    if (!outage.then.empty()) driver.AddFault(errand.path, outage.then);
 
     // A refusal changes nothing, and the player asks again.
     net::Outcome outcome = Await(driver, errand.send());
@@ -85,7 +98,8 @@ TEST_P(OffTheRoad, CountsOnceAndTheWalletIsTheServersThoughTheRequestFailsAtFirs
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OffTheRoad,
-                         testing::Combine(testing::ValuesIn(kErrands), testing::ValuesIn(kOutages)),
+                         testing::Combine(testing::ValuesIn(kErrands),
+                                          testing::ValuesIn(OutagesOffTheRoad())),
                          [](const auto& info) {
                              return std::get<0>(info.param).name + std::get<1>(info.param).name;
                          });

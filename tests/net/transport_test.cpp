@@ -132,11 +132,27 @@ TEST_F(NetTransport, ALostSessionOrAnUnusableAnswerLeadsToTheIntroOnce) {
     EXPECT_FALSE(mWorld->IsQuitRequested());
 }
 
-TEST_F(NetTransport, OnTheIntroAnUnusableAnswerCanBeRetriedButALostSessionQuits) {
+TEST_F(NetTransport, OnTheIntroAnUnusableAnswerIsAskedForOnceMoreThenAsThePlayerSays) {
     StandOnIntro();
     mServer.AnswerPlain(kPath, "<html>");
-    EXPECT_TRUE(Await(Network().CheckSession()).CanRetry());
-    EXPECT_THAT(mPopups->shown, IsEmpty());
+    const auto call = Network().CheckSession();
+    PumpFor(2.9f);
+    EXPECT_EQ(mServer.Sent(kPath).size(), 1u) << "the retry waits three seconds";
+    ASSERT_TRUE(Pump([&] { return mPopups->OpenCount() > 0; }));
+    PumpFor(10);
+    EXPECT_EQ(mServer.Sent(kPath).size(), 2u) << "then the window waits for the player";
+    EXPECT_THAT(mPopups->shown, ElementsAre(kResendPopup));
+
+    mServer.Answer(kPath, "{}");
+    mPopups->Answer(FakePopups::kYes);
+    EXPECT_TRUE(Await(call));
+    const auto sent = mServer.Sent(kPath);
+    EXPECT_EQ(sent, std::vector(3, sent.at(0))) << "the same request each time";
+    EXPECT_FALSE(mWorld->IsQuitRequested());
+}
+
+TEST_F(NetTransport, OnTheIntroALostSessionQuits) {
+    StandOnIntro();
 
     mServer.Answer(kPath, "{}", 103);
     const auto call = Network().CheckSession();

@@ -52,7 +52,6 @@ std::optional<Url> ParseUrl(std::string_view text) {
     if (url.host.size() >= 2 && url.host.front() == '[' && url.host.back() == ']') {
         url.host = url.host.substr(1, url.host.size() - 2);
     }
-    if (url.host.size() > 1 && url.host.back() == '.') url.host.pop_back();
     if (port) url.port = std::atoi(port->c_str());
     return url;
 }

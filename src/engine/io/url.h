@@ -9,8 +9,9 @@ namespace quillmere::engine {
 /// An address as the transfers read it: what they would connect to, not what its text starts with.
 struct Url {
     std::string scheme;  ///< Lower case.
-    /// Lower case, without an IPv6 address's brackets or a trailing dot; numeric IPv4 forms are
-    /// written out in full ("127.1" is "127.0.0.1").
+    /// Lower case, without an IPv6 address's brackets; numeric IPv4 forms are written out in full
+    /// ("127.1" is "127.0.0.1"). A trailing dot stays: the transfers look such a name up in DNS,
+    /// and the answer may be any machine.
     std::string host;
     int port = 0;  ///< The scheme's own when the address names none.
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/schema.h"
 #include "lobby/shell/side_menu.h"
 #include "lobby/title/title_start_manager.h"
+#include "net/insist.h"
 #include "net/network_manager.h"
 #include "platform/quib_manager.h"
 #include "popups/base_popup_manager.h"
@@ -86,7 +87,11 @@ void SceneMain::OnCreate() {
     Store().LeaveTitle();
     mSaveDate = Prefs::GetString(Prefs::TODAY_DATE);
     CheckDayChange(false);
-    NetworkManager::Instance().UserWealthData();
+    // Asked again each time the player has closed a refusal, so that the lobby never stays with a
+    // wallet that the server has not told.
+    StartTask([]() -> Task<> {
+        co_await net::Insist([] { return NetworkManager::Instance().UserWealthData(); });
+    });
 }
 
 void SceneMain::OnEnable() {

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "lobby/wallet/wallet_amount.h"
 #include "popups/base_popup_manager.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
@@ -63,8 +64,8 @@ void GemScript::OnClick() {
 
 void GemScript::TextGem(int gem, bool free) {
     (free ? mFreeGem : mPaidGem) = gem;
-    Text_PaidGem->SetText(ui::AmountText(std::max(mPaidGem - mFreeGem, 0)));
-    Text_FreeGem->SetText(ui::AmountText(mFreeGem));
+    Text_PaidGem->SetText(WalletAmountText(std::max(mPaidGem - mFreeGem, 0)));
+    Text_FreeGem->SetText(WalletAmountText(mFreeGem));
 }
 
 void GemScript::ShowExpiry(const std::string& expiry) {

@@ -15,7 +15,9 @@ TEST(Url, TheHostIsWhereTheTransferWouldConnect) {
     const Case cases[] = {
         {"http://127.0.0.1:8080/a", "http", "127.0.0.1", 8080},
         {"https://cdn.example/", "https", "cdn.example", 443},
-        {"HTTP://LocalHost./x", "http", "localhost", 80},
+        // A trailing dot stays: such a name is looked up, not taken for this machine.
+        {"HTTP://LocalHost./x", "http", "localhost.", 80},
+        {"http://localhost%2e/", "http", "localhost.", 80},
         {"http://[::1]:5/", "http", "::1", 5},
         {"http://[0:0:0:0:0:0:0:1]/", "http", "::1", 80},
         {"http://local%68ost/", "http", "localhost", 80},
@@ -48,12 +50,15 @@ TEST(Url, WhatIsNoWholeAddressIsNothing) {
 }
 
 TEST(Url, OnlyThisMachineIsLoopback) {
-    for (const std::string_view text : {"http://localhost", "http://127.0.0.1:1/", "http://[::1]/",
-                                        "http://localhost./", "https://LOCALHOST/"}) {
+    for (const std::string_view text :
+         {"http://localhost", "http://127.0.0.1:1/", "http://[::1]/", "https://LOCALHOST/",
+          "http://local%68ost/", "http://127.1/"}) {
         EXPECT_TRUE(IsLoopbackUrl(text)) << text;
     }
+    // A name with a trailing dot is looked up in DNS, whose answer may be any machine.
     for (const std::string_view text :
-         {"http://localhost:1@cdn.example/", "http://127.0.0.1:80@cdn.example/",
+         {"http://localhost./", "http://LOCALHOST./", "http://127.0.0.1./", "http://localhost%2e/",
+          "http://localhost:1@cdn.example/", "http://127.0.0.1:80@cdn.example/",
           "http://[::1]:1@cdn.example/", "http://127.0.0.1.example/", "http://localhost.example/",
           "http://[::ffff:1.2.3.4]/"}) {
         EXPECT_FALSE(IsLoopbackUrl(text)) << text;

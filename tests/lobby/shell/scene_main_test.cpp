@@ -5,6 +5,7 @@
 #include "core/prefs/prefs.h"
 #include "core/scene/ui_layer.h"
 #include "engine/scene/assets.h"
+#include "engine/text/text.h"
 #include "lobby/lobby_helpers.h"
 #include "popups/notices/notice_manager.h"
 #include "records/content/lobby_data.h"
@@ -15,6 +16,7 @@
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "support/screens/launch.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"
 
 namespace quillmere::lobby {
@@ -140,6 +142,41 @@ TEST_F(LobbyStartTest, AnIllustrationFillsTheScreenUntilItIsClosed) {
     mGame.Tap({"IllustViewer/Safe/btnClose"});
     EXPECT_FALSE(Shows({"IllustContent"}));
 }
+
+/// What the top bar's label of that button says; empty when there is none.
+std::string WalletLabel(std::string_view button) {
+    const auto found = drive::Find({std::string(button) + "/Label"});
+    return found.empty() ? "" : found.front()->GetComponent<Text>()->GetText();
+}
+
+class LobbyWalletRefusal : public LobbyStartTest,
+                           public testing::WithParamInterface<std::string> {};
+
+TEST_P(LobbyWalletRefusal, IsAskedForAgainAndNoWalletIsShownBeforeItIsRead) {
+    mGame.AddFault("usergame/info", GetParam());
+    std::set<std::string> gemsShown;
+    Tracked owner;
+    World::Current().On(Phase::EndOfFrame).Add(owner, [&] {
+        if (const std::string gems = WalletLabel("btnMyGems"); !gems.empty())
+            gemsShown.insert(gems);
+    });
+    Arrive([&] { mGame.Server().SetGems(3000); });
+
+    mGame.WaitUntil([] { return Shows(test::kErrorOk); }, "the refusal");
+    EXPECT_EQ(WalletLabel("btnMyGems"), "–");
+    EXPECT_EQ(WalletLabel("btnStoryTicketAll"), "–");
+    mGame.Tap(test::kErrorOk);
+    mGame.WaitUntil([] { return WalletLabel("btnMyGems") == "3,000"; }, "the server's wallet");
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/info"), 2);
+    EXPECT_EQ(Store().inventory.gem.Get(), 3000);
+    EXPECT_EQ(WalletLabel("btnStoryTicketAll"),
+              ui::AmountText(Store().inventory.storyAll_Ticket.Get()));
+    EXPECT_THAT(gemsShown, testing::ElementsAre("3,000", "–"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyStart, LobbyWalletRefusal,
+                         testing::Values("status:-1", "status:3001"),
+                         [](const auto& info) { return info.index ? "NoSuchResource" : "Error"; });
 
 TEST_F(LobbyStartTest, ATabOutOfItsPlaceIsHidden) {
     ArriveAgain([] { Store().mainGroupData->mainTabInfo.at(1)->main_tab_group = 3; });

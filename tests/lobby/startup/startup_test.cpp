@@ -88,6 +88,11 @@ const Mishap kMishaps[] = {
     {"CommonResourceWithoutList", "game/common_resource", "status:1"},
     {"CommonBundle", "common/texts", "http500"},
     {"Consent", "auth/migration_check", "status:-1"},
+    // An answer that cannot be read is asked for again once by itself, and then in the window.
+    {"VersionUnreadable", "auth/check_version", "garbage", 2},
+    {"ResourceVersionUnreadable", "game/check_resource_version", "garbage", 2},
+    {"LobbyFrameUnreadable", "game/lobby_frame", "garbage", 2},
+    {"CommonResourceUnreadable", "game/common_resource", "garbage", 2},
 };
 
 class StartupMishap : public Startup, public testing::WithParamInterface<Mishap> {};
@@ -112,6 +117,40 @@ TEST_P(StartupMishap, ShowsOneMessageWhoseClosingLeadsOnToTheLobby) {
 
 INSTANTIATE_TEST_SUITE_P(Startup, StartupMishap, testing::ValuesIn(kMishaps),
                          [](const auto& info) { return info.param.name; });
+
+class UnreadableStart : public Startup, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableStart, AsksAgainOnceByItselfAndThenOnlyAsThePlayerSays) {
+    const std::string& path = GetParam();
+    mDriver.AddFault(path, "garbage", 1000);
+    mDriver.AllowError(path);
+    AwaitScene(mDriver, "Scene_Intro");
+    mDriver.Tap(kQuestionYes);
+    mDriver.WaitUntil([] { return Shows(kErrorOk) || Shows(kGuestSignIn); }, "a window");
+    if (!Shows(kErrorOk)) mDriver.Tap(kGuestSignIn);
+    mDriver.WaitUntil([] { return Shows(kErrorOk); }, "the window of a failed request");
+    EXPECT_TRUE(Says("{network_error_ment}"));
+    mDriver.RunFor(30);
+    EXPECT_EQ(Requests(path), 2) << "one automatic retry, then the player's word";
+
+    mDriver.Tap(kErrorOk);
+    mDriver.WaitUntil([] { return Shows(kErrorOk); }, "the window again");
+    EXPECT_EQ(Requests(path), 4);
+
+    mDriver.Server().ClearFaults();
+    EXPECT_EQ(AgreeUntilLobby(mDriver), 1);
+    EXPECT_EQ(Requests(path), 5);
+    EXPECT_TRUE(Store().mainGroupData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, UnreadableStart,
+                         testing::Values("auth/check_version", "game/check_resource_version",
+                                         "game/lobby_frame", "game/common_resource"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
 
 TEST_F(Startup, CommonResourcesWithoutBundlesStoreTheirConstantsAndAreComplete) {
     AwaitScene(mDriver, "Scene_Intro");

@@ -38,6 +38,7 @@ inline void HoldGems(int paid, int free = 0) {
     };
     hold(core::Enums::GoodsType::gem, 9001, paid);
     hold(core::Enums::GoodsType::free_gem, 9002, free);
+    store.walletRead = true;
     store.GoodsInfoUpdate(*store.userWealthData);
 }
 
