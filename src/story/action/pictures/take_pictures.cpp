@@ -40,6 +40,9 @@ constexpr float kFaderSeconds = 0.5f;
 enum IllustField { kName = 0, kMessage, kCollect };
 /// The fields of one label of "SA_44".
 enum LabelField { kText = 0, kSize, kX, kY, kAlign, kColour };
+/// The look of a label whose line gives no size or colour.
+constexpr int kLabelFontSize = 28;
+constexpr engine::Color kLabelColour = engine::Color::White();
 
 std::string FieldOr(const std::vector<std::string>& fields, std::size_t index) {
     return index < fields.size() ? fields[index] : std::string();
@@ -273,14 +276,16 @@ void Take_Minicut::SetText(const std::string& textInfo, engine::Ref<engine::Obje
 
     const auto fields = Split(textInfo, SplitType::Comma);
     text->SetText(GameUtility::ReplaceString(FieldOr(fields, kText)));
-    text->SetFontSize(engine::TryParseInt(FieldOr(fields, kSize)).value_or(text->FontSize()));
+    // A label is pooled: one that leaves its size or colour out takes a new label's, not the
+    // last one's.
+    text->SetFontSize(engine::TryParseInt(FieldOr(fields, kSize)).value_or(kLabelFontSize));
     label.GetTransform().SetAnchoredPosition(
         {engine::TryParseFloat(FieldOr(fields, kX)).value_or(0),
          engine::TryParseFloat(FieldOr(fields, kY)).value_or(0)});
     label.GetTransform().SetLocalScale(engine::Vec2(1));
     text->SetAlignment(AlignmentOf(FieldOr(fields, kAlign)));
-    if (const std::string colour = FieldOr(fields, kColour); !colour.empty())
-        text->SetColor(UGUIUtil::HexToColor(colour));
+    const std::string colour = FieldOr(fields, kColour);
+    text->SetColor(colour.empty() ? kLabelColour : UGUIUtil::HexToColor(colour));
 
     // A cut with a "minicut" part carries its labels there, so that they move with it.
     if (const auto inner = parent->Find("minicut")) {
