@@ -110,20 +110,23 @@ Task<> Take_Illust::SetIllust(std::string param) {
     mGetMent = FieldOr(fields, kMessage);
     mGet = engine::TryParseBool(FieldOr(fields, kCollect)).value_or(false);
 
-    auto& kept = mIllustDic[mIllustName];
+    auto kept = mIllustDic[mIllustName];
     if (!kept) {
         kept = MakeFromTemplate<commands::IllustObj>(mIllustName, GetObject());
-        if (!kept) {
+        if (kept) {
+            kept->Initialize(std::nullopt, this);
+            UGUIUtil::RefreshShader(kept->GetObject(), true);
+            mIllustDic[mIllustName] = kept;
+        } else {
             mIllustDic.erase(mIllustName);
-            co_return;
         }
-        kept->Initialize(std::nullopt, this);
-        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
+    // One that cannot be made takes the last one off too, rather than leave it in its place.
     mCurrentIllust = kept;
     for (const auto& [name, illust] : mIllustDic) {
         if (illust) illust->GetObject().SetActive(illust == mCurrentIllust);
     }
+    if (!mCurrentIllust) co_return;
     // Set once, so only the first illustration after the scene starts is waited for.
     co_await engine::Until([this] { return mIllustIdleFlag; });
 }
@@ -233,20 +236,23 @@ Task<> Take_Minicut::StartAction(Script currentScript) {
 Task<> Take_Minicut::SetMinicut(std::string minicutName, std::string textParam) {
     GameAdmin::Instance().mGameData.MinicutInfo = minicutName;
     if (!mFont) mFont = engine::Font::Named(kLabelFont);
-    auto& kept = mMinicutDic[minicutName];
+    auto kept = mMinicutDic[minicutName];
     if (!kept) {
         kept = MakeFromTemplate<commands::Minicut>(minicutName, GetObject());
-        if (!kept) {
+        if (kept) {
+            kept->Initialize(*mFont);
+            UGUIUtil::RefreshShader(kept->GetObject(), true);
+            mMinicutDic[minicutName] = kept;
+        } else {
             mMinicutDic.erase(minicutName);
-            co_return;
         }
-        kept->Initialize(*mFont);
-        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
+    // As with illustrations: a cut that cannot be made leaves none up.
     mCurrentMinicut = kept;
     for (const auto& [name, cut] : mMinicutDic) {
         if (cut) cut->GetObject().SetActive(cut == mCurrentMinicut);
     }
+    if (!mCurrentMinicut) co_return;
     if (!textParam.empty()) {
         for (const std::string& label : Split(textParam, SplitType::Slash))
             SetText(label, &mCurrentMinicut->GetObject());
