@@ -162,6 +162,19 @@ TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {
     EXPECT_TRUE(Admin().mMoveNext) << "no bubble to tap, and no tap area";
 }
 
+TEST_F(MessengerTest, ABubbleFilledAgainByAnotherSenderKeepsNoneOfTheFirstFace) {
+    Play("MA_14", {{"SA_28", "Hi.[,][,]102[,][,]1[,]dispatch_face"}, {"SA_29", "1"}});
+    ASSERT_EQ(Thread().MessageCount(), 1u);
+    const auto face = Thread().Messages().front()->GetObject().FindDeep("Face");
+    ASSERT_TRUE(face->GetComponent<engine::Image>()->GetSprite()) << "the line names a face";
+
+    // A line of another kind makes no bubble, and fills the last one again.
+    Play("MA_14", {{"SA_28", "It's me.[,][,]1[,][,]2[,]"}});
+    ASSERT_EQ(Thread().MessageCount(), 1u);
+    EXPECT_TRUE(face->IsActiveSelf()) << "another sender is named";
+    EXPECT_FALSE(face->GetComponent<engine::Image>()->GetSprite()) << "not the first sender's";
+}
+
 TEST_F(MessengerTest, ALockWithoutItsDateIsAskedAFewTimesAndThenLeavesWithAMessage) {
     mDriver.AllowError("release date");
     mDriver.AddFault("usergame/lock_chapter", "status:1", 10);

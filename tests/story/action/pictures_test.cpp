@@ -77,6 +77,29 @@ TEST_F(PicturesTest, LabelsAreAlignedColouredAndLaidOnTheCutOnScreen) {
     EXPECT_EQ(State().MinicutInfo, "");
 }
 
+TEST_F(PicturesTest, AReusedLabelWithoutSizeOrColourTakesANewLabelsLook) {
+    Play("MA_10", {{"SA_20", kCut}, {"SA_44", "Loud[,]44[,]0[,]0[,]2[,]FF0000"}});
+    Play("MA_10", {{"SA_29", "1"}, {"SA_44", "Plain[,][,]0[,]0[,]2[,]"}});
+    const auto labels = Labels();
+    ASSERT_THAT(labels, testing::ElementsAre(testing::Key("Plain")));
+    EXPECT_EQ(labels.at("Plain")->FontSize(), 28);
+    EXPECT_EQ(labels.at("Plain")->GetColor(), engine::Color::White());
+}
+
+TEST_F(PicturesTest, APictureThatCannotBeMadeTakesTheLastOneOff) {
+    Play("MA_4", {{"SA_15", std::string(kIllust) + "[,][,]false"}});
+    ASSERT_TRUE(Shown("Take_Illust//Picture"));
+    Play("MA_4", {{"SA_15", "illust_nowhere[,][,]false"}});
+    EXPECT_FALSE(Shown("Take_Illust//Picture"));
+
+    Play("MA_10", {{"SA_20", kCut}});
+    const auto cut = Cuts().Current();
+    ASSERT_TRUE(cut);
+    Play("MA_10", {{"SA_20", "minicut_nowhere"}});
+    EXPECT_FALSE(Cuts().Current());
+    EXPECT_FALSE(cut->GetObject().IsActiveSelf());
+}
+
 TEST_F(PicturesTest, APictureMadeFromTheBundlesDrawsWithTheBuiltInShaders) {
     // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
     const auto stray = engine::Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");

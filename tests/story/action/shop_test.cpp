@@ -1,4 +1,7 @@
 // The shop inside the story, played on its own.
+#include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "records/user/progress_data.h"
@@ -6,6 +9,7 @@
 #include "standin/server/local_server.h"
 #include "story/action/flow/node_controller.h"
 #include "story/action/shop/shop_ingame.h"
+#include "story/tables/factors/story_factor_table_manager.h"
 #include "tests/support/screens/action_stage_test.h"
 #include "ui/text/text_translator.h"
 
@@ -71,6 +75,20 @@ TEST_F(ShopTest, TheShelfShowsWhatIsLeftOfAsManyItemsAsItHasPlaces) {
     EXPECT_TRUE(Shown("Item2"));
     EXPECT_FALSE(Shown("Item3"));
     EXPECT_TRUE(line);
+}
+
+TEST_F(ShopTest, AFactorPlateWhosePictureIsMissingKeepsNoneOfTheLastItems) {
+    const auto row = tables::StoryFactorTableManager::Instance().GetStoryFactorTable(1);
+    ASSERT_TRUE(row);
+    row->isVisible = 1;
+    row->vcUIFileName = "no_such_plate";
+    const auto plate = engine::Object::Create("Plate")->AddComponent<engine::Image>();
+    const auto value = engine::Object::Create("Value")->AddComponent<engine::Text>();
+    plate->SetSprite(engine::Sprite::FromTexture(engine::Texture::Create(4, 4)));
+    SetFactorPlate({.factor_id_list = "1", .factor_value_list = "3"}, *plate, *value);
+    EXPECT_FALSE(plate->GetSprite()) << "not the last item's picture";
+    EXPECT_EQ(value->GetText(), "+3");
+    EXPECT_TRUE(plate->IsActiveSelf());
 }
 
 TEST_F(ShopTest, WithoutACloseNodeTheCloseButtonDoesNothing) {

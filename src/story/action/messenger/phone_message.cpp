@@ -187,10 +187,11 @@ void Phone_ReceiveMessage::SetObject(const std::vector<std::string>& messageInfo
     if (mScriptText && mScriptText->IsActiveSelf()) mScriptText->SetColor(engine::Color::White());
     mNameText->SetColor(engine::Color::Black());
     mNameText->SetText(mBackLogName);
+    // Set on every line, empty or not: a line of another kind fills this bubble again.
     const std::string profile = FieldOf(messageInfo, field::kProfile);
-    if (!profile.empty()) {
-        mFaceImg->SetSprite(session::AssetManager::Instance().getObject<engine::Sprite>(profile));
-    }
+    mFaceImg->SetSprite(profile.empty()
+                            ? nullptr
+                            : session::AssetManager::Instance().getObject<engine::Sprite>(profile));
     // A run of bubbles from one sender names them once, above the first.
     const bool first = prevName != mBackLogName;
     mNameText->SetActive(first);

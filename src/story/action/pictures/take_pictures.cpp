@@ -40,6 +40,9 @@ constexpr float kFaderSeconds = 0.5f;
 enum IllustField { kName = 0, kMessage, kCollect };
 /// The fields of one label of "SA_44".
 enum LabelField { kText = 0, kSize, kX, kY, kAlign, kColour };
+/// The look of a label whose line gives no size or colour.
+constexpr int kLabelFontSize = 28;
+constexpr engine::Color kLabelColour = engine::Color::White();
 
 std::string FieldOr(const std::vector<std::string>& fields, std::size_t index) {
     return index < fields.size() ? fields[index] : std::string();
@@ -107,20 +110,23 @@ Task<> Take_Illust::SetIllust(std::string param) {
     mGetMent = FieldOr(fields, kMessage);
     mGet = engine::TryParseBool(FieldOr(fields, kCollect)).value_or(false);
 
-    auto& kept = mIllustDic[mIllustName];
+    auto kept = mIllustDic[mIllustName];
     if (!kept) {
         kept = MakeFromTemplate<commands::IllustObj>(mIllustName, GetObject());
-        if (!kept) {
+        if (kept) {
+            kept->Initialize(std::nullopt, this);
+            UGUIUtil::RefreshShader(kept->GetObject(), true);
+            mIllustDic[mIllustName] = kept;
+        } else {
             mIllustDic.erase(mIllustName);
-            co_return;
         }
-        kept->Initialize(std::nullopt, this);
-        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
+    // One that cannot be made takes the last one off too, rather than leave it in its place.
     mCurrentIllust = kept;
     for (const auto& [name, illust] : mIllustDic) {
         if (illust) illust->GetObject().SetActive(illust == mCurrentIllust);
     }
+    if (!mCurrentIllust) co_return;
     // Set once, so only the first illustration after the scene starts is waited for.
     co_await engine::Until([this] { return mIllustIdleFlag; });
 }
@@ -230,20 +236,23 @@ Task<> Take_Minicut::StartAction(Script currentScript) {
 Task<> Take_Minicut::SetMinicut(std::string minicutName, std::string textParam) {
     GameAdmin::Instance().mGameData.MinicutInfo = minicutName;
     if (!mFont) mFont = engine::Font::Named(kLabelFont);
-    auto& kept = mMinicutDic[minicutName];
+    auto kept = mMinicutDic[minicutName];
     if (!kept) {
         kept = MakeFromTemplate<commands::Minicut>(minicutName, GetObject());
-        if (!kept) {
+        if (kept) {
+            kept->Initialize(*mFont);
+            UGUIUtil::RefreshShader(kept->GetObject(), true);
+            mMinicutDic[minicutName] = kept;
+        } else {
             mMinicutDic.erase(minicutName);
-            co_return;
         }
-        kept->Initialize(*mFont);
-        UGUIUtil::RefreshShader(kept->GetObject(), true);
     }
+    // As with illustrations: a cut that cannot be made leaves none up.
     mCurrentMinicut = kept;
     for (const auto& [name, cut] : mMinicutDic) {
         if (cut) cut->GetObject().SetActive(cut == mCurrentMinicut);
     }
+    if (!mCurrentMinicut) co_return;
     if (!textParam.empty()) {
         for (const std::string& label : Split(textParam, SplitType::Slash))
             SetText(label, &mCurrentMinicut->GetObject());
@@ -273,14 +282,16 @@ void Take_Minicut::SetText(const std::string& textInfo, engine::Ref<engine::Obje
 
     const auto fields = Split(textInfo, SplitType::Comma);
     text->SetText(GameUtility::ReplaceString(FieldOr(fields, kText)));
-    text->SetFontSize(engine::TryParseInt(FieldOr(fields, kSize)).value_or(text->FontSize()));
+    // A label is pooled: one that leaves its size or colour out takes a new label's, not the
+    // last one's.
+    text->SetFontSize(engine::TryParseInt(FieldOr(fields, kSize)).value_or(kLabelFontSize));
     label.GetTransform().SetAnchoredPosition(
         {engine::TryParseFloat(FieldOr(fields, kX)).value_or(0),
          engine::TryParseFloat(FieldOr(fields, kY)).value_or(0)});
     label.GetTransform().SetLocalScale(engine::Vec2(1));
     text->SetAlignment(AlignmentOf(FieldOr(fields, kAlign)));
-    if (const std::string colour = FieldOr(fields, kColour); !colour.empty())
-        text->SetColor(UGUIUtil::HexToColor(colour));
+    const std::string colour = FieldOr(fields, kColour);
+    text->SetColor(colour.empty() ? kLabelColour : UGUIUtil::HexToColor(colour));
 
     // A cut with a "minicut" part carries its labels there, so that they move with it.
     if (const auto inner = parent->Find("minicut")) {

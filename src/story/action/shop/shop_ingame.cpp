@@ -100,8 +100,10 @@ void SetFactorPlate(const records::Shop_Item& item, engine::Image& plate, engine
     GameUtility::DebugMsg(
         engine::Format("팩터 세팅 : {0}, {1}, {2}", row->name, row->vcUIFileName, factor->id));
     if (row->isVisible == 1 && !row->vcUIFileName.empty()) {
-        if (const auto sprite = BundleSprite(row->vcUIFileName)) {
-            plate.SetSprite(sprite);
+        // Set even when the bundles lack it: the plate serves item after item.
+        const auto sprite = BundleSprite(row->vcUIFileName);
+        plate.SetSprite(sprite);
+        if (sprite) {
             plate.SetImageType(sprite->HasBorder() ? engine::ImageType::Sliced
                                                    : engine::ImageType::Simple);
         }
