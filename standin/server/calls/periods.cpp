@@ -12,7 +12,7 @@ constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 }  // namespace
 
 Calendar Calendar::OfService(const Call& call) {
-    return call.PlayerLanguage() == Language::Korean ? Korean() : Calendar(-8 * 3600);
+    return call.PlayerService() == Language::Korean ? Korean() : Calendar(-8 * 3600);
 }
 
 Calendar Calendar::Korean() {

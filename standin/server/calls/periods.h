@@ -13,7 +13,9 @@ class Call;
 /// and fro pays no more often than the periods that it reaches.
 class Calendar {
 public:
-    /// The player's service: Korean time (UTC+9) for the Korean players, UTC-8 for the others.
+    /// The player's service: Korean time (UTC+9) for the players of the Korean service, UTC-8 for
+    /// the others. It is the service of the account's first login, whatever the language of the
+    /// latest, so that no day is paid once in each zone.
     static Calendar OfService(const Call& call);
     /// Korean time whatever the service, as the connection event counts.
     static Calendar Korean();
