@@ -47,4 +47,10 @@ bool Calendar::IsLaterDay(std::int64_t lastPaid, std::int64_t now) const {
     return lastPaid == 0 || Day(now) > Day(lastPaid);
 }
 
+void Calendar::RequireLaterDay(std::int64_t lastPaid, std::int64_t now) const {
+    if (IsLaterDay(lastPaid, now)) return;
+    RequireReached(Day(lastPaid), Day(now));
+    throw Refusal(Status::AlreadyRewarded);
+}
+
 }  // namespace quillmere::standin

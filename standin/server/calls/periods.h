@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "standin/server/status.h"
+
 namespace quillmere::standin {
 
 class Call;
@@ -34,6 +36,9 @@ public:
     /// Whether a grant last paid at `lastPaid` (Unix seconds, 0 for never) pays at `now`: only on
     /// a day later than the one on which it last paid.
     bool IsLaterDay(std::int64_t lastPaid, std::int64_t now) const;
+    /// Refuses the grant unless `IsLaterDay`: as already rewarded on the day on which it last
+    /// paid, and as a clock behind before that day, which the player may set right.
+    void RequireLaterDay(std::int64_t lastPaid, std::int64_t now) const;
 
 private:
     explicit constexpr Calendar(std::int64_t offsetSeconds) : mOffset(offsetSeconds) {}
@@ -50,6 +55,12 @@ bool MoveOn(Period& counted, Period now) {
     if (now <= counted) return false;
     counted = now;
     return true;
+}
+
+/// Refuses what a period counts while the clock is before the latest period reached.
+template <std::integral Period>
+void RequireReached(Period counted, Period now) {
+    Require(now >= counted, Status::ClockBehind);
 }
 
 }  // namespace quillmere::standin

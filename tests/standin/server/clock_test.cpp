@@ -228,5 +228,35 @@ TEST_F(DailyGrants, AnOlderPlayerKeepsTheServiceOfTheirLatestLogin) {
     EXPECT_EQ(ClaimAll()["attendance"], 1);
 }
 
+TEST_F(DailyGrants, AClockBehindTheLastPaymentIsToldApartFromADayAlreadyPaid) {
+    LogIn("9", "English");
+    Ask("shop/buy_product", {{"seq_product", 5}});
+    const Json video = {{"seq_title", 1}, {"type", "USE"}};
+    const auto statuses = [&] {
+        const int day = Ask("usergame/attendance")["userAttendance_info"]["reward_day"];
+        return std::vector<int>{
+            StatusOf("usergame/attendance_obtain",
+                     {{"reward_index", std::to_string(day + 1)}, {"video_view_flag", "N"}}),
+            StatusOf("shop/product_receive", {{"seq_product", 5}}),
+            StatusOf("usergame/sns_reward", {{"sns_event_tid", 2}}),
+            StatusOf("event/event_reward", {{"event_id", 1}}),
+            StatusOf("video/video_gift_daily_view"),
+            StatusOf("video/video", video)};
+    };
+    // A month ahead, within the subscription's term.
+    const std::int64_t today = mNow;
+    mNow += 30 * kDay;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 1)) << "far ahead";
+    mNow = today;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 508)) << "set right";
+    mNow += 30 * kDay - 3600;
+    const std::vector<int> sameDay = statuses();
+    EXPECT_EQ(sameDay[0], 507);
+    EXPECT_EQ(sameDay[1], 507);
+    EXPECT_EQ(sameDay[2], 507);
+    mNow += kDay;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 1)) << "the next day";
+}
+
 }  // namespace
 }  // namespace quillmere::standin
