@@ -1,6 +1,7 @@
 #include "session/cache_data_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/format.h"
@@ -79,6 +80,9 @@ void CacheDataManager::SetServerTimestamp(double seconds) {
     if (!mServerTimeDisposable) {
         mServerTimeDisposable = timer.Subscribe(
             *this, [this](double elapsed) { mServerTimestamp.Set(serverTimestamp() + elapsed); });
+    } else if (std::abs(seconds - serverTimestamp()) > kClockMoveSeconds) {
+        mServerTimestamp.Set(seconds);
+        return RecountRouletteWait();
     }
     mServerTimestamp.Set(seconds);
 }

@@ -14,6 +14,8 @@ enum class Status {
     UnknownPath = 105,
     NoMoreVideos = 501,
     AlreadyRewarded = 507,
+    /// The clock is before the day of the grant's last payment.
+    ClockBehind = 508,
     NoSuchTitle = 701,
     NoSuchChapter = 702,
     CannotPurchase = 1001,

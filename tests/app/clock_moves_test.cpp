@@ -54,5 +54,34 @@ TEST(ClockMoves, TheWalletIsTheServersAfterTheClockGoesToAndFro) {
     EXPECT_EQ(session::CacheDataManager::Instance().inventory.gem.Get(), driver.Server().Gems());
 }
 
+// The free spin comes back a while after it was spun, at a moment of the server's clock: a clock
+// then set back far makes the wait as long as the server has it, told by any answer.
+TEST(ClockMoves, TheFreeSpinsWaitIsTheServersAfterTheClockGoesBack) {
+    drive::Driver driver;
+    ReachQuietLobby(driver);
+    auto& net = net::NetworkManager::Instance();
+    const auto& inventory = session::CacheDataManager::Instance().inventory;
+    constexpr auto kAhead = std::chrono::hours(24 * 300);
+    driver.MoveClock(kAhead);
+    driver.RunFor(1);
+    ASSERT_TRUE(Await(driver, Watch(net.UserWealthData())));
+    ASSERT_TRUE(Await(driver, Watch(net.RouletteObtain())));
+    const double wait = inventory.roulette();
+    ASSERT_GT(wait, 3600);
+
+    driver.MoveClock(-kAhead);
+    driver.RunFor(1);
+    ASSERT_TRUE(Await(driver, Watch(net.AttendanceData())));
+    const double ahead = std::chrono::duration<double>(kAhead).count();
+    EXPECT_NEAR(inventory.roulette(), wait + ahead, 5);
+    ASSERT_TRUE(Await(driver, Watch(net.UserWealthData())));
+    EXPECT_NEAR(inventory.roulette(), wait + ahead, 5) << "as the wallet has it";
+
+    driver.MoveClock(kAhead);
+    driver.RunFor(1);
+    ASSERT_TRUE(Await(driver, Watch(net.AttendanceData())));
+    EXPECT_NEAR(inventory.roulette(), wait, 5) << "and on again";
+}
+
 }  // namespace
 }  // namespace quillmere::test

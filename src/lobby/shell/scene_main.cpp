@@ -197,9 +197,11 @@ void SceneMain::AttendCheck(bool pop) {
 
 void SceneMain::ShowAttendance(records::Ptr<records::AttendanceGroupData> board, bool pop) {
     const records::AteendanceUserInfo& attendance = *board->userAttendance_info;
+    // Only today's claim counts: a clock set back before it leaves the cell to tap, and the server
+    // then says what is wrong.
     const bool rewarded =
         attendance.attend_date != DateTime::MinValue() &&
-        UGUIUtil::CountryFromDateTime(attendance.attend_date).Date() >= Store().serverTime().Date();
+        UGUIUtil::CountryFromDateTime(attendance.attend_date).Date() == Store().serverTime().Date();
     const bool opensByItself = Prefs::GetBool(Prefs::AUTO_POP_PUSH, !Store().isGlobal()) ||
                                Store().AUTO_POPUP_OPTION == kAlwaysPopUp;
     SetEventRedot(kAttendance, !rewarded);

@@ -50,8 +50,10 @@ Json LogIn(Call& call) {
 
     const std::string sessionId = NewSessionId();
     // A guest brings no token, so a guest id must never open a signed-in player's account.
-    Player player = call.service.store.LogIn(loginType + ":" + account, token, sessionId);
-    player.language = call.Text("language") == "Korean" ? Language::Korean : Language::English;
+    const Language language =
+        call.Text("language") == "Korean" ? Language::Korean : Language::English;
+    Player player = call.service.store.LogIn(loginType + ":" + account, token, sessionId, language);
+    player.language = language;
     call.service.store.Save(player);
     call.SetPlayer(player);
     // Stores the starting stock, so that it recharges from the first login on.

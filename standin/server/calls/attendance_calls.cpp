@@ -67,9 +67,8 @@ Json TakeAttendance(Call& call) {
     const auto settings = call.Settings<AttendanceSettings>("attendance");
     Attendance& attendance = CurrentAttendance(call);
     const int days = std::ssize(settings.gems);
+    Calendar::OfService(call).RequireLaterDay(attendance.lastTaken, call.now);
     Require(days > 0 && attendance.taken < days, Status::ConditionNotMet);
-    Require(Calendar::OfService(call).IsLaterDay(attendance.lastTaken, call.now),
-            Status::AlreadyRewarded);
     // Only today's cell can be taken: an older board's index is refused.
     Require(call.Number("reward_index") == attendance.taken + 1, Status::NoSuchItem);
     const bool video = call.Text("video_view_flag") == "Y";

@@ -47,6 +47,7 @@ public:
     void SetPlayer(Player player) { mPlayer = std::move(player); }
     Player& GetPlayer() { return mPlayer.value(); }
     Language PlayerLanguage() const { return mPlayer.value().language; }
+    Language PlayerService() const { return mPlayer.value().service; }
     const DataFiles& Files() const { return service.dataFiles.at(PlayerLanguage()); }
     const StoryMap& Story(const Title& title) const;
     Wallet& GetWallet();

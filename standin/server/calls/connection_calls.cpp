@@ -113,7 +113,7 @@ Json TakeWindow(Call& call) {
     Require(Minutes(window->start) <= now && now < Minutes(window->end), Status::ConditionNotMet);
     Taken& taken = TakenToday(call);
     // A clock moved back before the latest day reached pays nothing until it is there again.
-    Require(taken.day == Calendar::Korean().Day(call.now), Status::AlreadyRewarded);
+    RequireReached(taken.day, Calendar::Korean().Day(call.now));
     Require(std::ranges::find(taken.ids, id) == taken.ids.end(), Status::AlreadyRewarded);
     taken.ids.push_back(id);
     call.GetWallet().Add(kGem, window->gems);

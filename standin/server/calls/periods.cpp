@@ -12,7 +12,7 @@ constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 }  // namespace
 
 Calendar Calendar::OfService(const Call& call) {
-    return call.PlayerLanguage() == Language::Korean ? Korean() : Calendar(-8 * 3600);
+    return call.PlayerService() == Language::Korean ? Korean() : Calendar(-8 * 3600);
 }
 
 Calendar Calendar::Korean() {
@@ -45,6 +45,12 @@ std::int64_t Calendar::TimeOfDay(std::int64_t unixSeconds) const {
 
 bool Calendar::IsLaterDay(std::int64_t lastPaid, std::int64_t now) const {
     return lastPaid == 0 || Day(now) > Day(lastPaid);
+}
+
+void Calendar::RequireLaterDay(std::int64_t lastPaid, std::int64_t now) const {
+    if (IsLaterDay(lastPaid, now)) return;
+    RequireReached(Day(lastPaid), Day(now));
+    throw Refusal(Status::AlreadyRewarded);
 }
 
 }  // namespace quillmere::standin

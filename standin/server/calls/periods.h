@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "standin/server/status.h"
+
 namespace quillmere::standin {
 
 class Call;
@@ -13,7 +15,9 @@ class Call;
 /// and fro pays no more often than the periods that it reaches.
 class Calendar {
 public:
-    /// The player's service: Korean time (UTC+9) for the Korean players, UTC-8 for the others.
+    /// The player's service: Korean time (UTC+9) for the players of the Korean service, UTC-8 for
+    /// the others. It is the service of the account's first login, whatever the language of the
+    /// latest, so that no day is paid once in each zone.
     static Calendar OfService(const Call& call);
     /// Korean time whatever the service, as the connection event counts.
     static Calendar Korean();
@@ -32,6 +36,9 @@ public:
     /// Whether a grant last paid at `lastPaid` (Unix seconds, 0 for never) pays at `now`: only on
     /// a day later than the one on which it last paid.
     bool IsLaterDay(std::int64_t lastPaid, std::int64_t now) const;
+    /// Refuses the grant unless `IsLaterDay`: as already rewarded on the day on which it last
+    /// paid, and as a clock behind before that day, which the player may set right.
+    void RequireLaterDay(std::int64_t lastPaid, std::int64_t now) const;
 
 private:
     explicit constexpr Calendar(std::int64_t offsetSeconds) : mOffset(offsetSeconds) {}
@@ -48,6 +55,12 @@ bool MoveOn(Period& counted, Period now) {
     if (now <= counted) return false;
     counted = now;
     return true;
+}
+
+/// Refuses what a period counts while the clock is before the latest period reached.
+template <std::integral Period>
+void RequireReached(Period counted, Period now) {
+    Require(now >= counted, Status::ClockBehind);
 }
 
 }  // namespace quillmere::standin

@@ -212,8 +212,7 @@ Json ReceiveDaily(Call& call) {
     const Product& product = settings.Find(call.Number("seq_product"));
     Bought& bought = PurchasesOf(call).products[product.id];
     Require(product.IsSubscription() && call.now < bought.endDate, Status::ConditionNotMet);
-    Require(Calendar::OfService(call).IsLaterDay(bought.rewardedAt, call.now),
-            Status::AlreadyRewarded);
+    Calendar::OfService(call).RequireLaterDay(bought.rewardedAt, call.now);
     bought.rewardedAt = call.now;
     Give(call, product, "DAILY");
     return {{"seq_product", product.id}, {"user_product_purchase_list", PurchaseList(call)}};
@@ -262,9 +261,9 @@ DailyVideos& TodaysVideos(Call& call) {
     return videos;
 }
 
-/// False while a clock moved back is before the latest day reached: then nothing pays.
-bool IsToday(const Call& call, const DailyVideos& videos) {
-    return videos.day == Calendar::OfService(call).Day(call.now);
+/// Refuses while a clock moved back is before the latest day reached: then nothing pays.
+void RequireToday(const Call& call, const DailyVideos& videos) {
+    RequireReached(videos.day, Calendar::OfService(call).Day(call.now));
 }
 
 Json DailyVideoRecord(Call& call) {
@@ -291,7 +290,8 @@ Json DailyVideo(Call& call) {
 Json WatchDailyVideo(Call& call) {
     const ShopSettings settings = Settings(call);
     DailyVideos& videos = TodaysVideos(call);
-    Require(IsToday(call, videos) && videos.watched < settings.videosPerDay, Status::NoMoreVideos);
+    RequireToday(call, videos);
+    Require(videos.watched < settings.videosPerDay, Status::NoMoreVideos);
     ++videos.watched;
     call.GetWallet().Add(kGem, settings.videoGems);
     CountMission(call, Quest::Videos);
@@ -308,7 +308,7 @@ Json CollectMilestone(Call& call) {
     const std::size_t index = std::size_t(*milestone / 3 - 1);
     Require(index < settings.milestoneGems.size(), Status::NoSuchItem);
     DailyVideos& videos = TodaysVideos(call);
-    Require(IsToday(call, videos), Status::AlreadyRewarded);
+    RequireToday(call, videos);
     Require(videos.watched >= *milestone, Status::ConditionNotMet);
     Require(!Holds(videos.collected, *milestone), Status::AlreadyRewarded);
     videos.collected.push_back(*milestone);

@@ -64,7 +64,7 @@ Json ClaimSns(Call& call) {
     // only once.
     if (event->action == kPosting) {
         std::int64_t& posted = claimed.postedAt[tid];
-        Require(Calendar::OfService(call).IsLaterDay(posted, call.now), Status::AlreadyRewarded);
+        Calendar::OfService(call).RequireLaterDay(posted, call.now);
         posted = call.now;
     } else {
         Require(!before, Status::AlreadyRewarded);

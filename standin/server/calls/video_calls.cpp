@@ -60,8 +60,8 @@ Json RewardWaitVideo(Call& call) {
     const Calendar days = Calendar::Universal();
     if (MoveOn(videos.waitDay, days.Day(call.now))) videos.waited = 0;
     // A clock moved back before the latest day reached brings nothing until it is there again.
-    Require(videos.waitDay == days.Day(call.now) && videos.waited < settings.waitVideosPerDay,
-            Status::NoMoreVideos);
+    RequireReached(videos.waitDay, days.Day(call.now));
+    Require(videos.waited < settings.waitVideosPerDay, Status::NoMoreVideos);
     ++videos.waited;
     call.GetWallet().ShortenWait(kStoryTicket, settings.waitVideoSeconds);
     CountMission(call, Quest::Videos);

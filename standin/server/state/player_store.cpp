@@ -83,6 +83,12 @@ constexpr const char* kMigrations[] = {
                               WHERE IFNULL(json_extract(member.value, '$[1].dress'), '') != ''))))))
         FROM progress GROUP BY player;
     )",
+    // Each player keeps one service for their daily grants: that of the latest login so far, in
+    // whose days the grants already paid were most likely counted.
+    R"(
+    ALTER TABLE players ADD COLUMN service INTEGER NOT NULL DEFAULT 2;
+    UPDATE players SET service = language;
+    )",
 };
 
 /// The first "NAME.damaged", then "NAME.2.damaged" and on, so that no earlier copy is replaced.
@@ -100,7 +106,7 @@ std::optional<Player> FirstPlayer(const std::vector<Database::Row>& rows) {
     }
     const Database::Row& row = rows.front();
     return Player{row.Number(0), row.Text(1), static_cast<Language>(row.Number(2)),
-                  row.Number(3) != 0};
+                  row.Number(3) != 0, static_cast<Language>(row.Number(4))};
 }
 
 }  // namespace
@@ -191,13 +197,14 @@ bool PlayerStore::TellKeptAside() {
 }
 
 Player PlayerStore::LogIn(const std::string& account, const std::string& token,
-                          const std::string& sessionId) {
+                          const std::string& sessionId, Language language) {
+    // The service is the first login's only.
     mDatabase.Run(
-        "INSERT INTO players (account, token_digest, session_digest, login_order)"
-        " VALUES (?, ?, ?, (SELECT IFNULL(MAX(login_order), 0) + 1 FROM players))"
+        "INSERT INTO players (account, token_digest, session_digest, login_order, service)"
+        " VALUES (?, ?, ?, (SELECT IFNULL(MAX(login_order), 0) + 1 FROM players), ?)"
         " ON CONFLICT (account) DO UPDATE SET token_digest = excluded.token_digest,"
         " session_digest = excluded.session_digest, login_order = excluded.login_order",
-        {account, SecretDigest(token), SecretDigest(sessionId)});
+        {account, SecretDigest(token), SecretDigest(sessionId), static_cast<int>(language)});
     const Player player = FindBySession(sessionId).value();
     mDatabase.Run("DELETE FROM answers WHERE player = ?", {player.id});
     return player;
@@ -205,21 +212,22 @@ Player PlayerStore::LogIn(const std::string& account, const std::string& token,
 
 std::optional<Player> PlayerStore::FindBySession(const std::string& sessionId) {
     return FirstPlayer(mDatabase.Run(
-        "SELECT id, account, language, consented FROM players WHERE session_digest = ?",
+        "SELECT id, account, language, consented, service FROM players WHERE session_digest = ?",
         {SecretDigest(sessionId)}));
 }
 
 std::optional<Player> PlayerStore::FindByToken(const std::string& account,
                                                const std::string& token) {
     return FirstPlayer(
-        mDatabase.Run("SELECT id, account, language, consented FROM players"
+        mDatabase.Run("SELECT id, account, language, consented, service FROM players"
                       " WHERE account = ? AND token_digest = ?",
                       {account, SecretDigest(token)}));
 }
 
 std::optional<Player> PlayerStore::LatestLogin() {
-    return FirstPlayer(mDatabase.Run(
-        "SELECT id, account, language, consented FROM players ORDER BY login_order DESC LIMIT 1"));
+    return FirstPlayer(
+        mDatabase.Run("SELECT id, account, language, consented, service FROM players ORDER BY "
+                      "login_order DESC LIMIT 1"));
 }
 
 void PlayerStore::Save(const Player& player) {

@@ -15,6 +15,9 @@ struct Player {
     std::string account;
     Language language = Language::English;
     bool consented = false;
+    /// The service on which the account was made, whose days count out its daily grants whatever
+    /// the language of a later login: a day of one service is never paid again in the other's.
+    Language service = Language::English;
 };
 
 /// A stock of one kind of goods.
@@ -41,9 +44,10 @@ public:
     /// once, for the first to ask.
     bool TellKeptAside();
 
-    /// Makes the account on its first login, and ends its previous session.
-    Player LogIn(const std::string& account, const std::string& token,
-                 const std::string& sessionId);
+    /// Makes the account on its first login, on the service of `language`, and ends its previous
+    /// session.
+    Player LogIn(const std::string& account, const std::string& token, const std::string& sessionId,
+                 Language language);
     std::optional<Player> FindBySession(const std::string& sessionId);
     /// Only with the token of the account's latest login.
     std::optional<Player> FindByToken(const std::string& account, const std::string& token);

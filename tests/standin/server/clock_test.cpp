@@ -1,6 +1,8 @@
 #include <functional>
+#include <set>
 
 #include "server_fixture.h"
+#include "standin/server/state/database.h"
 
 namespace quillmere::standin {
 namespace {
@@ -150,6 +152,111 @@ TEST_P(ClockMoves, EveryGrantPaysOncePerPeriodWhicheverWayTheClockMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, ClockMoves, testing::ValuesIn(kStarts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The grants paid once a day, with a board long enough for a week.
+class DailyGrants : public ServerTest {
+protected:
+    DailyGrants() {
+        for (const auto& [name, section] : kService.items()) SetServiceSection(name, section);
+        SetServiceSection("attendance", {{"gems", std::vector<int>(20, 10)}});
+        Start();
+    }
+
+    bool Paid(const std::string& path, const Json& request) { return StatusOf(path, request) == 1; }
+    std::map<std::string, int> ClaimAll() {
+        const int day = Ask("usergame/attendance")["userAttendance_info"]["reward_day"];
+        return {{"attendance",
+                 Paid("usergame/attendance_obtain",
+                      {{"reward_index", std::to_string(day + 1)}, {"video_view_flag", "N"}})},
+                {"subscription", Paid("shop/product_receive", {{"seq_product", 5}})},
+                {"post", Paid("usergame/sns_reward", {{"sns_event_tid", 2}})}};
+    }
+};
+
+/// The player of the first login's language, whose later logins and titles' play info switch the
+/// language back and forth, as the settings' server switch does with the same guest.
+class LanguageSwitches : public DailyGrants, public testing::WithParamInterface<const char*> {
+protected:
+    LanguageSwitches() {
+        LogIn("7", GetParam());
+        Ask("shop/buy_product", {{"seq_product", 5}});
+    }
+};
+
+TEST_P(LanguageSwitches, NoDailyGrantPaysTwiceInADayOfThePlayersService) {
+    const bool korean = std::string(GetParam()) == "Korean";
+    const std::int64_t offset = korean ? 9 * 3600 : -8 * 3600;
+    std::set<std::int64_t> days;
+    std::map<std::string, int> paid;
+    // Six days in steps of five hours, each in the other language than the one before.
+    for (int step = 0; step < 30; ++step) {
+        const bool inKorean = korean != (step % 2 == 1);
+        if (step % 4 < 2) {
+            LogIn("7", inKorean ? "Korean" : "English");
+        } else {
+            Ask("usergame/playinfo", {{"seq_title", 1}, {"language", inKorean ? 1 : 2}});
+        }
+        for (const auto& [grant, count] : ClaimAll()) paid[grant] += count;
+        days.insert((mNow + offset) / kDay);
+        mNow += 5 * 3600;
+    }
+    for (const char* grant : {"attendance", "subscription", "post"}) {
+        EXPECT_EQ(paid[grant], std::ssize(days)) << grant;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLogins, LanguageSwitches, testing::Values("English", "Korean"));
+
+// mNow is the 15th in Korea until 15:00 UTC, and the 15th at UTC-8 from 08:00 UTC.
+TEST_F(DailyGrants, AnOlderPlayerKeepsTheServiceOfTheirLatestLogin) {
+    LogIn("8", "Korean");
+    ASSERT_EQ(ClaimAll()["attendance"], 1);
+    mServer.reset();
+    {
+        // What a database held before each player had a service of their own.
+        Database old(mRoot / "data/players.sqlite");
+        old.RunScript("ALTER TABLE players DROP COLUMN service; PRAGMA user_version = 2;");
+    }
+    Start();
+    LogIn("8", "English");
+    mNow += 10 * 3600;
+    EXPECT_EQ(
+        StatusOf("usergame/attendance_obtain", {{"reward_index", "2"}, {"video_view_flag", "N"}}),
+        507)
+        << "still the 15th in Korea";
+    mNow += 7 * 3600;
+    EXPECT_EQ(ClaimAll()["attendance"], 1);
+}
+
+TEST_F(DailyGrants, AClockBehindTheLastPaymentIsToldApartFromADayAlreadyPaid) {
+    LogIn("9", "English");
+    Ask("shop/buy_product", {{"seq_product", 5}});
+    const Json video = {{"seq_title", 1}, {"type", "USE"}};
+    const auto statuses = [&] {
+        const int day = Ask("usergame/attendance")["userAttendance_info"]["reward_day"];
+        return std::vector<int>{
+            StatusOf("usergame/attendance_obtain",
+                     {{"reward_index", std::to_string(day + 1)}, {"video_view_flag", "N"}}),
+            StatusOf("shop/product_receive", {{"seq_product", 5}}),
+            StatusOf("usergame/sns_reward", {{"sns_event_tid", 2}}),
+            StatusOf("event/event_reward", {{"event_id", 1}}),
+            StatusOf("video/video_gift_daily_view"),
+            StatusOf("video/video", video)};
+    };
+    // A month ahead, within the subscription's term.
+    const std::int64_t today = mNow;
+    mNow += 30 * kDay;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 1)) << "far ahead";
+    mNow = today;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 508)) << "set right";
+    mNow += 30 * kDay - 3600;
+    const std::vector<int> sameDay = statuses();
+    EXPECT_EQ(sameDay[0], 507);
+    EXPECT_EQ(sameDay[1], 507);
+    EXPECT_EQ(sameDay[2], 507);
+    mNow += kDay;
+    EXPECT_EQ(statuses(), std::vector<int>(6, 1)) << "the next day";
+}
 
 }  // namespace
 }  // namespace quillmere::standin

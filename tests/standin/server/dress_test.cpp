@@ -99,7 +99,9 @@ TEST_F(ServerDresses, CostumesOwnedAndWornInAnOlderDatabasesProgressAreKept) {
     mServer.reset();
     {
         Database old(mRoot / "data/players.sqlite");
-        old.RunScript("DELETE FROM documents; PRAGMA user_version = 1;");
+        old.RunScript(
+            "DELETE FROM documents; ALTER TABLE players DROP COLUMN service;"
+            " PRAGMA user_version = 1;");
         const std::string state =
             Json{{"chapter", 1},
                  {"items", {"Dress_Red", "Main_Choice_1"}},

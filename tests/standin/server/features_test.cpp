@@ -55,7 +55,9 @@ TEST_F(ServerFeatures, VideoCountsStoredInsideAnOlderDatabasesProgressAreKept) {
     {
         // What the previous version of the database held: the counts inside the title's progress.
         Database old(mRoot / "data/players.sqlite");
-        old.RunScript("DELETE FROM documents; PRAGMA user_version = 0;");
+        old.RunScript(
+            "DELETE FROM documents; ALTER TABLE players DROP COLUMN service;"
+            " PRAGMA user_version = 0;");
         const std::string state = Json{{"chapter", 1},
                                        {"videoRewardChapter", 1},
                                        {"waitVideos", 2},
@@ -75,7 +77,7 @@ TEST_F(ServerFeatures, VideoCountsStoredInsideAnOlderDatabasesProgressAreKept) {
     const auto rows = migrated.Run("SELECT state FROM progress");
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_FALSE(Json::parse(rows.front().Text(0)).contains("waitVideos"));
-    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 2);
+    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 3);
 }
 
 }  // namespace
