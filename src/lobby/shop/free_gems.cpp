@@ -31,9 +31,6 @@ CacheDataManager& Store() {
     return CacheDataManager::Instance();
 }
 
-/// The missions of the platform that the free-gem area lists.
-constexpr int kOfferwallMissionType = static_cast<int>(Enums::MissionEventType::FreeCharging);
-
 void SetSprite(Object& object, const std::vector<std::shared_ptr<Sprite>>& sprites, bool second) {
     const std::size_t index = second ? 1 : 0;
     if (const auto image = object.GetComponent<Image>(); image && index < sprites.size()) {
@@ -163,8 +160,9 @@ void PreOfferwallMission::OnStart() {
 
 void PreOfferwallMission::OfferwallMisstionSetting() {
     mMisstionData.clear();
+    const int offerwall = Store().offerwallMissionType;
     for (const auto& mission : Store().Events().missionEventData) {
-        if (mission->mission_type == kOfferwallMissionType) mMisstionData.push_back(mission);
+        if (mission->mission_type == offerwall) mMisstionData.push_back(mission);
     }
     const std::size_t shown = std::min(mMisstionData.size(), mRewardObj.size());
     for (std::size_t i = 0; i < shown; ++i) {

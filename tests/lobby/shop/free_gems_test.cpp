@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/assets.h"
+#include "engine/text/text.h"
+#include "records/events/mission_event.h"
+#include "session/event_state.h"
 #include "support/screens/lobby_test.h"
 
 namespace quillmere::test {
@@ -44,6 +47,27 @@ TEST_F(FreeGems, TheFreeChargeEventFollowsItsSwitchAndTakesTheLastPlace) {
         area->Destroy();
         RunFor(0.1f);
     }
+}
+
+TEST_F(FreeGems, ThePlatformMissionsAreThoseOfTheStoresOfferwallType) {
+    const auto addMission = [](int tid, int type, int count, int value) {
+        auto mission = std::make_shared<records::MissionEventData>();
+        mission->tid = tid;
+        mission->mission_type = type;
+        mission->count = count;
+        mission->quest_value = value;
+        Store().Events().missionEventData.push_back(mission);
+    };
+    addMission(1, 1, 1, 5);
+    addMission(2, 2, 3, 7);
+    Store().offerwallMissionType = 2;
+
+    const auto area = Open({{0, true}, {1, true}});
+    RunFor(0.1f);
+    const auto offerwall = area->Find("Offerwall");
+    EXPECT_TRUE(offerwall->Find("Slots/Slot0")->IsActiveSelf());
+    EXPECT_FALSE(offerwall->Find("Slots/Slot1")->IsActiveSelf());
+    EXPECT_EQ(offerwall->Find("Count")->GetComponent<engine::Text>()->GetText(), "Progress 3/7");
 }
 
 }  // namespace
