@@ -92,12 +92,12 @@ void PopConnectionEvent::Setting(CallBackManager::CallBackAction callback) {
     // The template's own picture stands until the downloaded one arrives, and whenever the
     // schedule names none.
     bg->GetObject().SetActive(false);
-    const std::string picture = schedule ? schedule->imageUrl : std::string(kNoEventPicture);
-    if (!picture.empty()) {
+    mPicture = schedule ? schedule->imageUrl : std::string(kNoEventPicture);
+    if (!mPicture.empty()) {
         session::FileDownManager::Instance().GetImageLoad(
-            picture, Store().GetImageCrcData(picture),
-            Guard([this](std::shared_ptr<Texture> picture) {
-                if (!picture) return;
+            mPicture, Store().GetImageCrcData(mPicture),
+            Guard([this, asked = mPicture](std::shared_ptr<Texture> picture) {
+                if (!picture || asked != mPicture) return;
                 bg->SetTexture(std::move(picture));
                 bg->GetObject().SetActive(true);
             }));

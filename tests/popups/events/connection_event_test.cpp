@@ -77,6 +77,24 @@ TEST_F(ConnectionEventTest, WithoutAScheduleTheEventShowsTheContentServersOwnPic
     EXPECT_TRUE(Shows("Strip/NoEvent"));
 }
 
+TEST_F(ConnectionEventTest, APictureThatComesLateStaysWithTheOpeningThatAskedForIt) {
+    Store().Events().connectEventScheduleDataList = {};
+    for (const char* id : {"event_null", "ui_access_reword_des"}) Store().localizationData[id] = id;
+    Constants::ServerUrl::S3_SERVER = mServer.Url() + "/";
+    mServer.AnswerPlain("images/common/Connection_bg_3.png", EncodePng(Bitmap(8, 4)));
+    Popups().OpenConnectionEventPopup({});
+    Popups().CloseAllPopup();
+    // The schedule starts before the picture of the empty event has come; its own never comes.
+    Schedule("GEM/0/@50");
+    Store().Events().connectEventScheduleDataList.front()->imageUrl = "images/event/gone.png";
+    mServer.AnswerPlain("images/event/gone.png", "", 404);
+    EXPECT_TRUE(Open());
+    Pump();
+    EXPECT_THAT(mServer.Requests(), Contains(Field(&test::ScriptedServer::Request::path,
+                                                   "images/common/Connection_bg_3.png")));
+    EXPECT_FALSE(Shows("Banner/Picture")) << "the empty event's picture over the schedule's";
+}
+
 TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack) {
     Schedule("GEM/0/@50");
     const auto row = Open();
