@@ -252,19 +252,29 @@ void PreConnectEventItem::DoOnClickReward() {
         }));
 }
 
+namespace {
+
+/// However the notice of a new day closes, the back key included, the day's schedule is asked
+/// anew, and the event opens again while a window of it is left to claim.
+Task<> ReloadScheduleAfter(Ref<core::UILayer> notice) {
+    co_await notice->Answered();
+    net::NetworkManager::Instance().ConnectEventSchedule([](const net::Result<>& answer) {
+        if (!answer) return;
+        const auto schedule = Store().Events().EnableConnectEvent();
+        if (schedule && schedule->connectionEventList().size() !=
+                            Store().Events().connectEventCompleteId.size())
+            BasePopupManager::Instance().OpenConnectionEventPopup({});
+    });
+}
+
+}  // namespace
+
 void PreConnectEventItem::RenewConnectionData() {
     parent->DoOnClickClose();
-    BasePopupManager::Instance().OpenBasicMesPopup(
-        Store().GetLocalizationData("ui_access_reword_expiretime"), Enums::ButtonType::one,
-        [](PopupRespond, const std::any&) {
-            net::NetworkManager::Instance().ConnectEventSchedule([](const net::Result<>& answer) {
-                if (!answer) return;
-                const auto schedule = Store().Events().EnableConnectEvent();
-                if (schedule && schedule->connectionEventList().size() !=
-                                    Store().Events().connectEventCompleteId.size())
-                    BasePopupManager::Instance().OpenConnectionEventPopup({});
-            });
-        });
+    auto& popups = BasePopupManager::Instance();
+    const Ref<core::UILayer> notice = popups.OpenBasicMesPopup(
+        Store().GetLocalizationData("ui_access_reword_expiretime"), Enums::ButtonType::one);
+    popups.StartAsync(ReloadScheduleAfter(notice));
 }
 
 Task<> PreConnectEventItem::IEGetReward() {
