@@ -92,12 +92,12 @@ void PopConnectionEvent::Setting(CallBackManager::CallBackAction callback) {
     // The template's own picture stands until the downloaded one arrives, and whenever the
     // schedule names none.
     bg->GetObject().SetActive(false);
-    const std::string picture = schedule ? schedule->imageUrl : std::string(kNoEventPicture);
-    if (!picture.empty()) {
+    mPicture = schedule ? schedule->imageUrl : std::string(kNoEventPicture);
+    if (!mPicture.empty()) {
         session::FileDownManager::Instance().GetImageLoad(
-            picture, Store().GetImageCrcData(picture),
-            Guard([this](std::shared_ptr<Texture> picture) {
-                if (!picture) return;
+            mPicture, Store().GetImageCrcData(mPicture),
+            Guard([this, asked = mPicture](std::shared_ptr<Texture> picture) {
+                if (!picture || asked != mPicture) return;
                 bg->SetTexture(std::move(picture));
                 bg->GetObject().SetActive(true);
             }));
@@ -252,19 +252,29 @@ void PreConnectEventItem::DoOnClickReward() {
         }));
 }
 
+namespace {
+
+/// However the notice of a new day closes, the back key included, the day's schedule is asked
+/// anew, and the event opens again while a window of it is left to claim.
+Task<> ReloadScheduleAfter(Ref<core::UILayer> notice) {
+    co_await notice->Answered();
+    net::NetworkManager::Instance().ConnectEventSchedule([](const net::Result<>& answer) {
+        if (!answer) return;
+        const auto schedule = Store().Events().EnableConnectEvent();
+        if (schedule && schedule->connectionEventList().size() !=
+                            Store().Events().connectEventCompleteId.size())
+            BasePopupManager::Instance().OpenConnectionEventPopup({});
+    });
+}
+
+}  // namespace
+
 void PreConnectEventItem::RenewConnectionData() {
     parent->DoOnClickClose();
-    BasePopupManager::Instance().OpenBasicMesPopup(
-        Store().GetLocalizationData("ui_access_reword_expiretime"), Enums::ButtonType::one,
-        [](PopupRespond, const std::any&) {
-            net::NetworkManager::Instance().ConnectEventSchedule([](const net::Result<>& answer) {
-                if (!answer) return;
-                const auto schedule = Store().Events().EnableConnectEvent();
-                if (schedule && schedule->connectionEventList().size() !=
-                                    Store().Events().connectEventCompleteId.size())
-                    BasePopupManager::Instance().OpenConnectionEventPopup({});
-            });
-        });
+    auto& popups = BasePopupManager::Instance();
+    const Ref<core::UILayer> notice = popups.OpenBasicMesPopup(
+        Store().GetLocalizationData("ui_access_reword_expiretime"), Enums::ButtonType::one);
+    popups.StartAsync(ReloadScheduleAfter(notice));
 }
 
 Task<> PreConnectEventItem::IEGetReward() {

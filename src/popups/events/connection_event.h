@@ -88,6 +88,8 @@ public:
 private:
     /// The schedule's picture, over the template's own.
     engine::Ref<engine::RawImage> bg;
+    /// The picture of this opening, so that a late one of an earlier opening is dropped.
+    std::string mPicture;
     engine::Ref<engine::Text> descText;
     engine::Ref<engine::Object> noEventText;
     engine::Ref<engine::ScrollView> scroll;

@@ -31,7 +31,7 @@ protected:
 
     void Schedule(const std::string& items) {
         for (const char* id : {"event_null", "conn_comment", "ui_access_reword_default_des",
-                               "ui_access_reword_vip_des"})
+                               "ui_access_reword_vip_des", "ui_access_reword_expiretime"})
             Store().localizationData[id] = id;
         auto& events = Store().Events();
         auto schedule = std::make_shared<records::ConnectEventScheduleData>();
@@ -77,6 +77,24 @@ TEST_F(ConnectionEventTest, WithoutAScheduleTheEventShowsTheContentServersOwnPic
     EXPECT_TRUE(Shows("Strip/NoEvent"));
 }
 
+TEST_F(ConnectionEventTest, APictureThatComesLateStaysWithTheOpeningThatAskedForIt) {
+    Store().Events().connectEventScheduleDataList = {};
+    for (const char* id : {"event_null", "ui_access_reword_des"}) Store().localizationData[id] = id;
+    Constants::ServerUrl::S3_SERVER = mServer.Url() + "/";
+    mServer.AnswerPlain("images/common/Connection_bg_3.png", EncodePng(Bitmap(8, 4)));
+    Popups().OpenConnectionEventPopup({});
+    Popups().CloseAllPopup();
+    // The schedule starts before the picture of the empty event has come; its own never comes.
+    Schedule("GEM/0/@50");
+    Store().Events().connectEventScheduleDataList.front()->imageUrl = "images/event/gone.png";
+    mServer.AnswerPlain("images/event/gone.png", "", 404);
+    EXPECT_TRUE(Open());
+    Pump();
+    EXPECT_THAT(mServer.Requests(), Contains(Field(&test::ScriptedServer::Request::path,
+                                                   "images/common/Connection_bg_3.png")));
+    EXPECT_FALSE(Shows("Banner/Picture")) << "the empty event's picture over the schedule's";
+}
+
 TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack) {
     Schedule("GEM/0/@50");
     const auto row = Open();
@@ -95,6 +113,23 @@ TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack)
     EXPECT_FALSE(Blocked());
     EXPECT_TRUE(row->IsReward()) << "a refused claim leaves the window open";
     EXPECT_TRUE(Store().Events().connectEventCompleteId.empty());
+}
+
+TEST_F(ConnectionEventTest, AClaimAfterTheDayChangedReloadsTheScheduleHoweverTheNoticeCloses) {
+    Schedule("GEM/0/@50");
+    const auto row = Open();
+    ASSERT_TRUE(row);
+    Store().SetServerTimestamp(kNow + 86'400);
+    mServer.Answer("event/event_schedule",
+                   R"({"connection_event": {"schedule_list": [], "connection_event_list": []}})");
+    row->DoOnClickReward();
+    RunFor(0.4f);
+    ASSERT_TRUE(Shows("Popup_Basic"));
+    test::PressBack();
+    Pump();
+    EXPECT_FALSE(Shows("Popup_Basic"));
+    EXPECT_EQ(mServer.Sent("event/event_schedule").size(), 1U);
+    EXPECT_TRUE(mServer.Sent("event/event_reward").empty());
 }
 
 TEST_F(ConnectionEventTest, AWindowWhoseRewardCannotBeReadIsStillClaimed) {
