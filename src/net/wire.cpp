@@ -3,6 +3,9 @@
 #include <utf8.h>
 
 #include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 
 #include "core/cipher/aes256_cipher.h"
 #include "core/cipher/crypto.h"
@@ -18,9 +21,23 @@ using namespace engine;
 
 constexpr double mTimeOut = 5;
 
-/// The server answers a key that it has seen before with its first answer.
+constexpr int kKeys = 100'000'000;
+
+/// Where this run's keys start, taken from the clock at its first request.
+WorldLocal<std::optional<int>> sKeyOffset;
+
+/// The server answers a key that it has seen before with its first answer, in any later session
+/// too, so a run must not draw the keys of the run before even when the game's random source was
+/// seeded alike: each run turns its draws by an offset of its own. The draw itself stays, so that
+/// the game's other random choices come out as before.
 int UniqueKey() {
-    return World::Current().GetRandom().Range(0, 100'000'000);
+    const int drawn = World::Current().GetRandom().Range(0, kKeys);
+    if (!*sKeyOffset) {
+        const auto now = std::chrono::nanoseconds(World::Current().WallTime().time_since_epoch());
+        const std::uint64_t mixed = static_cast<std::uint64_t>(now.count()) * 0x9E3779B97F4A7C15U;
+        sKeyOffset = static_cast<int>((mixed >> 20) % kKeys);
+    }
+    return (drawn + **sKeyOffset) % kKeys;
 }
 
 void AddIfAbsent(Params& data, Param param) {

@@ -6,6 +6,22 @@
 
 namespace quillmere::standin {
 
+namespace {
+
+/// The members that may differ when a player tries the same thing again.
+constexpr const char* kIncidentalKeys[] = {"seq",        "DateTime",    "DateTimefff",
+                                           "session_id", "playerToken", "logs"};
+
+}  // namespace
+
+std::string RequestSubject(const Json& request) {
+    Json subject = request;
+    for (const char* key : kIncidentalKeys) {
+        subject.erase(key);
+    }
+    return subject.dump();
+}
+
 GameServer::GameServer(const LocalServerOptions& options)
     : mClock(options.clock),
       mWarn(options.warn),
@@ -66,13 +82,16 @@ Json GameServer::AnswerInSession(const Endpoint& endpoint, const Json& request) 
         return BareAnswer(Status::BadParameter);
     }
     const std::string path(endpoint.path);
-    if (auto earlier = mService.store.FindAnswer(*player, seq, path)) {
+    // A key may come back with another request: the client draws its keys at random, afresh in
+    // each run, so only the same request under the same key is the same request sent again.
+    const std::string subject = RequestSubject(request);
+    if (auto earlier = mService.store.FindAnswer(*player, seq, path, subject)) {
         // The client sets its clock by every answer.
         (*earlier)["server_time"] = mClock();
         return *earlier;
     }
     Json answer = Handle(endpoint, request, player);
-    mService.store.RememberAnswer(*player, seq, path, answer);
+    mService.store.RememberAnswer(*player, seq, path, subject, answer);
     return answer;
 }
 

@@ -7,6 +7,10 @@
 
 namespace quillmere::standin {
 
+/// What a request asks, without the members that differ when a player tries the same thing again
+/// (its key, its clocks, its session and its sign-in token).
+std::string RequestSubject(const Json& request);
+
 /// The game server without its HTTP and its cipher: a request object in, an answer object out.
 /// Requests are served one at a time, each in one transaction. Thread-safe.
 class GameServer {

@@ -36,9 +36,6 @@ constexpr const char* kBinary = "application/octet-stream";
 constexpr std::size_t kLargestRequest = 1 << 20;
 /// Longer than the client waits for any answer.
 constexpr std::chrono::minutes kLongestStall(5);
-/// The members that may differ when a player tries the same thing again.
-constexpr const char* kIncidentalKeys[] = {"seq",        "DateTime",    "DateTimefff",
-                                           "session_id", "playerToken", "logs"};
 
 LocalServerOptions Completed(LocalServerOptions options) {
     if (!options.clock) {
@@ -191,14 +188,8 @@ private:
     }
 
     std::string SubjectOf(const Request& request) const {
-        Json body = BodyOf(request);
-        if (!body.is_object()) {
-            return "";
-        }
-        for (const char* key : kIncidentalKeys) {
-            body.erase(key);
-        }
-        return body.dump();
+        const Json body = BodyOf(request);
+        return body.is_object() ? RequestSubject(body) : "";
     }
 
     /// Holds the request for that long, in real time, or until the server stops.

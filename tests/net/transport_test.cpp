@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <set>
+
 #include "net/wire.h"
 #include "net_test.h"
 
@@ -199,6 +203,29 @@ TEST_F(NetTransport, NeitherTheLogNorTheFailureReportHoldsASecret) {
     EXPECT_THAT(report, HasSubstr(R"("session_id":null)"));
     EXPECT_THAT(mServer.Sent("auth/login").back(), HasSubstr("secret-token"));
     EXPECT_THAT(mLog, Each(Not(AnyOf(HasSubstr("secret"), HasSubstr("player-77")))));
+}
+
+// The server answers a key that it has seen with its first answer, in a later session too, so two
+// runs whose random sources were seeded alike must not draw the same keys.
+TEST(NetRequestKeys, TwoRunsSeededAlikeDrawKeysOfTheirOwn) {
+    const auto keysOfARunStartedAt = [](std::chrono::system_clock::time_point start) {
+        engine::World world({.seed = 7, .wallClock = [start] { return start; }});
+        std::set<std::int64_t> keys;
+        for (int i = 0; i < 20; ++i) {
+            Params data;
+            wire::AddEnvelope(data, "http://localhost/x");
+            keys.insert(std::get<std::int64_t>(FindParam(data, "seq")->value));
+        }
+        return keys;
+    };
+    const auto start = std::chrono::system_clock::from_time_t(1'700'000'000);
+    const auto first = keysOfARunStartedAt(start);
+    EXPECT_EQ(first.size(), 20U);
+    EXPECT_EQ(keysOfARunStartedAt(start), first) << "a run is repeatable";
+    std::vector<std::int64_t> shared;
+    std::ranges::set_intersection(first, keysOfARunStartedAt(start + std::chrono::seconds(90)),
+                                  std::back_inserter(shared));
+    EXPECT_THAT(shared, IsEmpty());
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ constexpr const char* kMigrations[] = {
     ALTER TABLE players ADD COLUMN service INTEGER NOT NULL DEFAULT 2;
     UPDATE players SET service = language;
     )",
+    // A kept answer remembers what was asked, so that a key drawn again for another request is
+    // not taken for a resend; the answers kept before say nothing of it and are let go.
+    R"(
+    DELETE FROM answers;
+    ALTER TABLE answers ADD COLUMN subject TEXT NOT NULL DEFAULT '';
+    )",
 };
 
 /// The first "NAME.damaged", then "NAME.2.damaged" and on, so that no earlier copy is replaced.
@@ -206,7 +212,6 @@ Player PlayerStore::LogIn(const std::string& account, const std::string& token,
         " session_digest = excluded.session_digest, login_order = excluded.login_order",
         {account, SecretDigest(token), SecretDigest(sessionId), static_cast<int>(language)});
     const Player player = FindBySession(sessionId).value();
-    mDatabase.Run("DELETE FROM answers WHERE player = ?", {player.id});
     return player;
 }
 
@@ -284,10 +289,10 @@ void PlayerStore::SaveDocument(const Player& player, const std::string& name,
 }
 
 std::optional<Json> PlayerStore::FindAnswer(const Player& player, std::int64_t seq,
-                                            const std::string& path) {
-    const auto rows =
-        mDatabase.Run("SELECT answer FROM answers WHERE player = ? AND seq = ? AND path = ?",
-                      {player.id, seq, path});
+                                            const std::string& path, const std::string& subject) {
+    const auto rows = mDatabase.Run(
+        "SELECT answer FROM answers WHERE player = ? AND seq = ? AND path = ? AND subject = ?",
+        {player.id, seq, path, subject});
     if (rows.empty()) {
         return std::nullopt;
     }
@@ -295,12 +300,13 @@ std::optional<Json> PlayerStore::FindAnswer(const Player& player, std::int64_t s
 }
 
 void PlayerStore::RememberAnswer(const Player& player, std::int64_t seq, const std::string& path,
-                                 const Json& answer) {
-    // Through the players table, because the request may have deleted its own account.
+                                 const std::string& subject, const Json& answer) {
+    // Through the players table, because the request may have deleted its own account. A key
+    // taken before by another request now stands for this one.
     mDatabase.Run(
-        "INSERT INTO answers (player, seq, path, answer)"
-        " SELECT id, ?, ?, ? FROM players WHERE id = ?",
-        {seq, path, answer.dump(), player.id});
+        "REPLACE INTO answers (player, seq, path, answer, subject)"
+        " SELECT id, ?, ?, ?, ? FROM players WHERE id = ?",
+        {seq, path, answer.dump(), subject, player.id});
     mDatabase.Run(
         "DELETE FROM answers WHERE player = ?1 AND id NOT IN"
         " (SELECT id FROM answers WHERE player = ?1 ORDER BY id DESC LIMIT ?2)",

@@ -65,10 +65,12 @@ public:
     std::optional<nlohmann::json> LoadDocument(const Player& player, const std::string& name);
     void SaveDocument(const Player& player, const std::string& name, const nlohmann::json& state);
 
-    /// The answers to the session's latest requests, kept for when one is sent again.
-    std::optional<Json> FindAnswer(const Player& player, std::int64_t seq, const std::string& path);
+    /// The answers to the player's latest requests, kept for when one is sent again, in this
+    /// session or a later one: the answer to `subject` under that key, none for another request.
+    std::optional<Json> FindAnswer(const Player& player, std::int64_t seq, const std::string& path,
+                                   const std::string& subject);
     void RememberAnswer(const Player& player, std::int64_t seq, const std::string& path,
-                        const Json& answer);
+                        const std::string& subject, const Json& answer);
 
 private:
     struct Unprepared {};

@@ -215,7 +215,9 @@ TEST_F(DailyGrants, AnOlderPlayerKeepsTheServiceOfTheirLatestLogin) {
     {
         // What a database held before each player had a service of their own.
         Database old(mRoot / "data/players.sqlite");
-        old.RunScript("ALTER TABLE players DROP COLUMN service; PRAGMA user_version = 2;");
+        old.RunScript(
+            "ALTER TABLE players DROP COLUMN service; ALTER TABLE answers DROP COLUMN subject;"
+            " PRAGMA user_version = 2;");
     }
     Start();
     LogIn("8", "English");

@@ -101,7 +101,7 @@ TEST_F(ServerDresses, CostumesOwnedAndWornInAnOlderDatabasesProgressAreKept) {
         Database old(mRoot / "data/players.sqlite");
         old.RunScript(
             "DELETE FROM documents; ALTER TABLE players DROP COLUMN service;"
-            " PRAGMA user_version = 1;");
+            " ALTER TABLE answers DROP COLUMN subject; PRAGMA user_version = 1;");
         const std::string state =
             Json{{"chapter", 1},
                  {"items", {"Dress_Red", "Main_Choice_1"}},

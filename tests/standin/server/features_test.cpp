@@ -57,7 +57,7 @@ TEST_F(ServerFeatures, VideoCountsStoredInsideAnOlderDatabasesProgressAreKept) {
         Database old(mRoot / "data/players.sqlite");
         old.RunScript(
             "DELETE FROM documents; ALTER TABLE players DROP COLUMN service;"
-            " PRAGMA user_version = 0;");
+            " ALTER TABLE answers DROP COLUMN subject; PRAGMA user_version = 0;");
         const std::string state = Json{{"chapter", 1},
                                        {"videoRewardChapter", 1},
                                        {"waitVideos", 2},
@@ -77,7 +77,7 @@ TEST_F(ServerFeatures, VideoCountsStoredInsideAnOlderDatabasesProgressAreKept) {
     const auto rows = migrated.Run("SELECT state FROM progress");
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_FALSE(Json::parse(rows.front().Text(0)).contains("waitVideos"));
-    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 3);
+    EXPECT_EQ(migrated.Run("PRAGMA user_version").front().Number(0), 4);
 }
 
 }  // namespace

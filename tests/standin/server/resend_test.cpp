@@ -98,5 +98,30 @@ TEST_F(ServerResend, EveryPathOfASessionAnswersAResendWithItsFirstAnswer) {
     }
 }
 
+// A resend may come in a later session: the player signed in again while its answer was lost.
+// Under the same key, the same request is answered as before and another request is carried out.
+TEST_F(ServerResend, AResendAfterANewLoginIsAnsweredAsBeforeAndAnotherRequestIsNot) {
+    LogIn();
+    const std::string path = "usergame/change_character_name";
+    Json rename = ProbeKeys();
+    rename["seq"] = 7000;
+    mServer->AddFault(path, "lose-answer");
+    EXPECT_EQ(Post(path, rename), nullptr);
+    const int gems = mServer->Gems();
+    LogIn();
+
+    const Json again = Post(path, rename);
+    ASSERT_TRUE(again.is_object());
+    EXPECT_EQ(again["status"], 1);
+    EXPECT_EQ(mServer->Gems(), gems) << "a resend is not charged again";
+
+    Json other = rename;
+    other["first_name"] = "Hana";
+    const Json renamed = Post(path, other);
+    EXPECT_EQ(renamed["status"], 1);
+    EXPECT_LT(mServer->Gems(), gems) << "another request under a key drawn again is carried out";
+    EXPECT_EQ(Post(path, other), renamed) << "and is then the one that the key stands for";
+}
+
 }  // namespace
 }  // namespace quillmere::standin
