@@ -9,6 +9,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/shader.h"
+#include "engine/gfx/sprite.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/scene/assets.h"
@@ -594,6 +595,22 @@ TEST_F(StoryPlayerTest, TheBackLogNamesASpeakerOnceInARow) {
     }
     EXPECT_THAT(entries, ElementsAre("12|Harin|one   two", "-5|more", "15|answer", "20|far away",
                                      "12|Harin|one two"));
+}
+
+TEST_F(StoryPlayerTest, TheBackLogShowsOnlyThePicturesOfTheTitle) {
+    using enum PopupBackLog::LogType;
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    AddToBackLog(TYPE_D, {.itemImg = "item_key"});
+    // The blank that a choice shows for a missing picture.
+    AddToBackLog(TYPE_D, {.itemImg = "Image/XBox"});
+    AddToBackLog(TYPE_D, {.itemImg = "no_such_picture"});
+    mGame.Tap({"btnLog"});
+    mGame.RunFor(0.5f);
+    const auto pictures =
+        FindObject("Popup_BackLog")->FindDeep("Content")->GetComponentsInChildren<BackLogType_D>();
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0]->mItem->GetSprite()->Name(), "item_key");
 }
 
 TEST_F(StoryPlayerTest, ASideStoryJumpsByItselfAndSavesNothing) {

@@ -9,9 +9,9 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/sprite.h"
-#include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "session/delivery/asset_manager.h"
 
 namespace quillmere::classic {
 
@@ -57,7 +57,8 @@ void PopupBackLog::CreateLog(LogType logType, const LogInfo& logInfo) {
 
 bool PopupBackLog::AddEntry(LogType logType, const LogInfo& logInfo) {
     if (logType == LogType::TYPE_D) {
-        const auto picture = Assets::Find<Sprite>(logInfo.itemImg);
+        // Only a picture of the story's own: the blank that stands in for a missing one is not.
+        const auto picture = session::AssetManager::Instance().findObject<Sprite>(logInfo.itemImg);
         if (!picture) return false;
         mTypeD->Clone(mContent)->GetComponent<BackLogType_D>()->mItem->SetSprite(picture);
         return true;
