@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "core/audio/caudio_player.h"
+#include "core/scene/ui_control_manager.h"
+#include "engine/anim/animation.h"
 #include "engine/base/format.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -611,6 +613,17 @@ TEST_F(StoryPlayerTest, TheBackLogShowsOnlyThePicturesOfTheTitle) {
         FindObject("Popup_BackLog")->FindDeep("Content")->GetComponentsInChildren<BackLogType_D>();
     ASSERT_EQ(pictures.size(), 1U);
     EXPECT_EQ(pictures[0]->mItem->GetSprite()->Name(), "item_key");
+}
+
+TEST_F(StoryPlayerTest, TheBackLogLeavesAToastToItsTime) {
+    // A message shown as the log opens, such as a video's reward, must still be read.
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    core::UIControlManager::Instance().ShowToast("a reward", 3);
+    mGame.Tap({"btnLog"});
+    mGame.RunFor(1);
+    ASSERT_TRUE(Shows({"Popup_BackLog"}));
+    EXPECT_GT(FindObject("Toast")->GetComponent<CanvasGroup>()->Alpha(), 0.5f);
 }
 
 TEST_F(StoryPlayerTest, ASideStoryJumpsByItselfAndSavesNothing) {

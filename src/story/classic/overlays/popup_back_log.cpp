@@ -1,6 +1,5 @@
 #include "story/classic/overlays/popup_back_log.h"
 
-#include "core/scene/ui_control_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/regex.h"
 #include "engine/base/strings.h"
@@ -88,8 +87,6 @@ void PopupBackLog::ScrollToNewest() {
 
 void PopupBackLog::OnEnable() {
     UILayer::OnEnable();
-    // A toast would lie over the newest lines.
-    core::UIControlManager::Instance().ShowToastEnd();
     mEmptyText->SetActive(mLogNum == 0);
     ResetScroll();
 }
