@@ -16,6 +16,8 @@ void PageStash::Describe(Schema<PageStash>& s) {
 }
 
 Task<> PageStash::Fill(records::List<records::TitleData> titles) {
+    // Told before the posters come, one a frame: told after them, the note that the list is empty
+    // would stand among the new posters while they arrive.
     mTextNull->SetActive(titles.empty());
     int listed = 0;
     for (const auto& title : titles) {

@@ -52,7 +52,9 @@ private:
     engine::Ref<engine::Object> mComp;
     std::shared_ptr<records::SnsEventData> mSnsEventData;
     bool rewardComp = false;
-    /// A claim is on its way.
+    /// A claim is on its way. A second tap meanwhile still opens the page but sends nothing: the
+    /// server pays a follow once and a post once a day, so a second claim could only be refused,
+    /// and its error would stand over the reward of the first.
     bool mSending = false;
 };
 

@@ -50,7 +50,8 @@ public:
     }
 
     /// Replaces `rows` by those of a text asset in the loaded bundles. When there is no such asset
-    /// it empties them and returns false.
+    /// it empties them and returns false: a title without the table has no rows, rather than the
+    /// colours, profiles and background groups of the title read before it.
     template <class Row>
     static bool ReadFromAsset(std::string_view name, Rows<Row>& rows) {
         const auto text = FindText(name);

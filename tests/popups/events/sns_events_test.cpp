@@ -183,6 +183,20 @@ TEST_F(SnsButtonTest, AClaimedFollowOnlyOpensItsPageAndAPostPaysOnEveryTap) {
     EXPECT_EQ(mOpened, 3);
 }
 
+TEST_F(SnsButtonTest, ASecondTapWhileTheClaimIsOnItsWayOnlyOpensThePage) {
+    Store().mSnsEventDataList = {Event(1, 0, 3), Event(2, 2, 1)};
+    const Ref<Object> panel = Instantiate("test/SnsGeneral", Object::Create("Screen"));
+    Step();
+    const auto post = panel->Find("btn_twitter")->GetComponent<SnsEvent_ExcuteBtn>();
+    mServer.Answer("usergame/sns_reward", "{}");
+    post->ExcuteSnsEvent();
+    post->ExcuteSnsEvent();
+    Pump(1);
+    EXPECT_EQ(mOpened, 2);
+    EXPECT_EQ(mServer.Sent("usergame/sns_reward").size(), 1U);
+    EXPECT_TRUE(Shows("Popup_Reward"));
+}
+
 TEST_F(SnsButtonTest, ARewardThatTheCatalogueLacksIsNotWrittenOut) {
     auto item = std::make_shared<records::ShopProductData::ProductItemList>();
     item->seq_product = 50;
