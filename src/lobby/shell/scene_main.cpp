@@ -116,7 +116,12 @@ void SceneMain::OnStart() {
     } else {
         StartFirstVisit();
     }
-    IDisposableTime = Store().timer.Subscribe(*this, [this](double) { CheckDayChange(true); });
+    IDisposableTime = Store().timer.Subscribe(*this, [this](double) {
+        CheckDayChange(true);
+        // The windows open and close with the clock while the lobby stands.
+        if (mRedotIcon.at(kConnection)->IsActiveSelf() != Store().Events().IsRewardConnect())
+            RefreshConnectionRedot();
+    });
     RedotShopTap();
     ShowMainTabs();
     QUIBManager::shared().UserCheckBlack();

@@ -72,8 +72,11 @@ Json TakeAttendance(Call& call) {
     // Only today's cell can be taken: an older board's index is refused.
     Require(call.Number("reward_index") == attendance.taken + 1, Status::NoSuchItem);
     const bool video = call.Text("video_view_flag") == "Y";
-    call.GetWallet().Add(kGem,
-                         settings.gems[attendance.taken] * (video ? settings.videoFactor : 1));
+    // A boost of p percent adds the day's gems once for every whole hundred of p, as the board
+    // shows it.
+    const int gems = settings.gems[attendance.taken];
+    const int boosted = gems + gems * (BuffValue(call, "ATTENDANCE_REWARD_ADDRATIO") / 100);
+    call.GetWallet().Add(kGem, boosted * (video ? settings.videoFactor : 1));
     ++attendance.taken;
     attendance.lastTaken = call.now;
     return {{"userAttendance_info", UserRecord(call, attendance, days)}};

@@ -58,6 +58,10 @@ bool LockIsOver(Call& call, const Title& title, int chapter, const std::string& 
 /// From the shop's feature: "user_daily_video_info" and "user_month_sub_list" of the wealth.
 Json DailyVideoInfo(Call& call);
 Json SubscriptionList(Call& call);
+/// The buffs that the player's subscriptions bring while they last, as the wallet lists them.
+Json BuffList(Call& call);
+/// The sum of the values of the running buffs of that name.
+int BuffValue(Call& call, std::string_view name);
 /// The daily video mission's "AD_MISSION_…" constants, as decimal texts.
 Json VideoMissionConstants(const Call& call);
 

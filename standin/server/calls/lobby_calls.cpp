@@ -11,7 +11,7 @@ Json Wealth(Call& call) {
               {"access_event_message", ""},
               {"user_sns_event_list", SnsClaimed(call)},
               {"user_month_sub_list", SubscriptionList(call)},
-              {"user_buff_list", Json::array()},
+              {"user_buff_list", BuffList(call)},
               {"user_daily_video_info", DailyVideoInfo(call)}}},
             {"user_goods_list", call.GetWallet().GoodsList()}};
 }

@@ -16,9 +16,11 @@ constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 /// What a product gives: goods of the service, by their id in "goods".
 struct ProductItem {
-    std::string reward = "NORMAL";  ///< "NORMAL" or "BONUS" at purchase, "DAILY" each day
+    /// "NORMAL" or "BONUS" at purchase, "DAILY" each day, "BUFF" for as long as it lasts.
+    std::string reward = "NORMAL";
     int goods = 0;
-    int count = 0;
+    int count = 0;     ///< of a buff, its value
+    std::string buff;  ///< of a buff, its name, such as "ATTENDANCE_REWARD_ADDRATIO"
 };
 
 struct Product {
@@ -60,6 +62,7 @@ void from_json(const Json& json, ProductItem& item) {
     item.reward = json.value("reward_type", "NORMAL");
     item.goods = json.value("goods", 0);
     item.count = json.value("item_qny", 0);
+    item.buff = json.value("buff", "");
 }
 
 void from_json(const Json& json, Product& product) {
@@ -374,6 +377,38 @@ Json VideoMissionConstants(const Call& call) {
             std::to_string(settings.milestoneGems[i]);
     }
     return constants;
+}
+
+Json BuffList(Call& call) {
+    const ShopSettings settings = Settings(call);
+    Json list = Json::array();
+    for (const auto& [id, bought] : PurchasesOf(call).products) {
+        // A buff lasts as long as the subscription that brings it.
+        if (bought.endDate <= call.now) continue;
+        const auto product = std::ranges::find(settings.products, id, &Product::id);
+        if (product == settings.products.end()) continue;
+        for (const ProductItem& item : product->items) {
+            if (item.reward != "BUFF") continue;
+            list.push_back(
+                {{"user_buff_idx", std::ssize(list) + 1},
+                 {"buff_name", item.buff},
+                 {"buff_id", 0},
+                 {"seq_title", 0},
+                 {"buff_type", "SUBSCRIBE"},
+                 {"buff_value", item.count},
+                 {"start_date", bought.endDate - settings.subscriptionDays * kSecondsPerDay},
+                 {"end_date", bought.endDate}});
+        }
+    }
+    return list;
+}
+
+int BuffValue(Call& call, std::string_view name) {
+    int total = 0;
+    for (const Json& buff : BuffList(call)) {
+        if (buff["buff_name"] == name) total += buff["buff_value"].get<int>();
+    }
+    return total;
 }
 
 Json SubscriptionList(Call& call) {

@@ -5,12 +5,11 @@ namespace {
 
 constexpr std::int64_t kDay = 86'400;
 
-class ServerAttendance : public ServerTest {
+/// A board of three days, whose video doubles a day.
+class AttendanceTest : public ServerTest {
 protected:
-    ServerAttendance() {
+    AttendanceTest() {
         SetServiceSection("attendance", {{"gems", {10, 20, 30}}, {"video_factor", 2}});
-        Start();
-        LogIn();
     }
 
     Json Board() { return Ask("usergame/attendance"); }
@@ -19,6 +18,14 @@ protected:
                                                        {"video_view_flag", video ? "Y" : "N"}});
     }
     int Gems() { return Ask("usergame/info")["user_goods_list"][0]["count"]; }
+};
+
+class ServerAttendance : public AttendanceTest {
+protected:
+    ServerAttendance() {
+        Start();
+        LogIn();
+    }
 };
 
 TEST_F(ServerAttendance, EachDayOfTheMonthIsTakenOnceAndInOrder) {
@@ -59,6 +66,42 @@ TEST_F(ServerAttendance, TheDayAndTheMonthAreTheServicesOwn) {
     mNow = 1'701'417'600 + 8 * 3600;
     EXPECT_EQ(Board()["userAttendance_info"]["reward_day"], 0);
     EXPECT_EQ(Take(1), 1);
+}
+
+class BoostedAttendance : public AttendanceTest {
+protected:
+    BoostedAttendance() {
+        SetServiceSection("shop", Json::parse(R"({"subscription_days": 2, "products": [
+          {"seq_product": 5, "tab_id": "SUBSCRIBE", "cost": 0, "limit_value": 1,
+           "items": [{"reward_type": "BUFF", "item_qny": 100,
+                      "buff": "ATTENDANCE_REWARD_ADDRATIO"}]}]})"));
+        Start();
+        LogIn();
+    }
+    Json Buffs() { return Ask("usergame/info")["user_info"]["user_buff_list"]; }
+};
+
+TEST_F(BoostedAttendance, TheSubscriptionsBoostIsListedAndPaidOnlyWhileItLasts) {
+    EXPECT_TRUE(Buffs().empty());
+    const int before = Gems();
+    EXPECT_EQ(Take(1), 1);
+    EXPECT_EQ(Gems(), before + 10);
+
+    Ask("shop/buy_product", {{"seq_product", 5}});
+    ASSERT_EQ(Buffs().size(), 1U);
+    EXPECT_EQ(Buffs()[0]["buff_name"], "ATTENDANCE_REWARD_ADDRATIO");
+    EXPECT_EQ(Buffs()[0]["buff_value"], 100);
+    EXPECT_EQ(Buffs()[0]["end_date"], mNow + 2 * kDay);
+    EXPECT_EQ(Gems(), before + 10) << "a boost is no goods";
+
+    mNow += kDay;
+    EXPECT_EQ(Take(2, true), 1);
+    EXPECT_EQ(Gems(), before + 10 + 80) << "a 100 % boost doubles the day, and the video again";
+
+    mNow += 2 * kDay;
+    EXPECT_TRUE(Buffs().empty()) << "the subscription is over";
+    EXPECT_EQ(Take(3), 1);
+    EXPECT_EQ(Gems(), before + 10 + 80 + 30);
 }
 
 }  // namespace
