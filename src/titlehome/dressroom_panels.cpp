@@ -150,8 +150,8 @@ void Dressroom::Summary::ShowMainFactor() {
     const auto factor = Store().GetMainUniqueFactor(mCurrentCharacterId);
     Switch(mToggleMainUniqueFactor, factor != nullptr);
     if (!factor) return Debug::Log("Summary : 메인 유니크 팩터 정보가 없습니다. (" + name + ")");
-    const int value = Store().currentTitleIsClassic() ? StoryFactorValue(factor->linkToolFactorId)
-                                                      : TotalFactorValue(factor->seqFactor);
+    // A classic title's factor counts what its collection adds as well, as its progress does.
+    const int value = TotalFactorValue(factor->seqFactor);
     SetStatusDisplay(name,
                      {{.description = factor->name, .value = value, .max = factor->maxValue}});
 }
@@ -164,7 +164,6 @@ void Dressroom::Summary::WatchMainFactor(const Tracked& owner) {
 
     mStoryFactorDisposable = tables::StoryFactorTableManager::Instance().Subscribe(
         owner, [this](const auto&) { ShowMainFactor(); });
-    if (Store().currentTitleIsClassic()) return;
     const auto onChange = [this, watched = factor->seqFactor](std::int64_t key, const auto&...) {
         if (key == watched) ShowMainFactor();
     };

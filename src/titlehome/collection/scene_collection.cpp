@@ -298,6 +298,8 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
 }
 
 void PopCollectionBuy::OnClick() {
+    // Closed first, so that the guide to the shop is dimmed as over the collection alone.
+    SetActive(false);
     auto& popups = BasePopupManager::Instance();
     if (Store().inventory.gem.Get() < mPrice) {
         // The guide names the whole price, not what is missing.
@@ -316,7 +318,6 @@ void PopCollectionBuy::OnClick() {
                 if (bought && callback) callback(true);
             });
     }
-    SetActive(false);
 }
 
 // ---- SceneCollection
