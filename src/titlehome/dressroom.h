@@ -255,6 +255,7 @@ private:
     /// Shows the side story suggested for the current chapter again, where there is one.
     engine::Ref<engine::Object> mBtnSuggestion;
     engine::Subscription mSuggestionDisposable;
+    engine::CompositeDisposables mSuggestionOwnedDisposable;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 
