@@ -179,9 +179,13 @@ Task<> Dressroom::Load() {
     if (mBtnSuggestion) {
         mSuggestionDisposable =
             Store().reactiveCurrentRouteData().Subscribe(*this, [this](const auto&) {
-                const auto info = Store().OpenPopupInfo();
-                mBtnSuggestion->SetActive(info && info->special_story_popup == 1);
+                mBtnSuggestion->SetActive(PopupSpecialStorySuggestion::Suggests());
             });
+        // Buying the last side story takes the quill away at once.
+        mSuggestionOwnedDisposable = Store().userData()->Subscribe(
+            *this, {.userScenarioSubObserver = [this](int, const auto&, const auto&) {
+                mBtnSuggestion->SetActive(PopupSpecialStorySuggestion::Suggests());
+            }});
     }
     mCloset.putDressHandler = [this](bool on, const Closet::Effects& effects) {
         PutDressesWithCurrentRoomData(on, effects);
@@ -229,7 +233,7 @@ Task<> Dressroom::openTitlePopup() {
     }
     const std::string suggested = Format("{0}_{1}_{2}_special_story_popup", Store().seqTitle,
                                          info->seq_chapter, info->seq_character);
-    if (info->special_story_popup == 1 && !Prefs::GetBool(suggested, false)) {
+    if (PopupSpecialStorySuggestion::Suggests() && !Prefs::GetBool(suggested, false)) {
         Prefs::SetBool(suggested, true);
         // Drawn while hidden, within the home's own loading, and shown once its figure stands.
         const auto popup = Provide<PopupSpecialStorySuggestion>();

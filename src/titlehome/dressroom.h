@@ -39,6 +39,7 @@ class ClosetContainerItem;
 class PopupProgress;
 class Scene;
 class StatusDisplay;
+struct StoryTicketPrice;
 
 /// The home of the current title: its characters on a stage, what the player has earned with them,
 /// and the way into the next episode.
@@ -98,7 +99,8 @@ public:
         bool mShowTitleText = true;
     };
 
-    /// The chapter panel: the current episode, with its start button or its release date.
+    /// The chapter panel: the current episode, with its start button and its price, or its
+    /// release date.
     class MainScenario {
     public:
         using Route = std::shared_ptr<records::ChapterRouteData>;
@@ -110,10 +112,16 @@ public:
 
     private:
         void ShowRoute(const Route& route);
+        void ShowTicketPrice(const StoryTicketPrice& price);
 
         engine::Ref<engine::Text> mChapter;
         engine::Ref<engine::Text> mTitle;
         engine::Ref<engine::Object> mStartButtonsRoot;
+        /// The start's price in story tickets, beside the start button, for a chapter that costs
+        /// one.
+        engine::Ref<engine::Object> mStoryTicketUI;
+        engine::Ref<engine::Text> mStoryTicketPrice;
+        engine::Ref<engine::Image> mStoryTicketIcon;
         engine::Subscription mCurrentRouteDisposable;
     };
 
@@ -255,6 +263,7 @@ private:
     /// Shows the side story suggested for the current chapter again, where there is one.
     engine::Ref<engine::Object> mBtnSuggestion;
     engine::Subscription mSuggestionDisposable;
+    engine::CompositeDisposables mSuggestionOwnedDisposable;
     /// The pixels of a drag that make one step.
     int mSwipeThreshould = 30;
 

@@ -19,6 +19,7 @@
 #include "titlehome/dressroom.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/progress/status_display.h"
+#include "titlehome/story_ticket.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
@@ -184,6 +185,9 @@ void Dressroom::MainScenario::Describe(Schema<MainScenario>& s) {
     QM_FIELD(mChapter);
     QM_FIELD(mTitle);
     QM_FIELD(mStartButtonsRoot);
+    QM_FIELD(mStoryTicketUI);
+    QM_FIELD(mStoryTicketPrice);
+    QM_FIELD(mStoryTicketIcon);
 }
 
 void Dressroom::MainScenario::Bind(const Tracked& owner, const Property<Route>& currentRoute) {
@@ -213,6 +217,17 @@ void Dressroom::MainScenario::ShowRoute(const Route& route) {
     for (const auto& variant : mStartButtonsRoot->Children()) {
         variant->SetActive(variant->SiblingIndex() == shown);
     }
+    ShowTicketPrice(opening.open && route && title ? StoryTicketPriceOf(*title, route->seqChapter)
+                                                   : StoryTicketPrice{});
+}
+
+void Dressroom::MainScenario::ShowTicketPrice(const StoryTicketPrice& price) {
+    if (!mStoryTicketUI) return;
+    mStoryTicketUI->SetActive(price.shown);
+    if (!price.shown) return;
+    if (mStoryTicketPrice) mStoryTicketPrice->SetText(price.Text());
+    if (mStoryTicketIcon)
+        if (auto icon = StoryTicketIcon()) mStoryTicketIcon->SetSprite(std::move(icon));
 }
 
 // ---- MenuSwitch

@@ -152,10 +152,16 @@ Ref<Object> Scene::ProcressivityButton(const Object& figure) {
 }
 
 void Scene::ShowProgressOnOff(bool on) {
+    mProgressShown = on;
+    RefreshProgressButton();
+}
+
+void Scene::RefreshProgressButton() {
     const Figure heroine = GetCharacter(kHeroineId);
-    if (const auto button = heroine ? ProcressivityButton(heroine->GetObject()) : nullptr) {
-        button->SetActive(on && Store().currentTitleData()->hasProgress);
-    }
+    const auto button = heroine ? ProcressivityButton(heroine->GetObject()) : nullptr;
+    if (!button) return;
+    const bool guest = mSummon.figure() && mSummon.summonerId() == kHeroineId;
+    button->SetActive(mProgressShown && !guest && Store().currentTitleData()->hasProgress);
 }
 
 void Scene::SetCurrentCharacter(int id) {

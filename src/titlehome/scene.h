@@ -121,6 +121,10 @@ private:
     void Greet(int invited, engine::Object& copy) override;
     void SpeakAlone() override;
     void ForgetInvitedSpeech() override;
+    float PairCentre() const override;
+    /// The heroine's progress button, as last asked, and hidden while a guest stands beside her:
+    /// between two faces it would belong to neither. The menu's own entry stays.
+    void RefreshProgressButton();
 
     engine::Ref<engine::Camera> mCamera;
     engine::Ref<classic::Background> mBackground;
@@ -138,6 +142,7 @@ private:
     int mCharacterId = 0;
     std::map<int, engine::CompositeDisposables> mUniqueFactorDisposables;
     InvitedFigure mSummon{SummonTiming{}};
+    bool mProgressShown = true;
 };
 
 }  // namespace quillmere::titlehome

@@ -205,6 +205,30 @@ TEST_F(DressroomTest, AClassicSummaryAndTheProgressRowsFollowNamesAndFactors) {
     EXPECT_EQ(popup->GetComponentInChildren<core::ObjectPool>()->totalCount(), 3);
 }
 
+TEST_F(DressroomTest, TheStoryGaugeCountsTheChaptersReadOfThoseOpen) {
+    Enter(kLanternHouse);
+    mGame.Tap({"ProcessivityButton"});
+    const auto popup = FindComponent<PopupProgress>();
+    auto& title = *Store().currentTitleData();
+    ASSERT_EQ(title.possible_play, 3);
+    ASSERT_EQ(title.total_turn, 3);
+    struct Case {
+        int highest;
+        bool lastEnded;
+        const char* shown;
+    };
+    // As the library's poster counts them: one of three read is a third, and the last chapter
+    // counts once it is ended.
+    for (const auto& [highest, lastEnded, shown] : {Case{1, false, "0%"}, Case{2, false, "33%"},
+                                                    Case{3, false, "66%"}, Case{3, true, "100%"}}) {
+        SCOPED_TRACE(highest);
+        title.playMaxChapter = highest;
+        title.SetChapterEnd(3, lastEnded ? 1 : 0);
+        popup->Init();
+        EXPECT_THAT(Texts("Story/Meter/Percent"), ElementsAre(shown));
+    }
+}
+
 TEST_F(DressroomTest, TheHomeMakesItsOwnPopupsOnceOverItselfAndNoOneElses) {
     Enter(kLanternHouse);
     const core::PopupEntry mine{"Popup_Sample", "popups/Reward", core::Panel::Home,

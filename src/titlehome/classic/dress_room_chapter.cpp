@@ -17,6 +17,7 @@
 #include "session/store.h"
 #include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
+#include "titlehome/story_ticket.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -76,39 +77,22 @@ void DressRoomManager::StoryChapterInfo() {
     if (mBtnEpisode) mBtnEpisode->UpdateUI(last);
     SetText(Text_Episode,
             TextTranslator::Translate(last ? "{Text_ending_start}" : "{Text_episode_start}"));
-    const auto record = Store().GetChapterData(chapter);
-    mPayingDate = record ? static_cast<double>(record->paying_start_date) : 0;
-    const double now = Store().serverTimestamp();
     SetShown(mReturn_TextBox, last && title->GetChapterEnd(chapter));
 
-    if (mPayingDate <= 0 || chapter <= title->playMaxChapter - 1 || title->chapter_start_date > 0 ||
-        title->allinone_title) {
-        SetShown(mStoryTicketUI, false);
-        mStroyFree = true;
-        return;
-    }
-    SetShown(mStoryTicketUI, true);
-    mStroyFree = now < mPayingDate;
-    if (Store().Events().isSaleEvent("SALE_TICKET", chapter)) {
-        mStroyFree = true;
-        mStroyFreeEvent = true;
-        SetText(Text_StoryTicket, TextTranslator::Translate("{Text_ticket_free}"));
-    } else {
-        // The price of a chapter is always one ticket.
-        SetText(Text_StoryTicket,
-                mStroyFree ? TextTranslator::Translate("{Text_ticket_free}") : "-1");
-    }
+    const StoryTicketPrice price = StoryTicketPriceOf(*title, chapter);
+    mPayingDate = price.payingDate;
+    mStroyFree = price.free;
+    if (price.freeBySale) mStroyFreeEvent = true;
+    SetShown(mStoryTicketUI, price.shown);
+    if (!price.shown) return;
+    SetText(Text_StoryTicket, price.Text());
     TicketIconUI();
 }
 
 void DressRoomManager::TicketIconUI() {
     if (!Text_StoryTicketIcon) return;
-    const int title = Store().inventory.storyTitle_Ticket.Get() > 0 ? Store().seqTitle : 0;
-    const auto goods = Store().GetItemGoods(title, Enums::GoodsType::story_ticket);
     // Goods without a picture of their own keep the template's ticket.
-    if (!goods || goods->icon_thumnail.empty()) return;
-    Text_StoryTicketIcon->SetSprite(
-        session::AssetManager::Instance().getObject<Sprite>(goods->icon_thumnail));
+    if (auto icon = StoryTicketIcon()) Text_StoryTicketIcon->SetSprite(std::move(icon));
 }
 
 bool DressRoomManager::TicketCheck() const {

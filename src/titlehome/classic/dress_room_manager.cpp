@@ -46,6 +46,7 @@
 #include "titlehome/factor_values.h"
 #include "titlehome/invite/summon_manager.h"
 #include "titlehome/speech/speech_control_manager.h"
+#include "titlehome/suggestion/popup_special_story_suggestion.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -268,7 +269,7 @@ void DressRoomManager::OpenPopupCheck() {
     if (info->progress_popup == 1 && mPopupManager) mPopupManager->SetPopupProgress(true);
     const std::string suggested = Format("{0}_{1}_{2}_special_story_popup", Store().seqTitle,
                                          info->seq_chapter, info->seq_character);
-    if (info->special_story_popup == 1 && !Prefs::GetBool(suggested, false)) {
+    if (PopupSpecialStorySuggestion::Suggests() && !Prefs::GetBool(suggested, false)) {
         Prefs::SetBool(suggested, true);
         if (mPopupManager) mPopupManager->SetPopupSpecialStorySuggestion(true);
     }

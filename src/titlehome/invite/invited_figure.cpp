@@ -71,13 +71,16 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
     if (!mSummonChar) return;
     const std::vector<Ref<Object>> mains = MainsOf(host);
     const float d = mDistance;
+    const float centre = host.PairCentre();
     Component& owner = host.SummonOwner();
     if (start) {
         if (!mains.empty() && mains.front()->GetTransform().LocalPosition().x == 0) {
-            for (const auto& main : mains) TweenLocalPosition(main, At(-d, *main), mTiming.slide);
+            for (const auto& main : mains) {
+                TweenLocalPosition(main, At(centre - d, *main), mTiming.slide);
+            }
         }
         Object& copy = mSummonChar->GetObject();
-        copy.GetTransform().SetLocalPosition(Vec2(d, 0));
+        copy.GetTransform().SetLocalPosition(Vec2(centre + d, 0));
         mSummonChar->SetAlpha(0);
         // A figure changed for another meanwhile leaves the newcomer to its own entrance.
         DelayedCall(owner, mTiming.appearDelay, [this, &host, coming = mSummonChar] {
@@ -91,7 +94,7 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
         return;
     }
     for (const auto& main : mains) TweenLocalPosition(main, At(0, *main), mTiming.exit);
-    TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * d, 0), mTiming.exit);
+    TweenLocalPosition(mSummonChar->GetObject(), Vec2(centre + 2 * d, 0), mTiming.exit);
     mSummonChar->Fade(0, mTiming.exit);
     DelayedCall(owner, mTiming.exit, [this, &host, leaving = mSummonChar] {
         // Another invitation may have come in the meantime.
@@ -109,8 +112,11 @@ void InvitedFigure::Appear(SummonHost& host) {
 }
 
 Task<> InvitedFigure::Change(SummonHost& host, int invited) {
-    if (mSummonChar && mSummonChar->GetObject().GetTransform().LocalPosition().x == mDistance) {
-        TweenLocalPosition(mSummonChar->GetObject(), Vec2(2 * mDistance, 0), kChangeSeconds);
+    const float centre = host.PairCentre();
+    if (mSummonChar &&
+        mSummonChar->GetObject().GetTransform().LocalPosition().x == centre + mDistance) {
+        TweenLocalPosition(mSummonChar->GetObject(), Vec2(centre + 2 * mDistance, 0),
+                           kChangeSeconds);
         mSummonChar->Fade(0, kChangeSeconds);
         co_await Seconds(kChangeSeconds);
     }
@@ -156,7 +162,8 @@ void InvitedFigure::Closet(SummonHost& host, bool waitingRoom) {
     if (!mSummonChar) return;
     for (const auto& main : MainsOf(host)) {
         KillTweens(main);
-        main->GetTransform().SetLocalPosition(At(waitingRoom ? -mDistance : 0, *main));
+        main->GetTransform().SetLocalPosition(
+            At(waitingRoom ? host.PairCentre() - mDistance : 0, *main));
     }
     mSummonChar->GetObject().SetActive(waitingRoom);
 }

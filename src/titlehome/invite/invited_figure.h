@@ -33,6 +33,9 @@ public:
     virtual void SpeakAlone() = 0;
     virtual void ForgetInvitedSpeech() = 0;
     virtual void Appeared() {}
+    /// Where the pair's midpoint stands, from the summoner's own place: a stage whose menu covers
+    /// one side centres the pair in the room left beside it.
+    virtual float PairCentre() const { return 0; }
 };
 
 /// How a home moves an invited figure.

@@ -19,6 +19,9 @@ namespace {
 
 /// How much lower than on a figure alone the invited figure's bubble stands.
 constexpr float kBubbleDrop = 120;
+/// The menu's column covers the stage's left edge: a pair stands this much to the right, centred
+/// in the room beside it, so that the summoner's face is clear of the menu.
+constexpr float kPairCentre = 72;
 
 }  // namespace
 
@@ -103,7 +106,12 @@ void Scene::DressFigure(CharacterBase& copy, int invited) {
     }
 }
 
+float Scene::PairCentre() const {
+    return kPairCentre;
+}
+
 void Scene::Greet(int invited, Object& copy) {
+    RefreshProgressButton();
     // Sprite-part figures do not speak.
     if (session::Store().currentTitleIsClassic() || !mSpeechControl) return;
     mSpeechControl->SpeechSummon(invited,
@@ -115,6 +123,7 @@ void Scene::SpeakAlone() {
 }
 
 void Scene::ForgetInvitedSpeech() {
+    RefreshProgressButton();
     if (mSpeechControl) mSpeechControl->SummonDelete();
 }
 

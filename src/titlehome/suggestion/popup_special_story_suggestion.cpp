@@ -1,9 +1,13 @@
 #include "titlehome/suggestion/popup_special_story_suggestion.h"
 
+#include <algorithm>
+
 #include "engine/anim/skeleton/skeleton_data.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "records/content/character_data.h"
 #include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/classic/stage/character.h"
@@ -48,6 +52,20 @@ void DressRoomPopupManager::SetPopupSpecialStorySuggestion(bool shown) {
     const auto popup = mPopups.Provide<PopupSpecialStorySuggestion>(&GetObject());
     popup->SetActive(shown);
     if (shown) popup->StartTask(popup->Init());
+}
+
+bool PopupSpecialStorySuggestion::Suggests() {
+    const auto settings = Store().OpenPopupInfo();
+    if (!settings || settings->special_story_popup != 1) return false;
+    const auto user = Store().userData();
+    return std::ranges::any_of(Store().GetAllScenarioSubData(), [&](const auto& entry) {
+        const auto& story = entry.second;
+        if (!story || story->seqTitle != Store().seqTitle || !story->displayOnOff() ||
+            story->rawPrice() <= 0)
+            return false;
+        const auto state = user ? user->GetUserScenarioSubData(story->seq_chapter) : nullptr;
+        return !(state && state->isObtain);
+    });
 }
 
 void PopupSpecialStorySuggestion::Describe(Schema<PopupSpecialStorySuggestion>& s) {

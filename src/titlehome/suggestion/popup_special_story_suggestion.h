@@ -32,6 +32,10 @@ public:
 
     static void Describe(engine::Schema<PopupSpecialStorySuggestion>& s);
 
+    /// Whether the current chapter's settings suggest a side story, and the title still has one
+    /// to buy: a reader who owns them all is not sent to the list for nothing.
+    static bool Suggests();
+
     /// The classic figure on a classic title, the skeleton figure otherwise.
     engine::Ref<classic::CharacterBase> character() const;
     std::string title() const;

@@ -152,7 +152,19 @@ TEST_F(ClassicHomeTest, ASuggestedSideStoryShowsItsSkeletonFigureAndLeadsToTheSi
     using PopupInfo = records::TitleData::PopupInfo;
     Store().GetTitleData(kClockworkWaltz)->title_popup_info = {std::make_shared<PopupInfo>(
         PopupInfo{.seq_chapter = 1, .special_story_popup = 1, .seq_character = 102})};
-    Enter(kClockworkWaltz);
+    // A side story still to buy, for the suggestion to lead to; the title's own data name none.
+    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
+                                                      Enums::MoveType::Closet, {}, false);
+    test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
+    Store().SetScenarioSubData(std::make_shared<records::ScenarioSubData>(
+        records::ScenarioSubData{.seqTitle = kClockworkWaltz,
+                                 .seq_chapter = 601,
+                                 .category = 1,
+                                 .price = 30,
+                                 .display_yn = "Y"}));
+    mGame.WaitUntil([] { return FindComponent<DressRoomManager>()->currentCharacterId() != 0; },
+                    "the characters");
+    mGame.RunFor(1.5f);
     const drive::Target figure{"Popup_SpecialStorySuggestion//SkeletonFigure"};
     ASSERT_TRUE(Shows(figure));
     EXPECT_FALSE(Shows({"Popup_SpecialStorySuggestion//SpriteFigure"}));
