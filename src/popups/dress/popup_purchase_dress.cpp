@@ -382,7 +382,17 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
 
 Task<> PopupPurchaseDress::Purchase(bool) {
     const auto entry = mData;
-    if (Store().currentTitleIsClassic()) {
+    if (Store().currentTitleIsClassic() && entry->isSetDresses()) {
+        // A classic title sells a look on its own for its key; a set has no key, and the closet's
+        // entry, which knows the set and its sale, is bought instead. Its looks are then owned.
+        const auto bought = co_await net::NetworkManager::Instance().UserBuyDress(
+            Store().seqTitle, entry->tid, false);
+        if (bought.IsAbandoned()) co_return;
+        if (!bought) co_return Failed(bought.Code());
+        if (const auto user = Store().userData()) {
+            for (const auto& item : entry->items()) user->AddObtainCostumeSetKey(item->skin);
+        }
+    } else if (Store().currentTitleIsClassic()) {
         const auto item = Store().Closet().GetDressItemData(entry->id);
         if (!item) co_return;
         const auto bought = co_await net::NetworkStory::Instance().PurchaseItem(
