@@ -16,6 +16,7 @@
 #include "net/network_manager.h"
 #include "net/network_story.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "records/commerce/wealth_data.h"
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
@@ -374,7 +375,7 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
     if (!mData || mData->isOwn() || mBuying) return;
     if (mData->isSetDresses()) mTicket = false;
     const int needed = mData->finalPrice() - Store().inventory.gem.Get();
-    if (needed >= 1 && !mTicket && !allinone) return openGuideGemShop(needed);
+    if (needed >= 1 && !mTicket && !allinone) return OfferGemsFor(mData->finalPrice());
     // The claim with the all-in-one pass buys without the popup being shown, and a purchase goes
     // on, to its toast and its handler, when the popup is closed meanwhile.
     mBuying = StartAsync(Purchase(allinone));
@@ -425,19 +426,8 @@ void PopupPurchaseDress::Failed(int status) {
     GetObject().SetActive(false);
     Toast("{purchase_fail}", mData->productName());
     if (status == static_cast<int>(Enums::NetworkDescTableType::NOT_ENOUGH_GEM)) {
-        openGuideGemShop(std::max(1, mData->finalPrice() - Store().inventory.gem.Get()));
+        OfferGemsFor(mData->finalPrice());
     }
-}
-
-void PopupPurchaseDress::openGuideGemShop(int gems) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        gems, Enums::ButtonType::two, [](core::PopupRespond respond, const std::any&) {
-            if (respond == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().OpenOfferwallPopup();
-            }
-        });
 }
 
 }  // namespace quillmere::popups
