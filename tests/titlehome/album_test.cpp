@@ -152,9 +152,9 @@ protected:
     engine::Ref<PopNameChange> mRename;
 };
 
-TEST_F(NameChangeTest, OneGemShortOpensTheGuideForTheWholePriceAndSendsNothing) {
+TEST_F(NameChangeTest, TooFewGemsOpenTheGuideForWhatIsMissingAndSendNothing) {
     ASSERT_TRUE(mRename);
-    test::HoldGems(PopNameChange::kPrice - 1);
+    test::HoldGems(PopNameChange::kPrice - 7);
     mRename->SetActive(true);
     bool answered = false;
     mRename->SetCharIndex(1, kName, [&](bool) { answered = true; });
@@ -166,14 +166,11 @@ TEST_F(NameChangeTest, OneGemShortOpensTheGuideForTheWholePriceAndSendsNothing) 
     RunFor(0.5f);
     const engine::Ref<engine::Object> guide = engine::FindObject("Popup_GuideToShop");
     ASSERT_TRUE(guide && guide->IsActive());
-    bool saysPrice = false;
-    for (const auto& label : guide->GetComponentsInChildren<engine::Text>()) {
-        saysPrice |= label->GetText().find("20") != std::string::npos;
-    }
-    EXPECT_TRUE(saysPrice);
+    const std::string amount = guide->FindDeep("Text_gem")->GetComponent<engine::Text>()->GetText();
+    EXPECT_EQ(amount.rfind("7 ", 0), 0U) << amount << ": 7 gems short of the price";
     EXPECT_TRUE(mRename->GetObject().IsActiveSelf()) << "the name change stays open";
     EXPECT_FALSE(answered);
-    EXPECT_EQ(session::Store().inventory.gem.Get(), PopNameChange::kPrice - 1);
+    EXPECT_EQ(session::Store().inventory.gem.Get(), PopNameChange::kPrice - 7);
 }
 
 }  // namespace

@@ -173,21 +173,19 @@ TEST_F(CollectionTest, TheBuyPopupShowsItsPlainIconForAFactorWithoutARecord) {
     EXPECT_EQ(icon->IsEnabled(), plain != nullptr) << "an icon without a picture is not drawn";
 }
 
-TEST_F(CollectionTest, TooFewGemsOpenTheGuideWithTheWholePrice) {
+TEST_F(CollectionTest, TooFewGemsOpenTheGuideWithWhatIsMissing) {
     Hold({});
     const auto view = Open();
-    test::HoldGems(29);
+    test::HoldGems(12);
     view->OnClick_Buy(Store().collectionData[0], true);
     At("Buy")->GetComponent<PopCollectionBuy>()->OnClick();
     RunFor(0.5f);
     EXPECT_FALSE(Shown("Buy")) << "the buy popup closes at once";
     const Ref<Object> guide = FindObject("Popup_GuideToShop");
     ASSERT_TRUE(guide && guide->IsActive());
-    bool saysPrice = false;
-    for (const auto& label : guide->GetComponentsInChildren<Text>()) {
-        saysPrice |= label->GetText().find("30") != std::string::npos;
-    }
-    EXPECT_TRUE(saysPrice);
+    const std::string amount = guide->FindDeep("Text_gem")->GetComponent<Text>()->GetText();
+    EXPECT_NE(amount.find("18"), std::string::npos) << amount << ": 30 gems less the 12 held";
+    EXPECT_EQ(amount.find("30"), std::string::npos) << amount;
 }
 
 TEST(CollectionFigures, PercentAndEffects) {

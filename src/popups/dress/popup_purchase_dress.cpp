@@ -16,6 +16,7 @@
 #include "net/network_manager.h"
 #include "net/network_story.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "records/commerce/wealth_data.h"
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
@@ -374,7 +375,7 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
     if (!mData || mData->isOwn() || mBuying) return;
     if (mData->isSetDresses()) mTicket = false;
     const int needed = mData->finalPrice() - Store().inventory.gem.Get();
-    if (needed >= 1 && !mTicket && !allinone) return openGuideGemShop(needed);
+    if (needed >= 1 && !mTicket && !allinone) return OfferGemsFor(mData->finalPrice());
     // The claim with the all-in-one pass buys without the popup being shown, and a purchase goes
     // on, to its toast and its handler, when the popup is closed meanwhile.
     mBuying = StartAsync(Purchase(allinone));
@@ -382,7 +383,17 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
 
 Task<> PopupPurchaseDress::Purchase(bool) {
     const auto entry = mData;
-    if (Store().currentTitleIsClassic()) {
+    if (Store().currentTitleIsClassic() && entry->isSetDresses()) {
+        // A classic title sells a look on its own for its key; a set has no key, and the closet's
+        // entry, which knows the set and its sale, is bought instead. Its looks are then owned.
+        const auto bought = co_await net::NetworkManager::Instance().UserBuyDress(
+            Store().seqTitle, entry->tid, false);
+        if (bought.IsAbandoned()) co_return;
+        if (!bought) co_return Failed(bought.Code());
+        if (const auto user = Store().userData()) {
+            for (const auto& item : entry->items()) user->AddObtainCostumeSetKey(item->skin);
+        }
+    } else if (Store().currentTitleIsClassic()) {
         const auto item = Store().Closet().GetDressItemData(entry->id);
         if (!item) co_return;
         const auto bought = co_await net::NetworkStory::Instance().PurchaseItem(
@@ -415,19 +426,8 @@ void PopupPurchaseDress::Failed(int status) {
     GetObject().SetActive(false);
     Toast("{purchase_fail}", mData->productName());
     if (status == static_cast<int>(Enums::NetworkDescTableType::NOT_ENOUGH_GEM)) {
-        openGuideGemShop(std::max(1, mData->finalPrice() - Store().inventory.gem.Get()));
+        OfferGemsFor(mData->finalPrice());
     }
-}
-
-void PopupPurchaseDress::openGuideGemShop(int gems) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        gems, Enums::ButtonType::two, [](core::PopupRespond respond, const std::any&) {
-            if (respond == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().OpenOfferwallPopup();
-            }
-        });
 }
 
 }  // namespace quillmere::popups

@@ -77,7 +77,6 @@ private:
     engine::Task<> Purchase(bool allinone);
     void Bought();
     void Failed(int status);
-    void openGuideGemShop(int gems);
 
     engine::Ref<engine::Object> mFactorRoot;
     engine::Ref<engine::Object> mOrgFactor;

@@ -21,6 +21,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "records/user/character_server_table.h"
 #include "records/user/progress_data.h"
 #include "records/user/user_data.h"
@@ -172,14 +173,7 @@ void PopNameChange::OnClick() {
         return;
     }
     if (Store().inventory.gem.Get() < kPrice) {
-        BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-            kPrice, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
-                if (answer == core::PopupRespond::YES) {
-                    BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-                } else {
-                    BasePopupManager::Instance().OpenOfferwallPopup();
-                }
-            });
+        popups::OfferGemsFor(kPrice);
         return;
     }
     // The surname goes as "last_name", the name as "first_name".

@@ -376,17 +376,25 @@ void DressRoomManager::OnClick(Ref<Object> pressed) {
 
 namespace {
 
-/// The closet's slide shrinks the strip of figures to this (home/ClosetMoveAni). Their speech
-/// bubbles shrink less, so that they stay readable.
-void FrameBubbles(Object& pages, bool closetOpen) {
-    constexpr float kClosetScale = 0.33F;
+/// Beside the closet the strip of figures stands smaller, so that what is tried on shows: skeleton
+/// figures whole between the title and the closet, classic ones, drawn from the knees up, larger
+/// and lower, their lower edge behind the closet. It moves as the closet slides in
+/// (home/ClosetMoveAni). The speech bubbles shrink less, so that they stay readable.
+void FrameStrip(Object& pages, bool closetOpen, bool kneesUp) {
+    constexpr float kSeconds = 0.3F;
+    const float closetScale = kneesUp ? 0.55F : 0.33F;
+    const float closetY = kneesUp ? 158.0F : 342.0F;
+    if (const Ref<Object> strip = pages.Parent()) {
+        TweenScale(*strip, closetOpen ? closetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
+        TweenAnchoredY(*strip, closetOpen ? closetY : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+    }
     // A bubble's own scale in the page's template, and the share of it shown beside the closet.
     constexpr float kBubbleScale = 1.22F;
     constexpr float kClosetBubble = 0.4F;
-    const float scale = closetOpen ? kBubbleScale * kClosetBubble / kClosetScale : kBubbleScale;
+    const float scale = closetOpen ? kBubbleScale * kClosetBubble / closetScale : kBubbleScale;
     for (const Ref<Object>& page : pages.Children()) {
         if (const Ref<Object> bubble = page->Find("SkeletonGraphic/Speech")) {
-            TweenScale(*bubble, scale, 0.3F).SetEase(Ease::OutCubic);
+            TweenScale(*bubble, scale, kSeconds).SetEase(Ease::OutCubic);
         }
     }
 }
@@ -398,7 +406,7 @@ void DressRoomManager::ClosetMoveAnimation() {
     mIsWaitingRoom = !mIsWaitingRoom;
     if (wasCloset) PutDressReset(mCharacterId);
     SetShown(mCloset, true);
-    if (mCharContent) FrameBubbles(*mCharContent, !mIsWaitingRoom);
+    if (mCharContent) FrameStrip(*mCharContent, !mIsWaitingRoom, isLegacy);
     if (mMoveAni) {
         const bool playing = mMoveAni->IsPlaying(kMoveClip);
         const float time = mMoveAni->GetTime();

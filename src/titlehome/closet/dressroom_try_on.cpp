@@ -338,23 +338,27 @@ void Dressroom::ClearEndLayerCondition() {
 
 namespace {
 
-/// With the closet open the figure stands smaller, whole between the title and the costume's bar,
-/// so that what it tries on shows. Its speech bubble shrinks less, so that it stays readable.
+/// With the closet open the figure stands smaller, so that what it tries on shows: a skeleton
+/// figure whole between the title and the costume's bar, a classic one, drawn from the knees up,
+/// larger and lower, its lower edge behind the closet. Its speech bubble shrinks less, so that it
+/// stays readable.
 void FrameFigures(const Scene& stage, bool closetOpen) {
     const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/PhotoCast/Figures");
     if (!figures) return;
     constexpr float kSeconds = 0.3F;
-    constexpr float kClosetScale = 0.33F;
+    const bool kneesUp = Store().currentTitleIsClassic();
+    const float closetScale = kneesUp ? 0.55F : 0.33F;
+    const float closetY = kneesUp ? 443.0F : 769.0F;
     // The bubble's own scale in the figure's template; beside the closet it shows at this share of
     // its size, which keeps it readable and above the smaller face.
     constexpr float kBubbleScale = 1.22F;
     constexpr float kClosetBubble = 0.4F;
-    TweenScale(*figures, closetOpen ? kClosetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
-    TweenAnchoredY(*figures, closetOpen ? 769.0F : 0.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenScale(*figures, closetOpen ? closetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
+    TweenAnchoredY(*figures, closetOpen ? closetY : 0.0F, kSeconds).SetEase(Ease::OutCubic);
     for (const Ref<Object>& figure : figures->Children()) {
         const Ref<Object> bubble = figure->Find("SkeletonGraphic/Speech");
         if (!bubble) continue;
-        const float scale = closetOpen ? kBubbleScale * kClosetBubble / kClosetScale : kBubbleScale;
+        const float scale = closetOpen ? kBubbleScale * kClosetBubble / closetScale : kBubbleScale;
         TweenScale(*bubble, scale, kSeconds).SetEase(Ease::OutCubic);
     }
 }

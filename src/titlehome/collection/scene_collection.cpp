@@ -15,6 +15,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "records/content/character_data.h"
 #include "session/delivery/asset_manager.h"
 #include "session/store.h"
@@ -300,18 +301,8 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
 void PopCollectionBuy::OnClick() {
     // Closed first, so that the guide to the shop is dimmed as over the collection alone.
     SetActive(false);
-    auto& popups = BasePopupManager::Instance();
     if (Store().inventory.gem.Get() < mPrice) {
-        // The guide names the whole price, not what is missing.
-        popups.OpenBasicMesPopupWithGems(
-            static_cast<int>(mPrice), Enums::ButtonType::two,
-            [](core::PopupRespond answer, const std::any&) {
-                if (answer == core::PopupRespond::YES) {
-                    BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-                } else {
-                    BasePopupManager::Instance().OpenOfferwallPopup();
-                }
-            });
+        popups::OfferGemsFor(static_cast<int>(mPrice));
     } else {
         net::NetworkManager::Instance().CollectionItemBuy(
             mTid, [callback = mCallBack](const net::Result<>& bought) {

@@ -18,6 +18,7 @@
 #include "net/network_manager.h"
 #include "platform/ads/quillmere_google_ad_mob_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "popups/basic/stand_aside.h"
 #include "records/content/character_data.h"
 #include "records/content/title_data.h"
@@ -443,7 +444,8 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         GetObject().SetActive(false);
     } else if (bought.status == net::Status::NOT_ENOUGH_GEM) {
         BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-            0, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
+            popups::MissingGems(story->finalPrice()), Enums::ButtonType::two,
+            [](core::PopupRespond answer, const std::any&) {
                 if (answer == core::PopupRespond::YES)
                     BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
             });

@@ -1,11 +1,13 @@
 // The costumes that a player buys: in a classic title for gems or a dress ticket, in the story or
-// in the closet, and the looks that a classic story lets the player choose; in a title of the
-// action engine, the closet's dresses. What is owned and worn is the "dress" document.
+// in the closet, and the looks that a classic story lets the player choose; the closet's entries of
+// a title of the action engine, and a classic title's sets. What is owned and worn is the "dress"
+// document.
 
 #include <cmath>
 
 #include "standin/server/calls/common_records.h"
 #include "standin/server/calls/dress_state.h"
+#include "standin/server/content/data_files.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
@@ -71,9 +73,19 @@ Json PayForLook(Call& call) {
     return datas;
 }
 
-/// A closet entry of a title of the action engine: one dress, or a set of them. Only the pieces
-/// that the player does not own yet are charged, at the entry's sale; a dress ticket buys one
-/// dress, never a set.
+/// How the player's costumes name a piece: a classic title's by its look's key, as the story
+/// sells it, the others' by the dress id.
+std::string OwnedKey(const Title& title, const Dress& dress) {
+    return title.classic ? dress.skin : std::to_string(dress.id);
+}
+
+bool OwnsPiece(const Title& title, const TitleDresses& dresses, const Dress& dress) {
+    return title.classic ? dresses.owned.contains(dress.skin) : Owns(title, dresses, dress);
+}
+
+/// A closet entry: one dress, or a set of them (the way a classic title sells a set). Only the
+/// pieces that the player does not own yet are charged, at the entry's sale; a dress ticket buys
+/// one dress, never a set.
 Json BuyFromCloset(Call& call) {
     const Title& title = call.RequestedTitle();
     const ClosetEntry* entry = title.FindClosetEntry(call.Number("buy_dress_room_tid"));
@@ -87,9 +99,9 @@ Json BuyFromCloset(Call& call) {
     int total = 0;
     for (const std::int64_t id : ids) {
         const Dress* dress = title.FindDress(id);
-        if (dress && !Owns(title, dresses, *dress)) {
+        if (dress && !OwnsPiece(title, dresses, *dress)) {
             wanted.push_back(dress);
-            total += dress->gems;
+            total += DressPrice(title, *dress);
         }
     }
     const bool ticket = call.OptionalText("use_ticket_yn") == "Y";
@@ -104,7 +116,7 @@ Json BuyFromCloset(Call& call) {
         call.GetWallet().Spend(kGem, total * (100 - entry->sale) / 100);
     }
     for (const Dress* dress : wanted) {
-        dresses.owned.insert(std::to_string(dress->id));
+        dresses.owned.insert(OwnedKey(title, *dress));
         items.push_back({{"seq_title", title.id},
                          {"dress_tid", dress->id},
                          {"equip_character_idx", dress->character}});

@@ -95,6 +95,26 @@ TEST_F(ServerDresses, TheClosetOfTheActionEngineSellsAtItsSalePrice) {
     EXPECT_EQ(mServer->Gems(), 13);
 }
 
+TEST_F(ServerDresses, AClassicClosetSellsASetAtItsSalePriceAndOwnsItsLooksByKey) {
+    Json inn = Json::parse(*Read("titles/inn/title.json"));
+    inn["dresses"] =
+        Json::parse(R"([{"id": 501, "character": 1, "slot": 0, "skin": "Dress_Red"}])");
+    inn["closet"] = Json::parse(R"({"categories": [],
+        "sets": [{"id": 601, "name": "Red set", "items": [501]}],
+        "entries": [{"id": 701, "character": 1, "category": 4, "set": 601, "sale": 25,
+                     "thumbnail": "red"}]})");
+    AddFile("titles/inn/title.json", inn.dump());
+    Start();
+    LogIn();
+    const Json buy = {{"seq_title", 1}, {"buy_dress_room_tid", 701}, {"use_ticket_yn", "N"}};
+    EXPECT_EQ(Ask("usergame/dress_buy", buy)["new_item_list"][0]["dress_tid"], 501);
+    EXPECT_EQ(mServer->Gems(), 11) << "the look's 12 gems, a quarter off";
+    EXPECT_EQ(Owned(), std::vector<std::string>{"Dress_Red"}) << "owned as the story sells it";
+    EXPECT_TRUE(Ask("usergame/dress_buy", buy)["new_item_list"].empty());
+    Ask("usergame/pay_item", Buy("Dress_Red"));
+    EXPECT_EQ(mServer->Gems(), 11) << "the look is not sold again on its own";
+}
+
 TEST_F(ServerDresses, CostumesOwnedAndWornInAnOlderDatabasesProgressAreKept) {
     mServer.reset();
     {

@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "records/content/character_data.h"
 #include "records/content/story_item.h"
 #include "records/user/user_data.h"
@@ -51,7 +52,8 @@ std::string EquationOf(std::int64_t uniqueFactor, std::int64_t effectType, int v
 
 void OfferGems(int price) {
     BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        price, Enums::ButtonType::two, [](core::PopupRespond respond, const std::any&) {
+        popups::MissingGems(price), Enums::ButtonType::two,
+        [](core::PopupRespond respond, const std::any&) {
             if (respond == core::PopupRespond::YES) {
                 BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
             } else {
