@@ -18,9 +18,11 @@ using ::testing::ElementsAre;
 class WidgetScrollers : public WorldTest {
 protected:
     /// A full-screen view with the given components, over a row of pages.
-    void BuildPager(const std::string& components, int pages, const std::string& inPage = "") {
+    void BuildPager(const std::string& components, int pages, const std::string& inPage = "",
+                    const std::string& pageSize = "720,1280") {
         std::string row;
-        for (int i = 0; i < pages; ++i) row += "<Object size='720,1280'>" + inPage + "</Object>";
+        for (int i = 0; i < pages; ++i)
+            row += "<Object size='" + pageSize + "'>" + inPage + "</Object>";
         UsePackedAssets();
         mRoot = Build("<Object><Canvas/><Object name='View' anchor='stretch'><TouchArea/>" +
                       components + R"(
@@ -146,6 +148,21 @@ TEST_F(WidgetScrollers, BarPagerTurnsOnAFlickAndShowsItsFirstPageAfterBeingHidde
     RunFor(2.1f);
     EXPECT_EQ(pager->CurrentPage(), 0);
     EXPECT_NEAR(PositionOf("Pages").x, 0, 5) << "the view follows the page it shows";
+}
+
+TEST_F(WidgetScrollers, PagesNarrowerThanTheViewStopWhereTheRowEnds) {
+    BuildPager(
+        "<ScrollRect_New content='@Pages' vertical='false'/><UGUIScrollSnap NextButton='@Next'/>",
+        4, "", "480,1280");
+    // A view of 720 over a row of 1,920: the last page ends at the view's right edge.
+    std::vector<float> stops;
+    for (int turn = 0; turn < 4; ++turn) {
+        if (turn > 0) The<Button>()->Press();
+        RunFor(1.2f);
+        stops.push_back(PositionOf("Pages").x);
+    }
+    const auto near = [](float x) { return ::testing::FloatNear(x, 1); };
+    EXPECT_THAT(stops, ElementsAre(near(0), near(-480), near(-960), near(-1200)));
 }
 
 TEST_F(WidgetScrollers, PagersHiddenInMidDragStillTurnByThemselves) {

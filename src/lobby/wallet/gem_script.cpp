@@ -4,11 +4,11 @@
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/wallet/wallet_amount.h"
 #include "popups/base_popup_manager.h"
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
 #include "ui/text/wording.h"
+#include "ui/widgets/wallet_amount.h"
 
 namespace quillmere::lobby {
 
@@ -64,8 +64,8 @@ void GemScript::OnClick() {
 
 void GemScript::TextGem(int gem, bool free) {
     (free ? mFreeGem : mPaidGem) = gem;
-    Text_PaidGem->SetText(WalletAmountText(std::max(mPaidGem - mFreeGem, 0)));
-    Text_FreeGem->SetText(WalletAmountText(mFreeGem));
+    Text_PaidGem->SetText(ui::WalletAmountText(std::max(mPaidGem - mFreeGem, 0)));
+    Text_FreeGem->SetText(ui::WalletAmountText(mFreeGem));
 }
 
 void GemScript::ShowExpiry(const std::string& expiry) {

@@ -8,11 +8,11 @@
 #include "engine/canvas/mesh_effects.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/wallet/wallet_amount.h"
 #include "popups/base_popup_manager.h"
 #include "records/commerce/wealth_data.h"
 #include "session/store.h"
 #include "ui/widgets/sprite_switches.h"
+#include "ui/widgets/wallet_amount.h"
 
 namespace quillmere::lobby {
 
@@ -26,7 +26,7 @@ constexpr int kChargeLagSeconds = 2;
 constexpr float kCountdownGrey = 192 / 255.f;
 
 void ShowCount(Text& label, int count) {
-    label.SetText(WalletAmountText(count));
+    label.SetText(ui::WalletAmountText(count));
 }
 
 /// Goods without a picture of their own keep the template's.

@@ -12,6 +12,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
+#include "ui/widgets/wallet_amount.h"
 
 namespace quillmere::popups {
 
@@ -63,7 +64,7 @@ void PopDressBuy::OnCreate() {
 void PopDressBuy::OnEnable() {
     const auto& inventory = CacheDataManager::Instance().inventory;
     _inventoryDisposableGem.Add(inventory.gem.Subscribe(
-        *this, [this](int gems) { Text_Gem->SetText(ui::AmountText(gems)); }));
+        *this, [this](int gems) { Text_Gem->SetText(ui::WalletAmountText(gems)); }));
     ShowTickets();
 }
 

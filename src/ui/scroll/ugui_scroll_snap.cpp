@@ -144,9 +144,18 @@ void UGUIScrollSnap::GlideToPage() {
     const Ref<Object> page = mContentItems.at(std::clamp(mElNum, 0, LastPage()));
     if (!page) return;
     Transform& strip = mScrollRect->Content()->GetTransform();
-    const float x = Lerp(strip.AnchoredPosition().x, -page->GetTransform().AnchoredPosition().x,
-                         Time::kFixedStep * kGlideRate);
+    const float x =
+        Lerp(strip.AnchoredPosition().x, ContentXFor(*page), Time::kFixedStep * kGlideRate);
     if (std::abs(x) <= mScrollSize) strip.SetAnchoredPosition({x, strip.AnchoredPosition().y});
+}
+
+/// A page stands at the view's left edge. Where the view is wider than a page, as on a tablet, the
+/// last pages stop where the row ends, so that the row never leaves the end of the view empty.
+float UGUIScrollSnap::ContentXFor(const Object& page) const {
+    const float view = mScrollRect->Viewport().GetTransform().Size().x;
+    const float row = mScrollRect->Content()->GetTransform().Size().x;
+    const float atLeftEdge = -page.GetTransform().AnchoredPosition().x;
+    return row <= view ? 0 : std::clamp(atLeftEdge, view - row, 0.f);
 }
 
 void UGUIScrollSnap::OnBeginDrag(PointerEvent&) {

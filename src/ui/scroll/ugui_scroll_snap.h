@@ -61,6 +61,8 @@ private:
     void FollowSwipe();
     void StartGlide() { mTouch = mSnap = true; }
     void GlideToPage();
+    /// Where the content stands to show a page.
+    float ContentXFor(const engine::Object& page) const;
 
     engine::Ref<engine::Object> PrevButton;
     engine::Ref<engine::Object> NextButton;

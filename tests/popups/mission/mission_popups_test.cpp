@@ -222,6 +222,56 @@ TEST_F(MissionPopupsTest, ThePopupOpensOnItsFirstPageAndColoursOnlyTheChosenTab)
     EXPECT_FALSE(Part("Safe/Pages/FreeGems")->IsActiveSelf());
 }
 
+// A free-charge card is claimed by a tap once its own mission is complete; the progress line
+// above the cards shows the last card's numbers, so that a card of three stays shut at "3/10"
+// while its own mission has counted less.
+TEST_F(MissionPopupsTest, AFreeChargeCardIsClaimedByATapOnceItsOwnMissionIsComplete) {
+    Store().offerwallMissionType = 1;
+    Store().offerwallActiveData = {{0, true}, {1, true}};
+    for (const int tid : {201, 202, 203}) AddMission(tid, 9, 0)->mission_type = 1;
+    Store().Events().missionEventData[0]->quest_value = 3;
+    Store().Events().missionEventData[1]->quest_value = 2;
+    Store().Events().missionEventData[2]->quest_value = 10;
+    Open(State(201, 1) + "," + State(202, 2) + "," + State(203, 3));
+    FindComponent<PopMission>()->OnClick(1);
+    RunFor(0.5f);
+    const Ref<Object> offerwall = Part("Safe/Pages/FreeGems")->FindDeep("Offerwall");
+    const auto card = [&](int slot) {
+        return offerwall->Find("Slots/Slot" + std::to_string(slot));
+    };
+    const auto text = [](const Ref<Object>& object, std::string_view name) {
+        return object->FindDeep(name)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text(card(0), "Quest"), "×3");
+    EXPECT_EQ(text(card(1), "Quest"), "×2");
+    EXPECT_EQ(text(card(2), "Quest"), "×10");
+    EXPECT_EQ(text(offerwall, "Count"), "Progress 3/10");
+
+    test::Tap(card(0));
+    test::Tap(card(2));
+    Pump(1);
+    EXPECT_TRUE(mServer.Sent("usergame/mission/reward_platform_mission").empty())
+        << "neither mission is complete";
+
+    mServer.Answer("usergame/mission/reward_platform_mission",
+                   List(State(201, 1) + "," + State(202, 2, true) + "," + State(203, 3)));
+    test::Tap(card(1));
+    Pump(3);
+    ASSERT_EQ(mServer.Sent("usergame/mission/reward_platform_mission").size(), 1U);
+    EXPECT_NE(mServer.Sent("usergame/mission/reward_platform_mission")[0].find("202"),
+              std::string::npos);
+    EXPECT_TRUE(Shows("Popup_Reward"));
+    EXPECT_TRUE(card(1)->Find("Image_complete")->IsActiveSelf());
+
+    test::Tap(FindObject("Popup_Reward")->FindDeep("btnYes"));
+    Pump(1);
+    ASSERT_TRUE(card(1)->IsActive());
+    test::Tap(card(1));
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/mission/reward_platform_mission").size(), 1U)
+        << "a card already received is claimed no more";
+}
+
 TEST_F(MissionPopupsTest, AnOlderRowNumbersItselfAndClaimsOnceWithoutHoldingTheBoard) {
     AddBoard(1);
     const auto mission = AddMission(1, 1, 1);

@@ -4,6 +4,7 @@
 #include "engine/anim/tween.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/schema.h"
+#include "popups/base_popup_manager.h"
 #include "records/content/character_data.h"
 #include "story/action/choice/factor.h"
 #include "story/action/game_admin.h"
@@ -27,6 +28,11 @@ void GameUIManager::Describe(engine::Schema<GameUIManager>& s) {
     QM_FIELD(mSkipBtn);
     QM_FIELD(mToastIconCtrl);
     QM_METHOD(TopBottomToggle);
+    QM_METHOD(OpenGemShop);
+}
+
+void GameUIManager::OpenGemShop() {
+    popups::BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::GEM);
 }
 
 void GameUIManager::OnCreate() {

@@ -32,6 +32,8 @@ public:
     void TopBottomToggle();
     /// Enters the forced layout (top bar on, bottom bar off), or leaves it with both bars hidden.
     void ForcedSetTopUI();
+    /// The balance in the top bar leads to the gem shop, as the classic story's does.
+    void OpenGemShop();
     /// Plays the changes of an equation such as "3+2[!]7-1", one after the other.
     engine::Task<> FactorAnimation(std::string factorInfo);
 

@@ -16,6 +16,7 @@
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
 #include "ui/text/wording.h"
+#include "ui/widgets/wallet_amount.h"
 
 namespace quillmere::classic {
 
@@ -91,7 +92,7 @@ void StoryUIManager::Describe(Schema<StoryUIManager>& s) {
 
 void StoryUIManager::OnStart() {
     session::CacheDataManager::Instance().inventory.gem.Subscribe(
-        *this, [this](int gems) { mGemCount->SetText(ui::AmountText(gems)); });
+        *this, [this](int gems) { mGemCount->SetText(ui::WalletAmountText(gems)); });
 }
 
 void StoryUIManager::Click() {
