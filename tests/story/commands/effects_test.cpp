@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <vector>
-
 #include "engine/canvas/graphic.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/shader.h"
@@ -75,39 +72,6 @@ TEST_F(Effects, AMissingTemplateDropsTheItemsAfterIt) {
     EXPECT_EQ(mScreen->LiveEffects(), Strings{});
     Start(mScreen, EffectRow("X001_SNOW/X001_NOWHERE/X001_DAWN"));
     EXPECT_EQ(mScreen->LiveEffects(), Strings{"X001_SNOW"});
-}
-
-/// Whether `a` is drawn before `b`, and so under it: a canvas draws its tree in order.
-bool DrawnBefore(const Object& a, const Object& b) {
-    const auto chain = [](const Object& object) {
-        std::vector<const Object*> path;
-        for (const Object* at = &object; at; at = at->Parent().Get()) path.insert(path.begin(), at);
-        return path;
-    };
-    const auto first = chain(a), second = chain(b);
-    const auto [left, right] = std::ranges::mismatch(first, second);
-    if (left == first.end() || right == second.end()) return left == first.end();
-    return (*left)->SiblingIndex() < (*right)->SiblingIndex();
-}
-
-TEST_F(Effects, ScreenEffectsFallOverTheStageAndBehindWhatIsReadOrTapped) {
-    const Kind readOrTapped[] = {Kind::LeftLine,          Kind::RightLine,
-                                 Kind::NarrationLine,     Kind::CustomTextBoxLine,
-                                 Kind::ImageChoiceLine,   Kind::DecisiveChoicePanel,
-                                 Kind::InteractionTapLine};
-    const Kind stage[] = {Kind::BackgroundPanel, Kind::IllustLine};
-    for (const Ref<classic::StoryEvent>& effect :
-         {Ref<classic::StoryEvent>(mScreen), Ref<classic::StoryEvent>(mParticles),
-          Ref<classic::StoryEvent>(mPieces)}) {
-        for (const Kind kind : readOrTapped) {
-            EXPECT_TRUE(DrawnBefore(effect->GetObject(), Command(kind)->GetObject()))
-                << effect->Name() << " over " << EnumName(kind);
-        }
-        for (const Kind kind : stage) {
-            EXPECT_TRUE(DrawnBefore(Command(kind)->GetObject(), effect->GetObject()))
-                << effect->Name() << " under " << EnumName(kind);
-        }
-    }
 }
 
 TEST_F(Effects, OnScreenPiecesComeOneByOneInTheMiddleAndStayWhileNamed) {

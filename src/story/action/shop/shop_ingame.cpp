@@ -258,7 +258,7 @@ void Shop_ItemPopup::SetPopup(Shop_ItemObjInfo info) {
     mShopItemObjInfo = std::move(info);
     const records::Shop_Item& item = *mShopItemObjInfo.shopItem;
     ShowIcon(*mItemIcon, item.icon);
-    mDescText->SetText("“" + item.name + "” " + ui::TextTranslator::Translate("{Text_mes_53}") +
+    mDescText->SetText("\"" + item.name + "\" " + ui::TextTranslator::Translate("{Text_mes_53}") +
                        "!");
 }
 
