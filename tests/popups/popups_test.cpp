@@ -280,6 +280,26 @@ TEST_F(PopupsTest, TheNoticeListShowsCurrentNoticesNewestFirstAndPages) {
     }
 }
 
+TEST_F(PopupsTest, AReusedNoticeRowOfAKindWithoutATagShowsWhatAFreshRowShows) {
+    const auto tag = [] { return FindObject("Tag")->GetComponentInChildren<Text>()->GetText(); };
+    const auto show = [&](std::string_view kind) {
+        auto notice = MakeNotice(std::string(kind));
+        notice->tag_type = kind;
+        Store().noticeData->notice_list = {notice};
+        const auto list = FindComponent<MainPopup>()->OpenNoticePopup();
+        RunFor(1);
+        std::string shown = tag();
+        list->OnClickBtClose();
+        RunFor(1);
+        return shown;
+    };
+    const std::string fresh = show("TITLE");
+    EXPECT_EQ(fresh, "NEWS");
+    EXPECT_EQ(show("EVENT"), "EVENT");
+    for (const auto kind : {"TITLE", "NONE"}) EXPECT_EQ(show(kind), fresh) << kind;
+    EXPECT_EQ(show("PROMOTION"), "OFFER");
+}
+
 TEST_F(PopupsTest, TheTickerTakesUpTheNoticeThatEndsLast) {
     auto& manager = NoticeManager::Instance();
     manager.ApplyTickerNotices({Ticker("short", 100), Ticker("long", 200)});

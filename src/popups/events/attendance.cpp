@@ -241,7 +241,8 @@ Task<> PopAttend::RewardSequence(int number, bool video) {
             : day.attendance_item_info.front()->reward_value);
     co_await Seconds(0.1);
     const std::string amount = GetRewardCount(number);
-    const std::string text = video ? fmt::format("{0} + {1} ", amount, amount) : amount;
+    // No blank after the sum: the reward's sentence goes on right after it, with a particle or "!".
+    const std::string text = video ? fmt::format("{0} + {1}", amount, amount) : amount;
     StandAside(*this, BasePopupManager::Instance().OpenRewardPopup(
                           ui::TextTranslator::Translate("{Text_mes_19}"), text, "GEM",
                           Guard([this](PopupRespond respond, const std::any&) {

@@ -1,5 +1,7 @@
 #include "popups/notices/notice_popup.h"
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/canvas/layout_element.h"
 #include "engine/canvas/scroll_view.h"
@@ -54,9 +56,12 @@ void PreNotice::Describe(Schema<PreNotice>& s) {
 void PreNotice::NoticeDataSetting(const records::NoticeData::NoticeList& data) {
     Text_title->SetText(data.title);
     Text_notice->SetText(data.contents);
-    for (const auto& [tag, label] : kTagLabels) {
-        if (tag == data.tag_type) Text_tag->SetLocalizedText(label);
-    }
+    // A kind without a tag of its own ("TITLE", "NONE") shows what a fresh row shows, not the tag
+    // of the notice that the row showed before.
+    if (!mUntaggedLabel) mUntaggedLabel = Text_tag->GetSourceText();
+    const auto tagged = std::ranges::find(kTagLabels, data.tag_type,
+                                          &std::pair<std::string_view, std::string_view>::first);
+    Text_tag->SetLocalizedText(tagged != std::end(kTagLabels) ? tagged->second : *mUntaggedLabel);
 }
 
 void PreNotice::OnClick() {

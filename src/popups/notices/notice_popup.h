@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/anim/ease.h"
 #include "engine/scene/component.h"
 #include "records/events/notice_data.h"
@@ -35,6 +38,8 @@ private:
     engine::Vec2 _scaleOpen{1, 1};
     float _duration = 0.3f;
     bool OnOff = false;
+    /// The tag that the row's template gives it, taken before the first notice is shown.
+    std::optional<std::string> mUntaggedLabel;
 };
 
 /// The current notices, newest first. Rows are added as the player nears the end.

@@ -80,6 +80,7 @@ private:
     engine::Task<> LoadGameData();
     engine::Task<> OpenChapter();
     engine::Task<> SetStage(int savedLine);
+    void FindLostBackground(int savedLine);
     engine::Ref<Action> CreateAction(const ActionInfo& row);
     engine::Task<> LoadSaveAction(Script startScript);
 

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/ui_control_manager.h"
@@ -29,9 +33,57 @@ constexpr float kRestoreTimeScale = 50;
 constexpr float kRestoredMusicFadeIn = 0.5f;
 constexpr int kNoFade = static_cast<int>(BackgroundFadeType::NONE);
 
+/// A chain of nodes is no longer than this, so a walk back through them ends.
+constexpr int kMostNodesOfAChapter = 200;
+
 void SetTimeScales(float scale) {
     engine::World::Current().SetTimeScale(scale);
     engine::SetTweenTimeScale(scale);
+}
+
+/// The last background line of `lines` before `end`.
+std::optional<BackgroundChange> LastBackground(const std::vector<Script>& lines, std::size_t end) {
+    for (std::size_t i = std::min(end, lines.size()); i-- > 0;) {
+        if (const auto change = BackgroundChange::Of(lines[i])) return change;
+    }
+    return std::nullopt;
+}
+
+/// Whether a node's text leads to the node of that name: names it, and not a longer one
+/// ("UlvoStoryScenario_1_1" is not "UlvoStoryScenario_1_10").
+bool LeadsTo(std::string_view text, std::string_view node) {
+    for (auto at = text.find(node); at != text.npos; at = text.find(node, at + 1)) {
+        const std::size_t after = at + node.size();
+        if (after == text.size() || (text[after] < '0' || text[after] > '9')) return true;
+    }
+    return false;
+}
+
+/// The background that a node was reached on: that of the lines before, in the node that leads to
+/// it, or in the one before that. The nodes of a chapter are "UlvoStoryScenario_{chapter}_{n}".
+std::optional<BackgroundChange> BackgroundLeadingTo(std::string node) {
+    const std::size_t cut = node.rfind('_');
+    if (cut == node.npos) return std::nullopt;
+    const std::string chapter = node.substr(0, cut + 1);
+    std::set<std::string> seen{node};
+    for (int step = 0; step < kMostNodesOfAChapter; ++step) {
+        std::optional<std::string> before;
+        for (int n = 1; n <= kMostNodesOfAChapter && !before; ++n) {
+            const std::string name = chapter + std::to_string(n);
+            const auto text = tables::XmlParser::FindText(name);
+            if (!text) break;
+            if (!seen.contains(name) && LeadsTo(*text, node)) before = name;
+        }
+        if (!before) return std::nullopt;
+        std::vector<Script> lines;
+        for (auto& row :
+             tables::XmlParser::ReadFromText<Script>(*tables::XmlParser::FindText(*before)))
+            lines.push_back(std::move(*row));
+        if (const auto change = LastBackground(lines, lines.size())) return change;
+        seen.insert(*before);
+        node = *before;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -162,11 +214,23 @@ Task<> GameAdmin::SetStage(int savedLine) {
     Node_Controller& node = Node_Controller::Instance();
     if (!IsSideStory() && savedLine >= 0 && savedLine < std::ssize(node.Scripts())) {
         node.mCurIdx = savedLine - 1;
+        if (mGameData.BackgroundIdx < 0) FindLostBackground(savedLine);
         co_await LoadSaveAction(node.Scripts()[savedLine]);
     } else if (const auto change = BackgroundChange::Of(node.Scripts().front())) {
         co_await GetAction<Background_Controller>(kBackground)
             ->ChangeBackground(change->group, kNoFade, change->cameraEffect);
     }
+}
+
+/// A play state without a background was made afresh, as when the device has lost it, while the
+/// server still knows the node: the lines tell what the stage showed.
+void GameAdmin::FindLostBackground(int savedLine) {
+    const Node_Controller& node = Node_Controller::Instance();
+    auto change = LastBackground(node.Scripts(), static_cast<std::size_t>(savedLine));
+    if (!change) change = BackgroundLeadingTo(mGameData.Node());
+    if (!change) return;
+    mGameData.BackgroundIdx = change->group;
+    mGameData.BackgroundCameraType = change->cameraEffect;
 }
 
 /// The music belongs to no action; the rest is each action's own, brought back in the order in

@@ -73,6 +73,9 @@ public:
     const std::int64_t now;
     /// The path being answered; empty for a change made outside a request.
     std::string_view path;
+    /// The path whose kind of the gem history files what the request spent, when it is not the
+    /// request's own: one path may sell things that the player tells apart.
+    std::string_view historyPath;
     /// Members for the top level of the answer, beside "status" and "datas".
     Json envelope = Json::object();
 

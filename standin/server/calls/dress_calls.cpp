@@ -57,6 +57,8 @@ Json PayForItem(Call& call) {
     const SaleItem& item = RequestedItem(call, title);
     Json datas = Json::object();
     if (call.OptionalText("action_type") != "VIEW") {
+        // A costume is a costume in the gem history, whether the story or the closet sold it.
+        if (item.isDress) call.historyPath = "usergame/dress_buy";
         BuyItem(call, title, item, call.ProgressIn(title), datas);
         WearIfCostume(call, title, item.key);
     }

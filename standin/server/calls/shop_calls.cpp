@@ -347,7 +347,8 @@ void RecordGemHistory(Call& call, const Json& changes) {
     }
     if (moves.empty()) return;
     const ShopSettings settings = Settings(call);
-    const auto kind = settings.historyKinds.find(std::string(call.path));
+    const auto kind = settings.historyKinds.find(
+        std::string(call.historyPath.empty() ? call.path : call.historyPath));
     int title = 0;
     try {
         title = call.Number("seq_title");

@@ -5,6 +5,7 @@
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
 #include "popups/main_popup.h"
+#include "standin/sdk/sdk.h"
 
 namespace quillmere::popups {
 namespace {
@@ -126,6 +127,30 @@ TEST_F(AttendanceTest, AClaimCutShortByClosingTheBoardLeavesTheNextOpeningFreeTo
     Open(0, false);
     TapDay(1);
     EXPECT_TRUE(Shows("Popup_AttendVideo"));
+}
+
+TEST_F(AttendanceTest, AVideoDoublesTheDaysGemsInOneSentenceOfTheReward) {
+    standin::Sdk::Install();
+    const struct {
+        SystemLanguage language;
+        std::string_view shown;
+    } cases[] = {{SystemLanguage::English, "You received 10 gems + 10 gems!"},
+                 {SystemLanguage::Korean, "젬 10개 + 젬 10개를 받았습니다!"}};
+    for (const auto& [language, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Store().SetLanguage(language);
+        Open(0, false);
+        TapDay(1);
+        Tap("btnVideo");
+        Pump(6);
+        Tap("btnContinue");
+        Pump(3);
+        ASSERT_TRUE(Shows("Popup_Reward"));
+        EXPECT_EQ(FindObject("Popup_Reward")->FindDeep("Text_mes")->GetComponent<Text>()->GetText(),
+                  shown);
+        test::Tap(FindObject("Popup_Reward")->FindDeep("btnYes"));
+        RunFor(0.4f);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ protected:
         Json goods = mService["goods"];
         goods.push_back({{"id", 4}, {"kind", "dress_ticket"}, {"start", 2}, {"max", 99}});
         SetServiceSection("goods", goods);
+        SetServiceSection("shop", Json::parse(R"({"history": [
+            {"action_id": 15, "path": "usergame/pay_item", "name": "story_item"},
+            {"action_id": 17, "path": "usergame/dress_buy", "name": "costume"}]})"));
         LogIn();
     }
 
@@ -45,6 +48,17 @@ protected:
         return Ask("usergame/playinfo", {{"seq_title", 1}, {"language", 2}})["obtain_item_info"];
     }
 };
+
+TEST_F(ServerDresses, ACostumeBoughtInTheStoryIsACostumeInTheGemHistory) {
+    Ask("usergame/pay_item", Buy("Dress_Red"));
+    Ask("usergame/dress_buy",
+        {{"seq_title", 3}, {"buy_dress_room_tid", 301}, {"use_ticket_yn", "N"}});
+    const Json uses = Ask("usergame/gem_history", {{"type", "USE"}, {"list_size", 1}, {"page", 1}});
+    ASSERT_EQ(uses["list"].size(), 2U);
+    EXPECT_EQ(uses["list"][0]["log_type"], 17) << "the closet's dress";
+    EXPECT_EQ(uses["list"][1]["gem"], 12);
+    EXPECT_EQ(uses["list"][1]["log_type"], 17) << "the story's costume, as the closet's";
+}
 
 TEST_F(ServerDresses, ACostumeIsPaidOnceWithGemsOrATicketAndThenWorn) {
     mServer->SetGems(11);

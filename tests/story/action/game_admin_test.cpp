@@ -15,6 +15,7 @@
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/data_game_storage.h"
 #include "story/action/flow/node_controller.h"
+#include "story/action/stage/background_controller.h"
 #include "tests/support/screens/action_chapter.h"
 #include "tests/support/screens/damage.h"
 #include "ui/text/text_translator.h"
@@ -204,6 +205,29 @@ TEST_F(GameAdminTest, QuittingRestoresTheLineAndTheStage) {
     EXPECT_TRUE(std::ranges::any_of(
         engine::FindComponents<engine::AudioSource>(),
         [&](auto source) { return source->IsPlaying() && source->Clip()->Name() == before.Bgm; }));
+}
+
+TEST_F(GameAdminTest, ANodeResumedWithoutItsSaveShowsTheBackgroundItWasReachedOn) {
+    test::OpenActionChapter(mDriver);
+    const std::string first = State().Node();
+    while (State().Node() == first || Admin().IsPlaying()) {
+        Admin().ClickRunScript();
+        mDriver.WaitUntil([] { return !Admin().IsPlaying() || Shows({"Choice1"}); }, "a line");
+        if (Admin().IsPlaying()) mDriver.Tap({"Choice1"});
+    }
+    ASSERT_GE(State().BackgroundIdx, 0);
+    const std::string background =
+        engine::Format("{0}[,]{1}", State().BackgroundIdx, State().BackgroundCameraType);
+    const std::string node = State().Node();
+    Leave();
+
+    // As on a new device: the server knows the node, the device knows nothing of the stage.
+    core::SecurityPlayerPrefs::SetString(kSaveKey, "");
+    test::OpenActionChapter(mDriver);
+    ASSERT_EQ(State().Node(), node);
+    EXPECT_TRUE(Admin().GetAction<Background_Controller>("MA_0")->IsSameBackground(background));
+    EXPECT_TRUE(
+        Admin().GetAction<Background_Controller>("MA_0")->IsSameBackgroundForSkip(background));
 }
 
 TEST_F(GameAdminTest, ARefusedStartLeavesTheSaveAsItWas) {

@@ -46,8 +46,18 @@ TEST_F(MessengerTest, ARunOfBubblesFromOneSenderNamesItOnceAndReadMarksReachTheW
 
     End("MA_14");
     Message("Read?", 1, 0, {{"SA_46", "true"}});
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(bubbles[i]->IsChecked()) << i;
+    EXPECT_TRUE(bubbles[2]->IsChecked()) << "the hero's own bubble is read";
+    for (const std::size_t i : {0u, 1u, 3u}) {
+        EXPECT_FALSE(bubbles[i]->IsChecked()) << i << ": a received bubble has no read mark";
+        EXPECT_FALSE(bubbles[i]->GetObject().FindDeep("Read")) << i;
+    }
     EXPECT_FALSE(bubbles[4]->IsChecked()) << "the line's own bubble comes after the marks";
+
+    mDriver.RunFor(1);
+    const engine::Rect mark = engine::ScreenRect(*bubbles[2]->GetObject().FindDeep("Read"));
+    const engine::Rect bubble = engine::ScreenRect(*bubbles[2]->GetObject().FindDeep("Bubble"));
+    EXPECT_GT(mark.Center().x, bubble.Center().x) << "the mark stands at the bubble's end";
+    EXPECT_LE(mark.Max().x, bubble.Max().x + 1) << "and not past the screen's edge";
 }
 
 TEST_F(MessengerTest, AReplysHintButtonStandsOnThePhonesScreenAndThenGoesBackToItsCorner) {
