@@ -448,7 +448,8 @@ void PopupOption::OnClickInquiry() {
 // ---- The server
 
 void PopupOption::ServerValueChange(int idx) {
-    StartTask(ChangeServer(idx));
+    // On while the settings are hidden too: a change of scene closes the question with them.
+    StartAsync(ChangeServer(idx));
 }
 
 // Awaits the answer rather than taking a callback: the back key closes the question without one,
