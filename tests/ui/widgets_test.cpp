@@ -1,5 +1,7 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/input.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "support/engine/pointer.h"
 #include "support/engine/world_test.h"
@@ -118,6 +120,40 @@ TEST_F(Widgets, DropDownOpensUnderItsButtonAfterALayoutHasMovedIt) {
     EXPECT_EQ(root->FindDeep("ScrollPanel")->GetTransform().Size(), Vec2(200, 120));
     // The overlay that closes the list on a tap beside it covers the whole canvas.
     EXPECT_EQ(CentreOf(root->FindDeep("Overlay")), CentreOf(root));
+}
+
+TEST_F(Widgets, DropDownClosesOnTheBackKeyAloneAndWhenItsScreenIsHidden) {
+    const auto root = Build(R"(<Object><Canvas/><Object name="Screen"><Object size="300,60">
+        <UGUIDropDownList _itemsToDisplay="2">
+          <Items><Item Caption="a"/><Item Caption="b"/></Items>
+        </UGUIDropDownList>
+        <Object name="MainButton"><Button/><Object name="Text"><Text/></Object></Object>
+        <Object name="Overlay"><Object name="ScrollPanel"><ScrollView/>
+          <Object name="Viewport"><Object name="Items"/></Object></Object></Object>
+        <Object name="ItemTemplate"><Button/></Object></Object></Object></Object>)");
+    const auto list = root->GetComponentInChildren<UGUIDropDownList>();
+    const auto overlay = root->FindDeep("Overlay");
+    int backsSeen = 0;
+    World::Current().On(Phase::Update).Add(*root, [&] {
+        backsSeen += Input::Current().BackPressed() ? 1 : 0;
+    });
+    Step();
+
+    list->ToggleDropdownPanel(true);
+    PressBack();
+    EXPECT_FALSE(overlay->IsActive());
+    EXPECT_EQ(backsSeen, 0) << "the screen under the list saw the key";
+    PressBack();
+    EXPECT_EQ(backsSeen, 1) << "a closed list lets the key through";
+
+    list->DefaultUI(0);
+    list->ToggleDropdownPanel(true);
+    ASSERT_TRUE(overlay->IsActive());
+    root->Find("Screen")->SetActive(false);
+    root->Find("Screen")->SetActive(true);
+    EXPECT_FALSE(overlay->IsActive());
+    list->ToggleDropdownPanel(true);
+    EXPECT_TRUE(overlay->IsActive()) << "one tap opens it again";
 }
 
 TEST_F(Widgets, SecondFingerEndsTheScrollAndPinches) {

@@ -10,6 +10,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/host.h"
+#include "engine/host/system_opener.h"
 #include "engine/scene/world.h"
 
 namespace quillmere::engine {
@@ -107,11 +108,7 @@ void Window::Run(World& world) {
     if (const char* home = SDL_getenv("HOME")) {
         Host::Current().galleryFolder = std::filesystem::path(home) / "Pictures";
     }
-    Host::Current().urlOpener = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        LogWarning(SDL_GetError());
-        return false;
-    };
+    Host::Current().urlOpener = SystemOpener{};
     world.On(Phase::Draw).Add(*this, [] {
         Renderer& renderer = Renderer::Current();
         if (renderer.DrawFrame() && !renderer.Presented().empty()) {

@@ -448,22 +448,31 @@ void PopupOption::OnClickInquiry() {
 // ---- The server
 
 void PopupOption::ServerValueChange(int idx) {
-    Popups().OpenBasicMesPopup(TextTranslator::Translate("{SERVER_TEXT_1}"), Enums::ButtonType::two,
-                               Guard([this, idx](PopupRespond respond, const std::any&) {
-                                   if (respond != PopupRespond::YES) return ShowServerOfLanguage();
-                                   const auto server =
-                                       std::ranges::find(mServerList, idx, &ServerInfo::idx);
-                                   if (server == mServerList.end()) return ShowServerOfLanguage();
-                                   // Every preference goes, with the saved places and the consent:
-                                   // only what the next start must not ask again is written back.
-                                   Prefs::DeleteAll();
-                                   Prefs::SetBool(Prefs::IS_FIRST_RUN, false);
-                                   Prefs::SetString(Prefs::APP_VERSION, Host::Current().appVersion);
-                                   Prefs::SetBool(Prefs::ULVO_TERMS, true);
-                                   Store().SetLanguage(server->language);
-                                   Prefs::Save();
-                                   World::Current().RequestQuit();
-                               }));
+    // On while the settings are hidden too: a change of scene closes the question with them.
+    StartAsync(ChangeServer(idx));
+}
+
+// Awaits the answer rather than taking a callback: the back key closes the question without one,
+// and the list must go back to the current server then too.
+Task<> PopupOption::ChangeServer(int idx) {
+    const PopupRespond respond =
+        co_await Popups()
+            .OpenBasicMesPopup(TextTranslator::Translate("{SERVER_TEXT_1}"), Enums::ButtonType::two)
+            ->Answered();
+    const auto server = std::ranges::find(mServerList, idx, &ServerInfo::idx);
+    if (respond != PopupRespond::YES || server == mServerList.end()) {
+        ShowServerOfLanguage();
+        co_return;
+    }
+    // Every preference goes, with the saved places and the consent: only what the next start must
+    // not ask again is written back.
+    Prefs::DeleteAll();
+    Prefs::SetBool(Prefs::IS_FIRST_RUN, false);
+    Prefs::SetString(Prefs::APP_VERSION, Host::Current().appVersion);
+    Prefs::SetBool(Prefs::ULVO_TERMS, true);
+    Store().SetLanguage(server->language);
+    Prefs::Save();
+    World::Current().RequestQuit();
 }
 
 }  // namespace quillmere::popups

@@ -69,6 +69,7 @@ private:
     void OnEnable() override;
 
     engine::Task<> RebuildLayout();
+    engine::Task<> ChangeServer(int idx);
     void AskPushConsent();
     void OnRemotePush(bool success, const quib::RemotePush& answer, int toastKind);
     void RefreshAccount();

@@ -4,9 +4,11 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/input.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "ui/layout/content_size_fit_with_child.h"
 
@@ -61,11 +63,27 @@ void UGUIDropDownList::Describe(Schema<UGUIDropDownList>& s) {
     QM_METHOD(ToggleDropdownPanel);
 }
 
+void UGUIDropDownList::OnCreate() {
+    // After the input of the frame is read, and before the screens ask for the back key, which
+    // would close the popup that holds the list.
+    Input& input = Input::Current();
+    World::Current().On(Phase::Input).Add(*this, [this, &input] {
+        if (_isPanelActive && GetObject().IsActive() && input.TakeBackPress()) {
+            ShowPanel(false);
+        }
+    });
+}
+
 void UGUIDropDownList::OnStart() {
     Initialize();
     if (!SelectFirstItemOnStart || Items.empty()) return;
     ToggleDropdownPanel(false);
     OnItemClicked(0);
+}
+
+// Shown again, its screen would otherwise open under the list's dimmer.
+void UGUIDropDownList::OnDisable() {
+    ShowPanel(false);
 }
 
 bool UGUIDropDownList::Initialize() {

@@ -65,7 +65,8 @@ struct UGUIDropDownListButton {
 /// Marks an item whose caption is a text key.
 class UGUIDropDownListItemLocalization final : public engine::Component {};
 
-/// A button that opens a list of choices under it. It finds its parts by name.
+/// A button that opens a list of choices under it. It finds its parts by name. While the list is
+/// open the back key closes the list alone, and a list hidden with its screen is closed.
 class UGUIDropDownList final : public engine::Component {
 public:
     static void Describe(engine::Schema<UGUIDropDownList>& s);
@@ -92,7 +93,9 @@ public:
     engine::BoundEvent<int> OnSelectionChanged;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     bool FindParts();
     void FillButton(int index);
     void PlacePanel();

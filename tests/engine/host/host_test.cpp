@@ -1,5 +1,9 @@
 #include "engine/host/host.h"
 
+#include <chrono>
+
+#include "engine/host/system_opener.h"
+
 #include "engine/io/files.h"
 #include "support/engine/world_test.h"
 
@@ -50,6 +54,37 @@ TEST_F(HostTest, AnAddressThatNothingOpensIsReportedAsNotOpened) {
     EXPECT_FALSE(Host::Current().OpenUrl("file:///etc/passwd"));
     EXPECT_THAT(tried, testing::ElementsAre("https://a.example", "mailto:a@b"));
     Host::Current().urlOpener = nullptr;
+}
+
+TEST_F(HostTest, TheSystemOpenerTellsAnAddressThatNothingOpened) {
+    const fs::path bin = TempFolder() / "bin";
+    const fs::path said = TempFolder() / "said";
+    const auto opener = [&](const char* name, const std::string& script) {
+        fs::create_directories(bin / name);
+        WriteFile(bin / name / "xdg-open", "#!/bin/sh\n" + script + "\n");
+        fs::permissions(bin / name / "xdg-open", fs::perms::owner_all);
+        return (bin / name).string();
+    };
+    const struct {
+        const char* what;
+        std::string searchPath;
+        bool opened;
+    } cases[] = {
+        {"no opener on the path", ":" + (TempFolder() / "empty").string(), false},
+        {"an opener that fails", opener("failing", "exit 4"), false},
+        {"an opener killed", opener("killed", "kill -9 $$"), false},
+        {"an opener that opens", opener("working", "printf %s \"$1\" > " + said.string()), true},
+        {"an opener that waits on the browser", opener("waiting", "sleep 5"), true},
+    };
+    for (const auto& each : cases) {
+        const SystemOpener open{.searchPath = each.searchPath,
+                                .patience = std::chrono::milliseconds(300)};
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(open("https://a.example/terms?x=1&y=$(id)"), each.opened) << each.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << each.what;
+    }
+    // One argument, untouched by a shell.
+    EXPECT_EQ(ReadFile(said), "https://a.example/terms?x=1&y=$(id)");
 }
 
 }  // namespace
