@@ -209,11 +209,9 @@ std::map<std::string, Kept> SetAside(const fs::path& folder) {
     return copies;
 }
 
-/// Starts the game, reads into the story and quits; true when the player was told that the
+/// Plays from the start into the title's story; true when the player was told on the way that the
 /// server's progress was kept aside.
-bool PlayIntoTheStory(const fs::path& folder) {
-    drive::Driver driver(OptionsFor(folder));
-    driver.AllowError("damaged");
+bool ReadIntoTheStory(drive::Driver& driver) {
     const std::string keptAside = ui::TextTranslator::Translate("{server_progress_kept_aside}");
     bool told = false;
     PatientPlayer player(driver, kTitle);
@@ -224,6 +222,15 @@ bool PlayIntoTheStory(const fs::path& folder) {
     driver.WaitUntil([] { return !classic::Scene_Story::mStoryInfo->StoryXmlName.empty(); },
                      "the story");
     driver.RunFor(1);
+    return told;
+}
+
+/// Starts the game, reads into the story and quits; true when the player was told that the
+/// server's progress was kept aside.
+bool PlayIntoTheStory(const fs::path& folder) {
+    drive::Driver driver(OptionsFor(folder));
+    driver.AllowError("damaged");
+    const bool told = ReadIntoTheStory(driver);
     driver.PauseAndResume();
     return told;
 }
@@ -274,15 +281,7 @@ TEST_P(DamagedFile, TheGameStartsKeepsTheOtherFilesAndResumesWhereTheFileAllows)
             }
             driver.Tap(kQuestionYes);
         }
-        const std::string keptAside = ui::TextTranslator::Translate("{server_progress_kept_aside}");
-        PatientPlayer player(driver, kTitle);
-        player.PlayUntil([&] {
-            told = told || Says(keptAside);
-            return IsOnScene(kTitle.storyScene);
-        });
-        driver.WaitUntil([] { return !classic::Scene_Story::mStoryInfo->StoryXmlName.empty(); },
-                         "the story");
-        driver.RunFor(1);
+        told = ReadIntoTheStory(driver);
         const Position now = Position::Now();
         const Position saved = sSaved->Saved();
         switch (TakesRights(damage) ? Resumes::Row : kind.resumes) {

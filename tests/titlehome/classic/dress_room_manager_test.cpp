@@ -24,6 +24,7 @@
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/rows/spine_character_table.h"
+#include "support/screens/classic_home.h"
 #include "support/screens/launch.h"
 #include "support/services/store_test.h"
 #include "titlehome/classic/character_snap.h"
@@ -791,12 +792,7 @@ protected:
 };
 
 TEST_P(UnfiledCostumeButton, IsLabelledInTheLanguageOfTheGame) {
-    lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
-                                                      Enums::MoveType::Closet, {}, false);
-    test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
-    DressRoomManager& home = *FindComponent<DressRoomManager>();
-    mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
-    mGame.RunFor(1.5f);
+    DressRoomManager& home = test::EnterClassicHome(mGame, kClockworkWaltz);
     home.ClosetMoveAnimation();
     mGame.RunFor(1);
     // Wren's set, the only entry of the fourth category, loses its category.

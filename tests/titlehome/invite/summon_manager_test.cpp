@@ -5,6 +5,7 @@
 #include "core/prefs/prefs.h"
 #include "lobby/title/title_start_manager.h"
 #include "story/classic/stage/character_base.h"
+#include "support/screens/classic_home.h"
 #include "support/screens/launch.h"
 #include "titlehome/classic/dress_room_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
@@ -30,15 +31,7 @@ protected:
         core::Prefs::SetInt("Summon_6_1", kLucan);
     }
 
-    DressRoomManager& Enter() {
-        lobby::TitleStartManager::Instance().PlayInfoData(kClockworkWaltz, true,
-                                                          Enums::MoveType::Closet, {}, false);
-        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
-        DressRoomManager& home = *FindComponent<DressRoomManager>();
-        mGame.WaitUntil([&] { return home.currentCharacterId() != 0; }, "the characters");
-        mGame.RunFor(1.5f);
-        return home;
-    }
+    DressRoomManager& Enter() { return test::EnterClassicHome(mGame, kClockworkWaltz); }
 
     drive::Driver mGame{[] {
         drive::DriverOptions options;
