@@ -28,14 +28,9 @@ using test::Shows;
 constexpr int kLanternHouse = 1;     // an action title, whose home is the `Dressroom`
 constexpr int kFirstSnowSupper = 4;  // a classic title, whose home has its own popup manager
 
-struct Setting {
-    int width, height, notch;
-    const char* language;
-};
-
 /// The popups that need a title, a home or the lobby's lists, opened there through the entries
 /// that the game calls, on each screen and in each language.
-class EntriesInGameTest : public testing::TestWithParam<Setting> {
+class EntriesInGameTest : public testing::TestWithParam<test::Screen> {
 protected:
     EntriesInGameTest() {
         core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
@@ -53,7 +48,7 @@ protected:
         for (const auto& label : popup->GetComponentsInChildren<engine::Text>()) {
             EXPECT_THAT(label->GetText(), testing::Not(testing::HasSubstr("{"))) << name;
         }
-        const Setting& screen = GetParam();
+        const test::Screen& screen = GetParam();
         mGame.SaveScreenshot(drive::ShotFolder() / fmt::format("popup_{}_{}_{}x{}.png", name,
                                                                screen.language, screen.width,
                                                                screen.height));
@@ -89,13 +84,7 @@ protected:
 
     void LeaveHome() { test::LeaveHomeForLobby(mGame); }
 
-    drive::Driver mGame{[] {
-        drive::DriverOptions options;
-        options.language = GetParam().language;
-        options.size = glm::ivec2(GetParam().width, GetParam().height);
-        options.unsafeMargins = {GetParam().notch, GetParam().notch / 2};
-        return options;
-    }()};
+    drive::Driver mGame{test::OptionsOn(GetParam())};
     std::set<std::string> mShown;
 };
 
@@ -158,14 +147,8 @@ TEST_P(EntriesInGameTest, EachPopupOfTheLobbyAndTheHomesOpensThroughItsEntry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EntriesInGameTest,
-                         testing::Values(Setting{720, 1280, 0, "en"}, Setting{720, 1280, 0, "ko"},
-                                         Setting{720, 1600, 80, "en"}, Setting{720, 1600, 80, "ko"},
-                                         Setting{960, 1280, 0, "en"}, Setting{960, 1280, 0, "ko"}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}_{}", info.param.width, info.param.height,
-                                                info.param.language);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, EntriesInGameTest, testing::ValuesIn(test::kScreens),
+                         [](const auto& info) { return test::ScreenName(info.param); });
 
 }  // namespace
 }  // namespace quillmere::popups

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "core/prefs/prefs.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/ui_layer.h"
@@ -24,6 +27,36 @@ inline drive::DriverOptions DevelopmentOptions() {
     drive::DriverOptions options;
     options.qa = true;
     return options;
+}
+
+/// A screen that the game is played on: its size, the depth of its notch, and its language.
+struct Screen {
+    int width, height, notch;
+    const char* language;
+};
+
+/// The screens of the journeys: 720x1280, 720x1600 with a notch and 960x1280, each in both
+/// languages.
+inline constexpr std::array<Screen, 6> kScreens{{{720, 1280, 0, "en"},
+                                                 {720, 1280, 0, "ko"},
+                                                 {720, 1600, 80, "en"},
+                                                 {720, 1600, 80, "ko"},
+                                                 {960, 1280, 0, "en"},
+                                                 {960, 1280, 0, "ko"}}};
+
+/// The game on that screen, in that language.
+inline drive::DriverOptions OptionsOn(const Screen& screen) {
+    drive::DriverOptions options;
+    options.language = screen.language;
+    options.size = glm::ivec2(screen.width, screen.height);
+    options.unsafeMargins = {screen.notch, screen.notch / 2};
+    return options;
+}
+
+/// A parameterised test's name for the screen it runs on, "720x1600_ko".
+inline std::string ScreenName(const Screen& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" +
+           screen.language;
 }
 
 inline bool Shows(const drive::Target& target) {

@@ -766,15 +766,9 @@ TEST_F(ClassicHomeTest, ASkeletonCharacterWithoutANameShowsItsDefaultNameOrElseI
     EXPECT_EQ(shown(), "Ash Wren") << "the family name first, a space between on this service";
 }
 
-struct Screen {
-    int width, height, notch;
-    const char* language;
-    const char* other;
-};
-
 /// The closet's button of costumes whose category has no record, on each screen and in each
 /// language.
-class UnfiledCostumeButton : public testing::TestWithParam<Screen> {
+class UnfiledCostumeButton : public testing::TestWithParam<test::Screen> {
 protected:
     UnfiledCostumeButton() {
         core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
@@ -782,13 +776,7 @@ protected:
         mGame.RunFor(2);
     }
 
-    drive::Driver mGame{[] {
-        drive::DriverOptions options;
-        options.language = GetParam().language;
-        options.size = glm::ivec2(GetParam().width, GetParam().height);
-        options.unsafeMargins = {GetParam().notch, GetParam().notch / 2};
-        return options;
-    }()};
+    drive::Driver mGame{test::OptionsOn(GetParam())};
 };
 
 TEST_P(UnfiledCostumeButton, IsLabelledInTheLanguageOfTheGame) {
@@ -807,8 +795,8 @@ TEST_P(UnfiledCostumeButton, IsLabelledInTheLanguageOfTheGame) {
     const auto label = buttons->Child(0)->Find("Label");
     ASSERT_TRUE(label && label->IsActive());
     const engine::Text& text = *label->GetComponent<engine::Text>();
-    EXPECT_EQ(text.GetText(), GetParam().other);
-    const Screen& screen = GetParam();
+    EXPECT_EQ(text.GetText(), std::string_view(GetParam().language) == "ko" ? "기타" : "Other");
+    const test::Screen& screen = GetParam();
     const auto save = [&](std::string_view state) {
         mGame.SaveScreenshot(drive::ShotFolder() /
                              fmt::format("classic_closet_unfiled_{}_{}_{}x{}.png", state,
@@ -823,14 +811,8 @@ TEST_P(UnfiledCostumeButton, IsLabelledInTheLanguageOfTheGame) {
     save("other");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, UnfiledCostumeButton,
-    testing::Values(Screen{720, 1280, 0, "en", "Other"}, Screen{720, 1280, 0, "ko", "기타"},
-                    Screen{720, 1600, 80, "en", "Other"}, Screen{720, 1600, 80, "ko", "기타"},
-                    Screen{960, 1280, 0, "en", "Other"}, Screen{960, 1280, 0, "ko", "기타"}),
-    [](const auto& info) {
-        return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, UnfiledCostumeButton, testing::ValuesIn(test::kScreens),
+                         [](const auto& info) { return test::ScreenName(info.param); });
 
 }  // namespace
 }  // namespace quillmere::titlehome
