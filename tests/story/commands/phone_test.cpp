@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
@@ -453,31 +455,28 @@ TEST_F(FirstPerson, ACharacterKeepsItsMaterialUntilACellNamesAnother) {
         const auto used = mLine->mCharacters[0]->material();
         return used ? used->Name() : std::string("none");
     };
+    const auto holographic = [&] { return material().find("Holographic") != std::string::npos; };
+    // The next line, with its material cell or, when none is given, without one.
+    const auto says = [&](std::optional<std::string> cell) {
+        auto row = Says(stage, "2[/]-2");
+        if (cell) row->String_8 = *cell;
+        End(row);
+        Play(row);
+    };
     auto row = Says(stage, "2[/]-2");
     row->String_8 = "12, 0[/]2, 1";
     Play(row);
-    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
-    auto next = Says(stage, "2[/]-2");
-    End(next);
-    Play(next);
-    EXPECT_NE(material().find("Holographic"), std::string::npos) << material();
-    auto plain = Says(stage, "2[/]-2");
-    plain->String_8 = "2, 0";
-    End(plain);
-    Play(plain);
-    EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
+    EXPECT_TRUE(holographic()) << material();
+    says(std::nullopt);
+    EXPECT_TRUE(holographic()) << material();
+    says("2, 0");
+    EXPECT_FALSE(holographic()) << material();
 
     // A material number that names no material leaves the character plain, not as it was.
-    auto again = Says(stage, "2[/]-2");
-    again->String_8 = "2, 1";
-    End(again);
-    Play(again);
-    ASSERT_NE(material().find("Holographic"), std::string::npos) << material();
-    auto missing = Says(stage, "2[/]-2");
-    missing->String_8 = "2, 7";
-    End(missing);
-    Play(missing);
-    EXPECT_EQ(material().find("Holographic"), std::string::npos) << material();
+    says("2, 1");
+    ASSERT_TRUE(holographic()) << material();
+    says("2, 7");
+    EXPECT_FALSE(holographic()) << material();
 }
 
 TEST_F(FirstPerson, TheTailPointsAtTheSpeakerUntilAnEntryCannotBeRead) {
