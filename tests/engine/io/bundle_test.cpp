@@ -116,7 +116,9 @@ TEST_F(BundleTest, ACheckedLoadReadsEveryEntryWhileTheFramesGoOn) {
                  {MakeZip({{"a.txt", large}, {"b.txt", ""}}), true, false},
                  {garbled, false, true},
                  {garbledAtEnd, false, true},
-                 {"not an archive", false, false}};
+                 // Long enough to be searched for an archive's end: a shorter file is refused by
+                 // its length alone, before the disk gives anything.
+                 {"not an archive" + std::string(100, ' '), false, false}};
     for (const auto& expected : cases) {
         Bundle::HoldFramesForChecks(false);
         const auto file = Store(expected.bytes);
