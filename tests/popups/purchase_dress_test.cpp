@@ -1,21 +1,29 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/ports/ports.h"
+#include "core/ports/story_tables_port.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
+#include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "net/server_url.h"
 #include "popups/dress/pop_dress_buy.h"
 #include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
+#include "records/content/title_data.h"
+#include "records/user/character_server_table.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "standin/server/local_server.h"
 #include "support/engine/pixels.h"
 #include "support/screens/launch.h"
+#include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
 #include "ui/text/text_container.h"
 
@@ -185,6 +193,54 @@ TEST_F(CostumePurchase, AdviceLeadsFromThePackageToTheSetAndTheSetListsItsParts)
     }
     EXPECT_EQ(parts, (std::vector<std::string>{"Evening coat", "Scarf"}));
     EXPECT_EQ(Factors(), std::vector<std::string>{"0"}) << "the parts' effects, summed";
+}
+
+/// A classic title's costumes, all on sale, each owned once its key is.
+struct ClassicCostumes : core::StoryTablesPort {
+    std::optional<int> GetStoryFactorValue(int) const override { return std::nullopt; }
+    bool IsStoryItemLocked(const std::string&) const override { return true; }
+    bool HasCostumeGroup(const std::string&) const override { return true; }
+    records::Ptr<records::CharacterServerTable> GetCharacterServerTable(int) const override {
+        return std::make_shared<records::CharacterServerTable>();
+    }
+    bool HasCharacterInfo(int) const override { return true; }
+    std::optional<int> FindBaseHair(int, const std::string&) const override { return {}; }
+    std::optional<int> FindBaseBody(int, const std::string&) const override { return {}; }
+    void ResetTitleTables() override {}
+};
+
+/// The server answers for the pieces that it sold: here the scarf alone, as when the coat was the
+/// player's already on the server. Only what it names becomes the player's.
+TEST_F(CostumePurchase, AClassicSetOwnsThePiecesThatTheAnswerNames) {
+    core::InstallPort<core::StoryTablesPort>(std::make_shared<ClassicCostumes>());
+    test::ScriptedServer server;
+    Constants::ServerUrl::SERVER_BASE_URL = server.Url();
+    Store().sessionID = "a-session";
+    Store().OpenTitle(Make<records::TitleData>(R"({"seq_title": 1, "title_old_type": "OLD"})"));
+    Store().seqTitle = 1;
+    Store().Closet().SetDressSetData(5101, Make<records::DressSetData>(
+                                               R"({"set_group": 5101, "set": "Night out",
+                                                   "dress_data": [11, 12]})"));
+    server.Answer("usergame/dress_buy", R"({"new_item_list": [
+        {"seq_title": 1, "dress_tid": 12, "equip_character_idx": 1}]})");
+    test::HoldGems(1000);
+
+    mPopup->Init(
+        Make<records::DressRoomData>(R"({"tid": 21, "id": 5101, "table_type": 2, "title_id": 1})"),
+        false);
+    mPopup->GetObject().SetActive(true);
+    mPopup->OnClick_Buy();
+    RunUntil(
+        [&] {
+            mWorld->Get<Http>().WaitForTransfers(std::chrono::milliseconds(10));
+            return !mPopup->GetObject().IsActiveSelf();
+        },
+        10);
+    EXPECT_EQ(server.Sent("usergame/dress_buy").size(), 1U);
+    const auto& user = *Store().userData();
+    EXPECT_TRUE(user.HasObtainCostumeSetKey("Dress_Scarf"));
+    EXPECT_FALSE(user.HasObtainCostumeSetKey("Dress_Coat")) << "not named by the answer";
+    Constants::ServerUrl::SERVER_BASE_URL = std::string();
 }
 
 /// The claim with the all-in-one pass buys without showing the popup.
