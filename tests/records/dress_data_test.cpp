@@ -170,6 +170,17 @@ TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
     EXPECT_FALSE(DressItemData{.skin = "Hair_1"}.isEquipped());
 }
 
+TEST_F(DressDataTest, AClassicSetCostsOnlyThePiecesThatItsKeysDoNotOwnYet) {
+    Store().OpenTitle(Make<TitleData>("{}"));
+    core::InstallPort<core::StoryTablesPort>(std::make_shared<FakeTables>());
+    User().AddObtainCostumeSetKey("coat_01");
+    EXPECT_EQ(mSet->rawPrice(), 749) << "the coat is owned, as a classic title owns it";
+    EXPECT_EQ(mSet->finalPrice(), 636);
+    User().AddObtainCostumeSetKey("hair_01");
+    EXPECT_TRUE(mSet->isOwn());
+    EXPECT_EQ(mSet->rawPrice(), 0);
+}
+
 TEST_F(DressDataTest, WithNoTitleOpenOnlyThePlayersTitleItemsAreOwned) {
     Store().LeaveTitle();
     core::InstallPort<core::StoryTablesPort>(std::make_shared<FakeTables>());
