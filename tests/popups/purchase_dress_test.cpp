@@ -7,6 +7,7 @@
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/toggle.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/http.h"
@@ -209,9 +210,9 @@ struct ClassicCostumes : core::StoryTablesPort {
     void ResetTitleTables() override {}
 };
 
-/// The server answers for the pieces that it sold: here the scarf alone, as when the coat was the
-/// player's already on the server. Only what it names becomes the player's.
-TEST_F(CostumePurchase, AClassicSetOwnsThePiecesThatTheAnswerNames) {
+/// A set of all three costumes, of which the player owns the coat already. The server answers
+/// for the pieces that it sold: here the scarf alone. Only what it names becomes the player's.
+TEST_F(CostumePurchase, AClassicSetCostsAndOwnsOnlyThePiecesNotOwnedBefore) {
     core::InstallPort<core::StoryTablesPort>(std::make_shared<ClassicCostumes>());
     test::ScriptedServer server;
     Constants::ServerUrl::SERVER_BASE_URL = server.Url();
@@ -220,7 +221,9 @@ TEST_F(CostumePurchase, AClassicSetOwnsThePiecesThatTheAnswerNames) {
     Store().seqTitle = 1;
     Store().Closet().SetDressSetData(5101, Make<records::DressSetData>(
                                                R"({"set_group": 5101, "set": "Night out",
-                                                   "dress_data": [11, 12]})"));
+                                                   "dress_data": [11, 12, 13]})"));
+    auto& user = *Store().userData();
+    user.AddObtainCostumeSetKey("Dress_Coat");
     server.Answer("usergame/dress_buy", R"({"new_item_list": [
         {"seq_title": 1, "dress_tid": 12, "equip_character_idx": 1}]})");
     test::HoldGems(1000);
@@ -229,6 +232,16 @@ TEST_F(CostumePurchase, AClassicSetOwnsThePiecesThatTheAnswerNames) {
         Make<records::DressRoomData>(R"({"tid": 21, "id": 5101, "table_type": 2, "title_id": 1})"),
         false);
     mPopup->GetObject().SetActive(true);
+    RunFor(0.2f);
+    EXPECT_EQ(mPopup->price(), 60) << "the scarf and the gloves";
+    std::vector<bool> had;
+    for (const auto& row : FindObject("Parts")->Children()) {
+        if (row->IsActiveSelf())
+            had.push_back(
+                row->Find("pnHave")->GetComponentInChildren<Toggle>(Inactive::Include)->IsOn());
+    }
+    EXPECT_EQ(had, (std::vector<bool>{true, false, false}));
+
     mPopup->OnClick_Buy();
     RunUntil(
         [&] {
@@ -237,10 +250,8 @@ TEST_F(CostumePurchase, AClassicSetOwnsThePiecesThatTheAnswerNames) {
         },
         10);
     EXPECT_EQ(server.Sent("usergame/dress_buy").size(), 1U);
-    const auto& user = *Store().userData();
     EXPECT_TRUE(user.HasObtainCostumeSetKey("Dress_Scarf"));
-    EXPECT_FALSE(user.HasObtainCostumeSetKey("Dress_Coat")) << "not named by the answer";
-    Constants::ServerUrl::SERVER_BASE_URL = std::string();
+    EXPECT_FALSE(user.HasObtainCostumeSetKey("Dress_Gloves")) << "not named by the answer";
 }
 
 /// The claim with the all-in-one pass buys without showing the popup.

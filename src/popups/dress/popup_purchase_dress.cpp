@@ -277,10 +277,10 @@ void PopupPurchaseDress::addComposition(const DressItemData& item) {
         }
     }
     const Ref<Object> have = row->Find("pnHave");
+    // Owned by the one rule of ownership, which a classic title answers by the piece's key.
     if (const auto owned =
             have ? have->GetComponentInChildren<Toggle>(Inactive::Include) : nullptr) {
-        const auto user = Store().userData();
-        owned->SetIsOn(user && user->GetUserTitleItemData(item.tid) != nullptr);
+        owned->SetIsOn(item.isOwn());
     }
 }
 
