@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "core/ports/ports.h"
-#include "core/ports/story_tables_port.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/button.h"
@@ -26,6 +25,7 @@
 #include "support/screens/launch.h"
 #include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
+#include "support/services/story_tables.h"
 #include "ui/text/text_container.h"
 
 namespace quillmere::popups {
@@ -196,24 +196,15 @@ TEST_F(CostumePurchase, AdviceLeadsFromThePackageToTheSetAndTheSetListsItsParts)
     EXPECT_EQ(Factors(), std::vector<std::string>{"0"}) << "the parts' effects, summed";
 }
 
-/// A classic title's costumes, all on sale, each owned once its key is.
-struct ClassicCostumes : core::StoryTablesPort {
-    std::optional<int> GetStoryFactorValue(int) const override { return std::nullopt; }
-    bool IsStoryItemLocked(const std::string&) const override { return true; }
-    bool HasCostumeGroup(const std::string&) const override { return true; }
-    records::Ptr<records::CharacterServerTable> GetCharacterServerTable(int) const override {
-        return std::make_shared<records::CharacterServerTable>();
-    }
-    bool HasCharacterInfo(int) const override { return true; }
-    std::optional<int> FindBaseHair(int, const std::string&) const override { return {}; }
-    std::optional<int> FindBaseBody(int, const std::string&) const override { return {}; }
-    void ResetTitleTables() override {}
-};
-
 /// A set of all three costumes, of which the player owns the coat already. The server answers
 /// for the pieces that it sold: here the scarf alone. Only what it names becomes the player's.
 TEST_F(CostumePurchase, AClassicSetCostsAndOwnsOnlyThePiecesNotOwnedBefore) {
-    core::InstallPort<core::StoryTablesPort>(std::make_shared<ClassicCostumes>());
+    // A classic title's costumes, all on sale, each owned once its key is.
+    const auto tables = std::make_shared<test::StoryTables>();
+    tables->locked = [](const std::string&) { return true; };
+    tables->costumeGroup = [](const std::string&) { return true; };
+    tables->row = std::make_shared<records::CharacterServerTable>();
+    core::InstallPort<core::StoryTablesPort>(tables);
     test::ScriptedServer server;
     Constants::ServerUrl::SERVER_BASE_URL = server.Url();
     Store().sessionID = "a-session";
