@@ -13,7 +13,6 @@
 #include "records/user/title_state_data.h"
 #include "records/user/user_data.h"
 #include "ui/text/text_translator.h"
-#include "ui/text/toast.h"
 #include "ui/text/wording.h"
 
 namespace quillmere::net {
@@ -46,7 +45,9 @@ void SayWhatWasNotGiven(const Answer& datas) {
         lines += ui::Phrase("{goods_not_given}", ui::TextTranslator::Translate(name),
                             ui::AmountText(goods->count));
     }
-    if (!lines.empty()) ui::Toast(lines);
+    // A message stays until it is read, where the screen's own word of the reward would replace
+    // a toast.
+    if (!lines.empty()) engine::Spawn(prompts::Message(lines));
 }
 
 void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
@@ -151,7 +152,6 @@ void NetworkManager::TotalRewardUpdate(const Answer& datas) {
     }
     Store().GoodsInfoUpdate(wallet);
 }
-
 
 void NetworkManager::UserDataUpdate(const Answer& datas) {
     if (datas["user_info"]) Store().UserInfoUpdate(datas.As<records::UserWealthData>());

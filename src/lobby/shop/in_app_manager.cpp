@@ -97,7 +97,8 @@ bool WouldPassAHoldingLimit(std::int64_t seq_product, int cost) {
         const auto rule = store.GetItemGoods(tid);
         const auto held = store.userWealthData->GetUserGoods(tid);
         if (!rule || !held) continue;
-        const std::int64_t room = std::int64_t{rule->max_count} - held->count + (tid == gems ? cost : 0);
+        const std::int64_t room =
+            std::int64_t{rule->max_count} - held->count + (tid == gems ? cost : 0);
         if (count > room) return true;
     }
     return false;
