@@ -1,4 +1,7 @@
 // What every answer gets before its operation reads it, and the wallet.
+#include <algorithm>
+#include <array>
+
 #include "core/debug.h"
 #include "core/ports/ports.h"
 #include "core/ports/ticker_port.h"
@@ -9,6 +12,8 @@
 #include "records/commerce/wealth_data.h"
 #include "records/user/title_state_data.h"
 #include "records/user/user_data.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::net {
 namespace {
@@ -22,6 +27,29 @@ void StoreLockDate(const Answer& date) {
     Store().release_lock_date = isNone ? -1 : date.Long();
 }
 
+/// The kinds of goods that have a name of their own, "{goods_KIND}".
+constexpr std::array<std::string_view, 6> kNamedGoods{
+    "gem", "free_gem", "story_ticket", "dress_ticket", "roulette", "roulette_ticket"};
+
+/// A grant past a holding limit gives what fits, and the answer says what it could not give.
+void SayWhatWasNotGiven(const Answer& datas) {
+    const Answer notGiven = datas["total_reward_info"]["not_given_list"];
+    if (!notGiven) return;
+    std::string lines;
+    for (const auto& goods : notGiven.List<UserGoods>()) {
+        const auto definition = Store().GetItemGoods(goods->tid);
+        const std::string kind = definition ? definition->json_property : "";
+        const bool named = std::ranges::find(kNamedGoods, kind) != kNamedGoods.end();
+        const std::string name = "{goods_" + (named ? kind : std::string("other")) + "}";
+        if (!lines.empty()) lines += "\n";
+        lines += ui::Phrase("{goods_not_given}", ui::TextTranslator::Translate(name),
+                            ui::AmountText(goods->count));
+    }
+    // A message stays until it is read, where the screen's own word of the reward would replace
+    // a toast.
+    if (!lines.empty()) engine::Spawn(prompts::Message(lines));
+}
+
 void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer datas = answer["datas"];
     SetServerClock(answer);
@@ -30,6 +58,7 @@ void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     // The wallet's own answer is the whole truth, with any changes already in it.
     if (endpoint != SERVER_USER_WEALTH_URL) {
         NetworkManager::TotalRewardUpdate(datas);
+        SayWhatWasNotGiven(datas);
         NetworkManager::UserDataUpdate(datas);
     }
     CheckNoticeKey(answer);

@@ -17,7 +17,10 @@ public:
     int Count(std::string_view kind) const;
     /// Refuses the request when there is too little.
     void Spend(std::string_view kind, int amount);
-    /// The result is kept between nothing and the holding limit.
+    /// Room left below the holding limit.
+    int Room(std::string_view kind) const;
+    /// The result is kept between nothing and the holding limit; what a grant could not give is
+    /// kept in `NotGiven`.
     void Add(std::string_view kind, int amount);
     /// Counts that much more time towards the recharge.
     void ShortenWait(std::string_view kind, int seconds);
@@ -28,6 +31,9 @@ public:
     Json GoodsList() const;
     /// The "goods_list" of "total_reward_info": what this request has changed.
     const Json& Changes() const { return mChanges; }
+    /// The "not_given_list" of "total_reward_info": what grants of this request could not give
+    /// because the holding limit was reached.
+    const Json& NotGiven() const { return mNotGiven; }
 
 private:
     const GoodsRule& RuleOf(std::string_view kind) const;
@@ -38,6 +44,7 @@ private:
     const ServiceRules& mRules;
     std::int64_t mNow;
     Json mChanges = Json::array();
+    Json mNotGiven = Json::array();
 };
 
 }  // namespace quillmere::standin
