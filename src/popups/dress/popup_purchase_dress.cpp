@@ -375,7 +375,9 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
     if (!mData || mData->isOwn() || mBuying) return;
     if (mData->isSetDresses()) mTicket = false;
     const int needed = mData->finalPrice() - Store().inventory.gem.Get();
-    if (needed >= 1 && !mTicket && !allinone) return OfferGemsFor(mData->finalPrice());
+    if (needed >= 1 && !mTicket && !allinone) {
+        return OfferGemsFor(needed, core::NoLeadsTo::FreeGems);
+    }
     // The claim with the all-in-one pass buys without the popup being shown, and a purchase goes
     // on, to its toast and its handler, when the popup is closed meanwhile.
     mBuying = StartAsync(Purchase(allinone));
@@ -431,7 +433,7 @@ void PopupPurchaseDress::Failed(int status) {
     GetObject().SetActive(false);
     Toast("{purchase_fail}", mData->productName());
     if (status == static_cast<int>(Enums::NetworkDescTableType::NOT_ENOUGH_GEM)) {
-        OfferGemsFor(mData->finalPrice());
+        OfferGemsFor(MissingGems(mData->finalPrice()), core::NoLeadsTo::FreeGems);
     }
 }
 

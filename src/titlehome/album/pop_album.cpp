@@ -173,7 +173,7 @@ void PopNameChange::OnClick() {
         return;
     }
     if (Store().inventory.gem.Get() < kPrice) {
-        popups::OfferGemsFor(kPrice);
+        popups::OfferGemsFor(popups::MissingGems(kPrice), core::NoLeadsTo::FreeGems);
         return;
     }
     // The surname goes as "last_name", the name as "first_name".

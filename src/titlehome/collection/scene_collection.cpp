@@ -302,7 +302,8 @@ void PopCollectionBuy::OnClick() {
     // Closed first, so that the guide to the shop is dimmed as over the collection alone.
     SetActive(false);
     if (Store().inventory.gem.Get() < mPrice) {
-        popups::OfferGemsFor(static_cast<int>(mPrice));
+        popups::OfferGemsFor(popups::MissingGems(static_cast<int>(mPrice)),
+                             core::NoLeadsTo::FreeGems);
     } else {
         net::NetworkManager::Instance().CollectionItemBuy(
             mTid, [callback = mCallBack](const net::Result<>& bought) {

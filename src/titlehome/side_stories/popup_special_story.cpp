@@ -63,17 +63,6 @@ std::string Price(int gems) {
     return ui::AmountText(gems);
 }
 
-void OfferGems(int missing) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        missing, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
-            if (answer == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().OpenOfferwallPopup();
-            }
-        });
-}
-
 }  // namespace
 
 // ---- GiftPlateItem
@@ -420,9 +409,10 @@ void PopupPurchaseScenario::SetData(SideStory story) {
 
 void PopupPurchaseScenario::PurchaseWithCurrentData() {
     if (!mData || mBuying) return;
-    const int missing = mData->finalPrice() - Store().inventory.gem.Get();
+    const int missing = popups::MissingGems(mData->finalPrice());
     if (missing >= 1) {
-        OfferGems(missing);
+        // Found short here, the player is shown where free gems are.
+        popups::OfferGemsFor(missing, core::NoLeadsTo::FreeGems);
         StandAsideForGems();
         return;
     }
@@ -443,12 +433,8 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         ui::Toast(ui::Phrase("{purchase_complete}", ServerText(story->scenarioSubTitle)));
         GetObject().SetActive(false);
     } else if (bought.status == net::Status::NOT_ENOUGH_GEM) {
-        BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-            popups::MissingGems(story->finalPrice()), Enums::ButtonType::two,
-            [](core::PopupRespond answer, const std::any&) {
-                if (answer == core::PopupRespond::YES)
-                    BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            });
+        // Found short by the server, the guide leads to the shop or nowhere.
+        popups::OfferGemsFor(popups::MissingGems(story->finalPrice()), core::NoLeadsTo::Nowhere);
         StandAsideForGems();
     } else if (!bought.IsAbandoned()) {
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
