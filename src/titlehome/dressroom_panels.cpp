@@ -226,8 +226,7 @@ void Dressroom::MainScenario::ShowTicketPrice(const StoryTicketPrice& price) {
     mStoryTicketUI->SetActive(price.shown);
     if (!price.shown) return;
     if (mStoryTicketPrice) mStoryTicketPrice->SetText(price.Text());
-    if (mStoryTicketIcon)
-        if (auto icon = StoryTicketIcon()) mStoryTicketIcon->SetSprite(std::move(icon));
+    if (mStoryTicketIcon) mStoryTicketIcon->ShowPicture(StoryTicketIcon());
 }
 
 // ---- MenuSwitch
