@@ -41,10 +41,11 @@ std::shared_ptr<engine::Sprite> BundleSprite(const std::string& name) {
     return session::AssetManager::Instance().getObject<engine::Sprite>(name);
 }
 
+/// An item or a factor without a picture shows none, and leaves its place in the row to the rest.
 void ShowIcon(engine::Image& image, const std::string& name) {
     const auto sprite = BundleSprite(name);
-    image.SetSprite(sprite);
-    image.SetActive(static_cast<bool>(sprite));
+    image.SetActive(sprite != nullptr);
+    image.ShowPicture(sprite, engine::NoPicture::None);
 }
 
 /// A number alone does not say what it raises: the plate's icon and name, where its template has
