@@ -79,8 +79,7 @@ void Dressroom::Summary::SetShowTitleLogo(bool show) {
 }
 
 void Dressroom::Summary::SetLogo(std::shared_ptr<Sprite> logo) {
-    mLogo->SetEnabled(logo != nullptr);
-    mLogo->SetSprite(std::move(logo));
+    mLogo->ShowPicture(std::move(logo), NoPicture::None);
 }
 
 void Dressroom::Summary::SetIsDarkColor(bool dark) {

@@ -183,9 +183,9 @@ void ClosetContainerItem::update(bool includeInactive) {
 
 void ClosetContainerItem::updateThumbnail() {
     if (mThumbnail) {
-        mThumbnail->SetImageType(ImageType::Simple);
-        mThumbnail->SetSprite(
-            AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource));
+        mThumbnail->ShowPicture(
+            AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource),
+            NoPicture::Own, ImageType::Simple);
     }
 }
 
@@ -355,7 +355,7 @@ void ClosetContainerItem::createFactor(std::shared_ptr<Sprite> icon, const std::
     const Ref<Object> row = mFactorPool->Spawn();
     if (!row) return;
     if (const auto part = row->Find("spIcon"))
-        part->GetComponent<Image>()->SetSprite(std::move(icon));
+        part->GetComponent<Image>()->ShowPicture(std::move(icon));
     if (const auto part = row->Find("lbValue")) part->GetComponent<Text>()->SetText(text);
     if (const auto group = row->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
     row->SetActive(true);
@@ -609,7 +609,7 @@ void ClosetMenuPanel::OnFactorSetting(const std::vector<std::shared_ptr<Sprite>>
     if (!isFactor || icons.empty() || icons.size() > mFactor.size()) return;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         mFactor[i]->SetActive(true);
-        if (i < mFactorIcon.size()) mFactorIcon[i]->SetSprite(icons[i]);
+        if (i < mFactorIcon.size()) mFactorIcon[i]->ShowPicture(icons[i]);
         if (i < mFactorValue.size() && i < values.size()) mFactorValue[i]->SetText(values[i]);
     }
 }
