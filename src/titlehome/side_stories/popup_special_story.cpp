@@ -175,8 +175,8 @@ void ScenarioSubItem::Redraw() {
     // Off for a classic title's ending entry, and as its template has it for any other, also in
     // an entry taken again from the pool.
     if (mBackground) {
-        mBackground->SetEnabled(!(classic && story.category == kCategoryByEnding) &&
-                                mBackground->OwnLook().enabled);
+        const bool own = mBackground->OwnLook().enabled;
+        mBackground->SetEnabled(own && !(classic && story.category == kCategoryByEnding));
     }
 
     auto thumbnail = session::AssetManager::Instance().getObject<Sprite>(story.thumbnail);
