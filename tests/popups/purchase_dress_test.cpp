@@ -108,10 +108,16 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
 
 TEST_F(CostumePurchase, ATicketShowsTheTitlesOrEveryTitlesTicketAndElseTheTemplatesOwn) {
     Store().itemGoodsData = {
-        std::make_shared<records::ItemGoodsData>(records::ItemGoodsData{
-            .tid = 71, .json_property = "dress_ticket", .seq_title = 7, .icon_thumnail = "img_date"}),
-        std::make_shared<records::ItemGoodsData>(records::ItemGoodsData{
-            .tid = 70, .json_property = "dress_ticket", .seq_title = 0, .icon_thumnail = "icons/gem"}),
+        std::make_shared<records::ItemGoodsData>(
+            records::ItemGoodsData{.tid = 71,
+                                   .json_property = "dress_ticket",
+                                   .seq_title = 7,
+                                   .icon_thumnail = "img_date"}),
+        std::make_shared<records::ItemGoodsData>(
+            records::ItemGoodsData{.tid = 70,
+                                   .json_property = "dress_ticket",
+                                   .seq_title = 0,
+                                   .icon_thumnail = "icons/gem"}),
     };
     const auto ticketIn = [](const Object& popup) {
         return popup.FindDeep("PriceRow")->Find("Ticket")->GetComponent<Image>()->GetSprite();
@@ -136,8 +142,8 @@ TEST_F(CostumePurchase, ATicketShowsTheTitlesOrEveryTitlesTicketAndElseTheTempla
         Store().inventory.dressAll_Ticket.Set(step.allTickets);
         mPopup->Init(Entry(12, 0), true);
         EXPECT_EQ(ticketIn(mPopup->GetObject()), step.shown)
-            << "title " << step.title << " with " << step.titleTickets << " and "
-            << step.allTickets << " tickets: " << step.shown->Name();
+            << "title " << step.title << " with " << step.titleTickets << " and " << step.allTickets
+            << " tickets: " << step.shown->Name();
     }
 }
 

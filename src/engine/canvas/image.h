@@ -47,8 +47,7 @@ public:
     void ShowPicture(std::shared_ptr<Sprite> sprite, NoPicture missing = NoPicture::Own,
                      std::optional<ImageType> type = {});
     /// The same, for an image sized to its picture: without one it takes its template's size.
-    void ShowPictureAtNativeSize(std::shared_ptr<Sprite> sprite,
-                                 NoPicture missing = NoPicture::Own,
+    void ShowPictureAtNativeSize(std::shared_ptr<Sprite> sprite, NoPicture missing = NoPicture::Own,
                                  std::optional<ImageType> type = {});
     /// The sprite, type, enabled state and size that the image had before code first changed its
     /// picture. A copy keeps the original's, so that a row copied from a filled one still knows

@@ -74,8 +74,8 @@ void PreCharSummon::SummonSetting(const CharacterInvateData& rule, int highestCh
     if (Image_Char) {
         // A thumbnail that the bundle lacks leaves the silhouette beneath, also in a row that
         // showed another character before.
-        Image_Char->ShowPicture(
-            session::AssetManager::Instance().getObject<Sprite>(rule.thumnail), NoPicture::None);
+        Image_Char->ShowPicture(session::AssetManager::Instance().getObject<Sprite>(rule.thumnail),
+                                NoPicture::None);
     }
     if (Btn_Invite) Btn_Invite->SetActive(!sent);
     if (Btn_Send) Btn_Send->SetActive(sent);

@@ -132,7 +132,9 @@ TEST_F(CaptionsAndToastsTest, IconToastsStackDownwardsAndReturnToThePool) {
 
 TEST_F(CaptionsAndToastsTest, ACardTakenAgainForAKindWithoutAnIconShowsNoneOfTheLastCards) {
     Toast_IconController& toasts = *GameUIManager::Instance().mToastIconCtrl;
-    const auto shows = [](const engine::Image& icon) { return icon.IsEnabled() && icon.GetSprite(); };
+    const auto shows = [](const engine::Image& icon) {
+        return icon.IsEnabled() && icon.GetSprite();
+    };
     toasts.AddToast(TOAST_ICON_TYPE::COSTUME, "Coat");
     mDriver.Step();
     const auto card = toasts.GetComponentsInChildren<Toast_IconObj>().front();

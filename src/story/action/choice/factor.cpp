@@ -67,9 +67,9 @@ void Factor::ShowPicture(const std::string& spriteName) {
     // the template's, not the last factor's.
     const auto sprite =
         spriteName.empty() ? nullptr : session::AssetManager::Instance().getSprite(spriteName);
-    mUIImg->ShowPicture(sprite, engine::NoPicture::Own,
-                        sprite && sprite->HasBorder() ? engine::ImageType::Sliced
-                                                      : engine::ImageType::Simple);
+    mUIImg->ShowPicture(
+        sprite, engine::NoPicture::Own,
+        sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple);
 }
 
 engine::Task<> Factor::FactorChangeAnimation(std::string factorValue) {

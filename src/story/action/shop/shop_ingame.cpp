@@ -105,9 +105,9 @@ void SetFactorPlate(const records::Shop_Item& item, engine::Image& plate, engine
     const auto sprite = row->isVisible == 1 && !row->vcUIFileName.empty()
                             ? BundleSprite(row->vcUIFileName)
                             : nullptr;
-    plate.ShowPicture(sprite, engine::NoPicture::Own,
-                      sprite && sprite->HasBorder() ? engine::ImageType::Sliced
-                                                    : engine::ImageType::Simple);
+    plate.ShowPicture(
+        sprite, engine::NoPicture::Own,
+        sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple);
     valueText.SetText(factor->ValueText());
     NameFactor(plate.GetObject(), *row);
     plate.SetActive(row->isVisible == 1);
