@@ -53,7 +53,11 @@ public:
             SdkView::Open(mFormat == AdFormat::RewardVideo ? "RewardedVideo" : "Interstitial",
                           [self](const std::string&) { self->Emit({Kind::Closed}); });
         if (const auto video = view ? view->GetComponent<VideoView>() : nullptr) {
-            video->Play([self] { self->Emit({Kind::Rewarded}); });
+            if (mFormat == AdFormat::RewardVideo) {
+                video->Play([self] { self->Emit({Kind::Rewarded}); });
+            } else {
+                video->Play({});
+            }
         }
     }
 

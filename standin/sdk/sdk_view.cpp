@@ -83,6 +83,7 @@ void SdkView::Choose(std::string choice) {
 void VideoView::Describe(engine::Schema<VideoView>& s) {
     s.Base<SdkView>();
     QM_FIELD(mSeconds);
+    QM_FIELD(mCloseAtEnd);
     QM_FIELD(mCountdown);
     QM_FIELD(mWaiting);
     QM_FIELD(mEarned);
@@ -93,9 +94,13 @@ engine::Task<> VideoView::CountDown(std::function<void()> earned) {
         if (mCountdown) mCountdown->SetText(std::to_string(left));
         co_await engine::RealSeconds(1);
     }
+    if (earned) earned();
+    if (mCloseAtEnd) {
+        Choose("close");
+        co_return;
+    }
     if (mWaiting) mWaiting->SetActive(false);
     if (mEarned) mEarned->SetActive(true);
-    earned();
 }
 
 }  // namespace quillmere::standin

@@ -49,6 +49,8 @@ private:
     engine::Task<> CountDown(std::function<void()> earned);
 
     int mSeconds = 5;
+    /// An interstitial ends by itself once it has counted down; a rewarded video shows its thanks.
+    bool mCloseAtEnd = false;
     engine::Ref<engine::Text> mCountdown;
     engine::Ref<engine::Object> mWaiting;
     engine::Ref<engine::Object> mEarned;

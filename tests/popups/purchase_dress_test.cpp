@@ -1,23 +1,32 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/ports/ports.h"
 #include "core/scene/bc_scene_manager.h"
 #include "core/scene/popup_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/toggle.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
+#include "engine/io/http.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "net/server_url.h"
 #include "popups/dress/pop_dress_buy.h"
 #include "popups/dress/popup_purchase_dress.h"
 #include "records/content/dress_data.h"
+#include "records/content/title_data.h"
+#include "records/user/character_server_table.h"
+#include "records/user/user_data.h"
 #include "session/closet_state.h"
 #include "standin/server/local_server.h"
 #include "support/engine/pixels.h"
 #include "support/screens/launch.h"
+#include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
+#include "support/services/story_tables.h"
 #include "ui/text/text_container.h"
 
 namespace quillmere::popups {
@@ -227,6 +236,55 @@ TEST_F(CostumePurchase, AdviceLeadsFromThePackageToTheSetAndTheSetListsItsParts)
     }
     EXPECT_EQ(parts, (std::vector<std::string>{"Evening coat", "Scarf"}));
     EXPECT_EQ(Factors(), std::vector<std::string>{"0"}) << "the parts' effects, summed";
+}
+
+/// A set of all three costumes, of which the player owns the coat already. The server answers
+/// for the pieces that it sold: here the scarf alone. Only what it names becomes the player's.
+TEST_F(CostumePurchase, AClassicSetCostsAndOwnsOnlyThePiecesNotOwnedBefore) {
+    // A classic title's costumes, all on sale, each owned once its key is.
+    const auto tables = std::make_shared<test::StoryTables>();
+    tables->locked = [](const std::string&) { return true; };
+    tables->costumeGroup = [](const std::string&) { return true; };
+    tables->row = std::make_shared<records::CharacterServerTable>();
+    core::InstallPort<core::StoryTablesPort>(tables);
+    test::ScriptedServer server;
+    Constants::ServerUrl::SERVER_BASE_URL = server.Url();
+    Store().sessionID = "a-session";
+    Store().OpenTitle(Make<records::TitleData>(R"({"seq_title": 1, "title_old_type": "OLD"})"));
+    Store().seqTitle = 1;
+    Store().Closet().SetDressSetData(5101, Make<records::DressSetData>(
+                                               R"({"set_group": 5101, "set": "Night out",
+                                                   "dress_data": [11, 12, 13]})"));
+    auto& user = *Store().userData();
+    user.AddObtainCostumeSetKey("Dress_Coat");
+    server.Answer("usergame/dress_buy", R"({"new_item_list": [
+        {"seq_title": 1, "dress_tid": 12, "equip_character_idx": 1}]})");
+    test::HoldGems(1000);
+
+    mPopup->Init(
+        Make<records::DressRoomData>(R"({"tid": 21, "id": 5101, "table_type": 2, "title_id": 1})"),
+        false);
+    mPopup->GetObject().SetActive(true);
+    RunFor(0.2f);
+    EXPECT_EQ(mPopup->price(), 60) << "the scarf and the gloves";
+    std::vector<bool> had;
+    for (const auto& row : FindObject("Parts")->Children()) {
+        if (row->IsActiveSelf())
+            had.push_back(
+                row->Find("pnHave")->GetComponentInChildren<Toggle>(Inactive::Include)->IsOn());
+    }
+    EXPECT_EQ(had, (std::vector<bool>{true, false, false}));
+
+    mPopup->OnClick_Buy();
+    RunUntil(
+        [&] {
+            mWorld->Get<Http>().WaitForTransfers(std::chrono::milliseconds(10));
+            return !mPopup->GetObject().IsActiveSelf();
+        },
+        10);
+    EXPECT_EQ(server.Sent("usergame/dress_buy").size(), 1U);
+    EXPECT_TRUE(user.HasObtainCostumeSetKey("Dress_Scarf"));
+    EXPECT_FALSE(user.HasObtainCostumeSetKey("Dress_Gloves")) << "not named by the answer";
 }
 
 /// The claim with the all-in-one pass buys without showing the popup.

@@ -1,9 +1,9 @@
 #include "core/ports/action_characters_port.h"
 #include "core/ports/ports.h"
-#include "core/ports/story_tables_port.h"
 #include "records/user/character_server_table.h"
 #include "session/closet_state.h"
 #include "support/services/store_test.h"
+#include "support/services/story_tables.h"
 
 namespace quillmere::records {
 namespace {
@@ -130,23 +130,21 @@ TEST_F(DressDataTest, ANegativeEffectTurnsItsDirection) {
     EXPECT_EQ(*effect + *other, 0) << "different factors do not add";
 }
 
-/// One character whose skins are all on sale, except those named "gift".
-struct FakeTables : core::StoryTablesPort {
-    std::optional<int> GetStoryFactorValue(int) const override { return std::nullopt; }
-    bool IsStoryItemLocked(const std::string& key) const override { return key != "gift"; }
-    bool HasCostumeGroup(const std::string& key) const override { return key == "gown"; }
-    Ptr<CharacterServerTable> GetCharacterServerTable(int) const override { return row; }
-    bool HasCharacterInfo(int) const override { return true; }
-    std::optional<int> FindBaseHair(int, const std::string&) const override { return 12; }
-    std::optional<int> FindBaseBody(int, const std::string&) const override { return 3; }
-    void ResetTitleTables() override {}
-
-    Ptr<CharacterServerTable> row = std::make_shared<CharacterServerTable>();
-};
+/// One character whose skins are all on sale, except those named "gift"; "gown" has a costume
+/// group, every hair is base hair 12 and every body base body 3.
+std::shared_ptr<test::StoryTables> FakeTables() {
+    auto tables = std::make_shared<test::StoryTables>();
+    tables->locked = [](const std::string& key) { return key != "gift"; };
+    tables->costumeGroup = [](const std::string& key) { return key == "gown"; };
+    tables->row = std::make_shared<CharacterServerTable>();
+    tables->baseHair = 12;
+    tables->baseBody = 3;
+    return tables;
+}
 
 TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
     Store().OpenTitle(Make<TitleData>("{}"));
-    const auto tables = std::make_shared<FakeTables>();
+    const auto tables = FakeTables();
     core::InstallPort<core::StoryTablesPort>(tables);
     tables->row->Base_dress = "0,0,4,0,0,0,0,12";
     tables->row->Current_dress = "coat";
@@ -170,9 +168,20 @@ TEST_F(DressDataTest, AClassicTitleDecidesByItsStoryTables) {
     EXPECT_FALSE(DressItemData{.skin = "Hair_1"}.isEquipped());
 }
 
+TEST_F(DressDataTest, AClassicSetCostsOnlyThePiecesThatItsKeysDoNotOwnYet) {
+    Store().OpenTitle(Make<TitleData>("{}"));
+    core::InstallPort<core::StoryTablesPort>(FakeTables());
+    User().AddObtainCostumeSetKey("coat_01");
+    EXPECT_EQ(mSet->rawPrice(), 749) << "the coat is owned, as a classic title owns it";
+    EXPECT_EQ(mSet->finalPrice(), 636);
+    User().AddObtainCostumeSetKey("hair_01");
+    EXPECT_TRUE(mSet->isOwn());
+    EXPECT_EQ(mSet->rawPrice(), 0);
+}
+
 TEST_F(DressDataTest, WithNoTitleOpenOnlyThePlayersTitleItemsAreOwned) {
     Store().LeaveTitle();
-    core::InstallPort<core::StoryTablesPort>(std::make_shared<FakeTables>());
+    core::InstallPort<core::StoryTablesPort>(FakeTables());
     const DressItemData gift{.tid = 5, .skin = "gift"};
     EXPECT_FALSE(gift.isOwn()) << "the story tables of no title free it";
     Own(5);

@@ -43,5 +43,24 @@ TEST(TitleDataTest, AChapterEndIsKeptOncePerChapter) {
     EXPECT_FALSE(title.GetChapterEnd(6)) << "reached, but never to its end";
 }
 
+TEST(TitleDataTest, TheChaptersReadCountTheLastOnlyOnceItIsEnded) {
+    const struct {
+        int reached, last;
+        bool ended;
+        int read;
+    } cases[] = {
+        {0, 5, false, 0}, {3, 5, false, 2}, {3, 5, true, 2},
+        {5, 5, false, 4}, {5, 5, true, 5},  {1, 1, true, 1},
+    };
+    for (const auto& [reached, last, ended, read] : cases) {
+        TitleData title;
+        title.playMaxChapter = reached;
+        title.total_turn = last;
+        if (ended) title.SetChapterEnd(reached, 1);
+        EXPECT_EQ(title.ChaptersRead(), read) << reached << " of " << last << ", ended " << ended;
+        EXPECT_EQ(title.IsLastChapterFinished(), ended && reached == last) << reached;
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::records

@@ -1,7 +1,7 @@
 #include "core/ports/ports.h"
-#include "core/ports/story_tables_port.h"
 #include "records/content/dress_data.h"
 #include "support/services/store_test.h"
+#include "support/services/story_tables.h"
 
 namespace quillmere::records {
 namespace {
@@ -90,22 +90,11 @@ TEST_F(UserDataTest, BuffValuesSumRunningBuffsOrFallBackToTheAdvertisedFigure) {
     EXPECT_EQ(User().GetAttendBuffValue(), 50);
 }
 
-/// Story factor 30 holds 4; the title has no other.
-struct OneStoryFactor : core::StoryTablesPort {
-    std::optional<int> GetStoryFactorValue(int id) const override {
-        return id == 30 ? std::optional(4) : std::nullopt;
-    }
-    bool IsStoryItemLocked(const std::string&) const override { return false; }
-    bool HasCostumeGroup(const std::string&) const override { return false; }
-    Ptr<CharacterServerTable> GetCharacterServerTable(int) const override { return nullptr; }
-    bool HasCharacterInfo(int) const override { return false; }
-    std::optional<int> FindBaseHair(int, const std::string&) const override { return {}; }
-    std::optional<int> FindBaseBody(int, const std::string&) const override { return {}; }
-    void ResetTitleTables() override {}
-};
-
 TEST_F(UserDataTest, AFactorTotalAddsItsLinkedStoryFactorAndAnUndefinedOneIsZero) {
-    core::InstallPort<core::StoryTablesPort>(std::make_shared<OneStoryFactor>());
+    // Story factor 30 holds 4; the title has no other.
+    const auto tables = std::make_shared<test::StoryTables>();
+    tables->factors = {{30, 4}};
+    core::InstallPort<core::StoryTablesPort>(tables);
     Parse("TITLE_CHARACTER_UNIQUE_FACTOR.json", R"([{"seq_factor": 1, "link_tool_factor_id": 30},
         {"seq_factor": 2, "link_tool_factor_id": 30}, {"seq_factor": 3, "link_tool_factor_id": 31}])");
     User().SetUniqueFactors(MakeList<UserUniqueFactor>(R"([{"seq_factor": 1, "value": 10}])"));

@@ -96,6 +96,12 @@ void ParseValue(std::string_view text, Color& value) {
     if (blank != std::string_view::npos) ParseNumber(text.substr(blank), value.a);
 }
 
+Color PaletteColor(std::string_view text) {
+    Color color;
+    ParseValue(text, color);
+    return color;
+}
+
 void ParseValue(std::string_view text, Curve& value) {
     value.keys.clear();
     bool previousIsLinear = false;

@@ -92,6 +92,8 @@ void ParseValue(std::string_view text, Vec4& value);
 void ParseValue(std::string_view text, Rect& value);
 /// An HTML colour or a name of the palette, with an optional alpha: "#F0628C", "ink 0.6".
 void ParseValue(std::string_view text, Color& value);
+/// The colour that such a text names, for code that colours by the palette: `PaletteColor("ink")`.
+Color PaletteColor(std::string_view text);
 /// "time:value" or "time:value:inSlope:outSlope" keys with blanks between. The short form is
 /// linear.
 void ParseValue(std::string_view text, Curve& value);

@@ -117,10 +117,8 @@ void PrePoster::ShowPublishing(const TitleData& title) {
 
 void PrePoster::ShowProgress(const TitleData& title) {
     const bool played = title.playMaxChapter > 0;
-    int read = title.playMaxChapter - 1;
-    const bool finished =
-        title.total_turn == title.playMaxChapter && title.GetChapterEnd(title.playMaxChapter);
-    if (mChapterGauge && finished) ++read;
+    // A poster without a gauge counts the last chapter as unread even once it is ended.
+    const int read = mChapterGauge ? title.ChaptersRead() : title.playMaxChapter - 1;
 
     const bool gauged = mChapterGauge && played && title.possible_play > 0;
     Show(mChapterGauge, gauged);

@@ -37,12 +37,6 @@ records::Ptr<records::ShopData> PurchaseOf(std::int64_t seq_product) {
     return records::FindBy(Store().Shop().shopData, &records::ShopData::seq_product, seq_product);
 }
 
-Color Palette(std::string_view name) {
-    Color color;
-    ParseValue(name, color);
-    return color;
-}
-
 /// The sprites of the controls.
 enum Face { kBuy, kDone, kRewardReady };
 
@@ -221,7 +215,7 @@ bool PrePackage::SubscriptionState(bool inTerm) {
         reddot->SetActive(!taken);
         if (taken) {
             SetButtonFace(*mRewardBtn, kDone);
-            textReward->SetColor(Palette("paper"));
+            textReward->SetColor(PaletteColor("paper"));
             mRewardBtn->SetInteractable(false);
             textReward->SetText(SubscriptionTimeText(
                 static_cast<std::int64_t>(*productShopdata->endDate - Store().serverTimestamp())));
@@ -231,7 +225,7 @@ bool PrePackage::SubscriptionState(bool inTerm) {
         reddot->SetActive(true);
     }
     textReward->SetText(TextTranslator::Translate("{Text_Subscribe_Reward}"));
-    textReward->SetColor(Palette("ink"));
+    textReward->SetColor(PaletteColor("ink"));
     SetButtonFace(*mRewardBtn, kRewardReady);
     mRewardBtn->SetInteractable(true);
     return false;

@@ -274,10 +274,10 @@ void PopupPurchaseDress::addComposition(const DressItemData& item) {
         }
     }
     const Ref<Object> have = row->Find("pnHave");
+    // Owned by the one rule of ownership, which a classic title answers by the piece's key.
     if (const auto owned =
             have ? have->GetComponentInChildren<Toggle>(Inactive::Include) : nullptr) {
-        const auto user = Store().userData();
-        owned->SetIsOn(user && user->GetUserTitleItemData(item.tid) != nullptr);
+        owned->SetIsOn(item.isOwn());
     }
 }
 
@@ -382,13 +382,18 @@ Task<> PopupPurchaseDress::Purchase(bool) {
     const auto entry = mData;
     if (Store().currentTitleIsClassic() && entry->isSetDresses()) {
         // A classic title sells a look on its own for its key; a set has no key, and the closet's
-        // entry, which knows the set and its sale, is bought instead. Its looks are then owned.
+        // entry, which knows the set and its sale, is bought instead. The looks that the answer
+        // names are then owned, by their keys: a piece owned before is not among them.
         const auto bought = co_await net::NetworkManager::Instance().UserBuyDress(
             Store().seqTitle, entry->tid, false);
         if (bought.IsAbandoned()) co_return;
         if (!bought) co_return Failed(bought.Code());
         if (const auto user = Store().userData()) {
-            for (const auto& item : entry->items()) user->AddObtainCostumeSetKey(item->skin);
+            for (const auto& piece : bought.value) {
+                if (const auto item = Store().Closet().GetDressItemData(piece->dressTid)) {
+                    user->AddObtainCostumeSetKey(item->skin);
+                }
+            }
         }
     } else if (Store().currentTitleIsClassic()) {
         const auto item = Store().Closet().GetDressItemData(entry->id);

@@ -96,10 +96,12 @@ bool DressRoomData::isEquipped() const {
 }
 
 int DressRoomData::rawPrice() const {
-    const auto& user = CacheDataManager::Instance().userData();
+    // What is owned goes by the one rule of ownership: a classic title's pieces are owned by their
+    // keys, and never listed among the player's title items, so a count of those would charge a
+    // piece owned already, which the server does not.
     std::int64_t total = 0;
     for (const auto& item : items()) {
-        if (!user->HasUserTitleItemData(item->tid)) total += item->price;
+        if (!item->isOwn()) total += item->price;
     }
     return Wrap(total);
 }

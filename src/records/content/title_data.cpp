@@ -38,6 +38,15 @@ bool TitleData::GetChapterEnd(int seqChapter) const {
     return chapter && chapter->end_count > 0;
 }
 
+bool TitleData::IsLastChapterFinished() const {
+    return playMaxChapter == total_turn && GetChapterEnd(playMaxChapter);
+}
+
+int TitleData::ChaptersRead() const {
+    if (playMaxChapter <= 0) return 0;
+    return playMaxChapter - 1 + (IsLastChapterFinished() ? 1 : 0);
+}
+
 void TitleData::SetChapterEnd(int seqChapter, int endCount) {
     auto chapter =
         FindBy(user_chapter_info_list, &TitleUserData::UserChapter::seq_chapter, seqChapter);

@@ -150,6 +150,11 @@ struct TitleData {
 
     bool GetChapterEnd(int seqChapter) const;
     void SetChapterEnd(int seqChapter, int endCount);
+    /// The highest chapter reached is the last one and has been read to its end.
+    bool IsLastChapterFinished() const;
+    /// The chapters read to their end: those before the highest reached, and that one too once
+    /// it is the last and ended. None for a title never played.
+    int ChaptersRead() const;
 
     static const FieldTable& Fields();
 };

@@ -307,9 +307,7 @@ void ClosetManager::ShowCategoryState(Object& button, bool on) {
     if (const auto switcher = button.GetComponent<ui::SpriteOnOffChange>()) switcher->UpdateUI(on);
     const auto label = button.Find("Label");
     if (const auto text = label ? label->GetComponent<Text>() : nullptr) {
-        Color color;
-        ParseValue(on ? "ink" : "paper", color);
-        text->SetColor(color);
+        text->SetColor(PaletteColor(on ? "ink" : "paper"));
     }
 }
 

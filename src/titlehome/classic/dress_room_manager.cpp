@@ -42,6 +42,7 @@
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/closet/closet_framing.h"
 #include "titlehome/damaged_tables.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/invite/summon_manager.h"
@@ -376,28 +377,9 @@ void DressRoomManager::OnClick(Ref<Object> pressed) {
 
 namespace {
 
-/// Beside the closet the strip of figures stands smaller, so that what is tried on shows: skeleton
-/// figures whole between the title and the closet, classic ones, drawn from the knees up, larger
-/// and lower, their lower edge behind the closet. It moves as the closet slides in
-/// (home/ClosetMoveAni). The speech bubbles shrink less, so that they stay readable.
-void FrameStrip(Object& pages, bool closetOpen, bool kneesUp) {
-    constexpr float kSeconds = 0.3F;
-    const float closetScale = kneesUp ? 0.55F : 0.33F;
-    const float closetY = kneesUp ? 158.0F : 342.0F;
-    if (const Ref<Object> strip = pages.Parent()) {
-        TweenScale(*strip, closetOpen ? closetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
-        TweenAnchoredY(*strip, closetOpen ? closetY : 0.0F, kSeconds).SetEase(Ease::OutCubic);
-    }
-    // A bubble's own scale in the page's template, and the share of it shown beside the closet.
-    constexpr float kBubbleScale = 1.22F;
-    constexpr float kClosetBubble = 0.4F;
-    const float scale = closetOpen ? kBubbleScale * kClosetBubble / closetScale : kBubbleScale;
-    for (const Ref<Object>& page : pages.Children()) {
-        if (const Ref<Object> bubble = page->Find("SkeletonGraphic/Speech")) {
-            TweenScale(*bubble, scale, kSeconds).SetEase(Ease::OutCubic);
-        }
-    }
-}
+/// The strip of the classic home's figures hangs this much lower beside the open closet
+/// (home/ClosetMoveAni moves the closet in).
+constexpr ClosetDrop kStripDrop{.kneesUp = 158.0F, .whole = 342.0F};
 
 }  // namespace
 
@@ -406,7 +388,9 @@ void DressRoomManager::ClosetMoveAnimation() {
     mIsWaitingRoom = !mIsWaitingRoom;
     if (wasCloset) PutDressReset(mCharacterId);
     SetShown(mCloset, true);
-    if (mCharContent) FrameStrip(*mCharContent, !mIsWaitingRoom, isLegacy);
+    if (const Ref<Object> strip = mCharContent ? mCharContent->Parent() : nullptr) {
+        FrameBesideCloset(*strip, *mCharContent, !mIsWaitingRoom, isLegacy, kStripDrop);
+    }
     if (mMoveAni) {
         const bool playing = mMoveAni->IsPlaying(kMoveClip);
         const float time = mMoveAni->GetTime();

@@ -5,7 +5,6 @@
 #include "core/scene/bc_layer.h"
 #include "engine/anim/skeleton/skeleton.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
-#include "engine/anim/tween.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
@@ -22,6 +21,7 @@
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "titlehome/closet/closet_container.h"
+#include "titlehome/closet/closet_framing.h"
 #include "titlehome/closet/dressroom_closet.h"
 #include "titlehome/dressroom.h"
 #include "titlehome/scene.h"
@@ -338,28 +338,13 @@ void Dressroom::ClearEndLayerCondition() {
 
 namespace {
 
-/// With the closet open the figure stands smaller, so that what it tries on shows: a skeleton
-/// figure whole between the title and the costume's bar, a classic one, drawn from the knees up,
-/// larger and lower, its lower edge behind the closet. Its speech bubble shrinks less, so that it
-/// stays readable.
+/// The reactive home's figures hang this much lower beside the open closet.
+constexpr ClosetDrop kFiguresDrop{.kneesUp = 443.0F, .whole = 769.0F};
+
 void FrameFigures(const Scene& stage, bool closetOpen) {
-    const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/PhotoCast/Figures");
-    if (!figures) return;
-    constexpr float kSeconds = 0.3F;
-    const bool kneesUp = Store().currentTitleIsClassic();
-    const float closetScale = kneesUp ? 0.55F : 0.33F;
-    const float closetY = kneesUp ? 443.0F : 769.0F;
-    // The bubble's own scale in the figure's template; beside the closet it shows at this share of
-    // its size, which keeps it readable and above the smaller face.
-    constexpr float kBubbleScale = 1.22F;
-    constexpr float kClosetBubble = 0.4F;
-    TweenScale(*figures, closetOpen ? closetScale : 1.0F, kSeconds).SetEase(Ease::OutCubic);
-    TweenAnchoredY(*figures, closetOpen ? closetY : 0.0F, kSeconds).SetEase(Ease::OutCubic);
-    for (const Ref<Object>& figure : figures->Children()) {
-        const Ref<Object> bubble = figure->Find("SkeletonGraphic/Speech");
-        if (!bubble) continue;
-        const float scale = closetOpen ? kBubbleScale * kClosetBubble / closetScale : kBubbleScale;
-        TweenScale(*bubble, scale, kSeconds).SetEase(Ease::OutCubic);
+    if (const Ref<Object> figures = stage.GetObject().Find("Cast/Swipe/PhotoCast/Figures")) {
+        FrameBesideCloset(*figures, *figures, closetOpen, Store().currentTitleIsClassic(),
+                          kFiguresDrop);
     }
 }
 

@@ -27,15 +27,6 @@ using session::CacheDataManager;
 
 namespace {
 
-/// The chapters read to their end: those before the highest reached, and that one too once the
-/// last chapter is ended, as the library's poster counts them.
-int ChaptersRead(const records::TitleData& title) {
-    if (title.playMaxChapter <= 0) return 0;
-    const bool finished =
-        title.playMaxChapter == title.total_turn && title.GetChapterEnd(title.playMaxChapter);
-    return title.playMaxChapter - 1 + (finished ? 1 : 0);
-}
-
 std::shared_ptr<Sprite> FindPlate(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto plate = AssetManager::Instance().getObject<Sprite>(name)) return plate;
@@ -127,7 +118,7 @@ void PopupProgress::Init() {
     // The chapters read of those open, as the library's gauge counts them: one of three read is a
     // third, and the last chapter counts once it is ended, not as soon as it is reached.
     mStoryStatus->SetValues(0, ui::TextTranslator::Translate("{UI_PROGRESS_SCENARIO_TITLE}"),
-                            ChaptersRead(*title), 0, title->possible_play, true);
+                            title->ChaptersRead(), 0, title->possible_play, true);
     SetTip(store.GetLocalizationData(title->localization_progress_tip));
     if (mBtnDate) mBtnDate->SetActive(title->hasDate);
 }

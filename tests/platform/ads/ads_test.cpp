@@ -130,6 +130,17 @@ TEST_F(Ads, AnInterstitialAlwaysEndsInItsClosedCallback) {
     EXPECT_TRUE(TookError("Admob Interstitial ad cannot be shown."));
 }
 
+TEST_F(Ads, AnInterstitialLeftAloneEndsByItselfAfterItsCountdownAndEarnsNothing) {
+    Manager().ShowInterstitialAd(Hear("closed"));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(View()); }));
+    RunFor(8);
+    EXPECT_TRUE(View()) << "it counts down before it ends";
+    EXPECT_THAT(mHeard, ::testing::IsEmpty());
+    RunFor(4);
+    EXPECT_FALSE(View());
+    EXPECT_THAT(mHeard, ElementsAre("closed"));
+}
+
 TEST_F(Ads, TheManagerPreloadsOneAdAfterTwoSeconds) {
     Manager();
     RunFor(1.9f);

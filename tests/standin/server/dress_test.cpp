@@ -129,6 +129,30 @@ TEST_F(ServerDresses, AClassicClosetSellsASetAtItsSalePriceAndOwnsItsLooksByKey)
     EXPECT_EQ(mServer->Gems(), 11) << "the look is not sold again on its own";
 }
 
+TEST_F(ServerDresses, APartlyOwnedClassicSetCostsItsOtherPiecesAtItsSale) {
+    Json inn = Json::parse(*Read("titles/inn/title.json"));
+    inn["items"].push_back(
+        {{"key", "Dress_Blue"}, {"name", "Blue dress"}, {"gems", 8}, {"kind", "dress"}});
+    inn["dresses"] = Json::parse(R"([{"id": 501, "character": 1, "slot": 0, "skin": "Dress_Red"},
+        {"id": 502, "character": 1, "slot": 0, "skin": "Dress_Blue"}])");
+    inn["closet"] = Json::parse(R"({"categories": [],
+        "sets": [{"id": 601, "name": "Two dresses", "items": [501, 502]}],
+        "entries": [{"id": 701, "character": 1, "category": 4, "set": 601, "sale": 25,
+                     "thumbnail": "red"}]})");
+    AddFile("titles/inn/title.json", inn.dump());
+    Start();
+    LogIn();
+    Ask("usergame/pay_item", Buy("Dress_Red"));
+    ASSERT_EQ(mServer->Gems(), 8);
+    const Json buy = {{"seq_title", 1}, {"buy_dress_room_tid", 701}, {"use_ticket_yn", "N"}};
+    const Json bought = Ask("usergame/dress_buy", buy)["new_item_list"];
+    ASSERT_EQ(bought.size(), 1U) << "only the piece not owned yet";
+    EXPECT_EQ(bought[0]["dress_tid"], 502);
+    EXPECT_EQ(mServer->Gems(), 2) << "the blue dress's 8 gems, a quarter off";
+    EXPECT_TRUE(Ask("usergame/dress_buy", buy)["new_item_list"].empty());
+    EXPECT_EQ(mServer->Gems(), 2) << "a set owned whole is not sold again";
+}
+
 TEST_F(ServerDresses, CostumesOwnedAndWornInAnOlderDatabasesProgressAreKept) {
     mServer.reset();
     {

@@ -8,9 +8,11 @@ namespace quillmere::test {
 void SdkTest::InstallSdk() {
     mWorld->Get<engine::Folders>().SetRoot(TempFolder());
     mWorld->Get<engine::Settings>().LoadFile("config/local.toml");
-    for (const std::string name : {"SignIn", "Conflict", "Notice", "Interstitial"}) {
+    for (const std::string name : {"SignIn", "Conflict", "Notice"}) {
         AddAsset("standin/" + name + ".xml", "<Object><SdkView/></Object>");
     }
+    AddAsset("standin/Interstitial.xml",
+             R"(<Object><VideoView mSeconds="10" mCloseAtEnd="true"/></Object>)");
     AddAsset("standin/RewardedVideo.xml", "<Object><VideoView/></Object>");
     standin::Sdk::Install();
     quib::QUIBOrlixPlugin::OnAfterSceneLoad();

@@ -418,15 +418,19 @@ TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawi
 TEST_F(DressroomClosetTest, ThePanelOffersWhatTheCostumeTriedOnAllows) {
     Enter();
     const auto shows = [](const char* part) { return Shows({std::string("MenuPanel//") + part}); };
+    Entry(kCoat).dressRoomData()->sale = 10;
+    Entry(kSkirt).dressRoomData()->sale = 10;
     Home().OnPutDress(Entry(kCoat));
     mGame.RunFor(0.2f);
     EXPECT_TRUE(shows("btnBuy")) << "a costume for sale is bought";
+    EXPECT_TRUE(shows("RawPrice")) << "beside its price on sale";
     EXPECT_FALSE(shows("btnPut"));
 
     Home().OnPutDress(Entry(kSkirt));
     mGame.RunFor(0.2f);
     EXPECT_TRUE(shows("btnPut"));
     EXPECT_TRUE(test::Says("Wear it"));
+    EXPECT_FALSE(shows("RawPrice")) << "one owned costs nothing, whatever its sale";
     mGame.Tap({"MenuPanel//btnPut"});
     mGame.RunFor(1);
     EXPECT_EQ(StoredSkirtSlot(), kSkirt);
