@@ -189,9 +189,9 @@ void Phone_ReceiveMessage::SetObject(const std::vector<std::string>& messageInfo
     mNameText->SetText(mBackLogName);
     // Set on every line, empty or not: a line of another kind fills this bubble again.
     const std::string profile = FieldOf(messageInfo, field::kProfile);
-    mFaceImg->SetSprite(profile.empty()
-                            ? nullptr
-                            : session::AssetManager::Instance().getObject<engine::Sprite>(profile));
+    mFaceImg->ShowPicture(
+        profile.empty() ? nullptr
+                        : session::AssetManager::Instance().getObject<engine::Sprite>(profile));
     // A run of bubbles from one sender names them once, above the first.
     const bool first = prevName != mBackLogName;
     mNameText->SetActive(first);
