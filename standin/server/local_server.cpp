@@ -91,6 +91,7 @@ class LocalServer::Impl {
 public:
     explicit Impl(LocalServerOptions options)
         : mOptions(Completed(std::move(options))),
+          mHold(mOptions.dataDir, mOptions.warn),
           mCipher(mOptions.bodyKey, mOptions.bodyIv),
           mGame(mOptions) {
         Configure();
@@ -328,6 +329,8 @@ private:
     }
 
     const LocalServerOptions mOptions;
+    // Before the database is opened.
+    const FolderHold mHold;
     const BodyCipher mCipher;
     GameServer mGame;
     FaultPlan mFaults;

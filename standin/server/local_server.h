@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "standin/server/state/data_folder.h"
+
 namespace quillmere::standin {
 
 /// Unix seconds. Called from the server's own threads.
@@ -36,7 +38,8 @@ struct LocalServerOptions {
 class LocalServer {
 public:
     /// Throws std::runtime_error when the port, the data folder or the options
-    /// cannot be used.
+    /// cannot be used: FolderInUse when another server serves the data folder,
+    /// FolderPathTooLong when the folder's path is too long for the player database.
     explicit LocalServer(LocalServerOptions options);
     ~LocalServer();
 
