@@ -184,7 +184,7 @@ private:
     }
 
     Json BodyOf(const Request& request) const {
-        return Json::parse(mCipher.Open(request.body).value_or(""), nullptr, false);
+        return ParseRequestJson(mCipher.Open(request.body).value_or(""));
     }
 
     std::string SubjectOf(const Request& request) const {
@@ -231,7 +231,7 @@ private:
     }
 
     bool DeleteAccount(const Request& request) {
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         if (!body.is_object()) {
             return false;
         }
@@ -266,7 +266,7 @@ private:
     };
 
     void SandboxSignIn(const Request& request, Response& response) {
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         const bool usable = body.is_object() && body.value("appid", Json()).is_string() &&
                             body.value("did", Json()).is_number_integer();
         const bool certified =
@@ -294,7 +294,7 @@ private:
             const auto found = mSandboxTokens.find(request.get_header_value("authorization"));
             if (found != mSandboxTokens.end()) player = found->second;
         }
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         if (!player || !body.is_object() || body.value("player_id", Json()) != player->did) {
             return SendPlain({{"result_code", 1}, {"result_msg", "UNAUTHORIZED"}}, response);
         }
