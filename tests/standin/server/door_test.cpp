@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +55,39 @@ TEST_F(ServerDoor, RefusesBeforeAnyHandlerWhatAWebPageOrAnOversizedHeadSends) {
         EXPECT_EQ(HttpStatusOf(SendRaw(port, request)), status) << request.substr(0, 120);
     }
     EXPECT_EQ(mServer->RequestCount("time_zone"), 3) << "only those that passed reached a handler";
+}
+
+TEST_F(ServerDoor, AThousandIdleAndAThousandSlowClientsLeaveTheOthersServed) {
+    // Each holds a descriptor here and another in the server.
+    constexpr rlim_t kFiles = 4500;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, kFiles));
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < kFiles) GTEST_SKIP() << "this process may not open enough files";
+    LogIn();
+    const int port = mServer->Port();
+    std::vector<int> idle, slow;
+    for (int i = 0; i < 1000; ++i) {
+        idle.push_back(ConnectTo(port));
+        slow.push_back(ConnectTo(port));
+    }
+    std::atomic<bool> done = false;
+    std::thread dribbler([&] {
+        const std::string request = RawRequest(port, "/publisher/time_zone");
+        for (std::size_t next = 0; !done && next + 1 < request.size(); ++next) {
+            for (const int socket : slow) send(socket, &request[next], 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) Ask("usergame/info");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    done = true;
+    dribbler.join();
+    for (const int socket : idle) close(socket);
+    for (const int socket : slow) close(socket);
+    EXPECT_EQ(mServer->RequestCount("time_zone"), 0) << "none of the slow ones arrived whole";
 }
 
 /// A door with small limits, whose workers answer once they are let.
