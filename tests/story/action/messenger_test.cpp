@@ -1,5 +1,6 @@
 // The messenger's thread and its locked replies, played on their own.
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
@@ -163,6 +164,17 @@ TEST_F(MessengerTest, AnEmptyLockGoesOnWithoutAButtonOrARequest) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "the thread as it was";
     Message("Go on.", 102, 1);
     EXPECT_FALSE(test::Shows({"btnUnlock"}));
+}
+
+TEST_F(MessengerTest, AnEmptyReplyOrTipAsksForNothingAndTheBubbleComesInAsAnyOther) {
+    Message("On my way.", 1, 0, {{"SA_29", "1"}, {"SA_5", ""}, {"SA_24", ""}});
+    ASSERT_EQ(Thread().MessageCount(), 1u);
+    EXPECT_EQ(Thread().Messages().back()->mCanvasgroup->Alpha(), 1) << "it came in";
+    EXPECT_TRUE(test::Says("On my way."));
+    EXPECT_FALSE(ShowsMessage("{ERROR_GAME_LINE}"));
+    EXPECT_FALSE(Shown("Choice1")) << "no reply to choose";
+    EXPECT_FALSE(Shown("WaitSend")) << "nobody types";
+    EXPECT_FALSE(Admin().mMoveNext) << "the thread waits for its tap";
 }
 
 TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {

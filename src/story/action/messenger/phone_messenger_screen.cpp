@@ -197,7 +197,7 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
     mWaitSend->Show(false);
     mWaitRecieve->Show(false);
     const std::string lock = GameUtility::ValueOf(currentScript, "SA_47");
-    const std::string tip = GameUtility::ValueOf(currentScript, "SA_24");
+    const bool locked = !GameUtility::IsEmpty(currentScript, "SA_47");
 
     if (engine::TryParseBool(GameUtility::ValueOf(currentScript, "SA_46")).value_or(false)) {
         for (const auto& message : mMessageList) {
@@ -220,10 +220,12 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
     // away, and leaves the thread as it was.
     const bool noLock = lock == kNoLock;
     if (!noLock) {
-        mCurrentMessage = MakeMessage(kind, !lock.empty());
+        mCurrentMessage = MakeMessage(kind, locked);
         if (mCurrentMessage) mCurrentMessage->SetObject(info, prevName);
     }
-    if (!tip.empty()) co_await ShowTip(tip);
+    if (!GameUtility::IsEmpty(currentScript, "SA_24")) {
+        co_await ShowTip(GameUtility::ValueOf(currentScript, "SA_24"));
+    }
 
     if (noLock) {
         co_await engine::Seconds(kBeforeWait);
@@ -233,14 +235,14 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         if (!mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
         co_return;
     }
-    if (!lock.empty()) {
+    if (locked) {
         co_await LockedWait(GameUtility::Split(lock, SplitType::Comma), kind);
-    } else if (currentScript.FindParamType("SA_5")) {
+    } else if (!GameUtility::IsEmpty(currentScript, "SA_5")) {
         co_await ReplyChoice(currentScript);
     }
     co_await Finish();
     // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
-    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+    if (!locked && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
 }
 
 Task<> Phone_MessengerScreen::ShowTip(const std::string& tip) {
