@@ -189,9 +189,8 @@ void Phone_MessengerScreen::Keep() const {
 
 Task<> Phone_MessengerScreen::Restore(const Data_Game& saved) {
     if (!mMessageList.empty() || saved.MessengerInfo.empty()) co_return;
-    engine::Json kept;
     try {
-        kept = engine::ParseJson(saved.MessengerInfo);
+        const engine::Json kept = engine::ParseJson(saved.MessengerInfo);
         if (kept.contains(kKeptTitle)) SetTitleText(kept.at(kKeptTitle).get<std::string>());
         for (const engine::Json& bubble : kept.value(kKeptBubbles, engine::Json::array())) {
             const std::string node = bubble.at(kKeptNode).get<std::string>();
