@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/debug.h"
-#include "engine/scene/world.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {
