@@ -181,17 +181,14 @@ void PopRoulette::OnClick_Start() {
 
 void PopRoulette::ShowAD() {
     mVideoGone = false;
+    // The video still covers the wheel once it has paid, until it closes; some close first.
+    const auto earned = Guard([this](bool paid) {
+        if (!paid) return;
+        mWatching = !mVideoGone;
+        RouletteVideoCallBack();
+    });
     const auto gone = Guard([this] { OnVideoClosed(); });
-    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(Guard([this](bool earned) {
-                                                                         if (!earned) return;
-                                                                         // The video still covers
-                                                                         // the wheel until it
-                                                                         // closes, which may have
-                                                                         // come first.
-                                                                         mWatching = !mVideoGone;
-                                                                         RouletteVideoCallBack();
-                                                                     }),
-                                                                     gone, gone, gone);
+    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(earned, gone, gone, gone);
 }
 
 void PopRoulette::OnVideoClosed() {
