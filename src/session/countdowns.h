@@ -73,7 +73,7 @@ protected:
     engine::LoudProperty<double> mWaitForFreeTime;
 
 private:
-    /// The server's clock now: the one followed, or the session store's.
+    /// The server's clock now: the one followed, or else the store's.
     double Now() const;
     void CountOn();
 
