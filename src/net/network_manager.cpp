@@ -16,24 +16,30 @@ namespace {
 using engine::Task;
 using UserGoods = records::UserWealthData::UserGoods;
 
-void StoreLockDate(const Answer& date) {
-    if (!date.Exists()) return;
+/// The lock's release time: -1 for none, nothing when the answer does not tell.
+std::optional<std::int64_t> ReadLockDate(const Answer& date) {
+    if (!date.Exists()) return std::nullopt;
     const bool isNone = !date || (date.IsText() && date.Text() == "null");
-    Store().release_lock_date = isNone ? -1 : date.Long();
+    return isNone ? -1 : date.Long();
 }
 
 void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer datas = answer["datas"];
-    SetServerClock(answer);
+    const double serverTime = answer["server_time"].As<double>();
     // The factors are the open title's.
-    if (wanted) NetworkManager::UniqueFactorParsing(datas);
+    const Answer factorList = datas["user_unique_factor_list"];
+    const auto factors = wanted && factorList ? factorList.List<records::UserUniqueFactor>()
+                                              : List<records::UserUniqueFactor>();
     // The wallet's own answer is the whole truth, with any changes already in it.
-    if (endpoint != SERVER_USER_WEALTH_URL) {
-        NetworkManager::TotalRewardUpdate(datas);
-        NetworkManager::UserDataUpdate(datas);
-    }
+    std::optional<WalletChange> wallet;
+    if (endpoint != SERVER_USER_WEALTH_URL) wallet.emplace(datas);
+    const auto lockDate = ReadLockDate(datas["release_lock_date"]);
+
+    Store().SetServerTimestamp(serverTime);
+    if (wanted && factorList) Store().userData()->SetUniqueFactors(factors);
+    if (wallet) wallet->Apply();
     CheckNoticeKey(answer);
-    StoreLockDate(datas["release_lock_date"]);
+    if (lockDate) Store().release_lock_date = *lockDate;
 }
 
 Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
@@ -107,25 +113,27 @@ Call<> NetworkManager::UserWealthData(Completion<> callback) {
     return Send(Common(SERVER_USER_WEALTH_URL), callback, UserWealthDataCallBack);
 }
 
-void NetworkManager::TotalRewardUpdate(const Answer& datas) {
-    if (!datas["total_reward_info"]) return;
-    const auto rewards = datas["total_reward_info"].As<records::TotalRewardData>().goods_list;
-    if (rewards.empty()) return;
-
-    List<UserGoods> current;
-    if (const Answer list = datas["user_goods_list"]) current = list.List<UserGoods>();
-
-    records::UserWealthData& wallet = *Store().userWealthData;
-    for (const auto& reward : rewards) {
-        const auto held = ApplyReward(wallet, reward);
-        const auto latest = records::FindBy(current, &UserGoods::tid, reward->tid);
-        if (held && latest) held->free_gem_min_expire = latest->free_gem_min_expire;
+WalletChange::WalletChange(const Answer& datas) {
+    if (const Answer rewards = datas["total_reward_info"]) {
+        mRewards = rewards.As<records::TotalRewardData>().goods_list;
+        if (const Answer latest = datas["user_goods_list"]; latest && !mRewards.empty()) {
+            mLatest = latest.List<UserGoods>();
+        }
     }
-    Store().GoodsInfoUpdate(wallet);
+    if (datas["user_info"]) mUserInfo = datas.As<records::UserWealthData>();
 }
 
-void NetworkManager::UserDataUpdate(const Answer& datas) {
-    if (datas["user_info"]) Store().UserInfoUpdate(datas.As<records::UserWealthData>());
+void WalletChange::Apply() const {
+    if (!mRewards.empty()) {
+        records::UserWealthData& wallet = *Store().userWealthData;
+        for (const auto& reward : mRewards) {
+            const auto held = ApplyReward(wallet, reward);
+            const auto latest = records::FindBy(mLatest, &UserGoods::tid, reward->tid);
+            if (held && latest) held->free_gem_min_expire = latest->free_gem_min_expire;
+        }
+        Store().GoodsInfoUpdate(wallet);
+    }
+    if (mUserInfo) Store().UserInfoUpdate(*mUserInfo);
 }
 
 void NetworkManager::UniqueFactorParsing(const Answer& datas) {
