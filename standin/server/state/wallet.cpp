@@ -22,12 +22,12 @@ int Wallet::Count(std::string_view kind) const {
     return Current(RuleOf(kind)).count;
 }
 
-void Wallet::Spend(std::string_view kind, int amount) {
+void Wallet::Spend(std::string_view kind, int amount, std::string_view filedAs) {
     Require(Count(kind) >= amount, kind == kGem ? Status::NotEnoughGems : Status::NotEnoughTickets);
-    Add(kind, -amount);
+    Add(kind, -amount, filedAs);
 }
 
-void Wallet::Add(std::string_view kind, int amount) {
+void Wallet::Add(std::string_view kind, int amount, std::string_view filedAs) {
     const GoodsRule& rule = RuleOf(kind);
     Holding holding = Current(rule);
     const int before = holding.count;
@@ -36,6 +36,7 @@ void Wallet::Add(std::string_view kind, int amount) {
     mStore.SaveHolding(mPlayer, rule.id, holding);
     if (holding.count != before) {
         mChanges.push_back({{"tid", rule.id}, {"count", holding.count - before}});
+        mFiledAs.emplace_back(filedAs);
     }
 }
 
