@@ -1,4 +1,7 @@
 // What every answer gets before its operation reads it, and the wallet.
+#include <algorithm>
+#include <array>
+
 #include "core/debug.h"
 #include "core/ports/ports.h"
 #include "core/ports/ticker_port.h"
@@ -9,6 +12,8 @@
 #include "records/commerce/wealth_data.h"
 #include "records/user/title_state_data.h"
 #include "records/user/user_data.h"
+#include "ui/text/text_translator.h"
+#include "ui/text/wording.h"
 
 namespace quillmere::net {
 namespace {
@@ -23,6 +28,28 @@ std::optional<std::int64_t> ReadLockDate(const Answer& date) {
     return isNone ? -1 : date.Long();
 }
 
+/// The kinds of goods that have a name of their own, "{goods_KIND}".
+constexpr std::array<std::string_view, 6> kNamedGoods{
+    "gem", "free_gem", "story_ticket", "dress_ticket", "roulette", "roulette_ticket"};
+
+/// A grant past a holding limit gives what fits, and the answer says what it could not give: the
+/// lines that tell the player so, none when it gave everything.
+std::string WhatWasNotGiven(const Answer& datas) {
+    const Answer notGiven = datas["total_reward_info"]["not_given_list"];
+    if (!notGiven) return {};
+    std::string lines;
+    for (const auto& goods : notGiven.List<UserGoods>()) {
+        const auto definition = Store().GetItemGoods(goods->tid);
+        const std::string kind = definition ? definition->json_property : "";
+        const bool named = std::ranges::find(kNamedGoods, kind) != kNamedGoods.end();
+        const std::string name = "{goods_" + (named ? kind : std::string("other")) + "}";
+        if (!lines.empty()) lines += "\n";
+        lines += ui::Phrase("{goods_not_given}", ui::TextTranslator::Translate(name),
+                            ui::AmountText(goods->count));
+    }
+    return lines;
+}
+
 void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer datas = answer["datas"];
     const double serverTime = answer["server_time"].As<double>();
@@ -32,20 +59,32 @@ void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
                                               : List<records::UserUniqueFactor>();
     // The wallet's own answer is the whole truth, with any changes already in it.
     std::optional<WalletChange> wallet;
-    if (endpoint != SERVER_USER_WEALTH_URL) wallet.emplace(datas);
+    std::string notGiven;
+    if (endpoint != SERVER_USER_WEALTH_URL) {
+        wallet.emplace(datas);
+        notGiven = WhatWasNotGiven(datas);
+    }
     const auto lockDate = ReadLockDate(datas["release_lock_date"]);
 
     Store().SetServerTimestamp(serverTime);
     if (wanted && factorList) Store().userData()->SetUniqueFactors(factors);
     if (wallet) wallet->Apply();
+    // A message stays until it is read, where the screen's own word of the reward would replace
+    // a toast.
+    if (!notGiven.empty()) engine::Spawn(prompts::Message(notGiven));
     CheckNoticeKey(answer);
     if (lockDate) Store().release_lock_date = *lockDate;
 }
 
-Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
+/// Whatever screen is open by then: the wallet may have changed on the server before it refused.
+/// A refusal of the wallet's own request would only repeat itself.
+void RefreshWallet(Endpoint endpoint, const Outcome&) {
     if (endpoint != SERVER_USER_WEALTH_URL && Store().sessionID) {
         NetworkManager::Instance().UserWealthData();
     }
+}
+
+Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
     if (!failPop) co_return;
 
     Debug::LogFormat("네트워크 에러 코드 : {0} / {1}", outcome.Code(), endpoint.Url());
@@ -62,6 +101,7 @@ Operation Dispatched(Endpoint endpoint, Params data, bool failPop) {
             std::move(data),
             {.isSuccess = IsSuccess,
              .onAccepted = std::bind_front(OnCallBack, endpoint),
+             .onAnyRefusal = std::bind_front(RefreshWallet, endpoint),
              .onRefused = std::bind_front(OnRefused, endpoint, failPop)}};
 }
 

@@ -8,6 +8,7 @@
 #include "lobby/shop/in_app_manager.h"
 #include "lobby/shop/shop_views.h"
 #include "popups/base_popup_manager.h"
+#include "session/shop_state.h"
 #include "session/store.h"
 #include "ui/text/korean.h"
 #include "ui/text/wording.h"
@@ -45,7 +46,15 @@ void ShopViewsExample::OnStart() {
         list->SetProductItemList(gemPacks);
     }
 
-    const auto packages = InAppManager::Instance().GetProductPackageList(0, false);
+    // The purchase item shows gems, so it shows the first package that gives gems.
+    records::List<ShopProduct> packages;
+    for (const auto& product : session::Store().Shop().shopProductData->product_list) {
+        const auto goods = InAppManager::Instance().GetProductItem(product->seq_product);
+        if (product->tab_id != "GEM" && records::IsYes(product->display_yn) && !goods.empty() &&
+            goods.front()->item_category == "GOOD") {
+            packages.push_back(product);
+        }
+    }
     const auto items = GetObject().GetComponentsInChildren<lobby::ShopPurchaseItem>();
     if (items.size() >= 1 && !gemPacks.empty()) {
         const ShopProduct& pack = *gemPacks.back();

@@ -28,6 +28,8 @@ enum class Status {
     NotTheCurrentChapter = 1013,
     NoSuchIllustration = 1014,
     NoSuchItem = 1101,
+    /// What a purchase gives would pass a holding limit.
+    GoodsFull = 1103,
     NoSuchResource = 3001,
     NoSuchChoice = 3101,
     NotPurchased = 3102,

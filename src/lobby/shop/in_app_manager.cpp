@@ -6,12 +6,16 @@
 #include "core/ports/ports.h"
 #include "core/scene/ui_layer.h"
 #include "engine/base/format.h"
+#include "engine/base/numbers.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
 #include "net/prompts.h"
+#include "net/www_helper.h"
 #include "popups/base_popup_manager.h"
+#include "records/commerce/wealth_data.h"
 #include "session/cache_data_manager.h"
 #include "session/shop_state.h"
+#include "story/tables/rows/network_desc_table.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
@@ -77,6 +81,27 @@ std::int64_t Quantity(const Product& product, std::string_view rewardType) {
         return item.seq_product == product.seq_product && item.reward_type == rewardType;
     });
     return item ? item->item_qny : 0;
+}
+
+/// Whether what a purchase gives would pass a holding limit, as far as the wallet that the client
+/// was last told of can say; the server has the last word. The gems it costs count as room.
+bool WouldPassAHoldingLimit(std::int64_t seq_product, int cost) {
+    const auto& store = CacheDataManager::Instance();
+    std::map<std::int64_t, std::int64_t> gained;
+    for (const Ptr<Item>& item : InAppManager::Instance().GetProductItem(seq_product)) {
+        if (item->reward_type != "NORMAL" && item->reward_type != "BONUS") continue;
+        if (const auto tid = engine::TryParseLong(item->item_id)) gained[*tid] += item->item_qny;
+    }
+    const std::int64_t gems = store.GetItemGoods(0, Enums::GoodsType::gem)->tid;
+    for (const auto& [tid, count] : gained) {
+        const auto rule = store.GetItemGoods(tid);
+        const auto held = store.userWealthData->GetUserGoods(tid);
+        if (!rule || !held) continue;
+        const std::int64_t room =
+            std::int64_t{rule->max_count} - held->count + (tid == gems ? cost : 0);
+        if (count > room) return true;
+    }
+    return false;
 }
 
 Task<bool> Confirm(std::string text) {
@@ -175,6 +200,13 @@ void InAppManager::BuyItem(std::int64_t seq_product, const std::string& item_nam
 
 Task<> InAppManager::Buy(std::int64_t seq_product, std::string item_name, int itemCost,
                          bool giftPop, CallBackManager::CallBackBool callback) {
+    // Nothing is asked of a purchase that cannot be delivered; the words are the server's own
+    // for the refusal.
+    if (WouldPassAHoldingLimit(seq_product, itemCost)) {
+        co_await net::WWWHelper::Instance().ShowError(
+            tables::NetworkDescTable::GetDesc(static_cast<int>(net::Status::GOODS_FULL)));
+        co_return;
+    }
     // The price follows the name, so that the question says what YES costs.
     const std::string question = ui::Phrase("{Text_mes_7}", item_name, ui::AmountText(itemCost));
     if (!co_await Confirm(ui::Korean::ReplaceJosa(question))) co_return;

@@ -58,18 +58,15 @@ std::shared_ptr<Sprite> SpriteNamed(std::string_view name) {
 }
 
 void Picture(const Ref<Image>& image, std::string_view name) {
-    if (image) image->SetSprite(SpriteNamed(name));
+    if (image) image->ShowPicture(SpriteNamed(name));
 }
 
 /// The icon of the unique factor that an item's first effect changes. A factor without a record
-/// or a picture shows `plain`, the template's icon, which may be none: then no icon shows.
-void FactorIcon(const Ref<Image>& image, const records::CollectionData& item,
-                std::shared_ptr<Sprite> plain) {
+/// or a picture shows the template's icon, which may be none: then no icon shows.
+void FactorIcon(const Ref<Image>& image, const records::CollectionData& item) {
     if (!image || item.effect_group.empty()) return;
     const auto factor = Store().GetUniqueFactor(item.effect_group.front()->seq_factor);
-    auto icon = factor ? SpriteNamed(factor->iconImage) : nullptr;
-    image->SetSprite(icon ? std::move(icon) : std::move(plain));
-    image->SetEnabled(image->GetSprite() != nullptr);
+    image->ShowPicture(factor ? SpriteNamed(factor->iconImage) : nullptr);
 }
 
 std::string Translate(std::string_view key) {
@@ -139,10 +136,7 @@ void PreCollectionItem::CollectionItemSetting(CollectionItem item,
                                               Ref<PopCollectionDetail> detail) {
     mCollectionData = std::move(item);
     mPopCollectionDetail = std::move(detail);
-    if (Image_Item) {
-        Image_Item->SetSprite(SpriteNamed(mCollectionData->thumnail));
-        Image_Item->SetNativeSize();
-    }
+    if (Image_Item) Image_Item->ShowPictureAtNativeSize(SpriteNamed(mCollectionData->thumnail));
     if (mItem) {
         mItem->GetTransform().SetAnchoredPosition(
             Vec2(mCollectionData->thumnail_x, -mCollectionData->thumnail_y));
@@ -187,10 +181,6 @@ void PreCollectionList::Describe(Schema<PreCollectionList>& s) {
     QM_METHOD(OnClick_Chapter);
 }
 
-void PreCollectionList::OnCreate() {
-    if (Image_Char) mPlainIcon = Image_Char->GetSprite();
-}
-
 void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollectionDetail> detail,
                                               CallBack callback) {
     mCollectionData = std::move(item);
@@ -201,7 +191,7 @@ void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollec
     const bool hasEffect = !mCollectionData->effect_group.empty();
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
-        FactorIcon(Image_Char, *mCollectionData, mPlainIcon);
+        FactorIcon(Image_Char, *mCollectionData);
         Write(Text_EffectNum, CollectionEffectText(*mCollectionData));
     }
     Picture(Image_Collection, mCollectionData->thumnail_list);
@@ -270,10 +260,6 @@ void PopCollectionBuy::Describe(Schema<PopCollectionBuy>& s) {
     QM_METHOD(OnClick);
 }
 
-void PopCollectionBuy::OnCreate() {
-    if (Image_Effect) mPlainEffect = Image_Effect->GetSprite();
-}
-
 void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
                                      std::function<void(bool)> callback) {
     mCallBack = std::move(callback);
@@ -284,7 +270,7 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
         // One popup shows every item: an unknown factor must not keep the last item's icon.
-        FactorIcon(Image_Effect, *item, mPlainEffect);
+        FactorIcon(Image_Effect, *item);
         Write(Text_EffectNm, CollectionEffectText(*item));
     }
     Picture(Image_Item, item->thumnail_list);
@@ -302,7 +288,8 @@ void PopCollectionBuy::OnClick() {
     // Closed first, so that the guide to the shop is dimmed as over the collection alone.
     SetActive(false);
     if (Store().inventory.gem.Get() < mPrice) {
-        popups::OfferGemsFor(static_cast<int>(mPrice));
+        popups::OfferGemsFor(popups::MissingGems(static_cast<int>(mPrice)),
+                             core::NoLeadsTo::FreeGems);
     } else {
         net::NetworkManager::Instance().CollectionItemBuy(
             mTid, [callback = mCallBack](const net::Result<>& bought) {
@@ -342,7 +329,7 @@ void SceneCollection::Describe(Schema<SceneCollection>& s) {
 
 void SceneCollection::OnStart() {
     Write(Text_Name, Translate("{Text_mes_65}"));
-    if (Image_BG) Image_BG->SetSprite(SpriteNamed(fmt::format("cbg{}", Store().seqTitle)));
+    if (Image_BG) Image_BG->ShowPicture(SpriteNamed(fmt::format("cbg{}", Store().seqTitle)));
 }
 
 void SceneCollection::OnEnable() {

@@ -130,8 +130,10 @@ void Call::Finish(Json& datas) {
     for (const auto& [name, document] : mDocuments) {
         service.store.SaveDocument(GetPlayer(), name, document->Stored());
     }
-    if (mWallet && !mWallet->Changes().empty()) {
-        datas["total_reward_info"] = {{"goods_list", mWallet->Changes()}};
+    if (!mWallet || (mWallet->Changes().empty() && mWallet->NotGiven().empty())) return;
+    datas["total_reward_info"] = {{"goods_list", mWallet->Changes()}};
+    if (!mWallet->NotGiven().empty()) {
+        datas["total_reward_info"]["not_given_list"] = mWallet->NotGiven();
     }
 }
 

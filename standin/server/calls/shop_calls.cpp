@@ -143,11 +143,27 @@ std::string_view GoodsKind(const Call& call, int id) {
     return found->kind;
 }
 
+bool IsGiven(const ProductItem& item, std::string_view reward) {
+    return item.reward == reward || (reward == "NORMAL" && item.reward == "BONUS");
+}
+
 void Give(Call& call, const Product& product, std::string_view reward) {
     for (const ProductItem& item : product.items) {
-        if (item.reward == reward || (reward == "NORMAL" && item.reward == "BONUS")) {
-            call.GetWallet().Add(GoodsKind(call, item.goods), item.count);
-        }
+        if (IsGiven(item, reward)) call.GetWallet().Add(GoodsKind(call, item.goods), item.count);
+    }
+}
+
+/// Refuses a purchase whose goods would not all fit in the wallet, counting the gems it spends
+/// as room: a purchase cannot be partly delivered once it is paid for.
+void RequireRoomFor(Call& call, const Product& product) {
+    std::map<std::string_view, std::int64_t> gained;
+    for (const ProductItem& item : product.items) {
+        if (IsGiven(item, "NORMAL")) gained[GoodsKind(call, item.goods)] += item.count;
+    }
+    for (const auto& [kind, count] : gained) {
+        const std::int64_t room =
+            std::int64_t{call.GetWallet().Room(kind)} + (kind == kGem ? product.gems : 0);
+        Require(count <= room, Status::GoodsFull);
     }
 }
 
@@ -165,6 +181,7 @@ void RequireBuyable(Call& call, const Product& product) {
     }
     Require(product.prerequisite == 0 || purchases.products[product.prerequisite].count > 0,
             Status::ConditionNotMet);
+    RequireRoomFor(call, product);
 }
 
 Json Nullable(std::int64_t seconds) {

@@ -22,6 +22,11 @@ int Wallet::Count(std::string_view kind) const {
     return Current(RuleOf(kind)).count;
 }
 
+int Wallet::Room(std::string_view kind) const {
+    const GoodsRule& rule = RuleOf(kind);
+    return std::max(0, rule.max - Current(rule).count);
+}
+
 void Wallet::Spend(std::string_view kind, int amount, std::string_view filedAs) {
     Require(Count(kind) >= amount, kind == kGem ? Status::NotEnoughGems : Status::NotEnoughTickets);
     Add(kind, -amount, filedAs);
@@ -37,6 +42,10 @@ void Wallet::Add(std::string_view kind, int amount, std::string_view filedAs) {
     if (holding.count != before) {
         mChanges.push_back({{"tid", rule.id}, {"count", holding.count - before}});
         mFiledAs.emplace_back(filedAs);
+    }
+    const std::int64_t lost = std::int64_t{before} + amount - holding.count;
+    if (amount > 0 && lost > 0) {
+        mNotGiven.push_back({{"tid", rule.id}, {"count", lost}});
     }
 }
 

@@ -19,7 +19,10 @@ public:
     /// gem history files the change, where that is not the request's own: one path may sell things
     /// that the player tells apart.
     void Spend(std::string_view kind, int amount, std::string_view filedAs = {});
-    /// The result is kept between nothing and the holding limit.
+    /// Room left below the holding limit.
+    int Room(std::string_view kind) const;
+    /// The result is kept between nothing and the holding limit; what a grant could not give is
+    /// kept in `NotGiven`.
     void Add(std::string_view kind, int amount, std::string_view filedAs = {});
     /// Counts that much more time towards the recharge.
     void ShortenWait(std::string_view kind, int seconds);
@@ -32,6 +35,9 @@ public:
     const Json& Changes() const { return mChanges; }
     /// The `filedAs` of each change, in the same order; empty for the request's own path.
     const std::vector<std::string>& FiledAs() const { return mFiledAs; }
+    /// The "not_given_list" of "total_reward_info": what grants of this request could not give
+    /// because the holding limit was reached.
+    const Json& NotGiven() const { return mNotGiven; }
 
 private:
     const GoodsRule& RuleOf(std::string_view kind) const;
@@ -43,6 +49,7 @@ private:
     std::int64_t mNow;
     Json mChanges = Json::array();
     std::vector<std::string> mFiledAs;
+    Json mNotGiven = Json::array();
 };
 
 }  // namespace quillmere::standin

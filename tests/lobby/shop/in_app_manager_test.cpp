@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "session/shop_state.h"
 #include "standin/server/local_server.h"
+#include "story/tables/rows/network_desc_table.h"
 #include "support/screens/launch.h"
 #include "support/services/store_test.h"
 
@@ -125,6 +127,73 @@ TEST(ShopPurchase, IsSentOnlyWhenConfirmedAndAffordableAndReportedOnlyWhenItSucc
     buy(1, kQuestionYes);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Shows({"{Text_mes_9}", true}));
+}
+
+// Product 102 of the catalogue costs 200 gems and gives 5 story tickets, which are held up to 99.
+TEST(ShopPurchase, GoodsThatWouldPassAHoldingLimitAreRefusedInWordsBeforeTheQuestion) {
+    drive::Driver driver;
+    AgreeUntilLobby(driver);
+    driver.RunFor(3);
+    popups::BasePopupManager::Instance().CloseAllPopup();
+    HoldGems(1000);
+    const std::string tooMany = tables::NetworkDescTable::GetDesc(1103);
+    ASSERT_THAT(tooMany, testing::Not(testing::HasSubstr("Error Code")));
+    auto& tickets = *session::CacheDataManager::Instance().userWealthData->GetUserGoods(3);
+
+    const auto buy = [&](int held) {
+        tickets.count = held;
+        Shop().BuyItem(102, "Bundle of 5 tickets", 200, true);
+        driver.RunFor(1);
+    };
+    buy(95);
+    EXPECT_TRUE(Says(tooMany));
+    EXPECT_FALSE(Shows(kQuestionYes)) << "nothing is asked";
+    driver.Tap(kErrorOk);
+    EXPECT_EQ(driver.Server().RequestCount("shop/buy_product"), 0);
+
+    // Where the client's count fits and the server's does not, the server's refusal is worded.
+    driver.AddFault("shop/buy_product", "status:1103");
+    buy(94);
+    driver.Tap(kQuestionYes);
+    driver.RunFor(1);
+    EXPECT_EQ(driver.Server().RequestCount("shop/buy_product"), 1);
+    EXPECT_TRUE(Says(tooMany));
+}
+
+TEST(ShopPurchase, AGrantPastAHoldingLimitSaysWhatItCouldNotGive) {
+    drive::Driver driver;
+    AgreeUntilLobby(driver);
+    driver.RunFor(3);
+    popups::BasePopupManager::Instance().CloseAllPopup();
+    driver.Server().SetGems(999'998);
+    net::NetworkManager::Instance().VideoGiftDailyViewData();  // worth 2 gems
+    driver.RunFor(1);
+    EXPECT_TRUE(Says("Gems: 1 more could not be given, as you already hold all you can."));
+    EXPECT_EQ(driver.Server().Gems(), 999'999);
+}
+
+// The ticket packs reckon their normal price at 50 gems a ticket; only a product paid in money
+// shows the old price of a sale.
+TEST(ShopPurchase, TheCataloguesOffersForGemsAreWorthTheirPricesAndClaimNoSaleTheyCannotShow) {
+    drive::Driver driver;
+    AgreeUntilLobby(driver);
+    constexpr int kTicketGems = 50;
+    auto& shop = session::CacheDataManager::Instance().Shop();
+    int offers = 0;
+    for (const auto& product : shop.shopProductData->product_list) {
+        if (!records::IsYes(product->active_yn) || product->pay_type == "CASH") continue;
+        EXPECT_FALSE(records::IsYes(product->is_sale)) << product->seq_product;
+        if (product->tab_id == "SUBSCRIBE") continue;  // worth its daily goods
+        int worth = 0;
+        for (const auto& item : Shop().GetProductItem(product->seq_product)) {
+            if (item->reward_type != "NORMAL" && item->reward_type != "BONUS") continue;
+            EXPECT_NE(item->item_id, "1") << product->seq_product << " sells gems for gems";
+            if (item->item_id == "3") worth += item->item_qny * kTicketGems;
+        }
+        EXPECT_GT(worth, product->cost) << product->seq_product;
+        ++offers;
+    }
+    EXPECT_GE(offers, 5);
 }
 
 TEST(ShopPurchase, AnOfferThatIsOverOrSoldOutSaysSo) {

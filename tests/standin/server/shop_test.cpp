@@ -21,7 +21,10 @@ const Json kShop = Json::parse(R"({
     {"seq_product": 4, "tab_id": "PACKAGE", "cost": 1, "end_date": 1600000000},
     {"seq_product": 5, "tab_id": "SUBSCRIBE", "cost": 8, "limit_value": 1,
      "end_date": 1800000000,
-     "items": [{"goods": 1, "item_qny": 4}, {"reward_type": "DAILY", "goods": 1, "item_qny": 6}]}
+     "items": [{"goods": 1, "item_qny": 4}, {"reward_type": "DAILY", "goods": 1, "item_qny": 6}]},
+    {"seq_product": 6, "tab_id": "GEM", "cost": 1, "items": [{"goods": 3, "item_qny": 3}]},
+    {"seq_product": 7, "tab_id": "PACKAGE", "cost": 2,
+     "items": [{"goods": 1, "item_qny": 3}, {"reward_type": "BONUS", "goods": 1, "item_qny": 2}]}
   ]})");
 
 class Shop : public ServerTest {
@@ -79,6 +82,45 @@ TEST_F(Shop, WhatCannotBeBoughtIsRefusedAndChangesNothing) {
         EXPECT_TRUE(Bought(c.product).is_null());
     }
     EXPECT_EQ(Tickets(), 1);
+}
+
+// The fixture holds at most 9 story tickets and 999 gems.
+TEST_F(Shop, APurchaseWhoseGoodsDoNotAllFitIsRefusedBeforeAnythingIsSpent) {
+    Ask("shop/buy_product", {{"seq_product", 6}});
+    Ask("shop/buy_product", {{"seq_product", 6}});
+    ASSERT_EQ(Tickets(), 7);
+    const Json again = {{"seq_product", 6}, {"seq", 41}};
+    EXPECT_EQ(StatusOf("shop/check_product", {{"seq_product", 6}}), 1103);
+    EXPECT_EQ(StatusOf("shop/buy_product", again), 1103) << "3 more would pass 9";
+    EXPECT_EQ(StatusOf("shop/buy_product", again), 1103) << "a resend gets the first answer";
+    EXPECT_EQ(mServer->Gems(), 18);
+    EXPECT_EQ(Tickets(), 7);
+    EXPECT_EQ(Bought(6)["count"], 2);
+    EXPECT_EQ(History("USE", 1, 9)["total_count"], 2) << "nothing spent, nothing filed";
+
+    // The gems that a purchase spends make room for the gems it gives: product 7 costs 2 and
+    // gives 3 + 2.
+    struct Case {
+        int gems;
+        int status;
+    };
+    for (const Case& c : {Case{996, 1}, Case{997, 1103}}) {
+        mServer->SetGems(c.gems);
+        EXPECT_EQ(StatusOf("shop/buy_product", {{"seq_product", 7}}), c.status) << c.gems;
+        EXPECT_EQ(mServer->Gems(), c.status == 1 ? 999 : c.gems);
+    }
+}
+
+TEST_F(Shop, AGrantThatWouldPassAHoldingLimitGivesWhatFitsAndSaysWhatItCouldNot) {
+    mServer->SetGems(998);
+    const Json some = Ask("video/video_gift_daily_view")["total_reward_info"];
+    EXPECT_EQ(some["goods_list"], Json::parse(R"([{"tid": 1, "count": 1}])"));
+    EXPECT_EQ(some["not_given_list"], Json::parse(R"([{"tid": 1, "count": 1}])"));
+    const Json none = Ask("video/video_gift_daily_view")["total_reward_info"];
+    EXPECT_EQ(none["goods_list"], Json::array());
+    EXPECT_EQ(none["not_given_list"], Json::parse(R"([{"tid": 1, "count": 2}])"));
+    EXPECT_EQ(mServer->Gems(), 999);
+    EXPECT_FALSE(Ask("usergame/info").contains("total_reward_info")) << "only grants say so";
 }
 
 TEST_F(Shop, ASubscriptionsDailyRewardIsClaimedOnceEachServiceDayWhileItLasts) {
