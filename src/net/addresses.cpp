@@ -13,13 +13,14 @@ bool MayFollow(std::string_view asked, std::string_view named) {
     return url && (engine::IsHttps(*url) || (url->scheme == "http" && engine::IsLoopback(*url)));
 }
 
-RefusedAddress::RefusedAddress(std::string_view asked, std::string_view named)
-    : std::runtime_error(
-          engine::Format("The answer of {0} names {1}, which is not https", asked, named)) {}
+RefusedAddress::RefusedAddress(std::string_view asked, const Answer& named)
+    : std::runtime_error(engine::Format(
+          "The answer of {0} names in {1} an address which is not https", asked, named.Place())) {}
 
-std::string Follow(std::string_view asked, std::string_view named) {
-    if (!MayFollow(asked, named)) throw RefusedAddress(asked, named);
-    return std::string(named);
+std::string Follow(std::string_view asked, const Answer& named) {
+    std::string address = named.Text();
+    if (!MayFollow(asked, address)) throw RefusedAddress(asked, named);
+    return address;
 }
 
 }  // namespace quillmere::net

@@ -96,9 +96,21 @@ std::vector<Answer> Answer::Items() const {
     return items;
 }
 
+engine::DateTime Answer::Date() const {
+    const auto date = engine::DateTime::TryParse(Text());
+    if (!date) throw records::BindError(mPlace + " is not a date");
+    return *date;
+}
+
 const engine::Json& Answer::Json() const {
     if (!mJson) ThrowAbsent();
     return *mJson;
+}
+
+void Answer::ThrowWithPlace(const records::BindError& error) const {
+    const std::string_view what = error.what();
+    if (!what.starts_with('$')) throw error;
+    throw records::BindError(mPlace + std::string(what.substr(1)));
 }
 
 void Answer::ThrowAbsent() const {

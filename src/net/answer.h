@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/date_time.h"
 #include "records/binder.h"
 
 namespace quillmere::net {
@@ -32,7 +33,11 @@ public:
     /// As `records::FromJson` reads it; a null gives `T{}`.
     template <class T>
     T As() const {
-        return records::FromJson<T>(Json());
+        try {
+            return records::FromJson<T>(Json());
+        } catch (const records::BindError& error) {
+            ThrowWithPlace(error);
+        }
     }
     int Int() const { return As<int>(); }
     std::int64_t Long() const { return As<std::int64_t>(); }
@@ -40,6 +45,8 @@ public:
     std::string Text() const { return As<std::string>(); }
     /// Empty when absent.
     std::string TextOrEmpty() const { return *this ? Text() : std::string(); }
+    /// A text that is a date.
+    engine::DateTime Date() const;
     /// Never null.
     template <class R>
     records::Ptr<R> Record() const {
@@ -54,11 +61,15 @@ public:
     std::vector<Answer> Items() const;
 
     const engine::Json& Json() const;
+    /// Where it is in the answer, as reading errors name it: "answer.datas.s3_url".
+    const std::string& Place() const { return mPlace; }
 
 private:
     Answer(std::shared_ptr<const engine::Json> json, std::string place)
         : mJson(std::move(json)), mPlace(std::move(place)) {}
     [[noreturn]] void ThrowAbsent() const;
+    /// The record's error, the place within the record following the member's own.
+    [[noreturn]] void ThrowWithPlace(const records::BindError& error) const;
 
     std::shared_ptr<const engine::Json> mJson;
     std::string mPlace = "answer";

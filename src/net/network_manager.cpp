@@ -21,20 +21,22 @@ namespace {
 using engine::Task;
 using UserGoods = records::UserWealthData::UserGoods;
 
-void StoreLockDate(const Answer& date) {
-    if (!date.Exists()) return;
+/// The lock's release time: -1 for none, nothing when the answer does not tell.
+std::optional<std::int64_t> ReadLockDate(const Answer& date) {
+    if (!date.Exists()) return std::nullopt;
     const bool isNone = !date || (date.IsText() && date.Text() == "null");
-    Store().release_lock_date = isNone ? -1 : date.Long();
+    return isNone ? -1 : date.Long();
 }
 
 /// The kinds of goods that have a name of their own, "{goods_KIND}".
 constexpr std::array<std::string_view, 6> kNamedGoods{
     "gem", "free_gem", "story_ticket", "dress_ticket", "roulette", "roulette_ticket"};
 
-/// A grant past a holding limit gives what fits, and the answer says what it could not give.
-void SayWhatWasNotGiven(const Answer& datas) {
+/// A grant past a holding limit gives what fits, and the answer says what it could not give: the
+/// lines that tell the player so, none when it gave everything.
+std::string WhatWasNotGiven(const Answer& datas) {
     const Answer notGiven = datas["total_reward_info"]["not_given_list"];
-    if (!notGiven) return;
+    if (!notGiven) return {};
     std::string lines;
     for (const auto& goods : notGiven.List<UserGoods>()) {
         const auto definition = Store().GetItemGoods(goods->tid);
@@ -45,24 +47,33 @@ void SayWhatWasNotGiven(const Answer& datas) {
         lines += ui::Phrase("{goods_not_given}", ui::TextTranslator::Translate(name),
                             ui::AmountText(goods->count));
     }
-    // A message stays until it is read, where the screen's own word of the reward would replace
-    // a toast.
-    if (!lines.empty()) engine::Spawn(prompts::Message(lines));
+    return lines;
 }
 
 void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer datas = answer["datas"];
-    SetServerClock(answer);
+    const double serverTime = answer["server_time"].As<double>();
     // The factors are the open title's.
-    if (wanted) NetworkManager::UniqueFactorParsing(datas);
+    const Answer factorList = datas["user_unique_factor_list"];
+    const auto factors = wanted && factorList ? factorList.List<records::UserUniqueFactor>()
+                                              : List<records::UserUniqueFactor>();
     // The wallet's own answer is the whole truth, with any changes already in it.
+    std::optional<WalletChange> wallet;
+    std::string notGiven;
     if (endpoint != SERVER_USER_WEALTH_URL) {
-        NetworkManager::TotalRewardUpdate(datas);
-        SayWhatWasNotGiven(datas);
-        NetworkManager::UserDataUpdate(datas);
+        wallet.emplace(datas);
+        notGiven = WhatWasNotGiven(datas);
     }
+    const auto lockDate = ReadLockDate(datas["release_lock_date"]);
+
+    Store().SetServerTimestamp(serverTime);
+    if (wanted && factorList) Store().userData()->SetUniqueFactors(factors);
+    if (wallet) wallet->Apply();
+    // A message stays until it is read, where the screen's own word of the reward would replace
+    // a toast.
+    if (!notGiven.empty()) engine::Spawn(prompts::Message(notGiven));
     CheckNoticeKey(answer);
-    StoreLockDate(datas["release_lock_date"]);
+    if (lockDate) Store().release_lock_date = *lockDate;
 }
 
 /// Whatever screen is open by then: the wallet may have changed on the server before it refused.
@@ -142,25 +153,27 @@ Call<> NetworkManager::UserWealthData(Completion<> callback) {
     return Send(Common(SERVER_USER_WEALTH_URL), callback, UserWealthDataCallBack);
 }
 
-void NetworkManager::TotalRewardUpdate(const Answer& datas) {
-    if (!datas["total_reward_info"]) return;
-    const auto rewards = datas["total_reward_info"].As<records::TotalRewardData>().goods_list;
-    if (rewards.empty()) return;
-
-    List<UserGoods> current;
-    if (const Answer list = datas["user_goods_list"]) current = list.List<UserGoods>();
-
-    records::UserWealthData& wallet = *Store().userWealthData;
-    for (const auto& reward : rewards) {
-        const auto held = ApplyReward(wallet, reward);
-        const auto latest = records::FindBy(current, &UserGoods::tid, reward->tid);
-        if (held && latest) held->free_gem_min_expire = latest->free_gem_min_expire;
+WalletChange::WalletChange(const Answer& datas) {
+    if (const Answer rewards = datas["total_reward_info"]) {
+        mRewards = rewards.As<records::TotalRewardData>().goods_list;
+        if (const Answer latest = datas["user_goods_list"]; latest && !mRewards.empty()) {
+            mLatest = latest.List<UserGoods>();
+        }
     }
-    Store().GoodsInfoUpdate(wallet);
+    if (datas["user_info"]) mUserInfo = datas.As<records::UserWealthData>();
 }
 
-void NetworkManager::UserDataUpdate(const Answer& datas) {
-    if (datas["user_info"]) Store().UserInfoUpdate(datas.As<records::UserWealthData>());
+void WalletChange::Apply() const {
+    if (!mRewards.empty()) {
+        records::UserWealthData& wallet = *Store().userWealthData;
+        for (const auto& reward : mRewards) {
+            const auto held = ApplyReward(wallet, reward);
+            const auto latest = records::FindBy(mLatest, &UserGoods::tid, reward->tid);
+            if (held && latest) held->free_gem_min_expire = latest->free_gem_min_expire;
+        }
+        Store().GoodsInfoUpdate(wallet);
+    }
+    if (mUserInfo) Store().UserInfoUpdate(*mUserInfo);
 }
 
 void NetworkManager::UniqueFactorParsing(const Answer& datas) {

@@ -53,10 +53,6 @@ public:
     // ---- Wallet
 
     Call<> UserWealthData(Completion<> callback = {});
-    /// Applies the signed changes of "total_reward_info", if `datas` has it.
-    static void TotalRewardUpdate(const Answer& datas);
-    /// Applies "user_info", if `datas` has it.
-    static void UserDataUpdate(const Answer& datas);
     /// Stores "user_unique_factor_list", if `datas` has it.
     static void UniqueFactorParsing(const Answer& datas);
 

@@ -27,16 +27,17 @@ std::string Setting(std::string_view name) {
     return World::Current().Get<Settings>().GetString(name, "");
 }
 
-void StoreOfferwalls(const Answer& freeCharges) {
-    auto& offerwalls = Store().offerwallActiveData;
-    offerwalls.clear();
-    if (!freeCharges) return;
+/// Which offer walls the free charges switch on, by their index.
+std::map<int, bool> ReadOfferwalls(const Answer& freeCharges) {
+    std::map<int, bool> offerwalls;
+    if (!freeCharges) return offerwalls;
     const std::string text =
         freeCharges.IsText() ? freeCharges.Text() : DumpJson(freeCharges.Json());
     int index = 0;
     for (const int value : session::CacheDataManager::GetIntListFromString(text)) {
         offerwalls[index++] = value == 1;
     }
+    return offerwalls;
 }
 
 /// The answer's address is taken first, so that a refused one leaves nothing else behind either.
@@ -47,8 +48,8 @@ bool VersionCheckCallBack(const Answer& answer) {
                      answer["datas"]["aos_version"].TextOrEmpty(), Host::Current().appVersion);
     const bool mayPlay = !info["update"].Bool();
     std::string address;
-    if (mayPlay) address = Follow(SERVER_VERSION_CHECK_URL.Url(), info["address"].Text());
-    StoreOfferwalls(info["client_option"]["free_charges"]);
+    if (mayPlay) address = Follow(SERVER_VERSION_CHECK_URL.Url(), info["address"]);
+    Store().offerwallActiveData = ReadOfferwalls(info["client_option"]["free_charges"]);
     if (!mayPlay) return false;
 
     SERVER_BASE_URL = std::move(address);
@@ -96,26 +97,30 @@ Task<> InsistOnUpdate() {
 
 void ResourceVersionCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
-    S3_SERVER = Follow(*SERVER_BASE_URL, datas["s3_url"].Text());
-    Store().migrationToUlvo = datas["migration_to_ulvo"].Bool();
-    for (const auto& file : datas["json_file"].List<records::FileDownData>()) {
-        session::FileDownManager::Instance().FileDown(file);
-    }
-    Store().titleRecommendData = datas["title_recommend_list"].List<records::TitleRecommendData>();
+    std::string content = Follow(*SERVER_BASE_URL, datas["s3_url"]);
+    const bool migrationToUlvo = datas["migration_to_ulvo"].Bool();
+    const auto files = datas["json_file"].List<records::FileDownData>();
+    auto recommended = datas["title_recommend_list"].List<records::TitleRecommendData>();
+
+    S3_SERVER = std::move(content);
+    Store().migrationToUlvo = migrationToUlvo;
+    for (const auto& file : files) session::FileDownManager::Instance().FileDown(file);
+    Store().titleRecommendData = std::move(recommended);
 }
 
-/// Whether the latest login's answer said that the player's progress was kept aside.
-engine::WorldLocal<bool> sProgressKeptAside{false};
-
-void UserLoginCallBack(const Answer& answer) {
+/// Whether the answer says that the player's progress was kept aside.
+bool UserLoginCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
-    Debug::LogFormat("seq_user : {0}", datas["seq_user"].Long());
-    if (auto* panel = core::FindPort<core::QaPanelPort>())
-        panel->LoggedIn(datas["seq_user"].Long());
-    Store().sessionID = answer["session_id"].Text();
-    Store().migration_check_yn = datas["user_info"]["migration_yn"].Text();
+    const std::int64_t seqUser = datas["seq_user"].Long();
+    std::string session = answer["session_id"].Text();
+    std::string migration = datas["user_info"]["migration_yn"].Text();
     const Answer keptAside = datas["user_info"]["progress_kept_aside"];
-    *sProgressKeptAside = keptAside.IsText() && keptAside.Text() == "y";
+
+    Debug::LogFormat("seq_user : {0}", seqUser);
+    if (auto* panel = core::FindPort<core::QaPanelPort>()) panel->LoggedIn(seqUser);
+    Store().sessionID = std::move(session);
+    Store().migration_check_yn = std::move(migration);
+    return keptAside.IsText() && keptAside.Text() == "y";
 }
 
 /// The server could not read the progress that it kept, and began anew: the player is told before
@@ -202,10 +207,10 @@ Call<> NetworkManager::ResourceVersion(Completion<> callback) {
 Call<> NetworkManager::UserLogin(Params data, Completion<> callback) {
     Store().sessionID.reset();
     Store().walletRead = false;
-    *sProgressKeptAside = false;
     const Promise<Nothing> promise(std::move(callback));
-    const Completion<> onLoggedIn = Guard([this, promise](const Result<>& loggedIn) {
-        if (loggedIn && std::exchange(*sProgressKeptAside, false)) {
+    const Completion<bool> onLoggedIn = Guard([this, promise](const Result<bool>& keptAside) {
+        const Result<> loggedIn{Outcome(keptAside)};
+        if (keptAside && keptAside.value) {
             StartAsync(TellProgressKeptAside(promise, loggedIn));
         } else {
             promise(loggedIn);

@@ -15,45 +15,68 @@ namespace {
 using core::ActionStoryPort;
 using records::UserTitleItemData;
 
-List<UserTitleItemData> StoreDressItems(const Answer& list) {
-    auto items = list.List<UserTitleItemData>();
+void StoreDressItems(const List<UserTitleItemData>& items) {
     for (const auto& item : items) Store().userData()->SetUserTitleItemData(item->dressTid, item);
-    return items;
 }
 
 void UserClosetDataCallBack(const Answer& answer) {
     Store().SetUserClosetData(ReadRecord<records::UserClosetData>(answer));
 }
 
-void EquipDressCallBack(const Answer& answer) {
+/// The characters whose costumes the answer tells, if it tells any.
+List<records::UserTitleCharacterData> ReadEquipped(const Answer& answer) {
     const Answer characters = answer["datas"]["user_character_equip_info"];
-    if (!characters) return;
-    for (const auto& character : characters.List<records::UserTitleCharacterData>()) {
-        Store().userData()->SetUserTitleCharacterData(character);
-    }
+    return characters ? characters.List<records::UserTitleCharacterData>()
+                      : List<records::UserTitleCharacterData>();
 }
 
-void ChoiceCallBack(const Answer& answer) {
-    const Answer datas = answer["datas"];
-    StoreFactors(datas);
-    if (auto* story = core::FindPort<ActionStoryPort>()) {
+void StoreEquipped(const List<records::UserTitleCharacterData>& characters) {
+    for (const auto& character : characters)
+        Store().userData()->SetUserTitleCharacterData(character);
+}
+
+void EquipDressCallBack(const Answer& answer) {
+    StoreEquipped(ReadEquipped(answer));
+}
+
+/// What a choice's answer tells, read whole before any of it is stored.
+struct ChoiceAnswer {
+    explicit ChoiceAnswer(const Answer& answer) {
+        const Answer datas = answer["datas"];
+        factors = datas["factor"].TextOrEmpty();
         const bool isMainStory = Enums::StoryType{Store().storyType} == Enums::StoryType::MAIN;
-        OptionalText node;
         if (isMainStory && datas["choice"]) node = datas["choice"].Text();
-        story->SetChoiceAnswer(records::IsYes(datas["is_end"].TextOrEmpty()), node);
+        isEnd = records::IsYes(datas["is_end"].TextOrEmpty());
+        if (datas["list"]) {
+            for (const Answer& bought : datas["list"].Items()) {
+                boughtKeys.push_back(bought["id"].Text());
+            }
+        }
+        if (datas["user_item_info"]) items = datas["user_item_info"].List<UserTitleItemData>();
     }
-    if (datas["list"]) {
-        for (const Answer& bought : datas["list"].Items()) {
-            const std::string key = bought["id"].Text();
+
+    void Keep() const {
+        StoreFactors(factors);
+        if (auto* story = core::FindPort<ActionStoryPort>()) story->SetChoiceAnswer(isEnd, node);
+        for (const std::string& key : boughtKeys) {
             if (!key.empty()) Store().userData()->AddObtainChoiceKey(key);
         }
+        StoreDressItems(items);
     }
-    if (datas["user_item_info"]) StoreDressItems(datas["user_item_info"]);
+
+    std::string factors;
+    OptionalText node;
+    bool isEnd = false;
+    std::vector<std::string> boughtKeys;
+    List<UserTitleItemData> items;
+};
+
+Ptr<records::UserIngameShopInfo> ReadShopInfo(const Answer& answer) {
+    return answer["datas"]["shop_info"].Record<records::UserIngameShopInfo>();
 }
 
 void StoreShopInfo(const Answer& answer) {
-    Store().SetUserIngameShopInfo(
-        answer["datas"]["shop_info"].Record<records::UserIngameShopInfo>());
+    Store().SetUserIngameShopInfo(ReadShopInfo(answer));
 }
 
 void UserTitleInfo(const Answer& answer) {
@@ -61,6 +84,15 @@ void UserTitleInfo(const Answer& answer) {
         answer["datas"]["user_title_info_new"]["receive_video_reward_chapter"].Int();
     if (const auto& info = Store().userData()->userTitleInfoNewData) {
         info->receive_video_reward_chapter = chapter;
+    }
+}
+
+/// Stores new costumes. With `refresh`, an open dress room asks for its side stories again.
+void StoreNewItems(const List<UserTitleItemData>& items, bool refresh) {
+    StoreDressItems(items);
+    // A new costume may open a side story.
+    if (refresh && !items.empty() && stage::IsOn(Enums::Scene::Scene_DressRoom)) {
+        NetworkManager::Instance().ScenarioSubData(Store().seqTitle);
     }
 }
 
@@ -78,14 +110,25 @@ Call<List<UserTitleItemData>> NetworkManager::UserBuyDress(
     const auto items = std::make_shared<List<UserTitleItemData>>();
     const auto BuyDressCallBack = [items](const Answer& answer) {
         const Answer datas = answer["datas"];
-        if (answer["server_time"]) SetServerClock(answer);
-        CheckNoticeKey(answer);
-        TotalRewardUpdate(datas);
-        UserDataUpdate(datas);
         // A refusal without the list keeps its status; a success without it is malformed.
-        if (!datas["new_item_list"].Exists() && !IsSuccess(Status{answer["status"].Int()})) return;
-        *items = DressItemListParsing(datas["new_item_list"], false);
-        UniqueFactorParsing(datas);
+        const bool listed =
+            datas["new_item_list"].Exists() || IsSuccess(Status{answer["status"].Int()});
+        const auto bought =
+            listed ? datas["new_item_list"].List<UserTitleItemData>() : List<UserTitleItemData>();
+        const Answer factorList = datas["user_unique_factor_list"];
+        const auto factors = listed && factorList ? factorList.List<records::UserUniqueFactor>()
+                                                  : List<records::UserUniqueFactor>();
+        const WalletChange wallet(datas);
+        const bool timed = static_cast<bool>(answer["server_time"]);
+        const double serverTime = timed ? answer["server_time"].As<double>() : 0;
+
+        if (timed) Store().SetServerTimestamp(serverTime);
+        CheckNoticeKey(answer);
+        wallet.Apply();
+        if (!listed) return;
+        StoreNewItems(bought, false);
+        *items = bought;
+        if (factorList) Store().userData()->SetUniqueFactors(factors);
         Instance().ScenarioSubData(Store().seqTitle);
     };
     const Promise promise(std::move(callback));
@@ -110,11 +153,8 @@ Call<> NetworkManager::UserEquipDress(int seqTitle, Enums::DressEquipType type,
 }
 
 List<UserTitleItemData> NetworkManager::DressItemListParsing(const Answer& itemList, bool refresh) {
-    auto items = StoreDressItems(itemList);
-    // A new costume may open a side story.
-    if (refresh && !items.empty() && stage::IsOn(Enums::Scene::Scene_DressRoom)) {
-        Instance().ScenarioSubData(Store().seqTitle);
-    }
+    auto items = itemList.List<UserTitleItemData>();
+    StoreNewItems(items, refresh);
     return items;
 }
 
@@ -136,8 +176,10 @@ Call<> NetworkManager::ChoiceAction(const ChoiceRequest& choice, bool dressTicke
                                     Completion<> callback) {
     return Send(Silent(ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket)), callback,
                 [](const Answer& answer) {
-                    ChoiceCallBack(answer);
-                    EquipDressCallBack(answer);
+                    const ChoiceAnswer choice(answer);
+                    const auto equipped = ReadEquipped(answer);
+                    choice.Keep();
+                    StoreEquipped(equipped);
                 });
 }
 
@@ -170,8 +212,10 @@ Call<> NetworkManager::PurchaseIngameShopItem(std::int64_t shopIdx, std::int64_t
                                                               {"choice", choice},
                                                               {"is_core", is_core}})),
         callback, [](const Answer& answer) {
-            StoreShopInfo(answer);
-            ChoiceCallBack(answer);
+            auto shop = ReadShopInfo(answer);
+            const ChoiceAnswer choice(answer);
+            Store().SetUserIngameShopInfo(std::move(shop));
+            choice.Keep();
         });
 }
 

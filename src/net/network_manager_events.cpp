@@ -44,18 +44,31 @@ void ReceiveAllinonePasses(const Answer& passes) {
     }
 }
 
+/// One mission's entry of the answer, as the store takes it.
+struct MissionUpdate {
+    int id = 0;
+    int count = 0;
+    engine::DateTime expires;
+    engine::DateTime active;
+    bool reward = false;
+    bool vipReward = false;
+};
+
 void SetMissionEventData(const Answer& answer) {
-    for (const auto& mission :
-         answer["datas"]["last_mission_list"].List<records::MissionEventServerData>()) {
+    std::vector<MissionUpdate> updates;
+    for (const Answer& entry : answer["datas"]["last_mission_list"].Items()) {
+        const auto mission = entry.As<records::MissionEventServerData>();
         // A mission that cannot say when it ends is not taken for one that never does.
-        const auto expires = engine::DateTime::TryParse(mission->expiredDate);
-        if (!expires) {
-            throw std::runtime_error("datas.last_mission_list.expired is not a date: " +
-                                     mission->expiredDate);
-        }
-        Store().Events().UpdateMissionEventData(mission->missionId, mission->count, *expires,
-                                                records::ParseDateText(mission->activeTime),
-                                                mission->reward == 1, mission->vipReward == 1);
+        updates.push_back({.id = mission.missionId,
+                           .count = mission.count,
+                           .expires = entry["expired"].Date(),
+                           .active = records::ParseDateText(mission.activeTime),
+                           .reward = mission.reward == 1,
+                           .vipReward = mission.vipReward == 1});
+    }
+    for (const MissionUpdate& update : updates) {
+        Store().Events().UpdateMissionEventData(update.id, update.count, update.expires,
+                                                update.active, update.reward, update.vipReward);
     }
 }
 

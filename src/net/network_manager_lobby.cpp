@@ -17,10 +17,11 @@ void LobbyFrameDataCallBack(const Answer& answer) {
 }
 
 Ptr<records::TitleUserData> TitleInfoDataCallBack(const Answer& answer) {
-    if (const Answer sales = answer["datas"]["event_info_list"]) {
-        Store().Events().SetSaleEventListData(sales.List<records::SaleEventData>());
-    }
-    return ReadRecord<records::TitleUserData>(answer);
+    const Answer sales = answer["datas"]["event_info_list"];
+    auto saleEvents = sales ? sales.List<records::SaleEventData>() : List<records::SaleEventData>();
+    auto titles = ReadRecord<records::TitleUserData>(answer);
+    if (sales) Store().Events().SetSaleEventListData(std::move(saleEvents));
+    return titles;
 }
 
 Ptr<records::TitleFavoriteData> UserFavoriteActionCallBack(const Answer& answer) {
@@ -36,8 +37,10 @@ void NoticeDataCallBack(const Answer& answer) {
 }
 
 List<records::NoticeGmsData> NoticeGmsCallBack(const Answer& answer) {
-    Store().noticeGmsCrc = answer["notice_gms_key"].Text();
-    return answer["datas"]["notice_gms_list"].List<records::NoticeGmsData>();
+    std::string key = answer["notice_gms_key"].Text();
+    auto notices = answer["datas"]["notice_gms_list"].List<records::NoticeGmsData>();
+    Store().noticeGmsCrc = std::move(key);
+    return notices;
 }
 
 void ShopDataCallBack(const Answer& answer) {
@@ -50,9 +53,10 @@ void CollectionItemBuyCallBack(const Answer& answer) {
     records::UserData& user = *Store().userData();
     auto owned =
         datas["user_title_info_new"]["collection_item_list"].As<std::vector<std::int64_t>>();
+    auto factors = datas["user_unique_factor_list"].List<records::UserUniqueFactor>();
     if (user.userTitleInfoNewData)
         user.userTitleInfoNewData->collection_item_list = std::move(owned);
-    user.SetUniqueFactors(datas["user_unique_factor_list"].List<records::UserUniqueFactor>());
+    user.SetUniqueFactors(std::move(factors));
 }
 
 }  // namespace

@@ -22,13 +22,21 @@ TitleData& CurrentTitle() {
     return *Store().currentTitleData();
 }
 
-void StoreCurrentChapter(const Answer& info) {
-    if (!info) return;
-    const auto chapter = info.As<records::UserCurrentChapterData>();
-    CurrentTitle().chapter_start_date =
-        chapter.start_date ? engine::DateTime::Parse(*chapter.start_date).ToUnixSeconds() : 0;
-    if (const auto factors = chapter.factorString()) {
-        tables::StoryFactorTableManager::Instance().SetFactorDataOfTitle(chapter.seqTitle,
+/// The chapter under way, when the answer tells it.
+struct CurrentChapter {
+    explicit CurrentChapter(const Answer& info)
+        : chapter(info.As<records::UserCurrentChapterData>()),
+          startDate(info["start_date"] ? info["start_date"].Date().ToUnixSeconds() : 0) {}
+
+    records::UserCurrentChapterData chapter;
+    std::int64_t startDate;
+};
+
+void StoreCurrentChapter(TitleData& title, const std::optional<CurrentChapter>& current) {
+    if (!current) return;
+    title.chapter_start_date = current->startDate;
+    if (const auto factors = current->chapter.factorString()) {
+        tables::StoryFactorTableManager::Instance().SetFactorDataOfTitle(current->chapter.seqTitle,
                                                                          *factors);
     }
 }
@@ -92,49 +100,78 @@ void StoreActionState(ActionState state, const Progress& progress, const Ptr<Use
     for (const auto& item : state.items) user->SetUserTitleItemData(item->dressTid, item);
 }
 
-void StoreSideProgress(const Answer& datas, bool refresh) {
-    auto sideChapters = datas["user_total_side_chapter_info"].As<std::vector<std::int64_t>>();
-    Keys endings = datas["ending_list"].As<Keys>();
-    if (!refresh) return;
-    Store().side_chapter_info = std::move(sideChapters);
-    Store().ending_list = std::move(endings);
-}
+/// The side stories and endings that the player has reached.
+struct SideProgress {
+    explicit SideProgress(const Answer& datas)
+        : chapters(datas["user_total_side_chapter_info"].As<std::vector<std::int64_t>>()),
+          endings(datas["ending_list"].As<Keys>()) {}
+
+    std::vector<std::int64_t> chapters;
+    Keys endings;
+};
+
+/// Everything that the play information stores, read before any of it is.
+struct PlayInfo {
+    PlayInfo(const TitleData& title, const Answer& answer)
+        : datas(answer["datas"]),
+          progress{
+              .info = datas["user_title_info_new"].Record<records::UserTitleInfoNewData>(),
+              .chapters = datas["user_chapter_list_new"].List<records::UserChapterListNewData>(),
+              .illusts = datas["illust_list"].List<records::UserIllustInfoData::IllustInfo>(),
+              .serverTime = answer["server_time"].Long()},
+          side(datas),
+          possiblePlay(datas["possible_play"].Int()),
+          commonResources(datas["add_common_resource"].List<records::CommonResourceData>()),
+          dressFiles(datas["title_dress_data_info"].List<records::FileDownData>()),
+          titleFile(datas["title_file_info"].Record<records::FileDownData>()) {
+        if (datas["current_chapter_info"]) current.emplace(datas["current_chapter_info"]);
+        if (title.isOld()) {
+            classic.emplace(datas);
+        } else {
+            action.emplace(datas);
+        }
+    }
+
+    Answer datas;
+    Progress progress;
+    SideProgress side;
+    int possiblePlay;
+    List<records::CommonResourceData> commonResources;
+    List<records::FileDownData> dressFiles;
+    Ptr<records::FileDownData> titleFile;
+    std::optional<CurrentChapter> current;
+    std::optional<ClassicState> classic;
+    std::optional<ActionState> action;
+};
 
 Ptr<records::FileDownData> UserPlayInfoDataCallBack(int seqTitle, bool refresh,
                                                     const Answer& answer) {
-    const Answer datas = answer["datas"];
-    const Progress progress{
-        .info = datas["user_title_info_new"].Record<records::UserTitleInfoNewData>(),
-        .chapters = datas["user_chapter_list_new"].List<records::UserChapterListNewData>(),
-        .illusts = datas["illust_list"].List<records::UserIllustInfoData::IllustInfo>(),
-        .serverTime = answer["server_time"].Long()};
     TitleData& title = CurrentTitle();
-    StoreCurrentChapter(datas["current_chapter_info"]);
+    PlayInfo read(title, answer);
+    const Progress& progress = read.progress;
 
-    // A malformed answer stops at the first key it lacks, before the title's state is touched.
+    StoreCurrentChapter(title, read.current);
     const Ptr<UserData> user = Store().userData();
-    if (title.isOld()) {
-        ClassicState state(datas);
-        user->EnterTitle(seqTitle);
-        StoreClassicState(std::move(state), progress, user);
+    user->EnterTitle(seqTitle);
+    if (read.classic) {
+        StoreClassicState(std::move(*read.classic), progress, user);
     } else {
-        ActionState state(datas);
-        user->EnterTitle(seqTitle);
-        StoreActionState(std::move(state), progress, user);
+        StoreActionState(std::move(*read.action), progress, user);
     }
-    StoreSideProgress(datas, refresh);
+    if (refresh) {
+        Store().side_chapter_info = std::move(read.side.chapters);
+        Store().ending_list = std::move(read.side.endings);
+    }
 
     title.playMaxChapter = std::max(title.playMaxChapter, progress.info->seq_chapter);
     for (const auto& chapter : progress.chapters)
         title.SetChapterEnd(chapter->seq_chapter, chapter->end_count);
-    title.possible_play = datas["possible_play"].Int();
+    title.possible_play = read.possiblePlay;
     Store().BuffChoiceCheck();
 
-    Store().commonResourceData = datas["add_common_resource"].List<records::CommonResourceData>();
-    for (const auto& file : datas["title_dress_data_info"].List<records::FileDownData>()) {
-        session::FileDownManager::Instance().FileDown(file);
-    }
-    return datas["title_file_info"].Record<records::FileDownData>();
+    Store().commonResourceData = std::move(read.commonResources);
+    for (const auto& file : read.dressFiles) session::FileDownManager::Instance().FileDown(file);
+    return read.titleFile;
 }
 
 void StoreTitleStanding(const Answer& titleInfo) {
@@ -149,14 +186,13 @@ void StoreTitleStanding(const Answer& titleInfo) {
 
 void ScenarioSubDataCallBack(const Answer& answer) {
     const Answer datas = answer["datas"];
+    const auto stories = datas["side_chapter"].List<records::UserScenarioSubData>();
+    const auto endings = datas["ending_list"]
+                             ? datas["ending_list"].List<records::UserEndListData::EndingData>()
+                             : List<records::UserEndListData::EndingData>();
     UserData& user = *Store().userData();
-    for (const auto& story : datas["side_chapter"].List<records::UserScenarioSubData>()) {
-        user.SetUserScenarioSubData(story);
-    }
-    if (!datas["ending_list"]) return;
-    for (const auto& ending : datas["ending_list"].List<records::UserEndListData::EndingData>()) {
-        user.SetUserEndData(ending);
-    }
+    for (const auto& story : stories) user.SetUserScenarioSubData(story);
+    for (const auto& ending : endings) user.SetUserEndData(ending);
 }
 
 void RentalChapterCallBack(const Answer& answer) {
@@ -171,9 +207,11 @@ void RentalChapterCallBack(const Answer& answer) {
 void RenameClassicCharacter(const Answer& info) {
     const auto row = tables::CharacterTableManager::Instance().GetCharacterServerTable(
         info["seq_character"].Int());
+    std::string lastName = info["last_name"].Text();
+    std::string firstName = info["first_name"].Text();
     if (!row) return;
-    row->LastName.Set(info["last_name"].Text());
-    row->FirstName.Set(info["first_name"].Text());
+    row->LastName.Set(std::move(lastName));
+    row->FirstName.Set(std::move(firstName));
 }
 
 void RenameActionCharacter(const Answer& info) {

@@ -3,6 +3,7 @@
 #include "core/debug.h"
 #include "core/prefs/prefs.h"
 #include "engine/base/strings.h"
+#include "net/dispatcher.h"
 #include "net/network_manager.h"
 #include "net/network_user_data.h"
 #include "net/prompts.h"
@@ -43,8 +44,7 @@ bool ClaimsUnderWay() {
 }
 
 void WealthDataCallback(const Answer& answer, bool) {
-    NetworkManager::TotalRewardUpdate(answer["datas"]);
-    NetworkManager::UserDataUpdate(answer["datas"]);
+    WalletChange(answer["datas"]).Apply();
 }
 
 /// An accepted answer changes the wallet.
@@ -71,17 +71,37 @@ Rules PurchaseRules() {
     return WithWallet(OfferShopOr(LogRefusal("Purchase Item - ErrorMsg : {0}")));
 }
 
-void RefreshItemList(const Answer& datas) {
-    if (!datas["list"]) return;
-    StoryItemManager& items = StoryItemManager::Instance();
+/// An entry of an answer's item list, with the kind that stands beside the list.
+struct ListedItem {
+    std::string id, name, priceType, ownType, listType;
+    int price = 0;
+    bool obtained = false;
+};
+
+std::vector<ListedItem> ReadItemList(const Answer& datas) {
+    std::vector<ListedItem> listed;
+    if (!datas["list"]) return listed;
+    const std::string listType = datas["type"].TextOrEmpty();
     for (const Answer& entry : datas["list"].Items()) {
-        const std::string id = entry["id"].Text();
-        const auto known = items.GetItem(id);
+        listed.push_back({.id = entry["id"].Text(),
+                          .name = entry["name"].TextOrEmpty(),
+                          .priceType = entry["price_type"].TextOrEmpty(),
+                          .ownType = entry["type"].TextOrEmpty(),
+                          .listType = listType,
+                          .price = entry["price"].Int(),
+                          .obtained = entry["is_obtain"].Bool()});
+    }
+    return listed;
+}
+
+void RefreshItemList(const std::vector<ListedItem>& listed) {
+    StoryItemManager& items = StoryItemManager::Instance();
+    for (const ListedItem& entry : listed) {
+        const auto known = items.GetItem(entry.id);
         // The kind of an item that is new here stands beside the list, not in its entry.
-        const records::PurchaseItem item(id, known ? known->name : entry["name"].TextOrEmpty(),
-                                         entry["price"].Int(), entry["price_type"].TextOrEmpty(),
-                                         (known ? entry : datas)["type"].TextOrEmpty(),
-                                         entry["is_obtain"].Bool());
+        const records::PurchaseItem item(entry.id, known ? known->name : entry.name, entry.price,
+                                         entry.priceType, known ? entry.ownType : entry.listType,
+                                         entry.obtained);
         if (known) {
             *known = item;
         } else {
@@ -96,22 +116,28 @@ void Equip(const std::string& itemKey) {
 
 StoryInfo ChoiceCallBack(const std::string& param, const Answer& answer) {
     const Answer datas = answer["datas"];
-    StoreFactors(datas);
-    RefreshItemList(datas);
+    const std::string factors = datas["factor"].TextOrEmpty();
+    const auto listed = ReadItemList(datas);
     const std::vector<std::string> parts = engine::Split(param, '/');
+    StoryInfo next{.StoryXmlName = parts.size() > 1 ? parts[1] : datas["choice"].Text(),
+                   .IsEnd = records::IsYes(datas["is_end"].TextOrEmpty())};
+
+    StoreFactors(factors);
+    RefreshItemList(listed);
     Equip(parts.at(0));
-    return {.StoryXmlName = parts.size() > 1 ? parts[1] : datas["choice"].Text(),
-            .IsEnd = records::IsYes(datas["is_end"].TextOrEmpty())};
+    return next;
 }
 
 void Chapter_End_PacketCallBack(const Answer& answer) {
-    // The chapter has ended on the server whatever else the answer lacks.
     const Answer datas = answer["datas"];
+    const Answer route = datas["root_index"];
+    const int routeIndex = route ? route.Int() : 0;
+    const Answer recommended = datas["title_same_recommend"];
+    auto sameRecommend = recommended ? recommended.Record<records::SameRecommendData>() : nullptr;
+
     const auto& info = Store().userData()->userTitleInfoNewData;
-    if (info && datas["root_index"]) info->routeIndex = datas["root_index"].Int();
-    if (const Answer recommended = datas["title_same_recommend"]) {
-        Store().sameRecommendData = recommended.Record<records::SameRecommendData>();
-    }
+    if (info && route) info->routeIndex = routeIndex;
+    if (sameRecommend) Store().sameRecommendData = std::move(sameRecommend);
 }
 
 /// Sends the chapter's end once no claim is under way, the game looking busy meanwhile as it does
@@ -148,8 +174,10 @@ void EditCharacterServerTable(const Answer& answer) {
 }
 
 void ChangeCharacterNameCallback(const Answer& answer) {
-    CopyIntoCatalogue(*answer["datas"]["character_info"].Record<ServerRow>());
-    WealthDataCallback(answer, true);
+    const auto named = answer["datas"]["character_info"].Record<ServerRow>();
+    const WalletChange wallet(answer["datas"]);
+    CopyIntoCatalogue(*named);
+    wallet.Apply();
     engine::Spawn(prompts::Message("{name_changed}"));
 }
 
@@ -240,7 +268,7 @@ Call<> NetworkStory::PurchaseItem(Enums::ItemType item_type, Enums::ActionType a
                   {"use_ticket_yn", YesNo(ticket)}},
                  PurchaseRules()},
                 callback, [equipKey](const Answer& answer) {
-                    RefreshItemList(answer["datas"]);
+                    RefreshItemList(ReadItemList(answer["datas"]));
                     Equip(equipKey);
                 });
 }
@@ -322,7 +350,9 @@ Call<> NetworkStory::Edit_Factor(int factorIdx, int factorValue, Completion<> ca
                   {"factor_index", factorIdx},
                   {"factor_value", factorValue}},
                  {.onRefused = LogRefusal("Edit_Factor - ErrorMsg : {0}")}},
-                callback, [](const Answer& answer) { StoreFactors(answer["datas"]); });
+                callback, [](const Answer& answer) {
+                    StoreFactors(answer["datas"]["factor"].TextOrEmpty());
+                });
 }
 
 Call<> NetworkStory::Timemachine(int dest_chapter, Completion<> callback) {

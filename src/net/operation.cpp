@@ -11,7 +11,8 @@ namespace {
 using engine::Task;
 using Reader = std::function<void(const Answer&)>;
 
-/// What a malformed answer has written before its fault stays.
+/// A reader reads the whole answer before it stores any of it, so that a malformed answer leaves
+/// what the operation keeps as it was.
 Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answer>& reply,
               const Reader& read) {
     const Rules& rules = operation.rules;

@@ -82,7 +82,10 @@ records::Ptr<R> ReadRecord(const Answer& answer) {
     return answer["datas"].Record<R>();
 }
 
-/// `read` takes the whole answer, and returns what the operation yields.
+/// `read` takes the whole answer, and returns what the operation yields. It reads every member that
+/// it needs before it stores any: a member that is missing or does not fit throws, naming the
+/// member and not its value, and the answer is then taken as unusable, with nothing of it kept but
+/// what the rules' own steps took before.
 template <class T, class Reader = decltype(&IgnoreAnswer)>
 Call<T> Send(Operation operation, Completion<T> callback, Reader read = &IgnoreAnswer) {
     const Promise<T> promise(std::move(callback));

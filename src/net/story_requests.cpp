@@ -69,8 +69,7 @@ engine::Task<> OfferDressTicket(std::string dressName, int price, std::function<
     }
 }
 
-void StoreFactors(const Answer& datas) {
-    const std::string factors = datas["factor"].TextOrEmpty();
+void StoreFactors(std::string_view factors) {
     if (!factors.empty()) tables::StoryFactorTableManager::Instance().SetFactorData(factors);
 }
 

@@ -21,8 +21,8 @@ bool CouldUseDressTicket(const ChoiceRequest& choice);
 engine::Task<> OfferDressTicket(std::string dressName, int price, std::function<void(bool)> send,
                                 std::function<void()> cancel);
 
-/// Takes over the factor list of `datas`, unless it is absent or empty.
-void StoreFactors(const Answer& datas);
+/// Takes over a factor list as answers carry it, unless it is empty.
+void StoreFactors(std::string_view factors);
 
 /// Sends an analytics event for a chapter 1, the first time that `onceFlag` is found unset. The
 /// `skipEvent` stands in for it when the player came by way of the lobby.

@@ -407,10 +407,9 @@ int LocalServer::Gems() const {
 
 void LocalServer::SetGems(int gems) {
     mImpl->Game().AsLatestPlayer([&](Call& call) {
-        // Filed in the gem history as the developer's own grants are.
-        call.historyPath = "cheat/gem_obtain";
         Wallet& wallet = call.GetWallet();
-        wallet.Add(kGem, std::max(gems, 0) - wallet.Count(kGem));
+        // Filed in the gem history as the developer's own grants are.
+        wallet.Add(kGem, std::max(gems, 0) - wallet.Count(kGem), "cheat/gem_obtain");
     });
 }
 

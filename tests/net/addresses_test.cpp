@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quillmere::net {
 namespace {
+
+/// The member "address" of an answer that holds `address`.
+Answer Named(std::string_view address) {
+    const auto answer = Answer::Parse(R"({"datas":{"address":")" + std::string(address) + R"("}})");
+    return (*answer)["datas"]["address"];
+}
 
 TEST(Addresses, WhatCameOverHttpsLeadsToPlainHttpOnlyOnThisMachine) {
     const std::string_view secure = "https://game.example/auth/check_version";
@@ -21,7 +29,16 @@ TEST(Addresses, WhatCameOverHttpsLeadsToPlainHttpOnlyOnThisMachine) {
           "http://localhost./", "http://LOCALHOST./", "http://127.0.0.1./",
           "http://localhost%2e/"}) {
         EXPECT_FALSE(MayFollow(secure, named)) << named;
-        EXPECT_THROW(Follow(secure, named), RefusedAddress) << named;
+        EXPECT_THROW(Follow(secure, Named(named)), RefusedAddress) << named;
+    }
+    EXPECT_EQ(Follow(secure, Named("https://cdn.example/")), "https://cdn.example/");
+    // The error names where the address stood, never the address itself.
+    try {
+        Follow(secure, Named("http://cdn.example/private"));
+        ADD_FAILURE() << "followed";
+    } catch (const RefusedAddress& refused) {
+        EXPECT_NE(std::string_view(refused.what()).find("answer.datas.address"), std::string::npos);
+        EXPECT_EQ(std::string_view(refused.what()).find("private"), std::string::npos);
     }
     EXPECT_TRUE(MayFollow("http://game.example/", "http://cdn.example/")) << "no https to leave";
     EXPECT_FALSE(MayFollow("HTTPS://game.example/", "http://cdn.example/"));

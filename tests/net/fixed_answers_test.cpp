@@ -40,6 +40,13 @@ protected:
         return result.value;
     }
     bool Done(const Call<>& call) { return static_cast<bool>(Await(call)); }
+    /// Whether the call fails, once the popup that may tell it is closed.
+    template <class T>
+    bool Fails(const Call<T>& call) {
+        Pump([&] { return call.IsReady() || mPopups->OpenCount() > 0; });
+        if (mPopups->OpenCount() > 0) mPopups->Answer(FakePopups::kYes);
+        return !Await(call);
+    }
     /// Whether the call succeeds and `kReward` reaches the wallet, once.
     bool Pays(const Call<>& call) {
         const auto goods = Store().userWealthData->GetUserGoods(1);
@@ -203,6 +210,49 @@ TEST_F(NetFixedAnswers, EachSendsItsKeysAndKeepsWhatItIsTold) {
         EXPECT_EQ(Keys(each.path), each.keys);
     }
     EXPECT_THAT(mPopups->shown, IsEmpty());
+}
+
+TEST_F(NetFixedAnswers, AnAnswerThatFailsToReadKeepsNoneOfIt) {
+    const auto mission = Store().Events().missionEventData.at(0);
+    const auto& title = User().userTitleInfoNewData;
+    Constants::ServerUrl::S3_SERVER = "";
+    struct Case {
+        std::string path, datas;
+        std::function<bool()> fails;
+        std::function<bool()> unchanged;
+        std::string error;
+    };
+    // Each answer is sound up to a member that a later step reads.
+    // clang-format off
+    const Case cases[] = {
+        {"usergame/mission/refresh_platform_mission",
+         R"({"last_mission_list":[{"mission_id":4,"count":3,"expired":"2030-01-02 00:00:00"},)"
+         R"({"mission_id":4,"expired":"soon-secret"}]})",
+         [&] { return Fails(Network().RefreshMissionEvent()); }, [&] { return mission->count == 0; },
+         "answer.datas.last_mission_list[].expired is not a date"},
+        {"shop/check_product", R"({"total_reward_info":{"goods_list":[{"tid":1,"count":5}]},"user_info":5})",
+         [&] { return Fails(Network().ShopLimitData(5)); },
+         [] { return Store().userWealthData->GetUserGoods(1)->count == 0; }, "user_info"},
+        {"game/check_resource_version",
+         R"({"s3_url":"http://127.0.0.1/cdn/","migration_to_ulvo":true,"json_file":[],"title_recommend_list":5})",
+         [&] { return Fails(Network().ResourceVersion()); },
+         [] { return Constants::ServerUrl::S3_SERVER->empty() && !Store().migrationToUlvo; },
+         "title_recommend_list"},
+        {"usergame/choice", R"({"factor":"1,2","list":[{"id":"Hat","price":4,"is_obtain":true}]})",
+         [&] { return Fails(Story().Choice({.base_choice = "A"})); },
+         [] { return Items().GetItem("Hat")->price == 3; }, "answer.datas.choice is missing"},
+        {"usergame/chapter_end", R"({"root_index":3,"title_same_recommend":5})",
+         [&] { return Fails(Story().Chapter_End(Enums::ChapterEndType{}, std::nullopt)); },
+         [&] { return title->routeIndex == 0; }, "title_same_recommend"},
+    };
+    // clang-format on
+    for (const auto& each : cases) {
+        mServer.Answer(each.path, each.datas);
+        EXPECT_TRUE(each.fails()) << each.path;
+        EXPECT_TRUE(each.unchanged()) << each.path;
+        EXPECT_TRUE(TookError(each.error)) << each.path;
+    }
+    EXPECT_FALSE(WasLogged("soon-secret")) << "an error names the member, not its value";
 }
 
 TEST_F(NetFixedAnswers, OutsideTheCommonRulesOnlyStatusOneSucceeds) {

@@ -212,7 +212,7 @@ TEST_F(NetOperations, AMalformedAnswerFailsInsteadOfHanging) {
     const auto again = Network().RefreshMissionEvent();
     AnswerPopup();
     EXPECT_TRUE(Await(again).CanRetry());
-    EXPECT_TRUE(TookError("expired is not a date: soon"));
+    EXPECT_TRUE(TookError("answer.datas.last_mission_list[].expired is not a date"));
 }
 
 TEST_F(NetOperations, AnOutdatedVersionStaysOnTheUpdatePopup) {

@@ -100,15 +100,21 @@ MemoryUse Host::Memory() {
             .heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd)};
 }
 
-bool Host::OpenUrl(const std::string& url) {
+void Host::OpenUrl(const std::string& url, std::function<void(bool)> done) {
+    if (!done) done = [](bool) {};
     const std::string lower = ToLower(url);
-    if (!lower.starts_with("http://") && !lower.starts_with("https://") &&
-        !lower.starts_with("mailto:")) {
-        LogWarning("refused to open an address that is neither a web page nor a mail");
-        return false;
+    const bool mayOpen = lower.starts_with("http://") || lower.starts_with("https://") ||
+                         lower.starts_with("mailto:");
+    if (!mayOpen) LogWarning("refused to open an address that is neither a web page nor a mail");
+    if (mayOpen) onOpenUrl.Invoke(url);
+    if (mayOpen && urlOpener) {
+        urlOpener(url, std::move(done));
+        return;
     }
-    onOpenUrl.Invoke(url);
-    return !urlOpener || urlOpener(url);
+    Spawn([](std::function<void(bool)> tell, bool opened) -> Task<> {
+        co_await NextFrame();
+        tell(opened);
+    }(std::move(done), mayOpen));
 }
 
 void Host::SaveToGallery(std::string_view png, std::string_view album, std::string_view fileName,

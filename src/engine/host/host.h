@@ -54,10 +54,11 @@ public:
     static Battery GetBattery();
     static MemoryUse Memory();
 
-    /// Hands an http, https or mailto address to the system. Any other is refused, with a warning.
-    /// False too when the system has nothing that opens it, such as a mail address on a machine
-    /// without a mail program.
-    bool OpenUrl(const std::string& url);
+    /// Hands an http, https or mailto address to the system, and returns at once; any other is
+    /// refused, with a warning. `done`, if given, is called once, in a later frame, with whether
+    /// the address was opened: false when it was refused, or the system has nothing that opens it,
+    /// such as a mail address on a machine without a mail program.
+    void OpenUrl(const std::string& url, std::function<void(bool)> done = {});
     void Vibrate() { onVibrate.Invoke(); }
     /// Adds a picture to an album, beside any of the same name. `done` is called once, in a later
     /// frame, with where it was saved, or with none.
@@ -73,9 +74,10 @@ public:
     std::filesystem::path galleryFolder;
 
     Event<std::string> onOpenUrl;
-    /// The system's own way of opening an address, which says whether anything answered. A run
-    /// without one, such as a headless one, counts every address that it hands on as opened.
-    std::function<bool(const std::string&)> urlOpener;
+    /// The system's own way of opening an address, which tells its second argument, once and in a
+    /// later frame, whether anything answered. A run without one, such as a headless one, counts
+    /// every address that it hands on as opened.
+    std::function<void(const std::string&, std::function<void(bool)>)> urlOpener;
     Event<> onVibrate;
     /// The system is short of memory.
     Event<> onLowMemory;

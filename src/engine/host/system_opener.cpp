@@ -10,10 +10,11 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/task.h"
+#include "engine/scene/world.h"
 
 extern char** environ;
 
@@ -21,8 +22,6 @@ namespace quillmere::engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 /// Empty folders of the list are skipped: to the shell they mean the working folder, which is no
 /// place to take a program from.
@@ -51,32 +50,53 @@ std::string SearchPathOr(const std::string& given) {
     return path ? path : "";
 }
 
-/// The status that the program ended with, or none while it runs on.
-std::optional<int> AwaitEnd(pid_t child, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+/// Whether the program's end says that it opened the address; false with a warning.
+bool Opened(const std::string& program, int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    LogWarning(WIFEXITED(status)
+                   ? Format("{0} could not open the address: it ended with status {1}", program,
+                            WEXITSTATUS(status))
+                   : Format("{0} could not open the address: it was stopped by signal {1}", program,
+                            WTERMSIG(status)));
+    return false;
+}
+
+/// Looks for the program's end once a frame, and collects it, so that it does not linger among
+/// the processes. `done` hears of the end, or of the patience running out, whichever comes first.
+Task<> Watch(pid_t child, std::string program, double patience, std::function<void(bool)> done) {
+    const double giveUp = GetTime().realNow + patience;
     for (;;) {
+        co_await NextFrame();
         int status = 0;
         const pid_t ended = waitpid(child, &status, WNOHANG);
-        if (ended == child) return status;
-        if (ended < 0 && errno != EINTR) return std::nullopt;  // its end is not ours to know
-        if (std::chrono::steady_clock::now() >= deadline) break;
-        std::this_thread::sleep_for(kPollInterval);
+        if (ended == child) {
+            const bool opened = Opened(program, status);
+            if (done) done(opened);
+            co_return;
+        }
+        if (ended < 0 && errno != EINTR) {
+            // Its end is not ours to know.
+            if (done) done(true);
+            co_return;
+        }
+        if (done && GetTime().realNow >= giveUp) std::exchange(done, nullptr)(true);
     }
-    // Someone must still collect its end, or it would linger among the processes.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return std::nullopt;
+}
+
+Task<> Refuse(std::function<void(bool)> done) {
+    co_await NextFrame();
+    done(false);
 }
 
 }  // namespace
 
-bool SystemOpener::operator()(const std::string& url) const {
+void SystemOpener::operator()(const std::string& url, std::function<void(bool)> done) const {
+    if (!done) done = [](bool) {};
     const std::optional<fs::path> found = FindProgram(program, SearchPathOr(searchPath));
     if (!found) {
         LogWarning(Format("Nothing here opens addresses: {0} was not found", program));
-        return false;
+        Spawn(Refuse(std::move(done)));
+        return;
     }
     std::string file = found->string();
     std::string argument = url;
@@ -85,17 +105,10 @@ bool SystemOpener::operator()(const std::string& url) const {
     if (const int error = posix_spawn(&child, file.c_str(), nullptr, nullptr, arguments, environ)) {
         LogWarning(Format("{0} could not be started: {1}", program,
                           std::generic_category().message(error)));
-        return false;
+        Spawn(Refuse(std::move(done)));
+        return;
     }
-    const std::optional<int> status = AwaitEnd(child, patience);
-    if (!status) return true;
-    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return true;
-    LogWarning(WIFEXITED(*status)
-                   ? Format("{0} could not open the address: it ended with status {1}", program,
-                            WEXITSTATUS(*status))
-                   : Format("{0} could not open the address: it was stopped by signal {1}", program,
-                            WTERMSIG(*status)));
-    return false;
+    Spawn(Watch(child, program, patience, std::move(done)));
 }
 
 }  // namespace quillmere::engine

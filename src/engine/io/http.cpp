@@ -39,7 +39,8 @@ struct HttpTransfer::Connection {
         curl_slist_free_all(headers);
     }
 
-    void Configure(const HttpRequest& request, const std::string& authorities) {
+    void Configure(const HttpRequest& request, const std::string& authorities,
+                   const std::string& proxy) {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -55,6 +56,11 @@ struct HttpTransfer::Connection {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+        if (!proxy.empty()) {
+            // The environment's exceptions go with the environment's proxy.
+            curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str());
+            curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+        }
         if (IsLoopbackUrl(request.url)) {
             curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
         }
@@ -111,11 +117,12 @@ void HttpTransfer::Abort() {
     if (!IsDone()) Finish(HttpResult::ConnectionError, "Request aborted");
 }
 
-void HttpTransfer::Start(void* multi, double now, const std::string& authorities) {
+void HttpTransfer::Start(void* multi, double now, const std::string& authorities,
+                         const std::string& proxy) {
     mConnection = std::make_unique<Connection>(multi);
     mConnection->startTime = mConnection->lastActivityTime = now;
     try {
-        mConnection->Configure(mRequest, authorities);
+        mConnection->Configure(mRequest, authorities, proxy);
     } catch (const IoError& error) {
         return Finish(HttpResult::ConnectionError, error.what());
     }
@@ -262,7 +269,7 @@ Http::~Http() {
 std::shared_ptr<HttpTransfer> Http::Send(HttpRequest request) {
     Http& http = World::Current().Get<Http>();
     std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(std::move(request)));
-    transfer->Start(http.mMulti, GetTime().realNow, http.mAuthorities);
+    transfer->Start(http.mMulti, GetTime().realNow, http.mAuthorities, http.mProxy);
     http.mTransfers.push_back(transfer);
     return transfer;
 }

@@ -73,7 +73,7 @@ private:
     struct Connection;
 
     explicit HttpTransfer(HttpRequest request);
-    void Start(void* multi, double now, const std::string& authorities);
+    void Start(void* multi, double now, const std::string& authorities, const std::string& proxy);
     bool Receive(std::string_view bytes);
     void ReceiveHeader(std::string_view line);
     void CheckClock(double now);
@@ -115,6 +115,9 @@ public:
     /// Trusts only the certificates of `pem` in place of the machine's authorities, for the
     /// transfers that start from now on: for a network with an authority of its own.
     void TrustOnly(std::string pem) { mAuthorities = std::move(pem); }
+    /// Sends the transfers that start from now on through this proxy, in place of the one that the
+    /// environment names, if any. This machine itself is still reached directly.
+    void UseProxy(std::string address) { mProxy = std::move(address); }
 
     int TransfersInFlight() const;
     std::vector<std::weak_ptr<HttpTransfer>> Transfers() const { return mTransfers; }
@@ -128,6 +131,7 @@ private:
 
     void* mMulti = nullptr;
     std::string mAuthorities;
+    std::string mProxy;
     std::vector<std::weak_ptr<HttpTransfer>> mTransfers;
 };
 

@@ -8,7 +8,7 @@
 #include "records/service_time.h"
 #include "session/cache_data_manager.h"
 #include "ui/text/wording.h"
-#include "ui/widgets/wallet_amount.h"
+#include "ui/widgets/gem_balance.h"
 
 namespace quillmere::lobby {
 

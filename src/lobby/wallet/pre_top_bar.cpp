@@ -11,8 +11,8 @@
 #include "popups/base_popup_manager.h"
 #include "records/commerce/wealth_data.h"
 #include "session/store.h"
+#include "ui/widgets/gem_balance.h"
 #include "ui/widgets/sprite_switches.h"
-#include "ui/widgets/wallet_amount.h"
 
 namespace quillmere::lobby {
 

@@ -7,8 +7,10 @@
 namespace quillmere::popups {
 
 void OpenPage(const std::string& url) {
-    if (engine::Host::Current().OpenUrl(url)) return;
-    BasePopupManager::Instance().OpenBasicMesPopup(ui::Phrase("{link_unopened}", url));
+    engine::Host::Current().OpenUrl(url, [url](bool opened) {
+        if (!opened)
+            BasePopupManager::Instance().OpenBasicMesPopup(ui::Phrase("{link_unopened}", url));
+    });
 }
 
 }  // namespace quillmere::popups

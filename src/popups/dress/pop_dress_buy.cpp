@@ -12,7 +12,7 @@
 #include "session/cache_data_manager.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
-#include "ui/widgets/wallet_amount.h"
+#include "ui/widgets/gem_balance.h"
 
 namespace quillmere::popups {
 

@@ -107,7 +107,8 @@ bool OpenSnsLink(std::string_view link) {
     // The address comes from the server: only a web page is opened, never a scheme of the system.
     const std::string lower = ToLower(link);
     if (!lower.starts_with("https://") && !lower.starts_with("http://")) return false;
-    return Host::Current().OpenUrl(std::string(link));
+    Host::Current().OpenUrl(std::string(link));
+    return true;
 }
 
 bool OpenURL(const SnsEventData& event) {

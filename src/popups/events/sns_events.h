@@ -21,7 +21,8 @@ namespace quillmere::popups {
 
 /// Whether the event has paid the player already.
 bool IsSnsEventClaimed(const records::SnsEventData& event);
-/// Opens the event's link, which must be a web page: nothing else is handed to the system.
+/// Hands the event's link, which must be a web page, to the system: for anything else, false, and
+/// nothing is handed on.
 bool OpenSnsLink(std::string_view link);
 /// Opens the event's own link, as `OpenSnsLink` does.
 bool OpenURL(const records::SnsEventData& event);

@@ -439,10 +439,13 @@ void PopupOption::OnClick_Profile() {
 // Without a mail program the address is said instead, with the code that the letter should carry.
 void PopupOption::OnClickInquiry() {
     const std::string address = Setting("links.support_mail");
-    if (Host::Current().OpenUrl(InquiryLink(address, TextTranslator::Translate("{Text_mes_106}"))))
-        return;
-    Popups().OpenBasicMesPopup(
-        ui::Phrase("{inquiry_unopened}", address, QUIBManager::shared().GetPlayerId()));
+    Host::Current().OpenUrl(
+        InquiryLink(address, TextTranslator::Translate("{Text_mes_106}")),
+        Guard([address](bool opened) {
+            if (opened) return;
+            Popups().OpenBasicMesPopup(
+                ui::Phrase("{inquiry_unopened}", address, QUIBManager::shared().GetPlayerId()));
+        }));
 }
 
 // ---- The server

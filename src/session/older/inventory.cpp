@@ -7,17 +7,8 @@ namespace quillmere::session::older {
 using engine::CompositeDisposables;
 using engine::Tracked;
 
-int Inventory::StoreCount::Get() const {
-    const auto& store = CacheDataManager::Instance().inventory;
-    return mOf == Of::Gems ? store.gem.Get() : store.present.Get();
-}
-
-engine::Subscription Inventory::StoreCount::Subscribe(const Tracked& owner,
-                                                      engine::Event<int>::Handler observer,
-                                                      std::source_location place) const {
-    const auto& store = CacheDataManager::Instance().inventory;
-    return mOf == Of::Gems ? store.gem.Subscribe(owner, std::move(observer), place)
-                           : store.present.Subscribe(owner, std::move(observer), place);
+const session::Inventory& Inventory::StoreInventory() {
+    return CacheDataManager::Instance().inventory;
 }
 
 CompositeDisposables Inventory::SubscribeMiscs(const Tracked& owner,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/countdowns.h"
+#include "session/inventory.h"
 
 namespace quillmere::session::older {
 
@@ -11,18 +12,15 @@ public:
     /// A count of the store's inventory (`CacheDataManager::inventory`) under this inventory's
     /// name: it reads and observes it there, and keeps no count of its own, so that the older
     /// popups see what the server last said.
+    template <auto Count>
     class StoreCount {
     public:
-        enum class Of { Gems, Gifts };
-        explicit StoreCount(Of of) : mOf(of) {}
-
-        int Get() const;
+        int Get() const { return (StoreInventory().*Count).Get(); }
         engine::Subscription Subscribe(
             const engine::Tracked& owner, engine::Event<int>::Handler observer,
-            std::source_location place = std::source_location::current()) const;
-
-    private:
-        Of mOf;
+            std::source_location place = std::source_location::current()) const {
+            return (StoreInventory().*Count).Subscribe(owner, std::move(observer), place);
+        }
     };
 
     struct MiscObservers {
@@ -47,11 +45,11 @@ public:
         engine::Observer<bool> dailyFreeGemComplete;
     };
 
-    StoreCount gem{StoreCount::Of::Gems};
+    StoreCount<&session::Inventory::gem> gem;
     engine::LoudProperty<int> energy;
     engine::LoudProperty<int> rentalTickets;
     engine::LoudProperty<int> possessTickets;
-    StoreCount present{StoreCount::Of::Gifts};  ///< the gifts that wait in the gift box
+    StoreCount<&session::Inventory::present> present;  ///< the gifts that wait in the gift box
     engine::LoudProperty<int> videoGiftCooldown;
     engine::LoudProperty<int> userEnergyLimit;
     engine::LoudProperty<int> userVideoEnergyExchange;
@@ -69,6 +67,9 @@ public:
                                               const MiscObservers& miscs,
                                               const StatusObservers& status,
                                               const std::vector<ProductObservers>& products);
+
+private:
+    static const session::Inventory& StoreInventory();
 };
 
 }  // namespace quillmere::session::older

@@ -123,7 +123,7 @@ Progress Call::PeekProgress(const Title& title) {
 }
 
 void Call::Finish(Json& datas) {
-    if (mWallet) RecordGemHistory(*this, mWallet->Changes());
+    if (mWallet) RecordGemHistory(*this, *mWallet);
     for (const auto& [title, progress] : mProgress) {
         service.store.SaveProgress(GetPlayer(), title, progress);
     }

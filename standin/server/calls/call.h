@@ -73,9 +73,6 @@ public:
     const std::int64_t now;
     /// The path being answered; empty for a change made outside a request.
     std::string_view path;
-    /// The path whose kind of the gem history files what the request spent, when it is not the
-    /// request's own: one path may sell things that the player tells apart.
-    std::string_view historyPath;
     /// Members for the top level of the answer, beside "status" and "datas".
     Json envelope = Json::object();
 
@@ -116,7 +113,7 @@ T& Call::State(const std::string& name) {
 }
 
 /// Adds what the request did to the player's gems to their gem history (the shop's feature).
-void RecordGemHistory(Call& call, const Json& changes);
+void RecordGemHistory(Call& call, const Wallet& wallet);
 
 /// A path of the game server. Its handler gives the answer's "datas" or throws a `Refusal`.
 struct Endpoint {

@@ -139,12 +139,13 @@ std::string DressKey(const SaleItem& item) {
 
 }  // namespace
 
-void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress,
-             Json& datas) {
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas,
+             std::string_view filedAs) {
     if (item.isDress || item.isLook) {
-        BuyDress(call, title, DressKey(item), item.gems, call.OptionalText("use_ticket_yn") == "Y");
+        BuyDress(call, title, DressKey(item), item.gems, call.OptionalText("use_ticket_yn") == "Y",
+                 filedAs);
     } else if (progress.items.insert(item.key).second) {
-        call.GetWallet().Spend(kGem, item.gems);
+        call.GetWallet().Spend(kGem, item.gems, filedAs);
     }
     Json record = ItemRecord(title, item, call.PlayerLanguage());
     record["is_obtain"] = true;

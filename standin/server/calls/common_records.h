@@ -74,8 +74,10 @@ enum class Quest { Videos = 2, Chapters = 4, NewChapters = 5, Choices = 7 };
 void CountMission(Call& call, Quest quest);
 
 /// Charges for the item unless the player owns it, and describes it in `datas`. Costumes and looks
-/// are kept in the "dress" document, the other items in the title's progress.
-void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas);
+/// are kept in the "dress" document, the other items in the title's progress. The gems go into the
+/// gem history under the kind of `filedAs`, or of the request's own path.
+void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& progress, Json& datas,
+             std::string_view filedAs = {});
 bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item);
 /// The keys of every item that the player owns in the title.
 std::set<std::string> OwnedItems(Call& call, const Title& title, const Progress& progress);

@@ -16,14 +16,15 @@ TitleDresses& DressesIn(Call& call, const Title& title) {
     return call.State<Dresses>("dress").titles[title.id];
 }
 
-bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket) {
+bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket,
+              std::string_view filedAs) {
     if (!DressesIn(call, title).owned.insert(key).second) {
         return false;
     }
     if (ticket) {
         call.GetWallet().Spend(kDressTicket, 1);
     } else {
-        call.GetWallet().Spend(kGem, gems);
+        call.GetWallet().Spend(kGem, gems, filedAs);
     }
     return true;
 }
@@ -58,8 +59,8 @@ Json PayForItem(Call& call) {
     Json datas = Json::object();
     if (call.OptionalText("action_type") != "VIEW") {
         // A costume is a costume in the gem history, whether the story or the closet sold it.
-        if (item.isDress) call.historyPath = "usergame/dress_buy";
-        BuyItem(call, title, item, call.ProgressIn(title), datas);
+        BuyItem(call, title, item, call.ProgressIn(title), datas,
+                item.isDress ? "usergame/dress_buy" : "");
         WearIfCostume(call, title, item.key);
     }
     return datas;

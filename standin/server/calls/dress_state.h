@@ -32,7 +32,8 @@ TitleDresses& DressesIn(Call& call, const Title& title);
 
 /// Charges for a costume or a look that the player does not own yet, with one dress ticket when
 /// `ticket`, else with `gems`, and makes it theirs. False when they owned it already.
-bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket);
+bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket,
+              std::string_view filedAs = {});
 
 /// A dress of the action engine that costs nothing is everyone's, unless the story sells it.
 inline bool Owns(const Title& title, const TitleDresses& dresses, const Dress& dress) {

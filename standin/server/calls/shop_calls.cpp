@@ -353,19 +353,26 @@ void GiveProductReward(Call& call, std::int64_t product) {
     Give(call, Settings(call).Find(product), "NORMAL");
 }
 
-void RecordGemHistory(Call& call, const Json& changes) {
+void RecordGemHistory(Call& call, const Wallet& wallet) {
     const auto& goods = call.service.catalogue.Rules().goods;
-    std::vector<int> moves;
-    for (const Json& change : changes) {
+    struct Move {
+        int gems;
+        std::string_view path;
+    };
+    std::vector<Move> moves;
+    const Json& changes = wallet.Changes();
+    for (std::size_t at = 0; at < changes.size(); ++at) {
+        const Json& change = changes[at];
         const auto rule = std::ranges::find(goods, change.value("tid", 0), &GoodsRule::id);
         if (rule != goods.end() && (rule->kind == kGem || rule->kind == "free_gem")) {
-            if (const int count = change.value("count", 0); count != 0) moves.push_back(count);
+            const std::string& filedAs = wallet.FiledAs()[at];
+            if (const int count = change.value("count", 0); count != 0) {
+                moves.push_back({count, filedAs.empty() ? call.path : filedAs});
+            }
         }
     }
     if (moves.empty()) return;
     const ShopSettings settings = Settings(call);
-    const auto kind = settings.historyKinds.find(
-        std::string(call.historyPath.empty() ? call.path : call.historyPath));
     int title = 0;
     try {
         title = call.Number("seq_title");
@@ -373,9 +380,10 @@ void RecordGemHistory(Call& call, const Json& changes) {
         // Most of what moves gems concerns no title.
     }
     // What one request spent and what it gave are two entries, as a purchase's gems are.
-    for (const int gems : moves) {
+    for (const Move& move : moves) {
+        const auto kind = settings.historyKinds.find(std::string(move.path));
         PurchasesOf(call).history.push_back(
-            {.gems = gems,
+            {.gems = move.gems,
              .at = call.now,
              .kind = kind == settings.historyKinds.end() ? 0 : kind->second,
              .title = title});

@@ -27,12 +27,12 @@ int Wallet::Room(std::string_view kind) const {
     return std::max(0, rule.max - Current(rule).count);
 }
 
-void Wallet::Spend(std::string_view kind, int amount) {
+void Wallet::Spend(std::string_view kind, int amount, std::string_view filedAs) {
     Require(Count(kind) >= amount, kind == kGem ? Status::NotEnoughGems : Status::NotEnoughTickets);
-    Add(kind, -amount);
+    Add(kind, -amount, filedAs);
 }
 
-void Wallet::Add(std::string_view kind, int amount) {
+void Wallet::Add(std::string_view kind, int amount, std::string_view filedAs) {
     const GoodsRule& rule = RuleOf(kind);
     Holding holding = Current(rule);
     const int before = holding.count;
@@ -41,6 +41,7 @@ void Wallet::Add(std::string_view kind, int amount) {
     mStore.SaveHolding(mPlayer, rule.id, holding);
     if (holding.count != before) {
         mChanges.push_back({{"tid", rule.id}, {"count", holding.count - before}});
+        mFiledAs.emplace_back(filedAs);
     }
     const std::int64_t lost = std::int64_t{before} + amount - holding.count;
     if (amount > 0 && lost > 0) {

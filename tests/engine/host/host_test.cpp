@@ -1,6 +1,8 @@
 #include "engine/host/host.h"
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
 #include "engine/host/system_opener.h"
 
@@ -45,46 +47,66 @@ TEST_F(HostTest, OnlyWebAndMailAddressesReachTheSystem) {
 
 TEST_F(HostTest, AnAddressThatNothingOpensIsReportedAsNotOpened) {
     std::vector<std::string> tried;
-    Host::Current().urlOpener = [&](const std::string& url) {
+    Host::Current().urlOpener = [&](const std::string& url, std::function<void(bool)> done) {
         tried.push_back(url);
-        return !url.starts_with("mailto:");
+        done(!url.starts_with("mailto:"));
     };
-    EXPECT_TRUE(Host::Current().OpenUrl("https://a.example"));
-    EXPECT_FALSE(Host::Current().OpenUrl("mailto:a@b"));
-    EXPECT_FALSE(Host::Current().OpenUrl("file:///etc/passwd"));
+    std::vector<bool> opened;
+    for (const char* url : {"https://a.example", "mailto:a@b", "file:///etc/passwd"}) {
+        Host::Current().OpenUrl(url, [&](bool answer) { opened.push_back(answer); });
+    }
+    Step(2);
+    EXPECT_THAT(opened, testing::ElementsAre(true, false, false));
     EXPECT_THAT(tried, testing::ElementsAre("https://a.example", "mailto:a@b"));
     Host::Current().urlOpener = nullptr;
 }
 
-TEST_F(HostTest, TheSystemOpenerTellsAnAddressThatNothingOpened) {
+TEST_F(HostTest, TheSystemOpenerTellsAnAddressThatNothingOpenedWithoutHoldingTheGame) {
     const fs::path bin = TempFolder() / "bin";
     const fs::path said = TempFolder() / "said";
+    const fs::path release = TempFolder() / "release";
     const auto opener = [&](const char* name, const std::string& script) {
         fs::create_directories(bin / name);
         WriteFile(bin / name / "xdg-open", "#!/bin/sh\n" + script + "\n");
         fs::permissions(bin / name / "xdg-open", fs::perms::owner_all);
         return (bin / name).string();
     };
+    // An opener that waits on its browser runs until the test lets it go, so that no case hangs
+    // on how long anything takes: those that end are waited for, however loaded the machine.
+    constexpr double kForever = 1e9;
     const struct {
         const char* what;
         std::string searchPath;
+        double patience;
         bool opened;
     } cases[] = {
-        {"no opener on the path", ":" + (TempFolder() / "empty").string(), false},
-        {"an opener that fails", opener("failing", "exit 4"), false},
-        {"an opener killed", opener("killed", "kill -9 $$"), false},
-        {"an opener that opens", opener("working", "printf %s \"$1\" > " + said.string()), true},
-        {"an opener that waits on the browser", opener("waiting", "sleep 5"), true},
+        {"no opener on the path", ":" + (TempFolder() / "empty").string(), kForever, false},
+        {"an opener that fails", opener("failing", "exit 4"), kForever, false},
+        {"an opener killed", opener("killed", "kill -9 $$"), kForever, false},
+        {"an opener that opens", opener("working", "printf %s \"$1\" > " + said.string()), kForever,
+         true},
+        {"an opener that waits on the browser",
+         opener("waiting", "while [ ! -e " + release.string() + " ]; do sleep 0.05; done"), 0,
+         true},
     };
     for (const auto& each : cases) {
-        const SystemOpener open{.searchPath = each.searchPath,
-                                .patience = std::chrono::milliseconds(300)};
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_EQ(open("https://a.example/terms?x=1&y=$(id)"), each.opened) << each.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << each.what;
+        const SystemOpener open{.searchPath = each.searchPath, .patience = each.patience};
+        std::optional<bool> opened;
+        open("https://a.example/terms?x=1&y=$(id)", [&](bool answer) {
+            EXPECT_FALSE(opened) << each.what << ": told twice";
+            opened = answer;
+        });
+        EXPECT_FALSE(opened) << each.what << ": told before the call returned";
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!opened && std::chrono::steady_clock::now() < giveUp) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(opened, each.opened) << each.what;
     }
     // One argument, untouched by a shell.
     EXPECT_EQ(ReadFile(said), "https://a.example/terms?x=1&y=$(id)");
+    WriteFile(release, "");
 }
 
 }  // namespace

@@ -228,22 +228,6 @@ TEST_F(HttpTest, ARedirectNeverLeavesHttps) {
     EXPECT_EQ(plainRequests, 1);
 }
 
-/// Sets an environment variable for as long as it lives, and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : mName(name) {
-        if (const char* old = std::getenv(name)) mOld = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { mOld ? setenv(mName, mOld->c_str(), 1) : unsetenv(mName); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* mName;
-    std::optional<std::string> mOld;
-};
-
 TEST_F(HttpTest, OnlyThisMachineItselfIsReachedPastTheProxy) {
     // The fixture's server stands in for the proxy; nothing listens on port 1.
     std::atomic<int> proxied = 0;
@@ -255,9 +239,8 @@ TEST_F(HttpTest, OnlyThisMachineItselfIsReachedPastTheProxy) {
             answer.set_content("from the proxy", "text/plain");
             return httplib::Server::HandlerResponse::Handled;
         });
-    const ScopedVariable proxy("http_proxy", mBase.c_str());
-    const ScopedVariable none("no_proxy", nullptr);
-    const ScopedVariable noneAtAll("NO_PROXY", nullptr);
+    // Given to the transfers, not through the environment, which their threads may be reading.
+    mWorld->Get<Http>().UseProxy(mBase);
 
     for (const char* url : {"http://localhost:1/", "http://127.0.0.1:1/", "http://[::1]:1/"}) {
         EXPECT_TRUE(Finish({.url = url})->IsConnectionError()) << url;

@@ -90,12 +90,12 @@ TEST_F(PopupOptionTest, ALinkThatNothingOpensSaysWhereToGoInstead) {
     Popups().OpenMigrationPopup({});
     RunFor(0.5f);
     for (const auto& each : cases) {
-        Host::Current().urlOpener = [](const std::string&) { return true; };
+        Host::Current().urlOpener = [](const std::string&, auto done) { done(true); };
         each.tap();
         RunFor(0.5f);
         EXPECT_EQ(message(), "") << each.link << " opened";
 
-        Host::Current().urlOpener = [](const std::string&) { return false; };
+        Host::Current().urlOpener = [](const std::string&, auto done) { done(false); };
         each.tap();
         RunFor(0.5f);
         EXPECT_THAT(message(), testing::HasSubstr(each.said)) << each.link;

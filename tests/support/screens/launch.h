@@ -1,7 +1,11 @@
 #pragma once
 
-#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/prefs/prefs.h"
 #include "core/scene/bc_scene_manager.h"
@@ -29,34 +33,68 @@ inline drive::DriverOptions DevelopmentOptions() {
     return options;
 }
 
-/// A screen that the game is played on: its size, the depth of its notch, and its language.
+/// A screen that the game is played on: its size, what a notch and a gesture bar cover of it, top
+/// and bottom, and its language.
 struct Screen {
-    int width, height, notch;
-    const char* language;
+    int width = 720, height = 1280;
+    int top = 0, bottom = 0;
+    std::string language = "en";
+
+    auto operator<=>(const Screen&) const = default;
 };
 
-/// The screens of the journeys: 720x1280, 720x1600 with a notch and 960x1280, each in both
-/// languages.
-inline constexpr std::array<Screen, 6> kScreens{{{720, 1280, 0, "en"},
-                                                 {720, 1280, 0, "ko"},
-                                                 {720, 1600, 80, "en"},
-                                                 {720, 1600, 80, "ko"},
-                                                 {960, 1280, 0, "en"},
-                                                 {960, 1280, 0, "ko"}}};
+/// Every screen that the journeys of `folder` play on, as their flags name them. A journey that
+/// names no size plays on 720x1280, and one that names no language in English, as the driver does.
+inline std::vector<Screen> JourneyScreens(const std::filesystem::path& folder = "tests/journeys") {
+    const auto pair = [](const std::string& text, char separator, int& first, int& second) {
+        const auto at = text.find(separator);
+        first = std::stoi(text.substr(0, at));
+        second = std::stoi(text.substr(at + 1));
+    };
+    std::set<Screen> screens;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".journey") continue;
+        std::ifstream journey(entry.path());
+        Screen screen;
+        for (std::string line; std::getline(journey, line);) {
+            std::istringstream words(line);
+            std::string word, value;
+            if (!(words >> word) || word != "flags") continue;
+            while (words >> word) {
+                if (word == "--lang" && words >> value) screen.language = value;
+                if (word == "--size" && words >> value) {
+                    pair(value, 'x', screen.width, screen.height);
+                }
+                if (word == "--safe-area" && words >> value) {
+                    pair(value, ',', screen.top, screen.bottom);
+                }
+            }
+        }
+        screens.insert(screen);
+    }
+    return {screens.begin(), screens.end()};
+}
+
+/// The screens of the journeys, each a test of its own where a test takes them all.
+inline const std::vector<Screen> kScreens = JourneyScreens();
 
 /// The game on that screen, in that language.
 inline drive::DriverOptions OptionsOn(const Screen& screen) {
     drive::DriverOptions options;
     options.language = screen.language;
     options.size = glm::ivec2(screen.width, screen.height);
-    options.unsafeMargins = {screen.notch, screen.notch / 2};
+    options.unsafeMargins = {screen.top, screen.bottom};
     return options;
 }
 
-/// A parameterised test's name for the screen it runs on, "720x1600_ko".
+/// A parameterised test's name for the screen it runs on, "720x1600_ko", or "720x1600_88_48_ko"
+/// beneath a notch.
 inline std::string ScreenName(const Screen& screen) {
-    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" +
-           screen.language;
+    std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_";
+    if (screen.top != 0 || screen.bottom != 0) {
+        name += std::to_string(screen.top) + "_" + std::to_string(screen.bottom) + "_";
+    }
+    return name + screen.language;
 }
 
 inline bool Shows(const drive::Target& target) {

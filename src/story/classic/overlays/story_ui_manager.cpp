@@ -16,7 +16,7 @@
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/scene_story.h"
 #include "ui/text/wording.h"
-#include "ui/widgets/wallet_amount.h"
+#include "ui/widgets/gem_balance.h"
 
 namespace quillmere::classic {
 

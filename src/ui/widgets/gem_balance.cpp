@@ -1,4 +1,4 @@
-#include "ui/widgets/wallet_amount.h"
+#include "ui/widgets/gem_balance.h"
 
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
