@@ -100,13 +100,14 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
         test::SaveShot(test::RenderScreen(), fmt::format("purchase_dress_en_{}x{}", width, height));
     }
 
-    EXPECT_TRUE(mPopup->GetObject().FindDeep("RawPrice")->IsActiveSelf());
+    EXPECT_TRUE(mPopup->GetObject().FindDeep("RawPrice")->IsActive()) << "beside a sale's price";
 
     mPopup->Init(Entry(12, 0), true);
     RunFor(0.1f);
     EXPECT_EQ(mPopup->price(), 1) << "one ticket";
     EXPECT_EQ(mPopup->rawPrice(), 40) << "the price before any discount is written every time";
-    EXPECT_TRUE(mPopup->GetObject().FindDeep("RawPrice")->IsActive());
+    EXPECT_FALSE(mPopup->GetObject().FindDeep("RawPrice")->IsActive())
+        << "and stands with the sale mark, so that a price without a sale is not shown twice";
     EXPECT_TRUE(Factors().empty()) << "a costume whose record has no effects shows no factor row";
 
     mPopup->Init(Entry(13, 0), false);

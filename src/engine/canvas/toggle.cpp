@@ -54,8 +54,12 @@ void Toggle::Set(bool on, bool notify) {
 
 void Toggle::ShowValue(bool instant) {
     if (mGraphic) mGraphic->CrossFadeAlpha(mIsOn ? 1 : 0, instant ? 0 : kFadeSeconds);
-    if (mWhenOn) mWhenOn->SetActive(mIsOn);
-    if (mWhenOff) mWhenOff->SetActive(!mIsOn);
+    for (const Ref<Object>& shown : mWhenOn) {
+        if (shown) shown->SetActive(mIsOn);
+    }
+    for (const Ref<Object>& shown : mWhenOff) {
+        if (shown) shown->SetActive(!mIsOn);
+    }
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {

@@ -42,8 +42,9 @@ private:
 
     bool mIsOn = false;
     Ref<Graphic> mGraphic;
-    Ref<Object> mWhenOn;
-    Ref<Object> mWhenOff;
+    /// Shown while the toggle is on, or off: "@A" or "@A,@B".
+    std::vector<Ref<Object>> mWhenOn;
+    std::vector<Ref<Object>> mWhenOff;
     Ref<ToggleGroup> mGroup;
 };
 
