@@ -68,6 +68,10 @@ TEST_F(ShopTest, TheShelfShowsWhatIsLeftOfAsManyItemsAsItHasPlaces) {
     EXPECT_FALSE(Shown("Item3/Quantity"));
     EXPECT_TRUE(Shown("Item3/btnSoldOut"));
     EXPECT_FALSE(Shown("Item3/btnBuy"));
+    // Nothing was bought: the shelf has none left, and says so.
+    const auto soldOut = Shop().mIngameObj->GetObject().FindDeep("Item3")->FindDeep("btnSoldOut");
+    EXPECT_EQ(soldOut->GetComponentInChildren<engine::Text>()->GetText(),
+              ui::TextTranslator::Translate("{story_shop_sold_out}"));
 
     Shop_IngameObj& view = *Shop().mIngameObj;
     view.mSlotCount = 2;
@@ -87,7 +91,7 @@ TEST_F(ShopTest, AFactorPlateWhosePictureIsMissingKeepsNoneOfTheLastItems) {
     plate->SetSprite(engine::Sprite::FromTexture(engine::Texture::Create(4, 4)));
     SetFactorPlate({.factor_id_list = "1", .factor_value_list = "3"}, *plate, *value);
     EXPECT_FALSE(plate->GetSprite()) << "not the last item's picture";
-    EXPECT_EQ(value->GetText(), "+3");
+    EXPECT_EQ(value->GetText(), "+3%") << "in the unit of the factor's gauges";
     EXPECT_TRUE(plate->IsActiveSelf());
 }
 
