@@ -22,6 +22,7 @@
 #include "story/action/choice/factor.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/dressroom.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
@@ -90,7 +91,8 @@ std::string CollectionEffectText(const records::CollectionData& item) {
     // zero turns the effect round.
     const std::int64_t value = effect.effect_value;
     const std::int64_t amount = effect.effect_type == kSubtracts ? -value : value;
-    return fmt::format("{}{}", amount < 0 ? '-' : '+', amount < 0 ? -amount : amount);
+    const auto factor = Store().GetUniqueFactor(effect.seq_factor);
+    return ui::FactorChangeText(amount, factor ? factor->maxValue : 0);
 }
 
 int CollectionPercent(int owned, int boardItems) {
