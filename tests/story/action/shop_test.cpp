@@ -81,6 +81,22 @@ TEST_F(ShopTest, TheShelfShowsWhatIsLeftOfAsManyItemsAsItHasPlaces) {
     EXPECT_TRUE(line);
 }
 
+TEST_F(ShopTest, OnAShortScreenTheShelfScrollsAboveTheWayOutInPlaceOfRunningUnderIt) {
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    ASSERT_TRUE(Shop().mIngameObj);
+    engine::Object& view = Shop().mIngameObj->GetObject();
+    // A notch and a home bar take this much of a screen 1280 high.
+    engine::Transform& panel = view.FindDeep("Panel")->GetTransform();
+    panel.SetOffsetMin(panel.OffsetMin() + engine::Vec2(0, 200));
+    mDriver.RunFor(0.2);
+    const engine::Rect shelf = view.FindDeep("Shelf")->GetTransform().WorldBounds();
+    const engine::Rect leave = view.FindDeep("Leave")->GetTransform().WorldBounds();
+    const bool overlap = shelf.x < leave.x + leave.width && leave.x < shelf.x + shelf.width &&
+                         shelf.y < leave.y + leave.height && leave.y < shelf.y + shelf.height;
+    EXPECT_FALSE(overlap) << "the last row stands under the way out";
+    EXPECT_TRUE(line);
+}
+
 TEST_F(ShopTest, AFactorPlateWhosePictureIsMissingKeepsNoneOfTheLastItems) {
     const auto row = tables::StoryFactorTableManager::Instance().GetStoryFactorTable(1);
     ASSERT_TRUE(row);
