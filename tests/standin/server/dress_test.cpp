@@ -89,8 +89,8 @@ TEST_F(ServerDresses, ACostumesEffectsCountOnceFromItsPurchaseOn) {
     Start();
     LogIn();
     const auto factors = [&](int title) {
-        return Ask("usergame/playinfo", {{"seq_title", title}, {"language", 2}})
-            ["user_unique_factor_list"];
+        return Ask("usergame/playinfo",
+                   {{"seq_title", title}, {"language", 2}})["user_unique_factor_list"];
     };
     EXPECT_TRUE(factors(1).empty());
 
@@ -99,8 +99,9 @@ TEST_F(ServerDresses, ACostumesEffectsCountOnceFromItsPurchaseOn) {
     Ask("usergame/pay_item", Buy("Dress_Red"));
     EXPECT_EQ(factors(1), trust) << "owned, so not counted twice";
 
-    const Json bought = Ask("usergame/dress_buy",
-                            {{"seq_title", 3}, {"buy_dress_room_tid", 301}, {"use_ticket_yn", "N"}});
+    const Json bought =
+        Ask("usergame/dress_buy",
+            {{"seq_title", 3}, {"buy_dress_room_tid", 301}, {"use_ticket_yn", "N"}});
     const Json nerve = Json::array({{{"seq_factor", 3002}, {"value", -1}}});
     EXPECT_EQ(bought["user_unique_factor_list"], nerve);
     EXPECT_EQ(factors(3), nerve);
