@@ -84,15 +84,25 @@ void StartSideChapter(const CollectionItem& item) {
 
 }  // namespace
 
-std::string CollectionEffectText(const records::CollectionData& item) {
+namespace {
+
+/// The maximum of the factor that an item's first effect changes; 0 for one without a record.
+int EffectMaximum(const records::CollectionData& item) {
+    if (item.effect_group.empty()) return 0;
+    const auto factor = Store().GetUniqueFactor(item.effect_group.front()->seq_factor);
+    return factor ? factor->maxValue : 0;
+}
+
+}  // namespace
+
+std::string CollectionEffectText(const records::CollectionData& item, int maximum) {
     if (item.effect_group.empty()) return "";
     const auto& effect = *item.effect_group.front();
     // An effect that takes away says so, rather than passing for a gain; a value stored below
     // zero turns the effect round.
     const std::int64_t value = effect.effect_value;
     const std::int64_t amount = effect.effect_type == kSubtracts ? -value : value;
-    const auto factor = Store().GetUniqueFactor(effect.seq_factor);
-    return ui::FactorChangeText(amount, factor ? factor->maxValue : 0);
+    return ui::FactorChangeText(amount, maximum);
 }
 
 int CollectionPercent(int owned, int boardItems) {
@@ -204,7 +214,8 @@ void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollec
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
         FactorIcon(Image_Char, *mCollectionData, mPlainIcon);
-        Write(Text_EffectNum, CollectionEffectText(*mCollectionData));
+        Write(Text_EffectNum,
+              CollectionEffectText(*mCollectionData, EffectMaximum(*mCollectionData)));
     }
     Picture(Image_Collection, mCollectionData->thumnail_list);
     Write(Text_Price, ui::AmountText(mCollectionData->price));
@@ -287,7 +298,7 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
     if (hasEffect) {
         // One popup shows every item: an unknown factor must not keep the last item's icon.
         FactorIcon(Image_Effect, *item, mPlainEffect);
-        Write(Text_EffectNm, CollectionEffectText(*item));
+        Write(Text_EffectNm, CollectionEffectText(*item, EffectMaximum(*item)));
     }
     Picture(Image_Item, item->thumnail_list);
     Write(Text_Price, ui::AmountText(mPrice));
@@ -420,7 +431,7 @@ void SceneCollection::Bought(const CollectionItem& item) {
     if (item->effect_group.empty() || !UIFactor) return;
     UIFactor->SetActive(true);
     UIFactor->SetFactorImage(item->effect_group.front()->seq_factor);
-    StartTask(UIFactor->FactorChangeAnimation(CollectionEffectText(*item)));
+    StartTask(UIFactor->FactorChangeAnimation(CollectionEffectText(*item, EffectMaximum(*item))));
 }
 
 void SceneCollection::OnClick() {
