@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+#include <optional>
+
 #include "app/wiring.h"
 #include "core/ports/ports.h"
 #include "core/ports/storage_port.h"
@@ -11,6 +14,7 @@
 #include "engine/host/allocator.h"
 #include "engine/host/host.h"
 #include "engine/io/folder_check.h"
+#include "engine/io/folder_lock.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/assets.h"
@@ -77,9 +81,9 @@ void DescribeDevice(const Options& options) {
 
 }  // namespace
 
-/// Looks at the data folder before the game stores anything in it, and starts the local server,
-/// whose files lie there too, only once the folder can take them: a server that cannot keep its
-/// players would only fail every request.
+/// Looks at the data folder before the game stores anything in it, holds it for this copy of the
+/// game, and starts the local server, whose files lie there too, only once the folder can take
+/// them: a server that cannot keep its players would only fail every request.
 class Game::Storage final : public core::StoragePort {
 public:
     Storage(Game& game, const Options& options, WallClock clock)
@@ -87,18 +91,22 @@ public:
 
     Problem Check() override {
         if (mReady) return Problem::None;
-        const FolderCheck check = CheckFolder(mOptions.dataDir);
-        if (check.problem != FolderProblem::None) {
-            LogWarning(fmt::format("The data folder cannot be used: {}", check.detail));
+        if (const Problem problem = Look(); problem != Problem::None) {
             mHadProblem = true;
-            return static_cast<Problem>(check.problem);
+            return problem;
+        }
+        if (const Problem problem = Hold(); problem != Problem::None) {
+            mHadProblem = true;
+            return problem;
         }
         try {
             mGame.UseLocalServer(mOptions, mClock);
+        } catch (const standin::FolderInUse& error) {
+            return CannotServe(error, Problem::InUse);
+        } catch (const standin::FolderPathTooLong& error) {
+            return CannotServe(error, Problem::PathTooLong);
         } catch (const std::exception& error) {
-            LogWarning(fmt::format("The local server cannot start: {}", error.what()));
-            mHadProblem = true;
-            return Problem::Damaged;
+            return CannotServe(error, Problem::Damaged);
         }
         mReady = true;
         // Opened while the folder could not be read, the preferences hold nothing of what the file
@@ -109,18 +117,47 @@ public:
         return Problem::None;
     }
 
-    Problem CheckAgain() override {
-        const FolderCheck check = CheckFolder(mOptions.dataDir);
+    Problem CheckAgain() override { return Look(); }
+
+private:
+    static_assert(static_cast<int>(FolderProblem::PathTooLong) ==
+                  static_cast<int>(Problem::PathTooLong));
+
+    Problem Look() const {
+        const FolderCheck check = CheckFolder(mOptions.dataDir, {Preferences::File()});
         if (check.problem != FolderProblem::None) {
             LogWarning(fmt::format("The data folder cannot be used: {}", check.detail));
         }
         return static_cast<Problem>(check.problem);
     }
 
-private:
+    /// Two copies on one data folder would write over each other's saves.
+    Problem Hold() {
+        if (mLock && mLock->Held()) return Problem::None;
+        mLock.emplace(mOptions.dataDir);
+        switch (mLock->GetState()) {
+            case FolderLock::State::Held: return Problem::None;
+            case FolderLock::State::HeldElsewhere:
+                LogWarning(fmt::format("Another copy of the game is using the data folder {}",
+                                       mOptions.dataDir.string()));
+                return Problem::InUse;
+            case FolderLock::State::Unusable: break;
+        }
+        LogWarning(
+            fmt::format("The data folder cannot be held: {}", std::strerror(mLock->Error())));
+        return static_cast<Problem>(FolderProblemOf(mLock->Error()));
+    }
+
+    Problem CannotServe(const std::exception& error, Problem problem) {
+        LogWarning(fmt::format("The local server cannot start: {}", error.what()));
+        mHadProblem = true;
+        return problem;
+    }
+
     Game& mGame;
     Options mOptions;
     WallClock mClock;
+    std::optional<FolderLock> mLock;
     bool mReady = false;
     bool mHadProblem = false;
 };

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     options.Declare(cli);
     CLI11_PARSE(cli, argc, argv);
 
-    // Two copies on one data folder would write over each other's saves.
-    const engine::FolderLock lock(options.dataDir);
-    if (!lock.Held()) {
+    // Two copies on one data folder would write over each other's saves. The game holds the
+    // folder itself once it can use it; a folder that it cannot use is said by its own windows.
+    if (engine::FolderLock::HeldElsewhere(options.dataDir)) {
         // Said before the game's texts are loaded, in the language that the game would speak.
         const bool korean = options.language.empty()
                                 ? engine::Host::LocaleLanguage() == engine::SystemLanguage::Korean

@@ -65,10 +65,15 @@ void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     StoreLockDate(datas["release_lock_date"]);
 }
 
-Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
+/// Whatever screen is open by then: the wallet may have changed on the server before it refused.
+/// A refusal of the wallet's own request would only repeat itself.
+void RefreshWallet(Endpoint endpoint, const Outcome&) {
     if (endpoint != SERVER_USER_WEALTH_URL && Store().sessionID) {
         NetworkManager::Instance().UserWealthData();
     }
+}
+
+Task<> OnRefused(Endpoint endpoint, bool failPop, Outcome& outcome) {
     if (!failPop) co_return;
 
     Debug::LogFormat("네트워크 에러 코드 : {0} / {1}", outcome.Code(), endpoint.Url());
@@ -85,6 +90,7 @@ Operation Dispatched(Endpoint endpoint, Params data, bool failPop) {
             std::move(data),
             {.isSuccess = IsSuccess,
              .onAccepted = std::bind_front(OnCallBack, endpoint),
+             .onAnyRefusal = std::bind_front(RefreshWallet, endpoint),
              .onRefused = std::bind_front(OnRefused, endpoint, failPop)}};
 }
 

@@ -48,8 +48,12 @@ Task<> Exchange(Operation operation, std::shared_ptr<const Owner> owner, Reader 
     // An answer that comes in the very frame in which it was asked waits for that frame's end.
     while (!owner->Settled()) co_await engine::NextFrame();
     outcome = Judge(operation, *owner, reply, read);
-    if (outcome.CanRetry() && operation.rules.onRefused) {
-        co_await operation.rules.onRefused(outcome);
+    const Rules& rules = operation.rules;
+    const bool refused =
+        outcome.CanRetry() || (outcome.IsAbandoned() && !rules.isSuccess(outcome.status));
+    if (refused && rules.onAnyRefusal) rules.onAnyRefusal(outcome);
+    if (outcome.CanRetry() && rules.onRefused) {
+        co_await rules.onRefused(outcome);
     }
 }
 

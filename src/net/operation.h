@@ -30,8 +30,12 @@ struct Rules {
     /// Whether the answer belongs to the title visit too, besides the scene and the popup that it
     /// was asked from (`Owner`). An answer whose owner is gone, as one for a popup that has closed
     /// or a title that the player has left, is not read: it passes only the steps that belong to
-    /// no screen, with `wanted` false, and the operation ends Abandoned.
+    /// no screen (`onAnswer`, `onAccepted` with `wanted` false, `onAnyRefusal`), and the
+    /// operation ends Abandoned.
     bool ofOpenTitle = false;
+    /// Sees every refusal before `onRefused`, whether or not its owner is still there.
+    std::function<void(const Outcome&)> onAnyRefusal;
+    /// What the owner of a refused answer is told; it is not run once the owner is gone.
     Refusal onRefused;
     /// Game time between the answer and its handling.
     double pause = 0;

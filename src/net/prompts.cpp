@@ -38,10 +38,9 @@ Task<bool> RetryOrLeave(std::string text, std::string leave) {
 
 Task<> GemShortage() {
     const Future<int> answer;
-    core::Port<PopupPort>().OpenBasicMesPopupWithGems(0, Enums::ButtonType::two, answer.Setter());
-    if (Respond{co_await answer.Or(kClosed)} == Respond::Yes) {
-        core::Port<PopupPort>().OpenShopPopup(Enums::ShopTap::PACKAGE);
-    }
+    // The requests know no price, so the guide names no amount, and its "no" leads nowhere.
+    core::Port<PopupPort>().OfferGemsFor(0, core::NoLeadsTo::Nowhere, answer.Setter());
+    co_await answer.Or(kClosed);
 }
 
 Task<> GemShortageMessage() {

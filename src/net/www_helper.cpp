@@ -157,12 +157,9 @@ Task<WWWHelper::StorageAnswer> WWWHelper::OfferResendForStorage() {
     auto* storage = core::FindPort<core::StoragePort>();
     const auto problem = storage ? storage->CheckAgain() : core::StoragePort::Problem::None;
     if (problem == core::StoragePort::Problem::None) co_return StorageAnswer::NoProblem;
-    const char* text = problem == core::StoragePort::Problem::NoRoom ? "{storage_start_no_room}"
-                       : problem == core::StoragePort::Problem::NotWritable
-                           ? "{storage_start_not_writable}"
-                           : "{storage_start_damaged}";
+    const std::string text(core::StoragePort::MessageOf(problem));
     const auto again = std::make_shared<bool>(true);
-    if (!co_await InTurn(std::bind_front(AskResendForStorage, std::string(text), again))) {
+    if (!co_await InTurn(std::bind_front(AskResendForStorage, text, again))) {
         co_return StorageAnswer::Quit;
     }
     if (*again) co_return StorageAnswer::Resend;

@@ -1,6 +1,7 @@
 #include "popups/service_popups.h"
 
 #include "popups/base_popup_manager.h"
+#include "popups/basic/gem_shortage.h"
 #include "popups/basic/retry_or_leave.h"
 #include "popups/notices/notice_manager.h"
 
@@ -37,10 +38,8 @@ void ServicePopups::OpenRetryOrLeave(const std::string& text, const std::string&
     popups::OpenRetryOrLeave(text, leave, std::move(callback));
 }
 
-void ServicePopups::OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
-                                              Callback callback) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(gemAmount, buttons,
-                                                           Adapt(std::move(callback)));
+void ServicePopups::OfferGemsFor(int missing, core::NoLeadsTo otherwise, Callback callback) {
+    popups::OfferGemsFor(missing, otherwise, Adapt(std::move(callback)));
 }
 
 void ServicePopups::OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) {

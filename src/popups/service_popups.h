@@ -16,8 +16,7 @@ public:
     void OpenErrorMesPopup(const std::string& text, Callback callback) override;
     void OpenRetryOrLeave(const std::string& text, const std::string& leave,
                           Callback callback) override;
-    void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
-                                   Callback callback) override;
+    void OfferGemsFor(int missing, core::NoLeadsTo otherwise, Callback callback) override;
     void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override;
     void OpenShopPopup(Enums::ShopTap tab) override;
     void CloseTitleProloguePopup() override;

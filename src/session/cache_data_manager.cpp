@@ -55,7 +55,7 @@ CacheDataManager::CacheDataManager()
       mUserData(std::make_shared<records::UserData>()),
       mUserClosetData(std::make_shared<records::UserClosetData>()) {
     timer.Init(engine::GetTime().realNow);
-    inventory.Init(timer);
+    inventory.Init(mServerTimestamp);
     World::Current().On(engine::Phase::Update).Add(*this, [this] {
         timer.Advance(engine::GetTime().realNow);
     });
@@ -80,9 +80,6 @@ void CacheDataManager::SetServerTimestamp(double seconds) {
     if (!mServerTimeDisposable) {
         mServerTimeDisposable = timer.Subscribe(
             *this, [this](double elapsed) { mServerTimestamp.Set(serverTimestamp() + elapsed); });
-    } else if (std::abs(seconds - serverTimestamp()) > kClockMoveSeconds) {
-        mServerTimestamp.Set(seconds);
-        return RecountRouletteWait();
     }
     mServerTimestamp.Set(seconds);
 }

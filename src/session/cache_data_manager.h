@@ -129,10 +129,8 @@ public:
 
     /// Unix seconds. It stands at 0 until it is first set, and then advances with the timer.
     double serverTimestamp() const { return mServerTimestamp.Get(); }
-    /// A time that differs from the one counted on by more than `kClockMoveSeconds` is a clock
-    /// moved, after which the free spin's wait is counted again to its end.
+    /// Replaces the time counted on; the inventory's waits follow it (`Countdowns`).
     void SetServerTimestamp(double seconds);
-    static constexpr double kClockMoveSeconds = 60;
     const engine::Property<double>& reactiveServerTimestamp() const { return mServerTimestamp; }
     /// UTC+9 in the Korean service, UTC-8 in the global one.
     engine::DateTime serverTime() const;
@@ -233,9 +231,6 @@ public:
     void TitleTicketUpdate();
     /// Shortens the wait for the next charge after `rewardCount` were received.
     void GoodsRemainSecond(records::UserGoods& goods, int rewardCount) const;
-    /// The free spin comes back at a moment of the server's clock, so a clock moved back makes its
-    /// wait longer by as much, as the server has it, and one moved on shorter.
-    void RecountRouletteWait();
     bool AlreadyHaveSnsReward(std::int64_t tid) const;
 
     // ---- The current title: the player's state

@@ -169,15 +169,6 @@ void CacheDataManager::GoodsRemainSecond(UserGoods& goods, int rewardCount) cons
     }
 }
 
-void CacheDataManager::RecountRouletteWait() {
-    const auto definition = GetItemGoods(0, GoodsType::roulette);
-    const auto held =
-        definition && userWealthData ? userWealthData->GetUserGoods(definition->tid) : nullptr;
-    if (!held || held->remain_seconds <= 0) return;
-    const double left = static_cast<double>(held->FullChargeTime()) - serverTimestamp();
-    inventory.SetRoulette(std::max(left, 0.0));
-}
-
 bool CacheDataManager::AlreadyHaveSnsReward(std::int64_t tid) const {
     return std::ranges::count(inventory.user_sns_event_list, tid) > 0;
 }

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/debug.h"
-#include "engine/scene/world.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::session {
@@ -16,11 +15,9 @@ using engine::Tracked;
 
 namespace {
 
-/// The next tick will take a long frame's whole duration off a countdown, although a value set
-/// during that frame is fresh.
-double AllowingForLongFrame(double seconds) {
-    const float frame = engine::GetTime().realDelta;
-    return frame > 1 ? seconds + frame : seconds;
+/// What is left of a wait that ends at `ends`, never below nothing.
+double SecondsLeft(double ends, double now) {
+    return std::max(0.0, ends - now);
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ Countdowns::SubscribeProduct::SubscribeProduct(int type, std::int64_t start, std
 
 void Countdowns::SubscribeProduct::setRemainSubscribeTime() {
     const double now = CacheDataManager::Instance().serverTimestamp();
-    remainTime.Set(std::max(0.0, static_cast<double>(endTime.Get()) - now));
+    remainTime.Set(SecondsLeft(static_cast<double>(endTime.Get()), now));
 }
 
 CompositeDisposables Countdowns::SubscribeProduct::Subscribe(
@@ -51,19 +48,29 @@ CompositeDisposables Countdowns::SubscribeProduct::Subscribe(
     return handle;
 }
 
-void Countdowns::Init(const Timer& timer) {
-    timer.Subscribe(*this, [this](double elapsed) {
-        mRoulette.Set(std::max(0.0, mRoulette.Get() - elapsed));
-        mWaitForFreeTime.Set(std::max(0.0, mWaitForFreeTime.Get() - elapsed));
-    });
+void Countdowns::Init(const engine::Property<double>& serverClock) {
+    mServerClock = &serverClock;
+    serverClock.Changed().Add(*this, [this](double) { CountOn(); });
+}
+
+double Countdowns::Now() const {
+    return mServerClock ? mServerClock->Get() : CacheDataManager::Instance().serverTimestamp();
+}
+
+void Countdowns::CountOn() {
+    const double now = Now();
+    mRoulette.Set(SecondsLeft(mRouletteEnds, now));
+    mWaitForFreeTime.Set(SecondsLeft(mWaitForFreeEnds, now));
 }
 
 void Countdowns::SetRoulette(double seconds) {
-    mRoulette.Set(AllowingForLongFrame(seconds));
+    mRouletteEnds = Now() + seconds;
+    mRoulette.Set(std::max(0.0, seconds));
 }
 
 void Countdowns::SetWaitForFreeTime(double seconds) {
-    mWaitForFreeTime.Set(AllowingForLongFrame(seconds));
+    mWaitForFreeEnds = Now() + seconds;
+    mWaitForFreeTime.Set(std::max(0.0, seconds));
 }
 
 void Countdowns::AddOrSetSubscribeProduct(int productType, std::int64_t startTime,

@@ -10,9 +10,11 @@
 
 namespace quillmere::session {
 
-class Timer;
-
 /// The part of an inventory that runs out with time: two waits, and the user's subscriptions.
+///
+/// A wait ends at a moment of the server's clock, and what is left is worked out from that clock
+/// whenever it moves: a second on, or set by an answer. So a clock set back or on, or a long frame,
+/// moves every wait just as the server has it, and none needs counting again.
 class Countdowns : public engine::Tracked {
 public:
     /// One subscription of the user, with the time it has left by the server clock.
@@ -44,10 +46,10 @@ public:
         engine::Observer<std::int64_t> endTime;
     };
 
-    /// Subscribes the countdowns to the timer.
-    void Init(const Timer& timer);
+    /// Has the waits follow `serverClock` (Unix seconds). Until then, they stand still.
+    void Init(const engine::Property<double>& serverClock);
 
-    // Countdowns, in seconds
+    // Seconds left, and each wait set to end that many seconds from now by the server's clock
     double roulette() const { return mRoulette.Get(); }
     void SetRoulette(double seconds);
     double waitForFreeTime() const { return mWaitForFreeTime.Get(); }
@@ -71,6 +73,13 @@ protected:
     engine::LoudProperty<double> mWaitForFreeTime;
 
 private:
+    /// The server's clock now: the one followed, or else the store's.
+    double Now() const;
+    void CountOn();
+
+    const engine::Property<double>* mServerClock = nullptr;
+    double mRouletteEnds = 0;
+    double mWaitForFreeEnds = 0;
     std::map<int, std::shared_ptr<SubscribeProduct>> mSubscribeProducts;
 };
 

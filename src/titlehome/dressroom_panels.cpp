@@ -79,8 +79,7 @@ void Dressroom::Summary::SetShowTitleLogo(bool show) {
 }
 
 void Dressroom::Summary::SetLogo(std::shared_ptr<Sprite> logo) {
-    mLogo->SetEnabled(logo != nullptr);
-    mLogo->SetSprite(std::move(logo));
+    mLogo->ShowPicture(std::move(logo), NoPicture::None);
 }
 
 void Dressroom::Summary::SetIsDarkColor(bool dark) {
@@ -226,8 +225,7 @@ void Dressroom::MainScenario::ShowTicketPrice(const StoryTicketPrice& price) {
     mStoryTicketUI->SetActive(price.shown);
     if (!price.shown) return;
     if (mStoryTicketPrice) mStoryTicketPrice->SetText(price.Text());
-    if (mStoryTicketIcon)
-        if (auto icon = StoryTicketIcon()) mStoryTicketIcon->SetSprite(std::move(icon));
+    if (mStoryTicketIcon) mStoryTicketIcon->ShowPicture(StoryTicketIcon());
 }
 
 // ---- MenuSwitch

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "standin/server/state/data_folder.h"
+
 namespace quillmere::standin {
 
 /// Unix seconds. Called from the server's own threads.
@@ -28,6 +30,9 @@ struct LocalServerOptions {
     /// Told of content that cannot be used and of internal errors, from any
     /// thread. Empty: stderr.
     std::function<void(const std::string&)> warn;
+    /// Told, from the server's own thread, why it stopped listening, should it ever stop before
+    /// it is destroyed. Empty: `warn`.
+    std::function<void(const std::string&)> ended;
 };
 
 /// The game server, the content server and the publisher's services on one
@@ -36,7 +41,8 @@ struct LocalServerOptions {
 class LocalServer {
 public:
     /// Throws std::runtime_error when the port, the data folder or the options
-    /// cannot be used.
+    /// cannot be used: FolderInUse when another server serves the data folder,
+    /// FolderPathTooLong when the folder's path is too long for the player database.
     explicit LocalServer(LocalServerOptions options);
     ~LocalServer();
 

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "engine/io/files.h"
 #include "support/engine/world_test.h"
+#include "support/screens/without_rights.h"
 
 namespace quillmere::app {
 namespace {
@@ -81,6 +82,47 @@ TEST_F(Program, ASecondCopyOnTheSameDataSaysSoAndQuits) {
                          "--lang ko; status=$?; kill $first; wait $first; exit $status'");
     EXPECT_EQ(korean.status, 1);
     EXPECT_THAT(korean.output, HasSubstr("이미 데이터 폴더"));
+}
+
+TEST_F(Program, AFolderThatCannotBeUsedIsNotTakenForOneHeldByASecondCopy) {
+    namespace fs = std::filesystem;
+    // Run as root, the game takes the rights of a user whom the rights of files hold back.
+    const passwd* user = test::UserWithoutRights();
+    const std::string as = user ? fmt::format("setpriv --reuid={} --regid={} --clear-groups ",
+                                              user->pw_uid, user->pw_gid)
+                                : "";
+    fs::permissions(TempFolder(), fs::perms::others_exec, fs::perm_options::add);
+    const auto root = TempFolder() / "folders";
+    engine::WriteFile(root / "file", "a file");
+    const auto theirs = root / "theirs";
+    fs::create_directories(theirs);
+    const auto readOnly = root / "read-only";
+    engine::WriteFile(readOnly / "running.lock", "");
+    engine::WriteFile(readOnly / "client/preferences.db", "");
+    test::GiveAway(root);
+    // Another user's, or for a user who is not root, one that they may not enter.
+    if (user && lchown(theirs.c_str(), 0, 0) != 0) FAIL() << "cannot give " << theirs << " back";
+    fs::permissions(theirs, user ? fs::perms::owner_all : fs::perms::none);
+    // As the last run left it, and then made read-only.
+    for (const auto& entry : fs::recursive_directory_iterator(readOnly)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+
+    const auto log = TempFolder() / "game.log";
+    for (const fs::path& folder :
+         {root / "file" / "data", root / std::string(256, 'n'), theirs, readOnly}) {
+        const auto run = test::RunProgram(fmt::format(
+            "{}{}quillmere --data-dir '{}' >'{}' 2>&1 & game=$!; for i in $(seq 600); do "
+            "grep -q 'data folder cannot be used' '{}' && break; kill -0 $game 2>/dev/null || "
+            "break; "
+            "sleep 0.1; done; kill $game 2>/dev/null; wait $game; cat '{}'",
+            kHidden, as, folder.string(), log.string(), log.string(), log.string()));
+        EXPECT_THAT(run.output, HasSubstr("The data folder cannot be used")) << folder;
+        EXPECT_THAT(run.output, testing::Not(HasSubstr("already"))) << folder;
+    }
+    fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(theirs, fs::perms::owner_all);
 }
 
 TEST(DeveloperRun, OnlyAFlagOrASettingMakesOne) {

@@ -1,43 +1,11 @@
 // The game as it is configured, against the server inside its process and against a separate one.
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
-
-#include "engine/host/host.h"
 #include "net/network_manager.h"
 #include "support/screens/launch.h"
+#include "support/screens/program.h"
+#include "support/screens/server_process.h"
 
 namespace quillmere::app {
 namespace {
-
-/// `quillmere-server` on a free port, with a data folder of its own.
-class ServerProcess {
-public:
-    ServerProcess() {
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}' --config '{}'",
-                        (engine::Host::ProgramFolder() / "quillmere-server").string(),
-                        mDataDir.string(), Options::DefaultConfig().string());
-        mOutput = popen(command.c_str(), "r");
-        char address[64] = "";
-        if (std::fscanf(mOutput, "%d listening on %63s", &mProcess, address) == 2) url = address;
-    }
-    ~ServerProcess() {
-        if (!url.empty()) kill(mProcess, SIGTERM);
-        EXPECT_EQ(pclose(mOutput), 0);
-        std::filesystem::remove_all(mDataDir);
-    }
-
-    /// Empty when it did not start.
-    std::string url;
-
-private:
-    std::filesystem::path mDataDir =
-        std::filesystem::temp_directory_path() / fmt::format("quillmere-server-{}", getpid());
-    std::FILE* mOutput = nullptr;
-    pid_t mProcess = 0;
-};
 
 void ReachLobbyAndDeleteAccount(drive::Driver& driver) {
     EXPECT_EQ(test::AgreeUntilLobby(driver), 0);
@@ -52,7 +20,7 @@ TEST(GameServices, TheLocalServerIsAllFour) {
 }
 
 TEST(GameServices, SettingsLeadToASeparateServer) {
-    const ServerProcess server;
+    const test::ServerProcess server;
     ASSERT_TRUE(server.url.starts_with("http://127.0.0.1:"));
     drive::DriverOptions options;
     options.overrides = {"service.global=" + server.url, "service.korean=" + server.url,
@@ -61,6 +29,21 @@ TEST(GameServices, SettingsLeadToASeparateServer) {
     drive::Driver driver(options);
     ReachLobbyAndDeleteAccount(driver);
     EXPECT_THROW(driver.Server(), drive::Failure) << "none was started in this process";
+}
+
+TEST(GameServices, ASecondServerOnOneDataFolderRefusesItAtStart) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / fmt::format("quillmere-servers-{}", getpid());
+    {
+        const test::ServerProcess first(folder);
+        EXPECT_FALSE(first.url.empty());
+        const auto second = test::RunProgram(
+            fmt::format("timeout 20 quillmere-server --port 0 --data-dir '{}' --config '{}'",
+                        folder.string(), Options::DefaultConfig().string()));
+        EXPECT_EQ(second.status, 1);
+        EXPECT_THAT(second.output, testing::HasSubstr("another server is using the data folder"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <csignal>
 
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "standin/server/local_server.h"
 #include "tests/support/engine/full_disk.h"
 #include "tests/support/screens/errands.h"
 #include "tests/support/screens/launch.h"
+#include "tests/support/screens/server_process.h"
 #include "tests/support/screens/without_rights.h"
 #include "tools/drive/script.h"
 #include "ui/text/text_translator.h"
@@ -61,6 +63,22 @@ std::vector<std::string> Changed(const std::map<std::string, std::string>& befor
         if (!before.contains(path)) changed.push_back(path);
     }
     return changed;
+}
+
+/// A path below `start` of exactly `length` bytes, in names that the system takes.
+fs::path PathOfLength(fs::path start, std::size_t length) {
+    while (start.native().size() < length) {
+        // A separator and a name, which leave either nothing or room for another.
+        const std::size_t left = length - start.native().size() - 1;
+        start /= std::string(left <= 200 ? left : left == 201 ? 150 : 200, 'p');
+    }
+    return start;
+}
+
+/// Quits from the window that says what is wrong.
+void Quit(drive::Driver& driver) {
+    driver.Tap(kQuestionNo);
+    driver.WaitUntil([&] { return driver.HasQuit(); }, "the game to quit");
 }
 
 /// A player who has reached the lobby once, whose folder each test damages a copy of.
@@ -172,8 +190,7 @@ TEST_F(Storage, AFolderThatCannotBeWrittenIsSaidAndQuittingLosesNothing) {
                 drive::Driver driver(In(folder));
                 driver.AllowError("Cannot open");
                 AwaitMessage(driver, "{storage_start_not_writable}");
-                driver.Tap(kQuestionNo);
-                driver.WaitUntil([&] { return driver.HasQuit(); }, "the game to quit");
+                Quit(driver);
             }
             fs::permissions(held, usual);
         }
@@ -199,6 +216,72 @@ TEST_F(Storage, AFolderThatCanBeWrittenAgainLetsTheGameGoOn) {
         user.emplace();
         fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
         GoesOnAsTheSamePlayer(driver);
+    }
+}
+
+TEST_F(Storage, AFolderThatCannotBeMadeIsSaidAsSuch) {
+    const auto file = mFolder / "file";
+    engine::WriteFile(file, "a file");
+    const std::pair<fs::path, const char*> cases[] = {
+        {file / "data", "{storage_start_not_writable}"},
+        {mFolder / std::string(256, 'n'), "{storage_start_path_too_long}"},
+    };
+    for (const auto& [folder, said] : cases) {
+        drive::Driver driver(In(folder));
+        driver.AllowError("Cannot open");
+        AwaitMessage(driver, said);
+        Quit(driver);
+    }
+    EXPECT_EQ(engine::ReadFile(file), "a file");
+}
+
+TEST_F(Storage, AFolderOnAPathTooLongForItsDatabasesIsSaidAndNothingIsSetAside) {
+    // SQLite takes names of up to 504 bytes, 512 less the room for a journal's suffix: at 483,
+    // "/client/preferences.db" still fits and "/server/players.sqlite" does not.
+    for (const std::size_t length : {483, 600}) {
+        for (const char* language : kLanguages) {
+            const auto folder = PathOfLength(mFolder / "long", length);
+            fs::create_directories(folder.parent_path());
+            fs::rename(Saved(language), folder);
+            const auto before = FilesIn(folder);
+            {
+                drive::Driver driver(In(folder, language));
+                driver.AllowError("Cannot open");
+                AwaitMessage(driver, "{storage_start_path_too_long}");
+                if (length == 600) {
+                    driver.SaveScreenshot(drive::ShotFolder() /
+                                          fmt::format("storage_path_too_long_{}.png", language));
+                }
+                Quit(driver);
+            }
+            EXPECT_THAT(Changed(before, FilesIn(folder)), testing::IsEmpty()) << length;
+            fs::rename(folder, Saved(language));
+        }
+    }
+}
+
+TEST_F(Storage, AnotherCopyOrServerOnTheFolderIsSaidAndTheGameGoesOnOnceItHasGone) {
+    for (const char* language : kLanguages) {
+        for (const bool server : {false, true}) {
+            std::optional<engine::FolderLock> copy;
+            std::optional<ServerProcess> other;
+            if (server) {
+                other.emplace(Saved(language) / "server");
+                ASSERT_FALSE(other->url.empty());
+            } else {
+                copy.emplace(Saved(language));
+                ASSERT_TRUE(copy->Held());
+            }
+            drive::Driver driver(In(Saved(language), language));
+            AwaitMessage(driver, "{storage_start_in_use}");
+            if (server) {
+                driver.SaveScreenshot(drive::ShotFolder() /
+                                      fmt::format("storage_in_use_{}.png", language));
+            }
+            copy.reset();
+            other.reset();
+            GoesOnAsTheSamePlayer(driver);
+        }
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(NetOperations, ARefusalRefreshesTheWalletAndCompletesWhenItsPopupCloses) 
     EXPECT_FALSE(purchase.IsReady());
     AnswerPopup();
     EXPECT_TRUE(Await(purchase).CanRetry());
-    EXPECT_THAT(mPopups->shown, ElementsAre("gems", "shop: PACKAGE"));
+    EXPECT_THAT(mPopups->shown, ElementsAre("gems 0, no: nowhere"));
 
     mServer.Answer("usergame/dress_equip", "{}", 1002);
     EXPECT_EQ(Await(Network().UserEquipDress(7, {}, 1, 1, 1)).status, Status::NOT_ENOUGH_GEM);

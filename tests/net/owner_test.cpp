@@ -79,6 +79,31 @@ TEST_F(NetOwner, AnAnswerIsReadOnlyWhileThePopupAndSceneItWasAskedFromAreOpen) {
     EXPECT_TRUE(ReadAfter(nothing)) << "asked from the scene that is open now";
 }
 
+TEST_F(NetOwner, ARefusalWhosePopupHasClosedStillHasTheWalletAskedForAgain) {
+    using Sender = std::function<Call<>()>;
+    const std::pair<const char*, Sender> cases[] = {
+        {"event/notice", [] { return NetworkManager::Instance().NoticeData(); }},
+        {"usergame/dress_equip", [] {
+             return NetworkManager::Instance().UserEquipDress(7, Enums::DressEquipType::TAKE_ON, 11,
+                                                              0, 1);
+         }}};
+    for (const auto& [path, send] : cases) {
+        mServer.Answer(path, "{}", 3001);
+        const std::size_t asked = mServer.Sent("usergame/info").size();
+        Show(true);
+        const auto call = send();
+        Step();
+        Show(false);
+        EXPECT_TRUE(RunUntil([&] {
+            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+            return call.IsReady() && mServer.Sent("usergame/info").size() > asked;
+        })) << path;
+        EXPECT_TRUE(call.Get().IsAbandoned()) << path << ": nobody is left to be told";
+        EXPECT_EQ(mServer.Sent("usergame/info").size(), asked + 1) << path;
+    }
+    EXPECT_FALSE(WasLogged("네트워크 에러 코드")) << "no error popup for a screen that is gone";
+}
+
 TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
     Store().noticeData = nullptr;
     Show(true);

@@ -103,12 +103,10 @@ TEST_F(PopupsTest, ADressTicketWithoutAPictureShowsThePlainTicketNotTheLastTitle
     Store().itemGoodsData = {std::make_shared<records::ItemGoodsData>(records::ItemGoodsData{
         .tid = 71, .json_property = "dress_ticket", .seq_title = 7, .icon_thumnail = "img_date"})};
     Store().inventory.dressTitle_Ticket.Set(2);
-    const auto ticket = [] {
-        return FindObject("Popup_DressBuy")
-            ->FindDeep("btnYes")
-            ->FindDeep("Icon")
-            ->GetComponent<Image>();
+    const auto ticketIn = [](const Object& popup) {
+        return popup.FindDeep("btnYes")->FindDeep("Icon")->GetComponent<Image>();
     };
+    const auto ticket = [&] { return ticketIn(*FindObject("Popup_DressBuy")); };
     const auto dated = Assets::Find<Sprite>("img_date");
     ASSERT_TRUE(dated);
 
@@ -122,8 +120,9 @@ TEST_F(PopupsTest, ADressTicketWithoutAPictureShowsThePlainTicketNotTheLastTitle
     Store().seqTitle = 8;
     Popups().OpenDressBuyPopup("Lantern festival dress", 1200, {});
     RunFor(0.5f);
-    EXPECT_NE(ticket()->GetSprite().get(), dated.get()) << "another title's ticket";
-    EXPECT_TRUE(ticket()->GetSprite()) << "the plain ticket";
+    const auto own = ticketIn(*Instantiate("popups/DressBuy"))->GetSprite();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(ticket()->GetSprite(), own) << "the template's own ticket, not the last title's";
 }
 
 TEST_F(PopupsTest, ASecondErrorDoesNotCostTheFirstItsAnswer) {

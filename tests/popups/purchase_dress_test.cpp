@@ -10,6 +10,7 @@
 #include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/http.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "net/server_url.h"
@@ -104,14 +105,55 @@ TEST_F(CostumePurchase, ShowsTheSalePriceAndTheSummedEffects) {
     mPopup->Init(Entry(12, 0), true);
     RunFor(0.1f);
     EXPECT_EQ(mPopup->price(), 1) << "one ticket";
-    EXPECT_FALSE(mPopup->GetObject().FindDeep("RawPrice")->IsActiveSelf())
-        << "no discount, no price before it";
+    EXPECT_EQ(mPopup->rawPrice(), 40) << "the price before any discount is written every time";
+    EXPECT_TRUE(mPopup->GetObject().FindDeep("RawPrice")->IsActive());
     EXPECT_TRUE(Factors().empty()) << "a costume whose record has no effects shows no factor row";
 
     mPopup->Init(Entry(13, 0), false);
     RunFor(0.1f);
     EXPECT_EQ(Factors(), std::vector<std::string>{""})
         << "an empty list of effects shows the title's first factor without a value";
+}
+
+TEST_F(CostumePurchase, ATicketShowsTheTitlesOrEveryTitlesTicketAndElseTheTemplatesOwn) {
+    Store().itemGoodsData = {
+        std::make_shared<records::ItemGoodsData>(
+            records::ItemGoodsData{.tid = 71,
+                                   .json_property = "dress_ticket",
+                                   .seq_title = 7,
+                                   .icon_thumnail = "img_date"}),
+        std::make_shared<records::ItemGoodsData>(
+            records::ItemGoodsData{.tid = 70,
+                                   .json_property = "dress_ticket",
+                                   .seq_title = 0,
+                                   .icon_thumnail = "icons/gem"}),
+    };
+    const auto ticketIn = [](const Object& popup) {
+        return popup.FindDeep("PriceRow")->Find("Ticket")->GetComponent<Image>()->GetSprite();
+    };
+    const auto own = ticketIn(*Instantiate("popups/PurchaseDress", FindObject("Stage")));
+    ASSERT_TRUE(own);
+    const struct {
+        int title, titleTickets, allTickets;
+        std::shared_ptr<Sprite> shown;
+    } steps[] = {
+        {7, 2, 0, Assets::Find<Sprite>("img_date")},
+        {8, 2, 0, own},  // the goods of this title name no picture
+        {8, 0, 3, Assets::Find<Sprite>("icons/gem")},
+        {8, 0, 0, own},
+        {7, 2, 0, Assets::Find<Sprite>("img_date")},
+        {7, 0, 0, own},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step.shown);
+        Store().seqTitle = step.title;
+        Store().inventory.dressTitle_Ticket.Set(step.titleTickets);
+        Store().inventory.dressAll_Ticket.Set(step.allTickets);
+        mPopup->Init(Entry(12, 0), true);
+        EXPECT_EQ(ticketIn(mPopup->GetObject()), step.shown)
+            << "title " << step.title << " with " << step.titleTickets << " and " << step.allTickets
+            << " tickets: " << step.shown->Name();
+    }
 }
 
 TEST_F(CostumePurchase, TooFewGemsOpenTheGuideToTheShopWithWhatIsMissing) {

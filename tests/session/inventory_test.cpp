@@ -47,17 +47,30 @@ TEST_F(InventoryTest, GoodsAreMirroredAndNumbersAlwaysNotify) {
     EXPECT_EQ(mInventory.FreeGemDay.Get(), "May");
 }
 
-TEST_F(InventoryTest, TheRouletteCountsDownToZeroAndAllowsForALongFrame) {
+TEST_F(InventoryTest, TheRouletteCountsDownToZeroWithTheServersClock) {
     std::vector<int> seconds;
+    Store().SetServerTimestamp(1000);
     mInventory.SetRoulette(2.4);
     mInventory.SubscribeStatus(mOwner, {.roulette = [&](int left) { seconds.push_back(left); }});
     Step(180);
     EXPECT_THAT(seconds, ElementsAre(2, 1, 0, 0));
     EXPECT_EQ(mInventory.roulette(), 0);
+}
 
-    mWorld->On(engine::Phase::Input).Add(mOwner, [&] { mInventory.SetRoulette(600); });
-    mWorld->Step(4.5F);
-    EXPECT_NEAR(mInventory.roulette(), 600, 0.001);
+// A wait ends at a moment of the server's clock, so any answer that sets the clock moves what is
+// left, by however little or much, and a clock set back after the end brings the wait back.
+TEST_F(InventoryTest, AWaitEndsAtAMomentOfTheServersClockWhereverTheClockIsSet) {
+    Store().SetServerTimestamp(1000);
+    mInventory.SetRoulette(600);
+    mInventory.SetWaitForFreeTime(60);
+    const struct {
+        double clock, roulette, waitForFree;
+    } moves[] = {{970, 630, 90}, {1030, 570, 30}, {1300, 300, 0}, {5000, 0, 0}, {1000, 600, 60}};
+    for (const auto& [clock, roulette, waitForFree] : moves) {
+        Store().SetServerTimestamp(clock);
+        EXPECT_DOUBLE_EQ(mInventory.roulette(), roulette) << "at " << clock;
+        EXPECT_DOUBLE_EQ(mInventory.waitForFreeTime(), waitForFree) << "at " << clock;
+    }
 }
 
 TEST_F(InventoryTest, ARewardShortensTheChargeWaitUnlessItFillsTheGoods) {

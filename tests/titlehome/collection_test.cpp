@@ -147,10 +147,12 @@ TEST_F(CollectionTest, TheBuyPopupOffersOnlyWhatIsForSale) {
     EXPECT_EQ(TextAt("Buy/Sheet/Buttons/btnClose/Label"), ui::TextTranslator::Translate("{ok}"));
     EXPECT_EQ(TextAt("Buy/Sheet/Tip"), "Found in a side story");
 
+    test::HoldGems(45);
     view->OnClick_Buy(Store().collectionData[0], true);
     RunFor(0.2f);
     EXPECT_TRUE(Shown("Buy/Sheet/Buttons/btnBuy"));
-    EXPECT_EQ(TextAt("Buy/Sheet/PriceBox/Price"), "30");
+    EXPECT_EQ(TextAt("Buy/Sheet/PriceBox/Cost/Price"), "30");
+    EXPECT_EQ(TextAt("Buy/Sheet/PriceBox/MyGems/Value"), "45") << "the gems held, beside the price";
     EXPECT_EQ(TextAt("Buy/Sheet/Effect/Value"), "-2");
     EXPECT_NE(TextAt("Buy/Sheet/Ment").find("Lantern"), std::string::npos);
 }

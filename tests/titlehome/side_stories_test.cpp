@@ -93,6 +93,26 @@ TEST_F(SideStoriesTest, AReusedEntryForgetsThePreviousStoryAndFollowsARental) {
     EXPECT_FALSE(mItem->needToPurchase());
 }
 
+TEST_F(SideStoriesTest, OnlyAClassicEndingEntryGoesWithoutItsBackgroundAlsoWhenReused) {
+    const auto root = Build(R"(<Object>
+      <ScenarioSubItem mBackground="@Background"/>
+      <Object name="Background"><Image/></Object>
+    </Object>)");
+    const auto item = root->GetComponent<ScenarioSubItem>();
+    const auto background = root->Find("Background")->GetComponent<engine::Image>();
+    auto title = std::make_shared<records::TitleData>();
+    title->titleVersionFlag = Enums::TitleVersionFlag::OLD;
+    Store().OpenTitle(title);
+    const struct {
+        int category;
+        bool shown;
+    } steps[] = {{3, false}, {1, true}, {3, false}, {2, true}};
+    for (const auto& step : steps) {
+        item->SetData(Story(7, step.category, 30));
+        EXPECT_EQ(background->IsEnabled(), step.shown) << "category " << step.category;
+    }
+}
+
 TEST_F(SideStoriesTest, AStoryOutsideTheTabsIsLeftOutAndTheRestShown) {
     const auto popup = Build(R"(<Object>
       <PopupSpecialStory mCategoryTabs="@Tab1,@Tab2" mScenarioSubCategoryContainers="@List1,@List2"/>

@@ -7,6 +7,10 @@
 
 namespace quillmere::core {
 
+/// Where the gem-shortage guide's "no" leads; its yes always opens the shop. Each buyer's own rule
+/// says which, so each call names it.
+enum class NoLeadsTo { FreeGems, Nowhere };
+
 /// The popups that services open. Texts arrive translated.
 class PopupPort {
 public:
@@ -26,8 +30,9 @@ public:
     /// leaving button.
     virtual void OpenRetryOrLeave(const std::string& text, const std::string& leave,
                                   Callback callback) = 0;
-    virtual void OpenBasicMesPopupWithGems(int gemAmount, Enums::ButtonType buttons,
-                                           Callback callback) = 0;
+    /// The gem-shortage guide, naming the gems still missing (none when 0); the callback hears the
+    /// answer once yes has opened the shop.
+    virtual void OfferGemsFor(int missing, NoLeadsTo otherwise, Callback callback) = 0;
     /// Yes spends a dress ticket, no pays the price. The name may be empty.
     virtual void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) = 0;
     virtual void OpenShopPopup(Enums::ShopTap tab) = 0;

@@ -20,6 +20,13 @@ void FixSize(Transform& transform, Vec2 size) {
 
 }  // namespace
 
+/// The template's look is copied with the image and never read from a template's text.
+template <>
+const FieldType& FieldTypeOf<std::optional<ImageLook>>() {
+    static const FieldType type{.copy = detail::AssignValue<std::optional<ImageLook>>};
+    return type;
+}
+
 QM_COMPONENT(Image);
 
 void Image::Describe(Schema<Image>& s) {
@@ -33,15 +40,59 @@ void Image::Describe(Schema<Image>& s) {
     s.Field("fillOrigin", &Image::mFillOrigin);
     s.Field("fillAmount", &Image::mFillAmount);
     s.Field("fillClockwise", &Image::mFillClockwise);
+    s.Field("ownLook", &Image::mOwnLook);
     QM_METHOD(SetNativeSize);
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    KeepOwnLook();
     if (sprite == mSprite) return;
     const bool sameSize = sprite && mSprite && sprite->Size() == mSprite->Size();
     mSprite = std::move(sprite);
     SetVerticesDirty();
     if (!sameSize) SetLayoutDirty();
+}
+
+void Image::KeepOwnLook() {
+    if (mOwnLook) return;
+    mOwnLook = ImageLook{.sprite = mSprite,
+                         .type = mType,
+                         .enabled = IsEnabled(),
+                         .size = GetTransform().SizeDelta()};
+}
+
+const ImageLook& Image::OwnLook() {
+    KeepOwnLook();
+    return *mOwnLook;
+}
+
+void Image::ShowPicture(std::shared_ptr<Sprite> sprite, NoPicture missing,
+                        std::optional<ImageType> type) {
+    const ImageLook& own = OwnLook();
+    if (sprite) {
+        SetImageType(type.value_or(own.type));
+        SetSprite(std::move(sprite));
+        SetEnabled(true);
+    } else if (missing == NoPicture::Own && own.sprite) {
+        SetImageType(own.type);
+        SetSprite(own.sprite);
+        SetEnabled(own.enabled);
+    } else {
+        // Off rather than a null sprite, which the canvas would draw as a plain rectangle.
+        SetSprite(nullptr);
+        SetEnabled(false);
+    }
+}
+
+void Image::ShowPictureAtNativeSize(std::shared_ptr<Sprite> sprite, NoPicture missing,
+                                    std::optional<ImageType> type) {
+    const bool found = sprite != nullptr;
+    ShowPicture(std::move(sprite), missing, type);
+    if (found) {
+        SetNativeSize();
+    } else {
+        GetTransform().SetSizeDelta(OwnLook().size);
+    }
 }
 
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image_mesh.h"
@@ -11,6 +12,20 @@ namespace quillmere::engine {
 class Sprite;
 
 QM_ENUM(ImageType, Simple, Sliced, Filled);
+
+/// What an image shows of itself: enough to put a filled image back as its template had it.
+struct ImageLook {
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    bool enabled = true;
+    Vec2 size{0};
+};
+
+/// What a filled image shows for data that names no picture, or one that cannot be found.
+enum class NoPicture {
+    Own,   ///< the template's own picture
+    None,  ///< nothing: the image is off
+};
 
 /// A sprite on a canvas; without one, a plain colour.
 class Image : public Graphic, public LayoutSource {
@@ -24,8 +39,26 @@ public:
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
+    /// Fills an image that is filled again for other data (a row, a cell, a popup shown anew), so
+    /// that it looks as a fresh one filled with that data: it shows `sprite`, drawn as `type` (as
+    /// its template's when not given); without one, its template's own picture, or none. Every
+    /// picture that a reused widget takes from its data is shown through this. A template without
+    /// a sprite of its own shows none, not a plain rectangle.
+    void ShowPicture(std::shared_ptr<Sprite> sprite, NoPicture missing = NoPicture::Own,
+                     std::optional<ImageType> type = {});
+    /// The same, for an image sized to its picture: without one it takes its template's size.
+    void ShowPictureAtNativeSize(std::shared_ptr<Sprite> sprite, NoPicture missing = NoPicture::Own,
+                                 std::optional<ImageType> type = {});
+    /// The sprite, type, enabled state and size that the image had before code first changed its
+    /// picture. A copy keeps the original's, so that a row copied from a filled one still knows
+    /// its template's.
+    const ImageLook& OwnLook();
+
     ImageType GetImageType() const { return mType; }
-    void SetImageType(ImageType type) { Change(mType, type); }
+    void SetImageType(ImageType type) {
+        KeepOwnLook();
+        Change(mType, type);
+    }
     bool PreservesAspect() const { return mPreserveAspect; }
     void SetPreserveAspect(bool preserve) { Change(mPreserveAspect, preserve); }
 
@@ -70,8 +103,12 @@ private:
     /// Those of the picture's parts where `mValuesShow` says the values show now.
     std::vector<Rect> PartsShowingValues() const;
 
+    /// Taken just before code first changes the picture: until then the fields are the template's.
+    void KeepOwnLook();
+
     std::shared_ptr<Sprite> mSprite;
     std::shared_ptr<Sprite> mOverrideSprite;
+    std::optional<ImageLook> mOwnLook;
     ImageType mType = ImageType::Simple;
     bool mPreserveAspect = false;
     bool mFillCenter = true;

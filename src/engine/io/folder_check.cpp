@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,20 +19,23 @@ namespace fs = std::filesystem;
 constexpr std::size_t kRoomNeeded = 512 * 1024;
 constexpr std::string_view kRoomProbe = ".room-check";
 
-FolderProblem ProblemOf(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return FolderProblem::NoRoom;
-        case EACCES:
-        case EPERM:
-        case EROFS: return FolderProblem::NotWritable;
-        default: return FolderProblem::Damaged;
-    }
+FolderCheck Failed(int error, const fs::path& path) {
+    return {FolderProblemOf(error), fmt::format("{}: {}", path.string(), std::strerror(error))};
 }
 
-FolderCheck Failed(int error, const fs::path& path) {
-    return {ProblemOf(error), fmt::format("{}: {}", path.string(), std::strerror(error))};
+/// SQLite refuses a longer name, keeping room after it for its journal's, and says only that it
+/// cannot open the file. It counts the name with its links followed.
+FolderCheck CheckDatabaseName(const fs::path& file) {
+    constexpr std::size_t kJournalSuffix = std::string_view("-journal").size();
+    std::error_code error;
+    fs::path full = fs::weakly_canonical(file, error);
+    if (error) full = fs::absolute(file, error);
+    if (full.native().size() + kJournalSuffix <=
+        static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname)) {
+        return {};
+    }
+    return {FolderProblem::PathTooLong,
+            fmt::format("{}: the name is too long for a database", file.string())};
 }
 
 FolderCheck CheckRights(const fs::path& path, bool isFolder) {
@@ -63,7 +67,28 @@ FolderCheck CheckRoom(const fs::path& folder) {
 
 }  // namespace
 
-FolderCheck CheckFolder(const fs::path& folder) {
+FolderProblem FolderProblemOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return FolderProblem::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        // A file stands where a folder of the path belongs.
+        case ENOTDIR:
+        case EEXIST: return FolderProblem::NotWritable;
+        case ENAMETOOLONG: return FolderProblem::PathTooLong;
+        default: return FolderProblem::Damaged;
+    }
+}
+
+FolderCheck CheckFolder(const fs::path& folder, std::initializer_list<fs::path> databases) {
+    for (const fs::path& database : databases) {
+        if (auto name = CheckDatabaseName(database); name.problem != FolderProblem::None) {
+            return name;
+        }
+    }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return Failed(error.value(), folder);

@@ -38,8 +38,11 @@ Folders::~Folders() {
 }
 
 void Folders::SetRoot(const fs::path& root) {
-    mRoot = Created(fs::absolute(root));
-    RemovePartialFiles(mRoot);
+    mRoot = fs::absolute(root);
+    // One that cannot be made is for the game's own look at its folder to say.
+    std::error_code error;
+    fs::create_directories(mRoot, error);
+    if (!error) RemovePartialFiles(mRoot);
 }
 
 const fs::path& Folders::Root() {

@@ -13,7 +13,7 @@ public:
     Folders& operator=(const Folders&) = delete;
     ~Folders();
 
-    /// Call before anything reads or writes.
+    /// Call before anything reads or writes. Makes the folder if it can.
     void SetRoot(const std::filesystem::path& root);
 
     /// The engine's own files (preferences, bundle cache) lie here, out of reach of downloads.

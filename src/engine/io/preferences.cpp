@@ -271,8 +271,7 @@ void PreferenceStore::WriteChanges() {
     Execute(mDatabase.get(), "COMMIT");
 }
 
-Preferences::Preferences()
-    : PreferenceStore(World::Current().Get<Folders>().Root() / "preferences.db") {
+Preferences::Preferences() : PreferenceStore(File()) {
     World& world = World::Current();
     world.On(Phase::Destruction).Add(*this, [this] {
         if (HasFreshChanges()) Save();
@@ -282,6 +281,10 @@ Preferences::Preferences()
 
 Preferences& Preferences::Current() {
     return World::Current().Get<Preferences>();
+}
+
+std::filesystem::path Preferences::File() {
+    return World::Current().Get<Folders>().Root() / "preferences.db";
 }
 
 }  // namespace quillmere::engine

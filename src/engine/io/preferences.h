@@ -77,6 +77,8 @@ class Preferences final : public PreferenceStore, public Tracked {
 public:
     Preferences();
     static Preferences& Current();
+    /// Its file, in the root of the World's folders.
+    static std::filesystem::path File();
 };
 
 }  // namespace quillmere::engine

@@ -33,8 +33,8 @@ CacheDataManager& Store() {
 
 void SetSprite(Object& object, const std::vector<std::shared_ptr<Sprite>>& sprites, bool second) {
     const std::size_t index = second ? 1 : 0;
-    if (const auto image = object.GetComponent<Image>(); image && index < sprites.size()) {
-        image->SetSprite(sprites[index]);
+    if (const auto image = object.GetComponent<Image>()) {
+        image->ShowPicture(index < sprites.size() ? sprites[index] : nullptr);
     }
 }
 

@@ -273,8 +273,7 @@ void FillItemRow(Object& row, const std::string& name, const std::string& text,
     mes->SetText(text);
     mes->SetActive(!text.empty());
     const auto image = row.Find("Icon")->GetComponent<Image>();
-    image->SetEnabled(icon != nullptr);
-    image->SetSprite(std::move(icon));
+    image->ShowPicture(std::move(icon), NoPicture::None);
 }
 
 }  // namespace
@@ -435,7 +434,7 @@ void PopPreminumPackage::PackageSetting(std::int64_t seq_product, const std::str
         Image_icon[i]->GetObject().Parent()->SetActive(filled);
         if (!filled) continue;
         const RewardText reward = GetRewardText(items[i]->item_info_id);
-        Image_icon[i]->SetSprite(Assets::Find<Sprite>(reward.imageName));
+        Image_icon[i]->ShowPicture(Assets::Find<Sprite>(reward.imageName));
         Text_name[i]->SetText(ui::WithAmount(reward.mes, items[i]->item_qny));
     }
     DrawControls();

@@ -31,8 +31,7 @@ void PopPurchase::MesSetting(std::string_view title, std::shared_ptr<Sprite> thu
                              int rawPrice, Enums::ButtonType btnType, std::string_view yes,
                              std::string_view no) {
     Text_title->SetText(title);
-    Image_thumbnail->SetEnabled(thumbnail != nullptr);
-    Image_thumbnail->SetSprite(std::move(thumbnail));
+    Image_thumbnail->ShowPicture(std::move(thumbnail), NoPicture::None);
     Text_mes->SetText(mes);
     Text_finalPrice->SetText(ui::AmountText(finalPrice));
     Graphic_typeGem->SetActive(type == Enums::PayType::GEM);

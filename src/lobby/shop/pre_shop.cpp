@@ -104,7 +104,7 @@ void PreGem::SetProductItem(records::Ptr<ShopProduct> product,
 
     const int normal = QuantityOf(mSeq_product, "NORMAL");
     const int bonus = QuantityOf(mSeq_product, "BONUS");
-    Image_icon->SetSprite(PackSprite(productData->detail_img));
+    Image_icon->ShowPicture(PackSprite(productData->detail_img));
     Text_Count->SetText(Phrase("{Text_mes_26}", AmountText(normal)));
     if (bonus == 0) Text_Count->SetFontSize(26);
     Text_Bonus->SetActive(bonus != 0);
@@ -160,7 +160,7 @@ void PreTicket::SetProductItem(records::Ptr<ShopProduct> product,
     productData = std::move(product);
     mCallback = std::move(callback);
     const int quantity = QuantityOf(productData->seq_product, "NORMAL");
-    Image_Icon->SetSprite(PackSprite(productData->detail_img));
+    Image_Icon->ShowPicture(PackSprite(productData->detail_img));
     Text_Name->SetText(Store().GetLocalizationData(productData->product_name));
     Text_SalePrice->SetText(AmountText(productData->cost));
 

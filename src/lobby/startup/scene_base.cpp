@@ -29,14 +29,6 @@ namespace {
 
 using Problem = core::StoragePort::Problem;
 
-std::string_view MessageOf(Problem problem) {
-    switch (problem) {
-        case Problem::NoRoom: return "{storage_start_no_room}";
-        case Problem::NotWritable: return "{storage_start_not_writable}";
-        default: return "{storage_start_damaged}";
-    }
-}
-
 }  // namespace
 
 void SceneBase::OnCreate() {
@@ -79,9 +71,9 @@ Task<bool> SceneBase::StorageReady() {
     // Its texts come with the game, not from the folder.
     co_await ui::TextContainer::instance()->Load("system");
     for (; problem != Problem::None; problem = storage->Check()) {
-        const bool again =
-            co_await popups::RetryOrLeave(ui::TextTranslator::Translate(MessageOf(problem)),
-                                          ui::TextTranslator::Translate("{storage_start_quit}"));
+        const bool again = co_await popups::RetryOrLeave(
+            ui::TextTranslator::Translate(core::StoragePort::MessageOf(problem)),
+            ui::TextTranslator::Translate("{storage_start_quit}"));
         if (!again) {
             World::Current().RequestQuit();
             co_return false;

@@ -29,11 +29,11 @@ void ShowCount(Text& label, int count) {
     label.SetText(ui::WalletAmountText(count));
 }
 
-/// Goods without a picture of their own keep the template's.
-void ShowIcon(Image& image, const records::ItemGoodsData& goods) {
-    if (auto icon = core::UIControlManager::Instance().GetGiftRewardAsset(goods.icon_thumnail)) {
-        image.SetSprite(std::move(icon));
-    }
+/// Goods that are missing or name no picture of their own show the template's.
+void ShowIcon(Image& image, const records::ItemGoodsData* goods) {
+    image.ShowPicture(
+        goods ? core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)
+              : nullptr);
 }
 
 std::string CountdownText(std::int64_t seconds) {
@@ -131,7 +131,7 @@ void PreTopBar::ShowTitleTickets() {
     mTicketTitle->SetActive(mSceneType == SceneType::DRESS && mStoryTitleTicketCount > 0);
     ShowCount(*Text_Ticket_Title, mStoryTitleTicketCount);
     ShowIcon(*Image_TicketTitle,
-             *Store().GetItemGoods(Store().seqTitle, Enums::GoodsType::story_ticket));
+             Store().GetItemGoods(Store().seqTitle, Enums::GoodsType::story_ticket).get());
 }
 
 void PreTopBar::ShowCommonTickets() {
@@ -145,7 +145,7 @@ void PreTopBar::ShowCommonTickets() {
     mChargeCount = goods->charge_count;
     mMinusCount = goods->charge_time * (mChargeMaxCount - mStoryAllTicketCount - 1);
     TicketTimer();
-    ShowIcon(*Image_TicketAll, *goods);
+    ShowIcon(*Image_TicketAll, goods.get());
 }
 
 void PreTopBar::TicketTimer() {

@@ -12,15 +12,18 @@ int MissingGems(int price) {
     return std::max(0, price - session::CacheDataManager::Instance().inventory.gem.Get());
 }
 
-void OfferGemsFor(int price) {
+void OfferGemsFor(int missing, core::NoLeadsTo otherwise, core::PopupManager::CALLBACK answered) {
     BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        MissingGems(price), Enums::ButtonType::two,
-        [](core::PopupRespond respond, const std::any&) {
+        missing, Enums::ButtonType::two,
+        [otherwise, answered = std::move(answered)](core::PopupRespond respond,
+                                                    const std::any& data) {
+            auto& popups = BasePopupManager::Instance();
             if (respond == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().OpenOfferwallPopup();
+                popups.OpenShopPopup(Enums::ShopTap::PACKAGE);
+            } else if (otherwise == core::NoLeadsTo::FreeGems) {
+                popups.OpenOfferwallPopup();
             }
+            if (answered) answered(respond, data);
         });
 }
 

@@ -47,7 +47,7 @@ void PopReward::RewardSetting(std::string_view title, std::string_view itemName,
                               std::string_view iconType) {
     Text_title->SetText(title);
     Text_mes->SetText(ui::Korean::ReplaceJosa(ui::Phrase("{Text_mes_37}", itemName)));
-    Image_icon->SetSprite(core::UIControlManager::Instance().GetGiftReward(iconType, ""));
+    Image_icon->ShowPicture(core::UIControlManager::Instance().GetGiftReward(iconType, ""));
 }
 
 }  // namespace quillmere::popups

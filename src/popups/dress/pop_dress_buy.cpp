@@ -23,12 +23,12 @@ namespace {
 
 /// The ticket of the goods of that title, or the template's own ticket when the goods name no
 /// picture, so that a reused popup never shows another title's ticket.
-void ShowTicketIcon(Image& image, int titleId, std::shared_ptr<Sprite> plain) {
+void ShowTicketIcon(Image& image, int titleId) {
     const auto goods =
         CacheDataManager::Instance().GetItemGoods(titleId, Enums::GoodsType::dress_ticket);
-    auto icon = goods ? core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)
-                      : nullptr;
-    image.SetSprite(icon ? std::move(icon) : std::move(plain));
+    image.ShowPicture(
+        goods ? core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)
+              : nullptr);
 }
 
 }  // namespace
@@ -55,12 +55,6 @@ void PopDressBuy::Describe(Schema<PopDressBuy>& s) {
     QM_METHOD(OnClick);
 }
 
-void PopDressBuy::OnCreate() {
-    mPlainTicket = Image_Ticket->GetSprite();
-    mPlainTicketAll = Image_Ticket_All->GetSprite();
-    mPlainTicketTitle = Image_Ticket_Title->GetSprite();
-}
-
 void PopDressBuy::OnEnable() {
     const auto& inventory = CacheDataManager::Instance().inventory;
     _inventoryDisposableGem.Add(inventory.gem.Subscribe(
@@ -78,9 +72,9 @@ void PopDressBuy::ShowTickets() {
     DressTicketTitle->SetActive(titleTickets > 0);
     Text_Ticket_All->SetText(ui::AmountText(store.inventory.dressAll_Ticket.Get()));
     Text_Ticket_Title->SetText(ui::AmountText(titleTickets));
-    ShowTicketIcon(*Image_Ticket_All, 0, mPlainTicketAll);
-    ShowTicketIcon(*Image_Ticket_Title, store.seqTitle, mPlainTicketTitle);
-    ShowTicketIcon(*Image_Ticket, titleTickets > 0 ? store.seqTitle : 0, mPlainTicket);
+    ShowTicketIcon(*Image_Ticket_All, 0);
+    ShowTicketIcon(*Image_Ticket_Title, store.seqTitle);
+    ShowTicketIcon(*Image_Ticket, titleTickets > 0 ? store.seqTitle : 0);
 }
 
 void PopDressBuy::DressBuySetting(std::string_view dressName, int price) {

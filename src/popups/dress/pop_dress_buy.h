@@ -26,7 +26,6 @@ public:
     void OnClick();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void ShowTickets();
@@ -41,10 +40,6 @@ private:
     engine::Ref<engine::Image> Image_Ticket;
     engine::Ref<engine::Object> DressTicketTitle;
     engine::CompositeDisposables _inventoryDisposableGem;
-    /// The template's tickets, for goods without a picture.
-    std::shared_ptr<engine::Sprite> mPlainTicket;
-    std::shared_ptr<engine::Sprite> mPlainTicketAll;
-    std::shared_ptr<engine::Sprite> mPlainTicketTitle;
 };
 
 }  // namespace quillmere::popups

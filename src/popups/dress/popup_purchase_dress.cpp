@@ -171,12 +171,10 @@ void PopupPurchaseDress::SetDoSale(bool on) {
 
 void PopupPurchaseDress::setData(bool setAdvice, bool promotionAdvice) {
     if (!mData) return;
-    mThumbnail->SetSprite(
-        session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail_resource));
-    mThumbnail->SetImageType(ImageType::Simple);
+    mThumbnail->ShowPicture(
+        session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail_resource),
+        NoPicture::Own, ImageType::Simple);
     SetRawPrice(mData->rawPrice());
-    // The price before the discount stands beside the price only when there is a discount.
-    mTextRawPrice->GetObject().SetActive(mData->sale > 0);
     SetPrice(mData->finalPrice());
     mGemIcon->SetActive(true);
     if (mData->tag == 2 || mData->tag == 1) {
@@ -213,18 +211,17 @@ void PopupPurchaseDress::TicketUI(int shownPrice) {
         return;
     }
     mTicketIcon->SetActive(true);
+    // The ticket of the title, or the one of every title; the template's own ticket when the
+    // player holds neither or the goods name no picture, never the ticket of the title before.
     const auto& inventory = Store().inventory;
     const int title = inventory.dressTitle_Ticket.Get() > 0 ? Store().seqTitle
                       : inventory.dressAll_Ticket.Get() > 0 ? 0
                                                             : -1;
-    if (title >= 0) {
-        if (const auto goods = Store().GetItemGoods(title, Enums::GoodsType::dress_ticket)) {
-            if (auto icon =
-                    core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)) {
-                mTicketIcon->SetSprite(std::move(icon));
-            }
-        }
-    }
+    const auto goods =
+        title >= 0 ? Store().GetItemGoods(title, Enums::GoodsType::dress_ticket) : nullptr;
+    mTicketIcon->ShowPicture(
+        goods ? core::UIControlManager::Instance().GetGiftRewardAsset(goods->icon_thumnail)
+              : nullptr);
     mTextPrice->SetText(ui::AmountText(1));
 }
 
@@ -363,8 +360,8 @@ void PopupPurchaseDress::createFactor(std::shared_ptr<Sprite> icon, std::string_
     // The row's own plate is an image too: the icon is the one of its part "Icon".
     const Ref<Object> part = row->Find("Icon");
     if (const auto image = part ? part->GetComponent<Image>() : nullptr) {
-        image->SetImageType(icon && icon->HasBorder() ? ImageType::Sliced : ImageType::Simple);
-        image->SetSprite(std::move(icon));
+        const auto type = icon && icon->HasBorder() ? ImageType::Sliced : ImageType::Simple;
+        image->ShowPicture(std::move(icon), NoPicture::Own, type);
     }
     if (const auto label = row->GetComponentInChildren<Text>(Inactive::Include))
         label->SetText(text);
@@ -378,7 +375,9 @@ void PopupPurchaseDress::PurchaseWithCurrentRoomData(bool allinone) {
     if (!mData || mData->isOwn() || mBuying) return;
     if (mData->isSetDresses()) mTicket = false;
     const int needed = mData->finalPrice() - Store().inventory.gem.Get();
-    if (needed >= 1 && !mTicket && !allinone) return OfferGemsFor(mData->finalPrice());
+    if (needed >= 1 && !mTicket && !allinone) {
+        return OfferGemsFor(needed, core::NoLeadsTo::FreeGems);
+    }
     // The claim with the all-in-one pass buys without the popup being shown, and a purchase goes
     // on, to its toast and its handler, when the popup is closed meanwhile.
     mBuying = StartAsync(Purchase(allinone));
@@ -434,7 +433,7 @@ void PopupPurchaseDress::Failed(int status) {
     GetObject().SetActive(false);
     Toast("{purchase_fail}", mData->productName());
     if (status == static_cast<int>(Enums::NetworkDescTableType::NOT_ENOUGH_GEM)) {
-        OfferGemsFor(mData->finalPrice());
+        OfferGemsFor(MissingGems(mData->finalPrice()), core::NoLeadsTo::FreeGems);
     }
 }
 

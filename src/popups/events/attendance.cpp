@@ -171,8 +171,8 @@ void PopAttend::AttendSetting(std::shared_ptr<records::AttendanceGroupData> atte
 
     const bool buffOn = BuffOn();
     // Without the common bundles the template's picture stands.
-    if (auto icon = Store().userData()->GetBuffImage(Enums::BuffType::ATTENDANCE_REWARD_ADDRATIO))
-        buffImage->SetSprite(std::move(icon));
+    buffImage->ShowPicture(
+        Store().userData()->GetBuffImage(Enums::BuffType::ATTENDANCE_REWARD_ADDRATIO));
     const BuffLook& look = buffOn ? kBuffOn : kBuffOff;
     buffPerText->SetText(fmt::format("{}%", BuffPercent()));
     buffPerText->SetColor(look.percent);

@@ -204,7 +204,7 @@ void PreConnectEventItem::UpdateUI(bool isGet) {
 
     bgImage->SetSprite(isReward ? normalGetBG : normalBG);
     for (const auto& image : rewardImageArray) {
-        image->SetSprite(core::UIControlManager::Instance().GetGiftReward(type, ""));
+        image->ShowPicture(core::UIControlManager::Instance().GetGiftReward(type, ""));
         // An "items" text that names no reward shows none.
         image->GetObject().SetActive(count.has_value());
     }

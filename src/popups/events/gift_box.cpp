@@ -65,8 +65,7 @@ std::string ProductName(std::int64_t seqProduct) {
 /// A row is filled again for another gift: without a picture of its own it shows none, rather than
 /// the last gift's or a blank plate.
 void ShowIcon(Image& image, std::shared_ptr<Sprite> icon) {
-    image.SetEnabled(icon != nullptr);
-    image.SetSprite(std::move(icon));
+    image.ShowPicture(std::move(icon), NoPicture::None);
 }
 
 std::int64_t ProductKey(const std::string& key) {

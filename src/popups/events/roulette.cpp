@@ -5,6 +5,7 @@
 #include "core/scene/ui_control_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/base/format.h"
+#include "engine/canvas/button.h"
 #include "engine/host/host.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -17,6 +18,7 @@
 #include "popups/push/push_manager.h"
 #include "records/commerce/wealth_data.h"
 #include "records/events/gift_data.h"
+#include "records/service_time.h"
 #include "session/store.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
@@ -31,10 +33,19 @@ using ui::TextTranslator;
 QM_COMPONENT(PopRoulette);
 QM_POPUP(PopRoulette, "Popup_Roulette", "popups/Roulette", Panel::Lobby);
 
-/// The question before a spin, which a video pays for.
+/// The question before a spin, which a video pays for, and a ticket too while the free spin is
+/// away.
 class PopRouletteVideo final : public Component {
 public:
-    static void Describe(Schema<PopRouletteVideo>&) {}
+    static void Describe(Schema<PopRouletteVideo>& s) { QM_FIELD(Text_mes); }
+
+    void Fill(bool withTicket) {
+        Text_mes->SetText(TextTranslator::Translate(withTicket ? "{Text_roulette_video_body_ticket}"
+                                                               : "{Text_roulette_video_body}"));
+    }
+
+private:
+    Ref<Text> Text_mes;
 };
 QM_COMPONENT(PopRouletteVideo);
 QM_POPUP(PopRouletteVideo, "Popup_RouletteVideo", "popups/RouletteVideo", Panel::Safe);
@@ -60,6 +71,8 @@ void PopRoulette::Describe(Schema<PopRoulette>& s) {
     QM_FIELD(Text_Ticket);
     QM_FIELD(Title_Particle);
     QM_FIELD(mBtnProbability);
+    QM_FIELD(mBtnSpin);
+    QM_FIELD(mSpinLabel);
     QM_METHOD(OnClick_Start);
     QM_METHOD(OnClick_Probability);
 }
@@ -67,6 +80,7 @@ void PopRoulette::Describe(Schema<PopRoulette>& s) {
 void PopRoulette::OnCreate() {
     const auto goods = Store().GetItemGoods(0, Enums::GoodsType::roulette);
     mHours = goods ? goods->charge_time / 3600 : 0;
+    mPeriodSeconds = goods ? goods->charge_time : 0;
     Text_Tip->SetText(ui::Phrase("{Text_mes_38}", mHours));
     mRouletteTime = Store().inventory.roulette();
     RouletteTimeText();
@@ -83,6 +97,7 @@ void PopRoulette::OnCreate() {
 void PopRoulette::OnEnable() {
     mRewardLock = false;
     mSpinning = false;
+    mWatching = false;
     mRoulette->GetTransform().SetRotation(0);
     mTicketSubscription = Store().inventory.SubscribeTicket(*this, {.roulette = [this](int count) {
         mTicketCount = count;
@@ -111,44 +126,86 @@ void PopRoulette::RouletteDataCallBack(const records::RouletteGroupData& wheel) 
 void PopRoulette::RouletteStartCheck() {
     mRouletteTime = Store().inventory.roulette();
     mRouletteStart = mRouletteTime <= 0 || mTicketCount > 0;
+    ShowSpinButton();
 }
 
 void PopRoulette::RouletteTimeText() {
     if (mRouletteTime > 0) {
-        Text_Tip->SetText(ui::Phrase("{Text_mes_39_2}", RouletteCountdown(mRouletteTime)));
-        return;
+        Text_Tip->SetText(IsClockBehind()
+                              ? ui::Phrase("{Text_roulette_back_on}", FreeSpinReturns())
+                              : ui::Phrase("{Text_mes_39_2}", RouletteCountdown(mRouletteTime)));
+        return ShowSpinButton();
     }
     // At zero the period shows again, whether or not a ticket is held.
     RouletteStartCheck();
     Text_Tip->SetText(ui::Phrase("{Text_mes_38}", mHours));
 }
 
+bool PopRoulette::IsClockBehind() const {
+    return mPeriodSeconds > 0 && mRouletteTime > mPeriodSeconds;
+}
+
+std::string PopRoulette::FreeSpinReturns() const {
+    return records::ServiceTime(Store().serverTimestamp() + mRouletteTime)
+        .ToString("yyyy.MM.dd HH:mm");
+}
+
+void PopRoulette::ShowSpinButton() {
+    if (!mSpinLabel) return;
+    const bool busy = mSpinning || mWatching || mRewardLock;
+    if (mBtnSpin) mBtnSpin->SetInteractable(!busy);
+    const char* key = busy                 ? "{Text_roulette_spinning}"
+                      : mRouletteTime <= 0 ? "{Text_roulette_spin}"
+                      : mTicketCount > 0   ? "{Text_roulette_spin_ticket}"
+                                           : "{Text_roulette_spin_wait}";
+    mSpinLabel->SetText(TextTranslator::Translate(key));
+}
+
 void PopRoulette::OnClick_Start() {
-    if ((mAni && mAni->IsPlaying()) || mRewardLock || mSpinning) return;
+    if ((mAni && mAni->IsPlaying()) || mRewardLock || mSpinning || mWatching) return;
     RouletteStartCheck();
     if (!mRouletteStart) {
-        core::UIControlManager::Instance().ShowToast(TextTranslator::Translate("{Text_mes_39_1}"));
+        core::UIControlManager::Instance().ShowToast(
+            IsClockBehind() ? ui::Phrase("{Text_roulette_clock_behind}", FreeSpinReturns())
+                            : TextTranslator::Translate("{Text_mes_39_1}"));
         return;
     }
-    StandAside(*this, BasePopupManager::Instance().OpenRouletteVideoPopup(
-                          Guard([this](PopupRespond respond, const std::any&) {
-                              if (respond == PopupRespond::YES) ShowAD();
-                          })));
+    // The server spends the free spin first, and a ticket only while the free spin is away.
+    auto& popups = BasePopupManager::Instance();
+    popups.Provide<PopRouletteVideo>()->Fill(mRouletteTime > 0);
+    StandAside(*this,
+               popups.OpenRouletteVideoPopup(Guard([this](PopupRespond respond, const std::any&) {
+                   if (respond == PopupRespond::YES) ShowAD();
+               })));
 }
 
 void PopRoulette::ShowAD() {
-    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(Guard([this](bool earned) {
-        if (earned) RouletteVideoCallBack();
-    }));
+    mVideoGone = false;
+    // The video still covers the wheel once it has paid, until it closes; some close first.
+    const auto earned = Guard([this](bool paid) {
+        if (!paid) return;
+        mWatching = !mVideoGone;
+        RouletteVideoCallBack();
+    });
+    const auto gone = Guard([this] { OnVideoClosed(); });
+    platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(earned, gone, gone, gone);
+}
+
+void PopRoulette::OnVideoClosed() {
+    mVideoGone = true;
+    mWatching = false;
+    ShowSpinButton();
 }
 
 void PopRoulette::RouletteVideoCallBack() {
     if (mSpinning) return;
     mSpinning = true;
+    ShowSpinButton();
     net::NetworkManager::Instance().RouletteObtain(
         Guard([this](const net::Result<records::Ptr<records::RouletteData>>& answer) {
             mSpinning = false;
-            if (answer && answer.value) OnPrize(*answer.value);
+            if (answer && answer.value) return OnPrize(*answer.value);
+            ShowSpinButton();
         }));
 }
 
@@ -163,13 +220,15 @@ void PopRoulette::OnPrize(const records::RouletteData& prize) {
         core::UIControlManager::Instance().ShowToast("Reward Index Error");
         return;
     }
-    core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::roulette);
-    mAni->Play(clip);
     PushManager::Instance().SetRoulettePush();
     StartTask(RewardRoulette(prize));
 }
 
 Task<> PopRoulette::RewardRoulette(records::RouletteData prize) {
+    // The answer comes while the video still covers the wheel, which turns once it has gone.
+    while (mWatching) co_await NextFrame();
+    core::AudioManager::LocalAudioPlay(Enums::LocalSoundType::roulette);
+    mAni->Play(Format("Roulette_Ani_{0}", prize.rewardIndex));
     while (mAni->IsPlaying()) co_await Seconds(1);
     StandAside(*this, BasePopupManager::Instance().OpenRewardPopup(
                           TextTranslator::Translate("{Text_mes_40}"),
@@ -178,6 +237,7 @@ Task<> PopRoulette::RewardRoulette(records::RouletteData prize) {
                           prize.rewardType, [](PopupRespond, const std::any&) {}));
     co_await Seconds(0.5);
     mRewardLock = false;
+    ShowSpinButton();
 }
 
 void PopRoulette::OnClick_Probability() {

@@ -8,6 +8,7 @@
 
 namespace quillmere::engine {
 class Animation;
+class Button;
 class Text;
 }  // namespace quillmere::engine
 namespace quillmere::records {
@@ -21,7 +22,8 @@ namespace quillmere::popups {
 std::string RouletteCountdown(double seconds);
 
 /// The free roulette: a wheel that a video spins when the free spin is back or a ticket is held.
-/// The server draws the prize; the wheel only stops where it says.
+/// The server draws the prize; the wheel only stops where it says, and starts turning once the
+/// video that paid for it has closed, so that the player sees it turn.
 class PopRoulette final : public engine::Component {
 public:
     static void Describe(engine::Schema<PopRoulette>& s);
@@ -34,6 +36,8 @@ public:
     void RouletteVideoCallBack();
 
     bool IsLocked() const { return mRewardLock; }
+    /// The rewarded video has gone: a prize that is waiting for it turns the wheel now.
+    void OnVideoClosed();
 
 private:
     void OnCreate() override;
@@ -44,6 +48,12 @@ private:
     void ShowAD();
     void OnPrize(const records::RouletteData& prize);
     engine::Task<> RewardRoulette(records::RouletteData prize);
+    /// The button says what a tap does now: spin for the free spin or for a ticket, wait, or
+    /// nothing while a spin is on its way.
+    void ShowSpinButton();
+    /// A wait longer than the period is one that a clock set back since the last spin made.
+    bool IsClockBehind() const;
+    std::string FreeSpinReturns() const;
 
     engine::Ref<engine::Text> Text_Tip;
     std::vector<engine::Ref<engine::Text>> Text_Reward;
@@ -52,13 +62,19 @@ private:
     engine::Ref<engine::Text> Text_Ticket;
     std::vector<engine::Ref<engine::Object>> Title_Particle;
     engine::Ref<engine::Object> mBtnProbability;
+    engine::Ref<engine::Button> mBtnSpin;
+    engine::Ref<engine::Text> mSpinLabel;
 
     bool mRewardLock = false;
     bool mRouletteStart = false;
     /// A spin is on its way to the server, from the tap to the answer.
     bool mSpinning = false;
+    /// The video that paid for a spin is still in front of the wheel.
+    bool mWatching = false;
+    bool mVideoGone = false;
     double mRouletteTime = 0;
     int mHours = 0;
+    double mPeriodSeconds = 0;
     int mTicketCount = 0;
     engine::CompositeDisposables mTicketSubscription;
     engine::Subscription mTimerSubscription;

@@ -119,7 +119,7 @@ void PopupStoreReview::SetImage(std::shared_ptr<Sprite> sprite) {
 void PopupStoreReview::ApplyDataSet(int dataIndex) {
     if (dataIndex < 0 || dataIndex >= std::ssize(mData)) return;
     const Data& data = mData[dataIndex];
-    if (mImage && data.image) mImage->SetSprite(data.image);
+    if (mImage) mImage->ShowPicture(data.image);
     mDescription->SetText(ui::TextTranslator::Translate(data.description));
     for (int j = 0; j < std::ssize(data.buttons) && j < std::ssize(mButtons); ++j) {
         const auto& button = mButtons[j];

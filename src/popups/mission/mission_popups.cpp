@@ -358,7 +358,7 @@ void PreMissionEventGroupItem::SetUI() {
 
 void PreMissionEventGroupItem::InitUI() {
     if (rewardIconImage)
-        rewardIconImage->SetSprite(
+        rewardIconImage->ShowPicture(
             Assets::Find<Sprite>(isVip ? missionData->vip_thumnail : missionData->thumnail));
     if (nameText) nameText->SetText(Store().GetLocalizationData(missionData->localization_name));
     if (descText)
@@ -481,7 +481,7 @@ void MissionRowView::UpdateUI(bool isCurrent) {
     for (const auto& mark : {getObj, completeObj})
         if (mark) mark->SetActive(false);
     if (rewardIconImage)
-        rewardIconImage->SetSprite(
+        rewardIconImage->ShowPicture(
             Assets::Find<Sprite>(vip ? missionData->vip_thumnail : missionData->thumnail));
     if (rewardText) {
         rewardText->SetText(

@@ -33,6 +33,7 @@ void ForEachField(auto& data, auto visit) {
     visit("PhoneProfilesInfo", data.PhoneProfiles);
     visit("ProfileInfo", data.ProfileInfo);
     visit("ExpandImageInfo", data.ExpandImageInfo);
+    visit("MessengerInfo", data.MessengerInfo);
 }
 
 Json Write(const auto& value) {

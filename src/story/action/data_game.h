@@ -64,6 +64,9 @@ struct Data_Game {
     std::string ProfileInfo;
     /// The "SA_13" of the large picture on screen; empty without one.
     std::string ExpandImageInfo;
+    /// The messenger's thread as JSON, so that a chapter reopened shows the chat as it was left;
+    /// empty without one.
+    std::string MessengerInfo;
 };
 
 }  // namespace quillmere::action

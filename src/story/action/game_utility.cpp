@@ -50,6 +50,10 @@ std::string ValueOf(const tables::Script& line, std::string_view key) {
     return line.FindParamType(key).value_or(tables::Param()).param;
 }
 
+bool IsEmpty(const tables::Script& line, std::string_view key) {
+    return ValueOf(line, key).empty();
+}
+
 std::string ReplaceString(std::string_view text) {
     if (text.empty() || text == tables::kNotSet) return {};
 

@@ -37,6 +37,9 @@ inline constexpr std::string_view Name = "@NAME";
 std::vector<std::string> Split(std::string_view str, SplitType splitType);
 /// The value of a sub-action; empty when the line lacks it.
 std::string ValueOf(const tables::Script& line, std::string_view key);
+/// Whether the line's sub-action says nothing: the line lacks it, or has it with an empty text.
+/// A line that has a sub-action only asks for what that sub-action shows when it is not empty.
+bool IsEmpty(const tables::Script& line, std::string_view key);
 /// A script's text as it is shown: names, entities, line breaks and Korean particles resolved.
 std::string ReplaceString(std::string_view text);
 /// The nick, or else the character's full name; empty for talker 0.

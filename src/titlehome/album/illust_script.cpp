@@ -95,7 +95,7 @@ void PreIllustList::IllustListSetting(const std::string& id, const std::string& 
     if (Image_illust) {
         Image_illust->GetObject().SetActive(open);
         if (open)
-            Image_illust->SetSprite(
+            Image_illust->ShowPicture(
                 session::AssetManager::Instance().getObject<Sprite>(id + "_mp"));
     }
     if (mRedot) {

@@ -111,7 +111,7 @@ void PreCharIcon::CharIconSetting(ProfileRow row, CallBack callback) {
     mProfileData = std::move(row);
     mCallBack = std::move(callback);
     if (Image_Icon) {
-        Image_Icon->SetSprite(SpriteNamed(fmt::format("Character_Small_c{}", mProfileData->idx)));
+        Image_Icon->ShowPicture(SpriteNamed(fmt::format("Character_Small_c{}", mProfileData->idx)));
     }
 }
 
@@ -173,7 +173,7 @@ void PopNameChange::OnClick() {
         return;
     }
     if (Store().inventory.gem.Get() < kPrice) {
-        popups::OfferGemsFor(kPrice);
+        popups::OfferGemsFor(popups::MissingGems(kPrice), core::NoLeadsTo::FreeGems);
         return;
     }
     // The surname goes as "last_name", the name as "first_name".
@@ -266,8 +266,8 @@ void PopAlbum_Char::CharatetChoice(ProfileRow row) {
         Write(Text_sumEx, WithoutPlaceholder(row->sub_explanation));
         Write(Text_tag, WithoutPlaceholder(row->tag));
         if (Image_Thumnail) {
-            Image_Thumnail->SetImageType(ImageType::Simple);
-            Image_Thumnail->SetSprite(SpriteNamed(fmt::format("Character_Large_c{}", row->idx)));
+            Image_Thumnail->ShowPicture(SpriteNamed(fmt::format("Character_Large_c{}", row->idx)),
+                                        NoPicture::Own, ImageType::Simple);
         }
     }
     if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(1);
@@ -316,7 +316,7 @@ void Preillust::IllustThumnailSettung(const std::string& id, bool obtained) {
     mIllustId = id;
     if (btn_illust) btn_illust->SetInteractable(obtained);
     if (mLock) mLock->SetActive(!obtained);
-    if (Image_Thumnail) Image_Thumnail->SetSprite(SpriteNamed(id + "_mp"));
+    if (Image_Thumnail) Image_Thumnail->ShowPicture(SpriteNamed(id + "_mp"));
 }
 
 void Preillust::OnClick() {

@@ -129,7 +129,7 @@ void PreCloset::Setting(Entry entry) {
     mFactorIcon.clear();
     mFactorValue.clear();
     Choice(false);
-    if (Image_Thumnail) Image_Thumnail->SetSprite(BundleSprite(data.thumbnail_resource));
+    if (Image_Thumnail) Image_Thumnail->ShowPicture(BundleSprite(data.thumbnail_resource));
 
     for (const auto& tag : mTag) SetShown(tag, false);
     // A tag that the grid has no mark for shows none.
@@ -147,7 +147,7 @@ void PreCloset::Setting(Entry entry) {
             auto icon = BundleSprite(factor->iconImage);
             const std::string text = ClosetManager::EffectText(value, factor->maxValue);
             SetShown(mFactor[slot], true);
-            if (slot < Image_Factor.size()) Image_Factor[slot]->SetSprite(icon);
+            if (slot < Image_Factor.size()) Image_Factor[slot]->ShowPicture(icon);
             if (slot < Text_Factor.size()) Text_Factor[slot]->SetText(text);
             mFactorIcon.push_back(std::move(icon));
             mFactorValue.push_back(text);
@@ -400,7 +400,7 @@ void ClosetManager::DressChoice(const DressRoomData& entry) {
         SetShown(mFactorObj, !icons.empty());
         for (std::size_t j = 0; j < icons.size() && j < mFactor.size(); ++j) {
             SetShown(mFactor[j], true);
-            if (j < mFactor_icon.size()) mFactor_icon[j]->SetSprite(icons[j]);
+            if (j < mFactor_icon.size()) mFactor_icon[j]->ShowPicture(icons[j]);
             if (j < Text_Factor.size() && j < values.size()) Text_Factor[j]->SetText(values[j]);
         }
     } else {

@@ -91,8 +91,8 @@ void DressRoomManager::StoryChapterInfo() {
 
 void DressRoomManager::TicketIconUI() {
     if (!Text_StoryTicketIcon) return;
-    // Goods without a picture of their own keep the template's ticket.
-    if (auto icon = StoryTicketIcon()) Text_StoryTicketIcon->SetSprite(std::move(icon));
+    // Goods without a picture of their own show the template's ticket, not a title's before.
+    Text_StoryTicketIcon->ShowPicture(StoryTicketIcon());
 }
 
 bool DressRoomManager::TicketCheck() const {

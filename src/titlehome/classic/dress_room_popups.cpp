@@ -26,7 +26,7 @@ using session::Store;
 
 namespace {
 
-/// None for goods without a picture of their own, which keep the template's.
+/// None for goods without a picture of their own, which show the template's.
 std::shared_ptr<Sprite> GoodsIcon(int titleId, Enums::GoodsType type) {
     const auto goods = Store().GetItemGoods(titleId, type);
     if (!goods || goods->icon_thumnail.empty()) return nullptr;
@@ -34,7 +34,7 @@ std::shared_ptr<Sprite> GoodsIcon(int titleId, Enums::GoodsType type) {
 }
 
 void ShowIcon(const Ref<Image>& image, std::shared_ptr<Sprite> icon) {
-    if (image && icon) image->SetSprite(std::move(icon));
+    if (image) image->ShowPicture(std::move(icon));
 }
 
 }  // namespace

@@ -59,16 +59,9 @@ std::string TextOf(const Ref<Text>& text) {
 
 /// A tab taken back from the pool shows its template's pictures, not those of the category that
 /// it stood for before.
-void ShowTemplatePictures(const Object& tab, const Object& original) {
-    std::map<std::string, Ref<Image>> pictures;
-    for (const auto& image : original.GetComponentsInChildren<Image>(Inactive::Include)) {
-        pictures[image->GetObject().Name()] = image;
-    }
+void ShowTemplatePictures(const Object& tab) {
     for (const auto& image : tab.GetComponentsInChildren<Image>(Inactive::Include)) {
-        const auto found = pictures.find(image->GetObject().Name());
-        if (found == pictures.end()) continue;
-        image->SetSprite(found->second->GetSprite());
-        image->GetTransform().SetSizeDelta(found->second->GetTransform().SizeDelta());
+        image->ShowPictureAtNativeSize(nullptr);
     }
 }
 
@@ -191,9 +184,9 @@ void ClosetContainerItem::update(bool includeInactive) {
 
 void ClosetContainerItem::updateThumbnail() {
     if (mThumbnail) {
-        mThumbnail->SetImageType(ImageType::Simple);
-        mThumbnail->SetSprite(
-            AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource));
+        mThumbnail->ShowPicture(
+            AssetManager::Instance().getObject<Sprite>(mSrcDressRoomData->thumbnail_resource),
+            NoPicture::Own, ImageType::Simple);
     }
 }
 
@@ -364,7 +357,7 @@ void ClosetContainerItem::createFactor(std::shared_ptr<Sprite> icon, const std::
     const Ref<Object> row = mFactorPool->Spawn();
     if (!row) return;
     if (const auto part = row->Find("spIcon"))
-        part->GetComponent<Image>()->SetSprite(std::move(icon));
+        part->GetComponent<Image>()->ShowPicture(std::move(icon));
     if (const auto part = row->Find("lbValue")) part->GetComponent<Text>()->SetText(text);
     if (const auto group = row->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
     row->SetActive(true);
@@ -476,12 +469,13 @@ std::int64_t ClosetContainer::addTab(std::int64_t categoryId) {
     // Named after its category, as a row is after its costume, so that a journey can find it.
     if (tab) tab->GetObject().SetName(Format("Tab_{0}", categoryId));
     if (!tab) return categoryId;
+    // The category's pictures go over the template's, so that a name that it lacks or that the
+    // bundles lack shows the template's picture rather than the last category's.
+    ShowTemplatePictures(tab->GetObject());
     if (const auto category =
             CacheDataManager::Instance().Closet().GetDressCategoryData(categoryId);
         category && tab->replacer()) {
         tab->replacer()->Replace({category->button_off, category->button_on});
-    } else {
-        ShowTemplatePictures(tab->GetObject(), *mTabContainer->tabItem());
     }
     return categoryId;
 }
@@ -617,7 +611,7 @@ void ClosetMenuPanel::OnFactorSetting(const std::vector<std::shared_ptr<Sprite>>
     if (!isFactor || icons.empty() || icons.size() > mFactor.size()) return;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         mFactor[i]->SetActive(true);
-        if (i < mFactorIcon.size()) mFactorIcon[i]->SetSprite(icons[i]);
+        if (i < mFactorIcon.size()) mFactorIcon[i]->ShowPicture(icons[i]);
         if (i < mFactorValue.size() && i < values.size()) mFactorValue[i]->SetText(values[i]);
     }
 }

@@ -59,18 +59,15 @@ std::shared_ptr<Sprite> SpriteNamed(std::string_view name) {
 }
 
 void Picture(const Ref<Image>& image, std::string_view name) {
-    if (image) image->SetSprite(SpriteNamed(name));
+    if (image) image->ShowPicture(SpriteNamed(name));
 }
 
 /// The icon of the unique factor that an item's first effect changes. A factor without a record
-/// or a picture shows `plain`, the template's icon, which may be none: then no icon shows.
-void FactorIcon(const Ref<Image>& image, const records::CollectionData& item,
-                std::shared_ptr<Sprite> plain) {
+/// or a picture shows the template's icon, which may be none: then no icon shows.
+void FactorIcon(const Ref<Image>& image, const records::CollectionData& item) {
     if (!image || item.effect_group.empty()) return;
     const auto factor = Store().GetUniqueFactor(item.effect_group.front()->seq_factor);
-    auto icon = factor ? SpriteNamed(factor->iconImage) : nullptr;
-    image->SetSprite(icon ? std::move(icon) : std::move(plain));
-    image->SetEnabled(image->GetSprite() != nullptr);
+    image->ShowPicture(factor ? SpriteNamed(factor->iconImage) : nullptr);
 }
 
 std::string Translate(std::string_view key) {
@@ -151,10 +148,7 @@ void PreCollectionItem::CollectionItemSetting(CollectionItem item,
                                               Ref<PopCollectionDetail> detail) {
     mCollectionData = std::move(item);
     mPopCollectionDetail = std::move(detail);
-    if (Image_Item) {
-        Image_Item->SetSprite(SpriteNamed(mCollectionData->thumnail));
-        Image_Item->SetNativeSize();
-    }
+    if (Image_Item) Image_Item->ShowPictureAtNativeSize(SpriteNamed(mCollectionData->thumnail));
     if (mItem) {
         mItem->GetTransform().SetAnchoredPosition(
             Vec2(mCollectionData->thumnail_x, -mCollectionData->thumnail_y));
@@ -199,10 +193,6 @@ void PreCollectionList::Describe(Schema<PreCollectionList>& s) {
     QM_METHOD(OnClick_Chapter);
 }
 
-void PreCollectionList::OnCreate() {
-    if (Image_Char) mPlainIcon = Image_Char->GetSprite();
-}
-
 void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollectionDetail> detail,
                                               CallBack callback) {
     mCollectionData = std::move(item);
@@ -213,7 +203,7 @@ void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollec
     const bool hasEffect = !mCollectionData->effect_group.empty();
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
-        FactorIcon(Image_Char, *mCollectionData, mPlainIcon);
+        FactorIcon(Image_Char, *mCollectionData);
         Write(Text_EffectNum,
               CollectionEffectText(*mCollectionData, EffectMaximum(*mCollectionData)));
     }
@@ -283,10 +273,6 @@ void PopCollectionBuy::Describe(Schema<PopCollectionBuy>& s) {
     QM_METHOD(OnClick);
 }
 
-void PopCollectionBuy::OnCreate() {
-    if (Image_Effect) mPlainEffect = Image_Effect->GetSprite();
-}
-
 void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
                                      std::function<void(bool)> callback) {
     mCallBack = std::move(callback);
@@ -297,7 +283,7 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
         // One popup shows every item: an unknown factor must not keep the last item's icon.
-        FactorIcon(Image_Effect, *item, mPlainEffect);
+        FactorIcon(Image_Effect, *item);
         Write(Text_EffectNm, CollectionEffectText(*item, EffectMaximum(*item)));
     }
     Picture(Image_Item, item->thumnail_list);
@@ -315,7 +301,8 @@ void PopCollectionBuy::OnClick() {
     // Closed first, so that the guide to the shop is dimmed as over the collection alone.
     SetActive(false);
     if (Store().inventory.gem.Get() < mPrice) {
-        popups::OfferGemsFor(static_cast<int>(mPrice));
+        popups::OfferGemsFor(popups::MissingGems(static_cast<int>(mPrice)),
+                             core::NoLeadsTo::FreeGems);
     } else {
         net::NetworkManager::Instance().CollectionItemBuy(
             mTid, [callback = mCallBack](const net::Result<>& bought) {
@@ -355,7 +342,7 @@ void SceneCollection::Describe(Schema<SceneCollection>& s) {
 
 void SceneCollection::OnStart() {
     Write(Text_Name, Translate("{Text_mes_65}"));
-    if (Image_BG) Image_BG->SetSprite(SpriteNamed(fmt::format("cbg{}", Store().seqTitle)));
+    if (Image_BG) Image_BG->ShowPicture(SpriteNamed(fmt::format("cbg{}", Store().seqTitle)));
 }
 
 void SceneCollection::OnEnable() {

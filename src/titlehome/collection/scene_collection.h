@@ -86,8 +86,6 @@ public:
     const CollectionItem& data() const { return mCollectionData; }
 
 private:
-    void OnCreate() override;
-
     engine::Ref<engine::Object> mFactorUI;
     engine::Ref<engine::Image> Image_Char;
     engine::Ref<engine::Image> Image_Collection;
@@ -101,8 +99,6 @@ private:
     CollectionItem mCollectionData;
     CallBack mCallBack;
     bool mPossession = false;
-    /// The template's factor icon, for a factor without a record.
-    std::shared_ptr<engine::Sprite> mPlainIcon;
 };
 
 /// Buys an item for gems, or tells how one that is not for sale is found.
@@ -115,8 +111,6 @@ public:
     void OnClick();
 
 private:
-    void OnCreate() override;
-
     engine::Ref<engine::Object> mFactorUI;
     engine::Ref<engine::Image> Image_Effect;
     engine::Ref<engine::Image> Image_Item;
@@ -131,8 +125,6 @@ private:
     std::function<void(bool)> mCallBack;
     std::int64_t mTid = 0;
     std::int64_t mPrice = 0;
-    /// The template's factor icon, for a factor without a record.
-    std::shared_ptr<engine::Sprite> mPlainEffect;
 };
 
 /// The title's collection: a board with every item held at its place, and a list of them all

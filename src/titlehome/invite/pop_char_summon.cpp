@@ -74,9 +74,8 @@ void PreCharSummon::SummonSetting(const CharacterInvateData& rule, int highestCh
     if (Image_Char) {
         // A thumbnail that the bundle lacks leaves the silhouette beneath, also in a row that
         // showed another character before.
-        auto picture = session::AssetManager::Instance().getObject<Sprite>(rule.thumnail);
-        Image_Char->SetEnabled(picture != nullptr);
-        Image_Char->SetSprite(std::move(picture));
+        Image_Char->ShowPicture(session::AssetManager::Instance().getObject<Sprite>(rule.thumnail),
+                                NoPicture::None);
     }
     if (Btn_Invite) Btn_Invite->SetActive(!sent);
     if (Btn_Send) Btn_Send->SetActive(sent);

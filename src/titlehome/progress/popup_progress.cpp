@@ -86,8 +86,7 @@ int ProgressItem::MilestoneFor(const records::TitleCharacterProgressData& gauge,
 
 void ProgressItem::ShowPlate(const std::string& name) {
     const auto plate = FindPlate(name);
-    mMilestonePlate->SetSprite(plate);
-    mMilestonePlate->SetEnabled(plate != nullptr);
+    mMilestonePlate->ShowPicture(plate, NoPicture::None);
     if (plate) mMilestonePlate->SetNativeSize();
 }
 

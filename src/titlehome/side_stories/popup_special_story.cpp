@@ -63,17 +63,6 @@ std::string Price(int gems) {
     return ui::AmountText(gems);
 }
 
-void OfferGems(int missing) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        missing, Enums::ButtonType::two, [](core::PopupRespond answer, const std::any&) {
-            if (answer == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().OpenOfferwallPopup();
-            }
-        });
-}
-
 }  // namespace
 
 // ---- GiftPlateItem
@@ -172,16 +161,17 @@ void ScenarioSubItem::Redraw() {
     Switch(mToggleDescriptionShort, hasShort);
     if (hasShort) Write(mTextDescriptionShort, shortText);
     Switch(mToggleDetail, !story.scenarioSubDetail.empty());
-    if (classic && story.category == kCategoryByEnding && mBackground)
-        mBackground->SetEnabled(false);
+    // Off for a classic title's ending entry, and as its template has it for any other, also in
+    // an entry taken again from the pool.
+    if (mBackground) {
+        const bool own = mBackground->OwnLook().enabled;
+        mBackground->SetEnabled(own && !(classic && story.category == kCategoryByEnding));
+    }
 
     auto thumbnail = session::AssetManager::Instance().getObject<Sprite>(story.thumbnail);
     if (!thumbnail && classic && !story.thumbnail.empty())
         thumbnail = Assets::Current().BuiltIn().Load<Sprite>(kBuiltInThumbnails + story.thumbnail);
-    if (mThumbnail) {
-        mThumbnail->SetSprite(thumbnail);
-        mThumbnail->SetEnabled(thumbnail != nullptr);
-    }
+    if (mThumbnail) mThumbnail->ShowPicture(thumbnail, NoPicture::None);
     // An entry taken again from the pool must not keep the previous story's cover either.
     std::shared_ptr<Sprite> cover;
     if (story.thumbnailCover.empty()) {
@@ -189,10 +179,7 @@ void ScenarioSubItem::Redraw() {
     } else {
         cover = Assets::Current().BuiltIn().Load<Sprite>(kBuiltInThumbnails + story.thumbnailCover);
     }
-    if (mCover) {
-        mCover->SetEnabled(cover != nullptr);
-        mCover->SetSprite(std::move(cover));
-    }
+    if (mCover) mCover->ShowPicture(std::move(cover), NoPicture::None);
 
     Write(mTextRawPrice, Price(story.rawPrice()));
     Write(mTextFinalPrice, Price(story.finalPrice()));
@@ -284,10 +271,7 @@ void ScenarioSubFilterTab::SetIsUnlocked(bool on) {
 
 void ScenarioSubFilterTab::SetThumbnail(std::shared_ptr<Sprite> sprite) {
     const bool pictured = sprite != nullptr;
-    if (mThumbnail) {
-        mThumbnail->SetSprite(std::move(sprite));
-        mThumbnail->SetEnabled(pictured);
-    }
+    if (mThumbnail) mThumbnail->ShowPicture(std::move(sprite), NoPicture::None);
     if (mAll) mAll->SetActive(!pictured);
 }
 
@@ -404,10 +388,9 @@ void PopupPurchaseScenario::SetData(SideStory story) {
     if (!mData) return;
     const std::string title = ServerText(mData->scenarioSubTitle);
     if (mThumbnail) {
-        const auto sprite = session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail);
-        mThumbnail->SetImageType(ImageType::Simple);
-        mThumbnail->SetSprite(sprite);
-        mThumbnail->SetEnabled(sprite != nullptr);
+        mThumbnail->ShowPicture(
+            session::AssetManager::Instance().getObject<Sprite>(mData->thumbnail), NoPicture::None,
+            ImageType::Simple);
     }
     Write(mTextTitle, title);
     Write(mTextRawPrice, Price(mData->rawPrice()));
@@ -420,9 +403,10 @@ void PopupPurchaseScenario::SetData(SideStory story) {
 
 void PopupPurchaseScenario::PurchaseWithCurrentData() {
     if (!mData || mBuying) return;
-    const int missing = mData->finalPrice() - Store().inventory.gem.Get();
+    const int missing = popups::MissingGems(mData->finalPrice());
     if (missing >= 1) {
-        OfferGems(missing);
+        // Found short here, the player is shown where free gems are.
+        popups::OfferGemsFor(missing, core::NoLeadsTo::FreeGems);
         StandAsideForGems();
         return;
     }
@@ -443,12 +427,8 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         ui::Toast(ui::Phrase("{purchase_complete}", ServerText(story->scenarioSubTitle)));
         GetObject().SetActive(false);
     } else if (bought.status == net::Status::NOT_ENOUGH_GEM) {
-        BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-            popups::MissingGems(story->finalPrice()), Enums::ButtonType::two,
-            [](core::PopupRespond answer, const std::any&) {
-                if (answer == core::PopupRespond::YES)
-                    BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            });
+        // Found short by the server, the guide leads to the shop or nowhere.
+        popups::OfferGemsFor(popups::MissingGems(story->finalPrice()), core::NoLeadsTo::Nowhere);
         StandAsideForGems();
     } else if (!bought.IsAbandoned()) {
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());

@@ -77,6 +77,7 @@ Json TakeAttendance(Call& call) {
     const int gems = settings.gems[attendance.taken];
     const int boosted = gems + gems * (BuffValue(call, "ATTENDANCE_REWARD_ADDRATIO") / 100);
     call.GetWallet().Add(kGem, boosted * (video ? settings.videoFactor : 1));
+    if (video) CountMission(call, Quest::Videos);
     ++attendance.taken;
     attendance.lastTaken = call.now;
     return {{"userAttendance_info", UserRecord(call, attendance, days)}};

@@ -69,8 +69,10 @@ Json Spin(Call& call) {
         std::ranges::any_of(settings.prizes, [](const Prize& p) { return p.weight > 0; });
     Require(anyWeight, Status::ConditionNotMet);
     Wallet& wallet = call.GetWallet();
-    // The free spin goes first; a ticket only when it is still coming back.
+    // The free spin goes first; a ticket only when it is still coming back. Either is spun for a
+    // video, which counts as any other.
     wallet.Spend(wallet.Count(kFreeSpin) > 0 ? kFreeSpin : kTicket, 1);
+    CountMission(call, Quest::Videos);
 
     Spins& spins = call.State<Spins>("roulette");
     const int slot = Draw(call.GetPlayer().id, settings.prizes, spins.count++);

@@ -1,11 +1,30 @@
 #include "standin/server/state/database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string_view>
+
+#include "standin/server/state/data_folder.h"
 
 namespace quillmere::standin {
 namespace {
+
+/// How long a request waits for another connection's lock on the file, well within the time that
+/// the game waits for an answer, before it fails.
+constexpr int kBusyTimeoutMs = 2000;
+
+/// SQLite refuses a longer name, keeping room after it for its journal's, and says only that it
+/// cannot open the file. It counts the name with its links followed.
+bool FitsSqlite(const std::filesystem::path& file) {
+    constexpr std::size_t kJournalSuffix = std::string_view("-journal").size();
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
+    if (error) full = std::filesystem::absolute(file, error);
+    return full.native().size() + kJournalSuffix <=
+           static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+}
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -31,12 +50,17 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+    if (!FitsSqlite(file)) {
+        throw FolderPathTooLong(
+            fmt::format("player database: the path {} is too long", file.string()));
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     mConnection.reset(connection);
     if (result != SQLITE_OK) {
         Fail();
     }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
 void Database::RunScript(const char* statements) {

@@ -20,6 +20,7 @@ TEST_F(Balances, StandBesideEveryPriceAndWaitForTheWallet) {
         const char* label;
     } cases[] = {
         {"popups/PurchaseDress", "MyGems", "Value"},
+        {"home/PurchaseScenario", "MyGems", "Value"},
         {"game/controls", "btnGems", "Label"},
     };
     for (const auto& [screen, balance, label] : cases) {

@@ -46,8 +46,9 @@ TEST_F(RouletteTest, APrizeOutsideTheWheelIsToldAndLocksItUntilItOpensAgain) {
 
 TEST_F(RouletteTest, AtZeroTheTipShowsThePeriodAgainEvenWithATicketHeld) {
     Store().inventory.roulett_Ticket.Set(1);
-    Store().inventory.SetRoulette(5);
     Open();
+    Store().inventory.SetRoulette(5);
+    RunFor(1);
     const auto tip = FindObject("Popup_Roulette")->FindDeep("Tip")->GetComponent<Text>();
     EXPECT_EQ(tip->GetText(),
               ui::Phrase("{Text_mes_39_2}", RouletteCountdown(Store().inventory.roulette())));

@@ -1,8 +1,11 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "server_fixture.h"
+#include "standin/server/state/database.h"
 #include "standin/server/text.h"
 
 namespace quillmere::standin {
@@ -92,6 +95,35 @@ TEST_F(ServerDamage, AFullDiskKeepsTheDatabaseAndFailsRequestsUntilThereIsRoom) 
         << mWarnings.front();
     LogIn();
     EXPECT_EQ(mServer->Gems(), 35) << "the same player, once there is room";
+}
+
+TEST_F(ServerDamage, ARequestWaitsABoundedTimeForAnotherHoldOnTheDatabase) {
+    const Json login = {{"playerToken", "secret-token"},
+                        {"id", "7"},
+                        {"login_type", "QUIB"},
+                        {"language", "English"}};
+    LogIn();
+    // Such as a developer looking into the file while the server runs.
+    Database other(mRoot / "data/players.sqlite");
+    const auto heldFor = [&](std::chrono::milliseconds time) {
+        other.RunScript("BEGIN IMMEDIATE");
+        std::thread release([&] {
+            std::this_thread::sleep_for(time);
+            other.RunScript("COMMIT");
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const int status = StatusOf("auth/login", login);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        release.join();
+        return std::pair(status, waited);
+    };
+    const auto [brief, waitedBriefly] = heldFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(brief, 1) << "answered once the other has let go";
+    EXPECT_GE(waitedBriefly, std::chrono::milliseconds(250));
+    const auto [longer, waited] = heldFor(std::chrono::seconds(4));
+    EXPECT_EQ(longer, -1) << "given up before the other lets go";
+    EXPECT_GE(waited, std::chrono::seconds(1));
+    EXPECT_EQ(StatusOf("auth/login", login), 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "server_fixture.h"
 #include "standin/server/text.h"
 
@@ -27,6 +29,15 @@ protected:
     Missions() {
         SetServiceSection("missions", kMissions);
         SetServiceSection("shop", kShop);
+        SetServiceSection("attendance", {{"gems", {10, 10}}, {"video_factor", 2}});
+        SetServiceSection("roulette",
+                          {{"prizes", {{{"desc", "gems"}, {"value", 5}, {"weight", 1}}}}});
+        SetServiceSection("goods", Json::parse(R"([
+            {"id": 1, "kind": "gem", "start": 20, "max": 999},
+            {"id": 3, "kind": "story_ticket", "start": 1, "max": 9, "recharge_seconds": 600,
+             "recharge_to": 2},
+            {"id": 5, "kind": "roulette", "start": 1, "max": 1, "recharge_seconds": 3600,
+             "recharge_to": 1}])"));
         Start();
         LogIn();
     }
@@ -89,6 +100,33 @@ TEST_F(Missions, WhatThePlayerDoesCountsAndEachRewardIsPaidOnce) {
     EXPECT_EQ(Claim(5), 30003) << "not begun";
     EXPECT_EQ(Claim(99), 30003);
     EXPECT_EQ(StatusOf("video/ad_watching_compleat_reward", {{"whereCategory", "SHOP"}}), 100);
+}
+
+// The roulette's spins and a check-in doubled by a video are each paid for by a video.
+TEST_F(Missions, AVideoThatPaysForASpinOrADoubledCheckInCountsAsAnyOther) {
+    Ask("usergame/attendance_obtain", {{"reward_index", "1"}, {"video_view_flag", "N"}});
+    EXPECT_EQ(States()[3].first, 0) << "a check-in without a video";
+    Ask("usergame/roulette_obtain");
+    EXPECT_EQ(States()[3].first, 1);
+    mNow += 24 * 3600;
+    Ask("usergame/attendance_obtain", {{"reward_index", "2"}, {"video_view_flag", "Y"}});
+    EXPECT_EQ(States()[3].first, 2);
+}
+
+// The free gems' page shows the progress of its last mission above all of them, so those
+// missions are steps of one count that rise in that order.
+TEST(ShippedMissions, TheFreeGemsMissionsAreRisingStepsOfOneCount) {
+    std::ifstream file("content/service.json");
+    const Json missions = Json::parse(file)["missions"]["missions"];
+    std::vector<const Json*> steps;
+    for (const Json& mission : missions) {
+        if (mission.value("type", 2) == 1) steps.push_back(&mission);
+    }
+    ASSERT_GE(steps.size(), 2u);
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_EQ((*steps[i])["quest"], (*steps[0])["quest"]) << (*steps[i])["tid"];
+        EXPECT_GT((*steps[i])["value"], (*steps[i - 1])["value"]) << (*steps[i])["tid"];
+    }
 }
 
 TEST_F(Missions, PeriodsAreSentInKoreanTime) {

@@ -130,6 +130,24 @@ TEST_F(CaptionsAndToastsTest, IconToastsStackDownwardsAndReturnToThePool) {
         << "the template, and the three cards made before";
 }
 
+TEST_F(CaptionsAndToastsTest, ACardTakenAgainForAKindWithoutAnIconShowsNoneOfTheLastCards) {
+    Toast_IconController& toasts = *GameUIManager::Instance().mToastIconCtrl;
+    const auto shows = [](const engine::Image& icon) {
+        return icon.IsEnabled() && icon.GetSprite();
+    };
+    toasts.AddToast(TOAST_ICON_TYPE::COSTUME, "Coat");
+    mDriver.Step();
+    const auto card = toasts.GetComponentsInChildren<Toast_IconObj>().front();
+    const auto icon = card->GetObject().FindDeep("Icon")->GetComponent<engine::Image>();
+    ASSERT_TRUE(shows(*icon));
+
+    mDriver.RunFor(4);
+    toasts.AddToast(TOAST_ICON_TYPE::NONE, "Nothing");
+    mDriver.Step();
+    ASSERT_EQ(toasts.GetComponentsInChildren<Toast_IconObj>().front(), card) << "from the pool";
+    EXPECT_FALSE(shows(*icon)) << "the template's card has no icon of its own";
+}
+
 TEST_F(CaptionsAndToastsTest, APlainToastLetsTheStoryGoOnAndAWaitingOneHoldsIt) {
     Admin().mMoveNext = false;
     EXPECT_LT(Play("MA_11", {{"SA_16", "Noted."}}), 0.5f);

@@ -22,7 +22,8 @@ TEST_F(DataGameTest, KeepsItsStoredForm) {
         R"("BackgroundIdx":-1,"BackgroundCameraType":0,)"
         R"("BoxInCharacterInfo":"{\"keys\":[7],\"values\":[\"7[,][,]0\"]}","IllustInfo":"",)"
         R"("MinicutInfo":"","DialogTextBoxInfo":"",)"
-        R"("PhoneProfilesInfo":"{\"keys\":[],\"values\":[]}","ProfileInfo":"","ExpandImageInfo":""})");
+        R"("PhoneProfilesInfo":"{\"keys\":[],\"values\":[]}","ProfileInfo":"","ExpandImageInfo":"",)"
+        R"("MessengerInfo":""})");
 }
 
 TEST_F(DataGameTest, ReadsBackInOrderAndDropsHalfPairs) {

@@ -1,5 +1,6 @@
 // The messenger's thread and its locked replies, played on their own.
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
@@ -91,6 +92,40 @@ TEST_F(MessengerTest, ClosingTheMessengerKeepsItsNewestTwentyBubbles) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "a new thread";
 }
 
+TEST_F(MessengerTest, AKeptThreadComesBackAsItWasLeftButForTheLineThatPlaysAgain) {
+    State().CurrentIdx = 1;
+    Message("Still breathing?", 102, 1, {{"SA_29", "1"}, {"SA_34", "Dispatch"}});
+    State().CurrentIdx = 2;
+    Play("MA_14", {{"SA_28", "[,]mphoto_service_stair[,]102[,][,]1[,]"}});
+    State().CurrentIdx = 3;
+    Message("", 1, 0);
+    Thread().Messages().back()->ShowReply("On my way.");
+    State().CurrentIdx = 4;
+    Message("Go.", 102, 1, {{"SA_46", "true"}});
+    End("MA_14");
+    Data_Game saved = Data_Game::FromJson(State().ToJson());
+
+    // As in a scene of its own: an empty thread, untitled.
+    Thread().DeleteAllMessage();
+    Thread().SetTitleText("");
+    mDriver.Step();
+    Run(Admin().GetAction("MA_14")->Restore(saved, Line("MA_14", {})));
+    const auto& bubbles = Thread().Messages();
+    ASSERT_EQ(bubbles.size(), 3u) << "line 4 plays again, and brings its own";
+    EXPECT_TRUE(NamesItsSender(*bubbles[0]));
+    EXPECT_EQ(bubbles[0]->mScriptText->GetText(), "Still breathing?");
+    EXPECT_TRUE(bubbles[1]->GetObject().FindDeep("Image")) << "the photo";
+    EXPECT_FALSE(NamesItsSender(*bubbles[1])) << "the same sender's run";
+    EXPECT_EQ(bubbles[2]->Reply(), "On my way.");
+    EXPECT_TRUE(bubbles[2]->IsChecked()) << "read";
+    for (const auto& bubble : bubbles) EXPECT_EQ(bubble->mCanvasgroup->Alpha(), 1);
+    const auto phone = Admin().GetAction<Phone_Messenger>("MA_14")->GetObject().FindDeep("Phone");
+    EXPECT_EQ(phone->FindDeep("ChatTitle")->GetComponent<engine::Text>()->GetText(), "Dispatch");
+
+    Run(Admin().GetAction("MA_14")->Restore(saved, Line("MA_14", {})));
+    EXPECT_EQ(bubbles.size(), 3u) << "a thread that this scene shows is its own";
+}
+
 TEST_F(MessengerTest, LongTextsKeepToTheirBarsAndBoxesWhileALongBubbleScrolls) {
     std::string text;
     while (text.size() < 10'000) text += "A very long line from the server. ";
@@ -163,6 +198,17 @@ TEST_F(MessengerTest, AnEmptyLockGoesOnWithoutAButtonOrARequest) {
     EXPECT_EQ(Thread().MessageCount(), 1u) << "the thread as it was";
     Message("Go on.", 102, 1);
     EXPECT_FALSE(test::Shows({"btnUnlock"}));
+}
+
+TEST_F(MessengerTest, AnEmptyReplyOrTipAsksForNothingAndTheBubbleComesInAsAnyOther) {
+    Message("On my way.", 1, 0, {{"SA_29", "1"}, {"SA_5", ""}, {"SA_24", ""}});
+    ASSERT_EQ(Thread().MessageCount(), 1u);
+    EXPECT_EQ(Thread().Messages().back()->mCanvasgroup->Alpha(), 1) << "it came in";
+    EXPECT_TRUE(test::Says("On my way."));
+    EXPECT_FALSE(ShowsMessage("{ERROR_GAME_LINE}"));
+    EXPECT_FALSE(Shown("Choice1")) << "no reply to choose";
+    EXPECT_FALSE(Shown("WaitSend")) << "nobody types";
+    EXPECT_FALSE(Admin().mMoveNext) << "the thread waits for its tap";
 }
 
 TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {

@@ -17,6 +17,7 @@
 #include "story/action/choice/choice_image.h"
 #include "story/action/choice/choice_input_text.h"
 #include "story/action/choice/choice_kinds.h"
+#include "story/action/ui/game_ui_manager.h"
 #include "tests/support/screens/action_stage_test.h"
 
 namespace quillmere::action {
@@ -241,6 +242,25 @@ TEST_F(MoreChoicesTest, TheDressesTurnRoundOnlyOnceATurnIsOverAndNameTheOneOnSho
     End("MA_21");
     EXPECT_FALSE(dress->DressInfo());
     EXPECT_EQ(story.SelectedSingleDressName(), std::nullopt);
+}
+
+TEST_F(MoreChoicesTest, TheForcedLayoutTakesTheMenuButtonOffTheAnswersAndGivesItBackAfter) {
+    const auto group = [](const char* name) {
+        return engine::FindObject(name)->GetComponent<engine::CanvasGroup>();
+    };
+    const auto menu = group("btnMenu");
+    GameUIManager::Instance().ForcedSetTopUI();
+    mDriver.RunFor(0.5f);
+    EXPECT_FALSE(menu->BlocksRaycasts());
+    EXPECT_EQ(menu->Alpha(), 0) << "no button that does nothing over the last answer";
+    EXPECT_EQ(group("TopBar")->Alpha(), 1);
+    EXPECT_EQ(group("BottomBar")->Alpha(), 0);
+
+    GameUIManager::Instance().ForcedSetTopUI();
+    mDriver.RunFor(0.5f);
+    EXPECT_TRUE(menu->BlocksRaycasts());
+    EXPECT_EQ(menu->Alpha(), 1);
+    EXPECT_EQ(group("TopBar")->Alpha(), 0) << "both bars hidden again";
 }
 
 TEST_F(MoreChoicesTest, ADressLineWithoutCostumesLeavesTheBarsAsTheyWere) {

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "records/content/character_data.h"
 #include "records/user/progress_data.h"
+#include "session/delivery/asset_manager.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/flow/node_controller.h"
@@ -97,18 +98,45 @@ TEST_F(ShopTest, OnAShortScreenTheShelfScrollsAboveTheWayOutInPlaceOfRunningUnde
     EXPECT_TRUE(line);
 }
 
-TEST_F(ShopTest, AFactorPlateWhosePictureIsMissingKeepsNoneOfTheLastItems) {
-    const auto row = tables::StoryFactorTableManager::Instance().GetStoryFactorTable(1);
-    ASSERT_TRUE(row);
-    row->isVisible = 1;
-    row->vcUIFileName = "no_such_plate";
-    const auto plate = engine::Object::Create("Plate")->AddComponent<engine::Image>();
-    const auto value = engine::Object::Create("Value")->AddComponent<engine::Text>();
-    plate->SetSprite(engine::Sprite::FromTexture(engine::Texture::Create(4, 4)));
-    SetFactorPlate({.factor_id_list = "1", .factor_value_list = "3"}, *plate, *value);
-    EXPECT_FALSE(plate->GetSprite()) << "not the last item's picture";
-    EXPECT_EQ(value->GetText(), "+3%") << "in the unit of the factor's gauges";
-    EXPECT_TRUE(plate->IsActiveSelf());
+TEST_F(ShopTest, AReusedItemsPlateShowsWhatAFreshItemShowsForAFactorWithoutAPicture) {
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    const auto rowTemplate = Shop().mIngameObj->GetObject().FindDeep("ItemTemplate");
+    ASSERT_TRUE(rowTemplate);
+    auto& factors = tables::StoryFactorTableManager::Instance();
+    const auto pictured = factors.GetStoryFactorTable(1);
+    const auto other = factors.GetStoryFactorTable(2);
+    ASSERT_TRUE(pictured && other);
+    pictured->isVisible = other->isVisible = 1;
+    pictured->vcUIFileName = "factor_plate";
+    ASSERT_TRUE(session::AssetManager::Instance().getObject<engine::Sprite>("factor_plate"));
+    const records::Shop_Item first{.factor_id_list = "1", .factor_value_list = "3"};
+    const records::Shop_Item second{.factor_id_list = "2", .factor_value_list = "-1"};
+
+    struct Look {
+        const engine::Sprite* sprite;
+        engine::ImageType type;
+        bool enabled;
+        bool operator==(const Look&) const = default;
+    };
+    const auto fill = [&](engine::Object& row, const records::Shop_Item& item) {
+        const auto plate = row.Find("Plate")->GetComponent<engine::Image>();
+        SetFactorPlate(item, *plate, *row.FindDeep("PlateValue")->GetComponent<engine::Text>());
+        return Look{plate->GetSprite().get(), plate->GetImageType(), plate->IsEnabled()};
+    };
+    const auto ownPlate = rowTemplate->Find("Plate")->GetComponent<engine::Image>()->GetSprite();
+    ASSERT_TRUE(ownPlate) << "the template's teal pill";
+    for (const std::string otherPicture : {"", "no_such_plate"}) {
+        other->vcUIFileName = otherPicture;
+        const auto reused = rowTemplate->Clone(rowTemplate->Parent());
+        ASSERT_EQ(fill(*reused, first).sprite->Name(), "factor_plate");
+        const Look again = fill(*reused, second);
+        const Look fresh = fill(*rowTemplate->Clone(rowTemplate->Parent()), second);
+        EXPECT_EQ(again, fresh) << "named \"" << otherPicture << "\"";
+        EXPECT_EQ(again.sprite, ownPlate.get()) << "the pill, not the last plate or a rectangle";
+        EXPECT_TRUE(again.enabled);
+        EXPECT_EQ(reused->FindDeep("PlateValue")->GetComponent<engine::Text>()->GetText(), "-1%");
+    }
+    EXPECT_TRUE(line);
 }
 
 TEST_F(ShopTest, WithoutACloseNodeTheCloseButtonDoesNothing) {

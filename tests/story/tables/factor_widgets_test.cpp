@@ -78,7 +78,9 @@ TEST_F(FactorWidgets, AFactorWithoutPicturesShowsTheWidgetsOwnNotTheLastFactors)
     EnterTitle(2);
     AddTable("UlvoStoryFactor", std::string(kTable) + R"(
 <StoryFactorTable idx="6" name="Warmth" value="1" maxValue="8" isVisible="1" vcTextColor="FF0000"
-    vcUIFileName="warmth_frame" vcIconFileName="warmth_frame"/>)");
+    vcUIFileName="warmth_frame" vcIconFileName="warmth_frame"/>
+<StoryFactorTable idx="7" name="Grace" value="1" maxValue="8" isVisible="1" vcTextColor="FF0000"
+    vcUIFileName="lost_frame" vcIconFileName="lost_icon"/>)");
     AddAsset("Widget.xml", kWidget);
     mBundle->Add("warmth_frame.png", engine::EncodePng(engine::Bitmap(8, 8, {255, 255, 255, 255})));
     StoryFactorTableManager::Instance().InitializeFromAssetBundle();
@@ -94,15 +96,28 @@ TEST_F(FactorWidgets, AFactorWithoutPicturesShowsTheWidgetsOwnNotTheLastFactors)
     ASSERT_TRUE(pictured);
     ASSERT_NE(ownFrame, pictured);
 
-    // One widget shows both changes in turn: the second factor names no pictures.
-    const auto notice = root->GetComponent<StoryFactorChange>();
-    const auto task = notice->StartTask(notice->StartEventCoroutine("6+1[!]1+1", 0));
-    ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() == pictured; }));
-    EXPECT_EQ(icon->GetSprite(), pictured);
-    ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() != pictured; }));
-    EXPECT_EQ(frame->GetSprite(), ownFrame);
-    EXPECT_EQ(icon->GetSprite(), ownIcon);
-    ASSERT_TRUE(RunUntil([&] { return !task; }));
+    // What a widget shows: its template has no pictures of its own, so none, and not a plain
+    // rectangle of the image's colour.
+    const auto shown = [](const engine::Image& image) -> std::string {
+        if (!image.IsEnabled()) return "none";
+        return image.GetSprite() ? image.GetSprite()->Name() : "a plain rectangle";
+    };
+    ASSERT_EQ(ownFrame, nullptr);
+    ASSERT_EQ(ownIcon, nullptr);
+
+    // One widget shows the changes in turn: the second factor names no pictures, the third names
+    // pictures that the bundles lack.
+    for (const char* equation : {"6+1[!]1+1", "6+1[!]7+1"}) {
+        const auto notice = root->GetComponent<StoryFactorChange>();
+        const auto task = notice->StartTask(notice->StartEventCoroutine(equation, 0));
+        ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() == pictured; }));
+        EXPECT_EQ(shown(*icon), pictured->Name());
+        ASSERT_TRUE(RunUntil([&] { return frame->GetSprite() != pictured; }));
+        EXPECT_EQ(shown(*frame), "none") << equation;
+        EXPECT_EQ(shown(*icon), "none") << equation;
+        ASSERT_TRUE(RunUntil([&] { return !task; }));
+    }
+    EXPECT_TRUE(TookError("lost_frame"));
 }
 
 TEST_F(FactorWidgets, TheListHasTheVisibleFactorsOfAMainStory) {

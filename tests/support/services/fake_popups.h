@@ -24,8 +24,10 @@ public:
                           Callback callback) override {
         Open("retry or " + leave + ": " + text, callback);
     }
-    void OpenBasicMesPopupWithGems(int, Enums::ButtonType, Callback callback) override {
-        Open("gems", callback);
+    void OfferGemsFor(int missing, core::NoLeadsTo otherwise, Callback callback) override {
+        Open("gems " + std::to_string(missing) +
+                 (otherwise == core::NoLeadsTo::Nowhere ? ", no: nowhere" : ", no: free gems"),
+             callback);
     }
     void OpenDressBuyPopup(const std::string& dressName, int price, Callback callback) override {
         Open("dress: " + dressName + " " + std::to_string(price), callback);

@@ -216,33 +216,51 @@ TEST_F(DressroomClosetTest, TabsShowTheirCategorysPicturesAndTheSameCharacterKee
     EXPECT_FALSE(closet.GetTab(categories[0])->toggle()->IsOn());
 }
 
-TEST_F(DressroomClosetTest, ATabTakenBackForACategoryWithoutARecordShowsTheTemplatesPictures) {
+TEST_F(DressroomClosetTest, ATabTakenBackForACategoryWithoutPicturesShowsTheTemplatesPictures) {
     Enter();
     auto& closet = *FindComponent<ClosetContainer>();
     ASSERT_GE(closet.count(), 1);
-    // Every entry of Wren's first category loses its category: the tab that stood for it is
-    // taken back from the pool for the entries without one.
     std::int64_t first = -1;
     for (std::int64_t category = 1; category <= 4 && first < 0; ++category) {
         if (closet.GetTab(category)) first = category;
     }
     ASSERT_GE(first, 1);
+    const auto& original = *FindComponent<ui::TabContainer>()->tabItem();
+    const auto showsTemplates = [&](std::int64_t category, const char* why) {
+        const auto tab = closet.GetTab(category);
+        ASSERT_TRUE(tab) << why;
+        for (const char* image : {"closet_tab_on", "closet_tab_off"}) {
+            const auto shown =
+                tab->GetObject().Find(image)->GetComponent<engine::Image>()->GetSprite();
+            const auto plain = original.Find(image)->GetComponent<engine::Image>()->GetSprite();
+            ASSERT_TRUE(plain) << image;
+            EXPECT_EQ(shown, plain)
+                << why << ": " << image << " shows " << (shown ? shown->Name() : "nothing");
+        }
+    };
+    const auto refill = [&] {
+        closet.Clear();
+        closet.ResetCurrentContainers();
+        mGame.RunFor(0.3f);
+    };
+
+    // The first tab goes back to the pool and is taken again first, for the same category,
+    // whose pictures the bundles now lack.
+    const auto record = Store().Closet().GetDressCategoryData(first);
+    ASSERT_TRUE(record);
+    record->button_on = "closet_tab_on_99";
+    record->button_off = "closet_tab_off_99";
+    mGame.AllowError("UISpriteReplacer : 존재하지 않는 리소스명 (closet_tab_");
+    refill();
+    showsTemplates(first, "pictures that the bundles lack");
+
+    // Every entry of Wren's first category loses its category: the tab that stood for it is
+    // taken back from the pool for the entries without one.
     for (const auto& [tid, entry] : *Store().Closet().GetCharacterDressRoomData(kWren)) {
         if (entry->categoryId() == first) entry->category = nullptr;
     }
-    closet.Clear();
-    closet.ResetCurrentContainers();
-    mGame.RunFor(0.3f);
-
-    const auto tab = closet.GetTab(-1);
-    ASSERT_TRUE(tab);
-    const auto& original = *FindComponent<ui::TabContainer>()->tabItem();
-    for (const char* image : {"closet_tab_on", "closet_tab_off"}) {
-        const auto shown = tab->GetObject().Find(image)->GetComponent<engine::Image>()->GetSprite();
-        const auto plain = original.Find(image)->GetComponent<engine::Image>()->GetSprite();
-        ASSERT_TRUE(plain) << image;
-        EXPECT_EQ(shown, plain) << image << " shows " << (shown ? shown->Name() : "nothing");
-    }
+    refill();
+    showsTemplates(-1, "no record");
 }
 
 TEST_F(DressroomClosetTest, MarksFollowTheTagAndTheSaleAndThePanelReadsBackPlainPrices) {

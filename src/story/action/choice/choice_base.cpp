@@ -50,18 +50,6 @@ std::string EquationOf(std::int64_t uniqueFactor, std::int64_t effectType, int v
     return engine::Format("{0} {1} {2}", factor->linkToolFactorId, sign, value);
 }
 
-void OfferGems(int price) {
-    BasePopupManager::Instance().OpenBasicMesPopupWithGems(
-        popups::MissingGems(price), Enums::ButtonType::two,
-        [](core::PopupRespond respond, const std::any&) {
-            if (respond == core::PopupRespond::YES) {
-                BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);
-            } else {
-                BasePopupManager::Instance().MissionEventPopup();
-            }
-        });
-}
-
 }  // namespace
 
 bool ChoiceInfo::HasReward() const {
@@ -326,7 +314,8 @@ void Choice_Base::ReportRefusal(const net::Outcome& refusal) const {
     core::UIControlManager::Instance().ShowIndicator(false);
     if (!refusal.CanRetry()) return;
     if (refusal.Code() == kNotEnoughGems && mCurrentChoiceInfo.Item) {
-        OfferGems(mCurrentChoiceInfo.Item->price);
+        popups::OfferGemsFor(popups::MissingGems(mCurrentChoiceInfo.Item->price),
+                             core::NoLeadsTo::FreeGems);
     } else {
         BasePopupManager::Instance().OpenErrorMesPopup(refusal.Description());
     }

@@ -67,11 +67,13 @@ void Factor::SetFactorImage(std::int64_t factorTid) {
 }
 
 void Factor::ShowPicture(const std::string& spriteName) {
-    if (spriteName.empty()) return;
-    const auto sprite = session::AssetManager::Instance().getSprite(spriteName);
-    mUIImg->SetSprite(sprite);
-    mUIImg->SetImageType(sprite && sprite->HasBorder() ? engine::ImageType::Sliced
-                                                       : engine::ImageType::Simple);
+    // One indicator shows every factor of a choice in turn: a factor that names no picture shows
+    // the template's, not the last factor's.
+    const auto sprite =
+        spriteName.empty() ? nullptr : session::AssetManager::Instance().getSprite(spriteName);
+    mUIImg->ShowPicture(
+        sprite, engine::NoPicture::Own,
+        sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple);
 }
 
 engine::Task<> Factor::FactorChangeAnimation(std::string factorValue) {

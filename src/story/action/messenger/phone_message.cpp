@@ -86,6 +86,8 @@ void Phone_Message::Describe(engine::Schema<Phone_Message>& s) {
 }
 
 void Phone_Message::SetObject(const std::vector<std::string>& messageInfo, const std::string&) {
+    mFields = messageInfo;
+    mReply.clear();
     const int sender = engine::ParseInt(FieldOf(messageInfo, field::kSender));
     const std::string name = FieldOf(messageInfo, field::kName);
     // Someone outside the cast, such as a shop or a stranger, goes by the name on the line.
@@ -111,6 +113,11 @@ void Phone_Message::ShowText(const std::string& text) {
     if (!mScriptText) return;
     mScriptText->SetText(text);
     mScriptText->SetActive(true);
+}
+
+void Phone_Message::ShowReply(const std::string& reply) {
+    mReply = reply;
+    ShowText(reply);
 }
 
 void Phone_Message::AddPicture(const std::string& name) {
@@ -189,9 +196,9 @@ void Phone_ReceiveMessage::SetObject(const std::vector<std::string>& messageInfo
     mNameText->SetText(mBackLogName);
     // Set on every line, empty or not: a line of another kind fills this bubble again.
     const std::string profile = FieldOf(messageInfo, field::kProfile);
-    mFaceImg->SetSprite(profile.empty()
-                            ? nullptr
-                            : session::AssetManager::Instance().getObject<engine::Sprite>(profile));
+    mFaceImg->ShowPicture(
+        profile.empty() ? nullptr
+                        : session::AssetManager::Instance().getObject<engine::Sprite>(profile));
     // A run of bubbles from one sender names them once, above the first.
     const bool first = prevName != mBackLogName;
     mNameText->SetActive(first);

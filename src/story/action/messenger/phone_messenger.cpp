@@ -116,6 +116,10 @@ Task<> Phone_Messenger::ShowOverlay(Script line) {
     co_await mOverlays.Start(line);
 }
 
+Task<> Phone_Messenger::Restore(const Data_Game& saved, const Script&) {
+    co_await mMessenger->Restore(saved);
+}
+
 Task<> Phone_Messenger::EndAction(Script nextScript) {
     co_await Action::EndAction(nextScript);
     co_await mOverlays.Close(nextScript);

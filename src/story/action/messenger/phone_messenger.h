@@ -67,8 +67,16 @@ public:
     void CheckRead(bool shown);
     bool IsChecked() const { return mIsCheck; }
     const std::string& BackLogName() const { return mBackLogName; }
-    /// Gives an empty bubble its text, as a reply chosen for it.
     void ShowText(const std::string& text);
+    /// Gives an empty bubble the reply chosen for it.
+    void ShowReply(const std::string& reply);
+    /// Empty for a bubble that came with its text.
+    const std::string& Reply() const { return mReply; }
+    /// The fields of "SA_28" that it was last filled with.
+    const std::vector<std::string>& Fields() const { return mFields; }
+    /// The line that made it, which plays again when the chapter is reopened on it.
+    std::string mNode;
+    int mLine = -1;
 
     engine::Ref<engine::Object> mParent;
     engine::Ref<engine::Text> mScriptText;
@@ -82,6 +90,9 @@ protected:
 
 private:
     void AddPicture(const std::string& name);
+
+    std::vector<std::string> mFields;
+    std::string mReply;
 };
 
 /// A bubble that the hero sent.
@@ -160,6 +171,9 @@ public:
     void ScrollNext();
     void SetDrag(bool dragging) { mIsDrag = dragging; }
     void SetTitleText(const std::string& text);
+    /// Shows again, in a new scene, the thread that the play state kept, but for the bubble of the
+    /// line that plays again. A thread that this scene has shown is left as it is.
+    engine::Task<> Restore(const Data_Game& saved);
     /// The wait is over: its way on costs nothing any more.
     void SetFree();
     bool IsShown() const;
@@ -171,7 +185,11 @@ public:
 
 private:
     void OnStart() override;
-    engine::Ref<Phone_Message> MakeMessage(int kind, bool locked);
+    engine::Ref<Phone_Message> MakeMessage(int kind, bool locked, std::string node, int line);
+    /// The name of the bubble before, when it is a received one, for a run of one sender.
+    std::string PreviousName() const;
+    /// Writes the thread into the play state.
+    void Keep() const;
     engine::Task<> ShowTip(const std::string& tip);
     engine::Task<> HideTip();
     engine::Task<> LockedWait(std::vector<std::string> lock, int kind);
@@ -187,6 +205,8 @@ private:
     engine::Ref<Choice_PhoneUnlockType> UnlockChoice() const;
 
     engine::Ref<engine::Text> mTitleText;
+    /// As the line gave it, before names were put in.
+    std::string mTitle;
     engine::Ref<engine::Text> mTipText;
     engine::Ref<engine::CanvasGroup> mTipCG;
     engine::Ref<engine::ScrollView> mScrollRect;
@@ -209,6 +229,7 @@ public:
     void Init(const ActionInfo& info) override;
     engine::Task<> StartAction(Script currentScript) override;
     engine::Task<> EndAction(Script nextScript) override;
+    engine::Task<> Restore(const Data_Game& saved, const Script& startScript) override;
 
     Phone_MessengerScreen& Messenger() { return *mMessenger; }
 

@@ -5,6 +5,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout.h"
@@ -50,6 +52,20 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 
 /// The fields of "SA_47".
 enum LockField { kLockNode = 0, kLockItem = 1 };
+
+/// The keys of the thread kept in the play state.
+constexpr char kKeptTitle[] = "title";
+constexpr char kKeptBubbles[] = "bubbles";
+constexpr char kKeptNode[] = "node";
+constexpr char kKeptLine[] = "line";
+constexpr char kKeptReceived[] = "received";
+constexpr char kKeptFields[] = "fields";
+constexpr char kKeptReply[] = "reply";
+constexpr char kKeptRead[] = "read";
+
+bool IsReceived(const Phone_Message& message) {
+    return dynamic_cast<const Phone_ReceiveMessage*>(&message) != nullptr;
+}
 
 }  // namespace
 
@@ -134,6 +150,7 @@ bool Phone_MessengerScreen::IsShown() const {
 }
 
 void Phone_MessengerScreen::SetTitleText(const std::string& text) {
+    mTitle = text;
     mTitleText->SetText(GameUtility::ReplaceString(text));
 }
 
@@ -142,12 +159,59 @@ void Phone_MessengerScreen::DeleteAllMessage() {
         if (message) message->GetObject().Destroy();
     }
     mMessageList.clear();
+    Keep();
 }
 
 void Phone_MessengerScreen::DeleateMessage(std::size_t count) {
     while (mMessageList.size() > count) {
         if (const auto& oldest = mMessageList.front()) oldest->GetObject().Destroy();
         mMessageList.pop_front();
+    }
+    Keep();
+}
+
+void Phone_MessengerScreen::Keep() const {
+    engine::Json bubbles = engine::Json::array();
+    for (const auto& message : mMessageList) {
+        if (!message) continue;
+        bubbles.push_back({{kKeptNode, message->mNode},
+                           {kKeptLine, message->mLine},
+                           {kKeptReceived, IsReceived(*message)},
+                           {kKeptFields, message->Fields()},
+                           {kKeptReply, message->Reply()},
+                           {kKeptRead, message->IsChecked()}});
+    }
+    GameAdmin::Instance().mGameData.MessengerInfo =
+        bubbles.empty() && mTitle.empty()
+            ? std::string()
+            : engine::DumpJson({{kKeptTitle, mTitle}, {kKeptBubbles, std::move(bubbles)}});
+}
+
+Task<> Phone_MessengerScreen::Restore(const Data_Game& saved) {
+    if (!mMessageList.empty() || saved.MessengerInfo.empty()) co_return;
+    try {
+        const engine::Json kept = engine::ParseJson(saved.MessengerInfo);
+        if (kept.contains(kKeptTitle)) SetTitleText(kept.at(kKeptTitle).get<std::string>());
+        for (const engine::Json& bubble : kept.value(kKeptBubbles, engine::Json::array())) {
+            const std::string node = bubble.at(kKeptNode).get<std::string>();
+            const int line = bubble.at(kKeptLine).get<int>();
+            // That line plays again, and brings its bubble with it.
+            if (node == saved.Node() && line == saved.CurrentIdx) continue;
+            const std::string prevName = PreviousName();
+            mCurrentMessage = MakeMessage(bubble.at(kKeptReceived).get<bool>() ? kReceived : kSent,
+                                          false, node, line);
+            mCurrentMessage->SetObject(bubble.at(kKeptFields).get<std::vector<std::string>>(),
+                                       prevName);
+            if (const std::string reply = bubble.value(kKeptReply, ""); !reply.empty()) {
+                mCurrentMessage->ShowReply(reply);
+            }
+            if (bubble.value(kKeptRead, false)) mCurrentMessage->CheckRead(true);
+            co_await mCurrentMessage->StartAnimation();
+        }
+    } catch (const std::exception& error) {
+        // What was kept before the fault stays; the chapter goes on without the rest.
+        engine::LogWarning(std::string("The kept messenger thread cannot be read: ") +
+                           error.what());
     }
 }
 
@@ -179,7 +243,8 @@ Task<> Phone_MessengerScreen::ScrollDown(float time) {
     }
 }
 
-engine::Ref<Phone_Message> Phone_MessengerScreen::MakeMessage(int kind, bool locked) {
+engine::Ref<Phone_Message> Phone_MessengerScreen::MakeMessage(int kind, bool locked,
+                                                              std::string node, int line) {
     const char* name = locked              ? kUnlockTemplate
                        : kind == kReceived ? kReceiveTemplate
                        : kind == kSent     ? kSendTemplate
@@ -189,15 +254,22 @@ engine::Ref<Phone_Message> Phone_MessengerScreen::MakeMessage(int kind, bool loc
     const auto original = session::AssetManager::Instance().getTemplate(name);
     if (!original) throw std::runtime_error(std::string("The messenger has no template ") + name);
     const auto made = original->Clone(mMessengerParent)->GetComponent<Phone_Message>();
+    made->mNode = std::move(node);
+    made->mLine = line;
     if (!locked) mMessageList.push_back(made);
     return made;
+}
+
+std::string Phone_MessengerScreen::PreviousName() const {
+    return mCurrentMessage && IsReceived(*mCurrentMessage) ? mCurrentMessage->BackLogName()
+                                                           : std::string(kNoName);
 }
 
 Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
     mWaitSend->Show(false);
     mWaitRecieve->Show(false);
     const std::string lock = GameUtility::ValueOf(currentScript, "SA_47");
-    const std::string tip = GameUtility::ValueOf(currentScript, "SA_24");
+    const bool locked = !GameUtility::IsEmpty(currentScript, "SA_47");
 
     if (engine::TryParseBool(GameUtility::ValueOf(currentScript, "SA_46")).value_or(false)) {
         for (const auto& message : mMessageList) {
@@ -209,21 +281,19 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         GameUtility::Split(GameUtility::ValueOf(currentScript, "SA_28"), SplitType::Comma);
     const int kind = engine::ParseInt(
         info.size() > message_field::kKind ? info[message_field::kKind] : std::string(kNoName));
-    std::string prevName = kNoName;
-    if (mCurrentMessage) {
-        if (dynamic_cast<Phone_ReceiveMessage*>(mCurrentMessage.Get())) {
-            prevName = mCurrentMessage->BackLogName();
-        }
-        co_await engine::NextFrame();
-    }
+    const std::string prevName = PreviousName();
+    if (mCurrentMessage) co_await engine::NextFrame();
     // An empty lock has nothing to unlock: it adds no button, which nothing would ever take
     // away, and leaves the thread as it was.
     const bool noLock = lock == kNoLock;
     if (!noLock) {
-        mCurrentMessage = MakeMessage(kind, !lock.empty());
+        const Data_Game& state = GameAdmin::Instance().mGameData;
+        mCurrentMessage = MakeMessage(kind, locked, state.Node(), state.CurrentIdx);
         if (mCurrentMessage) mCurrentMessage->SetObject(info, prevName);
     }
-    if (!tip.empty()) co_await ShowTip(tip);
+    if (!GameUtility::IsEmpty(currentScript, "SA_24")) {
+        co_await ShowTip(GameUtility::ValueOf(currentScript, "SA_24"));
+    }
 
     if (noLock) {
         co_await engine::Seconds(kBeforeWait);
@@ -231,16 +301,18 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         co_await ScrollDown(kLastScroll);
         // Without a bubble to tap, the story goes on by itself.
         if (!mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+        Keep();
         co_return;
     }
-    if (!lock.empty()) {
+    if (locked) {
         co_await LockedWait(GameUtility::Split(lock, SplitType::Comma), kind);
-    } else if (currentScript.FindParamType("SA_5")) {
+    } else if (!GameUtility::IsEmpty(currentScript, "SA_5")) {
         co_await ReplyChoice(currentScript);
     }
     co_await Finish();
     // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
-    if (lock.empty() && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+    if (!locked && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+    Keep();
 }
 
 Task<> Phone_MessengerScreen::ShowTip(const std::string& tip) {
@@ -333,7 +405,7 @@ Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
     // The answer comes in as a bubble, and the story waits for a tap after it.
     admin.mMoveNext = false;
     if (!mChoiceController->mChoiceText.empty() && mCurrentMessage) {
-        mCurrentMessage->ShowText(mChoiceController->mChoiceText);
+        mCurrentMessage->ShowReply(mChoiceController->mChoiceText);
     }
 }
 

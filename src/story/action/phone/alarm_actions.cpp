@@ -127,9 +127,8 @@ Task<> Alarm_Messenger::StartAction(Script currentScript) {
         fields[kMessage], name);
     mProfile->SetSprite(session::AssetManager::Instance().getSprite(fields.at(kProfile)));
 
-    const std::string tip = GameUtility::ValueOf(currentScript, "SA_24");
-    mTipText->SetText(GameUtility::ReplaceString(tip));
-    mTipObj->SetActive(!tip.empty());
+    mTipText->SetText(GameUtility::ReplaceString(GameUtility::ValueOf(currentScript, "SA_24")));
+    mTipObj->SetActive(!GameUtility::IsEmpty(currentScript, "SA_24"));
     mChoices.at(0)->SetChoice("close", fields.at(kClose) + kOnlyTheNode);
     mChoices.at(1)->SetChoice("send", fields.at(kSend) + kOnlyTheNode);
 

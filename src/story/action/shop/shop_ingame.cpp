@@ -42,10 +42,11 @@ std::shared_ptr<engine::Sprite> BundleSprite(const std::string& name) {
     return session::AssetManager::Instance().getObject<engine::Sprite>(name);
 }
 
+/// An item or a factor without a picture shows none, and leaves its place in the row to the rest.
 void ShowIcon(engine::Image& image, const std::string& name) {
     const auto sprite = BundleSprite(name);
-    image.SetSprite(sprite);
-    image.SetActive(static_cast<bool>(sprite));
+    image.SetActive(sprite != nullptr);
+    image.ShowPicture(sprite, engine::NoPicture::None);
 }
 
 /// A number alone does not say what it raises: the plate's icon and name, where its template has
@@ -100,15 +101,14 @@ void SetFactorPlate(const records::Shop_Item& item, engine::Image& plate, engine
     }
     GameUtility::DebugMsg(
         engine::Format("팩터 세팅 : {0}, {1}, {2}", row->name, row->vcUIFileName, factor->id));
-    if (row->isVisible == 1 && !row->vcUIFileName.empty()) {
-        // Set even when the bundles lack it: the plate serves item after item.
-        const auto sprite = BundleSprite(row->vcUIFileName);
-        plate.SetSprite(sprite);
-        if (sprite) {
-            plate.SetImageType(sprite->HasBorder() ? engine::ImageType::Sliced
-                                                   : engine::ImageType::Simple);
-        }
-    }
+    // The plate serves item after item: a factor without a picture, or one that the bundles
+    // lack, shows the template's plate.
+    const auto sprite = row->isVisible == 1 && !row->vcUIFileName.empty()
+                            ? BundleSprite(row->vcUIFileName)
+                            : nullptr;
+    plate.ShowPicture(
+        sprite, engine::NoPicture::Own,
+        sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple);
     valueText.SetText(ui::FactorChangeText(factor->value, row->maxValue));
     NameFactor(plate.GetObject(), *row);
     plate.SetActive(row->isVisible == 1);

@@ -21,8 +21,8 @@ void LineOverlays::Find() {
 }
 
 bool LineOverlays::Shows(const Script& line) const {
-    return (mNarration && !GameUtility::ValueOf(line, kNarration).empty()) ||
-           (mBubble && !GameUtility::ValueOf(line, kBubble).empty());
+    return (mNarration && !GameUtility::IsEmpty(line, kNarration)) ||
+           (mBubble && !GameUtility::IsEmpty(line, kBubble));
 }
 
 engine::Task<> LineOverlays::End(Script line) const {
@@ -38,9 +38,9 @@ engine::Task<> LineOverlays::End(Script line) const {
 }
 
 engine::Task<> LineOverlays::Start(Script line) const {
-    if (mNarration && !GameUtility::ValueOf(line, kNarration).empty()) {
+    if (mNarration && !GameUtility::IsEmpty(line, kNarration)) {
         co_await mNarration->StartAction(line);
-    } else if (mBubble && !GameUtility::ValueOf(line, kBubble).empty()) {
+    } else if (mBubble && !GameUtility::IsEmpty(line, kBubble)) {
         co_await mBubble->StartAction(line);
     }
 }

@@ -71,9 +71,9 @@ void Toast_IconObj::Describe(engine::Schema<Toast_IconObj>& s) {
 
 void Toast_IconObj::SetToast(TOAST_ICON_TYPE type, const std::string& titleText,
                              std::function<void()> onDone) {
-    // Without its own icon, a card keeps the one it showed last.
-    if (const auto icon = session::AssetManager::Instance().getObject<engine::Sprite>(IconOf(type)))
-        mIcon->SetSprite(icon);
+    // The cards come back from a pool: one without its own icon shows the template's, not the
+    // icon of the card it was before.
+    mIcon->ShowPicture(session::AssetManager::Instance().getObject<engine::Sprite>(IconOf(type)));
     mTitleTxt->SetText(titleText);
     mDescTxt->SetText(ui::TextTranslator::Translate(DescriptionOf(type)));
     SetActive(true);

@@ -32,8 +32,7 @@ void CharacterTapBtn::SetObject(int idx, std::function<void()> action) {
     mBtn->onClick.Add(*this, std::move(action));
 
     const auto portrait = session::AssetManager::Instance().getSprite(Format("c{0}_tap1", idx));
-    mCharacterImg->SetSprite(portrait);
-    mCharacterImg->SetEnabled(portrait != nullptr);
+    mCharacterImg->ShowPicture(portrait, engine::NoPicture::None);
 }
 
 void CharacterTapBtn::Run() {

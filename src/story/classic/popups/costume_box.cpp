@@ -106,16 +106,15 @@ void CostumeBox::Refresh() {
 }
 
 void CostumeBox::RequestThumbnail(float delay, Fade fade, TextureCallback callback) {
-    mThumbnailImg->SetSprite(nullptr);
-    mThumbnailImg->SetEnabled(false);
+    mThumbnailImg->ShowPicture(nullptr, NoPicture::None);
     mThumbnailImg->SetActive(true);
 
     const int request = ++mThumbnailRequests;
     const auto onArrival = [this, request, fade, callback](bool made,
                                                            ScreenShot::TexturePtr texture) {
         if (request != mThumbnailRequests) return;
-        if (made) mThumbnailImg->SetSprite(Sprite::FromTexture(texture, {.pivot = Vec2(0)}));
-        mThumbnailImg->SetEnabled(made);
+        mThumbnailImg->ShowPicture(
+            made ? Sprite::FromTexture(texture, {.pivot = Vec2(0)}) : nullptr, NoPicture::None);
         if (callback) callback(made);
         if (state() != State::None) FadeIn(fade);
     };

@@ -54,8 +54,7 @@ void PopupProfile::SetObject(const std::shared_ptr<CharacterProfileTable>& profi
 
     const auto photo =
         session::AssetManager::Instance().getSprite(Format("c{0}_profile", profileTable->idx));
-    mPhoto->SetSprite(photo);
-    mPhoto->SetEnabled(photo != nullptr);
+    mPhoto->ShowPicture(photo, engine::NoPicture::None);
 
     mChangeNameBtn->onClick.RemoveAllListeners();
     mChangeNameBtn->onClick.Add(*this, [this, profileTable] { Rename(*profileTable); });

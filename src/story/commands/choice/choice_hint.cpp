@@ -44,7 +44,7 @@ void Choice_HintObj::Describe(Schema<Choice_HintObj>& s) {
 void Choice_HintObj::SetHintObj(std::shared_ptr<Sprite> icon, std::string_view valueText) {
     if (!mPlateImg) mPlateImg = GetComponent<Image>();
     Skin(mPlateImg, "choice_factor_white_n");
-    mTapImg->SetSprite(std::move(icon));
+    mTapImg->ShowPicture(std::move(icon));
     mText->SetText(valueText);
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 void SetBuiltInSprite(const Ref<Image>& image, const std::string& path) {
     if (!image) return;
-    if (auto sprite = Assets::Current().BuiltIn().Load<Sprite>(path)) image->SetSprite(sprite);
+    image->ShowPicture(Assets::Current().BuiltIn().Load<Sprite>(path));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void FpcBox::PrepareBox(std::string_view normal, std::string_view think) {
     mTalkBoxThinkSpt = assets.getObject<Sprite>(think);
     Skin(mDeco, "c_talk_box_deco");
     mScriptText->SetColor(BoxColor("ScriptText"));
-    if (mTalkBoxSpt) mTalkBox->SetSprite(mTalkBoxSpt);
+    mTalkBox->ShowPicture(mTalkBoxSpt, NoPicture::Own, ImageType::Sliced);
     mMaterial = Assets::Current().BuiltIn().Load<Material>("Material/Lerp2sprites")->Clone();
     if (mTalkBoxThinkSpt) mMaterial->SetTexture("_NewTex_1", mTalkBoxThinkSpt->GetTexture());
     mMaterial->SetFloat(kThinkWeight, 0);

@@ -231,7 +231,7 @@ void ReceiveMessage::SetObject(const ScriptTable& row, const std::string& prevNa
             face = assets.getObject<Sprite>(row.String_8);
     }
     if (!face) face = assets.getObject<Sprite>("phone_talk_c0");
-    if (face) mFaceImg->SetSprite(face);
+    mFaceImg->ShowPicture(face);
 
     const bool startsRun = prevName != mNameText->GetText();
     for (Object* part : {&mNameText->GetObject(), &mFaceImg->GetObject(), &mFaceBgImg->GetObject(),

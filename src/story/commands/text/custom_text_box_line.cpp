@@ -86,7 +86,7 @@ void CustomTextBox::ClearAllText() {
 }
 
 void CustomTextBox::SetBackground(const std::shared_ptr<Sprite>& sprite) {
-    if (_spBackground) _spBackground->SetSprite(sprite);
+    if (_spBackground) _spBackground->ShowPicture(sprite);
 }
 
 void CustomTextBox::FitAspectRatio(bool isOn) {

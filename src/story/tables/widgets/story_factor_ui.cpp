@@ -21,13 +21,13 @@ std::shared_ptr<engine::Sprite> FindSprite(std::string_view name) {
     return engine::Assets::Find<engine::Sprite>(name);
 }
 
-/// Sliced when the sprite has a border. False when there is no such sprite.
-bool ShowSprite(engine::Image& image, std::string_view name) {
-    const auto sprite = FindSprite(name);
-    image.SetSprite(sprite);
-    image.SetImageType(sprite && sprite->HasBorder() ? engine::ImageType::Sliced
-                                                     : engine::ImageType::Simple);
-    return sprite != nullptr;
+/// The sprite of that name; none for an empty name.
+std::shared_ptr<engine::Sprite> Named(std::string_view name) {
+    return name.empty() ? nullptr : FindSprite(name);
+}
+
+engine::ImageType TypeFor(const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple;
 }
 
 }  // namespace
@@ -73,8 +73,7 @@ void StoryFactorUI_InfoType::Describe(engine::Schema<StoryFactorUI_InfoType>& s)
 }
 
 void StoryFactorUI_InfoType::ShowPictures(const StoryFactorTable& factor) {
-    mIconImg->SetSprite(FindSprite(factor.vcIconFileName));
-    mIconImg->SetNativeSize();
+    mIconImg->ShowPictureAtNativeSize(FindSprite(factor.vcIconFileName));
 }
 
 engine::Task<> StoryFactorUI_InfoType::FactorChangeAnimation(int, int) {
@@ -90,30 +89,23 @@ void StoryFactorUI_NormalType::Describe(engine::Schema<StoryFactorUI_NormalType>
 }
 
 void StoryFactorUI_NormalType::ShowPictures(const StoryFactorTable& factor) {
-    if (!mTemplateLook) {
-        mTemplateLook = Look{mUIImg->GetSprite(), mIconImg->GetSprite(), mUIImg->GetImageType(),
-                             mIconImg->GetImageType()};
+    // Both pictures are shown, the template's own for a name that is empty or names nothing,
+    // before a missing one ends the step: one widget shows every factor of a notice in turn.
+    const auto frame = Named(factor.vcUIFileName);
+    const auto icon = Named(factor.vcIconFileName);
+    mUIImg->ShowPicture(frame, engine::NoPicture::Own, TypeFor(frame));
+    mIconImg->ShowPictureAtNativeSize(icon, engine::NoPicture::Own, TypeFor(icon));
+    for (const auto& [sprite, name] :
+         {std::pair{frame, &factor.vcUIFileName}, {icon, &factor.vcIconFileName}}) {
+        if (sprite || name->empty()) continue;
+        engine::LogError("StoryFactorUI_NormalType : 스프라이트가 없습니다. (" + *name + ")");
+        return;
     }
-    if (factor.vcUIFileName.empty()) {
-        mUIImg->SetSprite(mTemplateLook->frame);
-        mUIImg->SetImageType(mTemplateLook->frameType);
-    }
-    if (factor.vcIconFileName.empty()) {
-        mIconImg->SetSprite(mTemplateLook->icon);
-        mIconImg->SetImageType(mTemplateLook->iconType);
-    }
-    const auto show = [](engine::Image& image, const std::string& name) {
-        if (name.empty() || ShowSprite(image, name)) return true;
-        engine::LogError("StoryFactorUI_NormalType : 스프라이트가 없습니다. (" + name + ")");
-        return false;
-    };
-    if (!show(*mUIImg, factor.vcUIFileName) || !show(*mIconImg, factor.vcIconFileName)) return;
-    if (!factor.vcIconFileName.empty()) mIconImg->SetNativeSize();
 
-    if (const auto& frame = mUIImg->GetSprite()) {
+    if (const auto& shown = mUIImg->GetSprite()) {
         engine::Padding padding = mLayoutGroup->GetPadding();
-        padding.left = static_cast<float>(engine::RoundToInt(frame->Border().left));
-        padding.right = static_cast<float>(engine::RoundToInt(frame->Border().right));
+        padding.left = static_cast<float>(engine::RoundToInt(shown->Border().left));
+        padding.right = static_cast<float>(engine::RoundToInt(shown->Border().right));
         mLayoutGroup->SetPadding(padding);
     }
 }
@@ -138,10 +130,11 @@ void StoryFactorUI_ProgressType::Describe(engine::Schema<StoryFactorUI_ProgressT
 }
 
 void StoryFactorUI_ProgressType::ShowPictures(const StoryFactorTable& factor) {
-    mUIImg->SetSprite(FindSprite(factor.vcUIFileName));
-    ShowSprite(*mIconImg, factor.vcIconFileName);
-    mProgressBarBg->SetSprite(FindSprite("progress_bar_bg"));
-    mProgressTextBg->SetSprite(FindSprite("progress_box"));
+    mUIImg->ShowPicture(FindSprite(factor.vcUIFileName));
+    const auto icon = Named(factor.vcIconFileName);
+    mIconImg->ShowPicture(icon, engine::NoPicture::Own, TypeFor(icon));
+    mProgressBarBg->ShowPicture(FindSprite("progress_bar_bg"));
+    mProgressTextBg->ShowPicture(FindSprite("progress_box"));
 }
 
 void StoryFactorUI_ProgressType::SetFactorText(std::string_view factorText) {

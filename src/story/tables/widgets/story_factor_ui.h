@@ -66,17 +66,9 @@ public:
 private:
     void ShowPictures(const StoryFactorTable& factor) override;
 
-    /// The template's own pictures, put back for a factor that names none: one widget shows
-    /// every factor of a change notice in turn.
-    struct Look {
-        std::shared_ptr<engine::Sprite> frame, icon;
-        engine::ImageType frameType, iconType;
-    };
-
     engine::Ref<engine::Image> mUIImg;
     engine::Ref<engine::LayoutGroup> mLayoutGroup;
     engine::Ref<engine::Text> mText;
-    std::optional<Look> mTemplateLook;
 };
 
 /// A gauge with a percentage.
