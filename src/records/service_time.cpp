@@ -37,6 +37,15 @@ DateTime ServiceTime(double seconds) {
                    session::CacheDataManager::Instance().isGlobal() ? kGlobalOffset : kKoreaOffset);
 }
 
+TimeSpan ServiceTimeOfDay(TimeSpan koreanTimeOfDay) {
+    const double offset =
+        session::CacheDataManager::Instance().isGlobal() ? kGlobalOffset : kKoreaOffset;
+    const std::int64_t shift =
+        static_cast<std::int64_t>(offset - kKoreaOffset) * TimeSpan::kTicksPerSecond;
+    const std::int64_t ticks = (koreanTimeOfDay.Ticks() + shift) % TimeSpan::kTicksPerDay;
+    return TimeSpan(ticks < 0 ? ticks + TimeSpan::kTicksPerDay : ticks);
+}
+
 DateTime ParseDateText(std::string_view text) {
     return DateTime::TryParse(text).value_or(DateTime::MaxValue());
 }

@@ -14,6 +14,9 @@ engine::DateTime FromUnixSeconds(double seconds);
 engine::DateTime KoreaTime(double seconds);
 /// UTC+9 in the Korean service, UTC-8 in the global one.
 engine::DateTime ServiceTime(double seconds);
+/// A time of day in Korea as the running service's clock reads it at that moment, within the day:
+/// 20:30 in Korea is 03:30 in the global service.
+engine::TimeSpan ServiceTimeOfDay(engine::TimeSpan koreanTimeOfDay);
 
 /// A text that is no date gives the maximum, so that what it dates never starts or never ends.
 engine::DateTime ParseDateText(std::string_view text);

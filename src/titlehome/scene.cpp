@@ -19,6 +19,7 @@
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/bg_manager.h"
 #include "titlehome/speech/speech_control_manager.h"
+#include "ui/text/factor_text.h"
 
 namespace quillmere::titlehome {
 
@@ -203,8 +204,9 @@ Task<> Scene::showFactorChanged(std::int64_t factorId, int change) {
     const Ref<Object> indicator = mFactorPool->Spawn();
     const auto factor = indicator->GetComponent<action::Factor>();
     factor->SetFactorImage(factorId);
+    const auto definition = Store().GetUniqueFactor(factorId);
     co_await factor->FactorChangeAnimation(
-        Format("{0} {1}", change < 0 ? '-' : '+', std::abs(change)));
+        ui::FactorChangeText(change, definition ? definition->maxValue : 0));
     mFactorPool->Despawn(indicator);
 }
 

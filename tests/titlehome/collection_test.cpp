@@ -200,14 +200,14 @@ TEST(CollectionFigures, PercentAndEffects) {
         std::int64_t type;
         int value;
         const char* shown;
-    } effects[] = {{1, 3, "+3"}, {2, 2, "-2"}, {1, -4, "-4"}, {2, -1, "+1"}, {0, 0, "+0"}};
+    } effects[] = {{1, 3, "+3%"}, {2, 2, "-2%"}, {1, -4, "-4%"}, {2, -1, "+1%"}, {0, 0, "+0%"}};
     for (const auto& e : effects) {
         records::CollectionData item;
         item.effect_group.push_back(std::make_shared<records::CollectionData::EffectGroup>(
             records::CollectionData::EffectGroup{.effect_type = e.type, .effect_value = e.value}));
-        EXPECT_EQ(CollectionEffectText(item), e.shown) << e.type << " " << e.value;
+        EXPECT_EQ(CollectionEffectText(item, 100), e.shown) << e.type << " " << e.value;
     }
-    EXPECT_EQ(CollectionEffectText(records::CollectionData{}), "");
+    EXPECT_EQ(CollectionEffectText(records::CollectionData{}, 100), "");
 }
 
 }  // namespace

@@ -28,10 +28,18 @@ TEST_F(HomeWidgetsTest, ARangeClampsItsValueButReportsWhatWasAsked) {
         bool percentage;
         const char* shown;
     } cases[] = {
-        {4, 0, 10, true, "0 40 100"},      {2, 0, 3, true, "0 66 100"},
-        {150, 0, 100, true, "0 100 100"},  {-5, 0, 100, true, "0 0 100"},
-        {0, 0, 0, true, "0 0 100"},        {0, 0, -1, true, "0 0 100"},
-        {150, 0, 100, false, "0 100 100"}, {250, 200, 300, false, "200 250 300"},
+        {4, 0, 10, true, "0 40 100"},
+        {2, 0, 3, true, "0 66 100"},
+        {150, 0, 100, true, "0 100 100"},
+        {-5, 0, 100, true, "0 0 100"},
+        {0, 0, 0, true, "0 0 100"},
+        {0, 0, -1, true, "0 0 100"},
+        // Whole shares that single precision reads one short.
+        {53, 0, 100, true, "0 53 100"},
+        {59, 0, 100, true, "0 59 100"},
+        {153, 100, 200, true, "0 53 100"},
+        {150, 0, 100, false, "0 100 100"},
+        {250, 200, 300, false, "200 250 300"},
     };
     for (const auto& row : cases) {
         display->SetValues(0, "", row.value, row.min, row.max, row.percentage);

@@ -25,6 +25,7 @@
 #include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"
 #include "story/tables/characters/character_table_manager.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
@@ -344,9 +345,11 @@ void PopupPurchaseDress::createFactors(const Effects* effects) {
     }
     for (const auto& [factor, sum] : sums) {
         const auto definition = Store().GetUniqueFactor(factor);
+        // No sign but a gain's: nothing gained reads "0%".
+        const std::string text = ui::FactorChangeText(sum, definition ? definition->maxValue : 0);
         createFactor(
             session::AssetManager::Instance().getSprite(definition ? definition->iconImage : ""),
-            sum > 0 ? Format("+{0}", sum) : std::to_string(sum));
+            sum == 0 ? text.substr(1) : text);
     }
 }
 

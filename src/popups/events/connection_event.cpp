@@ -16,6 +16,7 @@
 #include "popups/base_popup_manager.h"
 #include "popups/basic/stand_aside.h"
 #include "records/events/connect_event.h"
+#include "records/service_time.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/event_state.h"
 #include "session/store.h"
@@ -187,7 +188,10 @@ void PreConnectEventItem::Set(std::shared_ptr<records::ConnectEventData> data,
         Store().IsBetweenKoreaTime(connectData->startTime(), connectData->endTime());
     isMissing = !running && connectData->endTime() < now && !IsCompleted();
     isReward = running && !IsCompleted();
-    timeText->SetText(Clock(connectData->startTime()) + "~" + Clock(connectData->endTime()));
+    // The windows are kept in Korean time; the card reads them on the service's clock, as the gem
+    // history does.
+    timeText->SetText(Clock(records::ServiceTimeOfDay(connectData->startTime())) + "~" +
+                      Clock(records::ServiceTimeOfDay(connectData->endTime())));
     timeObj->SetActive(connectData->isTimeTextActive);
     UpdateUI(false);
 }

@@ -37,6 +37,7 @@
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/invite/summon_manager.h"
 #include "titlehome/speech/speech_control_manager.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/toast.h"
 #include "ui/widgets/sprite_switches.h"
@@ -144,7 +145,7 @@ void PreCloset::Setting(Entry entry) {
         const int value = effect->rawValue();
         if (value >= 1 && slot < mFactor.size()) {
             auto icon = BundleSprite(factor->iconImage);
-            const std::string text = ClosetManager::EffectText(value);
+            const std::string text = ClosetManager::EffectText(value, factor->maxValue);
             SetShown(mFactor[slot], true);
             if (slot < Image_Factor.size()) Image_Factor[slot]->ShowPicture(icon);
             if (slot < Text_Factor.size()) Text_Factor[slot]->SetText(text);
@@ -231,8 +232,8 @@ void ClosetManager::OnStart() {
     if (mItemTemplate) mItemTemplate->SetActive(false);
 }
 
-std::string ClosetManager::EffectText(int value) {
-    return value < 0 ? std::to_string(value) : "+" + std::to_string(value);
+std::string ClosetManager::EffectText(int value, int maximum) {
+    return ui::FactorChangeText(value, maximum);
 }
 
 std::vector<std::shared_ptr<DressRoomData>> ClosetManager::EntriesOf(int characterId) const {
@@ -517,7 +518,9 @@ Task<> ClosetManager::FactorAnimation(Effects effects) {
         mFactorEffect->SetActive(true);
         if (const auto indicator = mFactorEffect->GetComponent<action::Factor>()) {
             indicator->SetFactorImage(factor);
-            StartTask(indicator->FactorChangeAnimation(EffectText(sum)));
+            const auto definition = Store().GetUniqueFactor(factor);
+            StartTask(indicator->FactorChangeAnimation(
+                EffectText(sum, definition ? definition->maxValue : 0)));
         }
         co_await Seconds(1.8);
         mFactorEffect->SetActive(false);

@@ -107,7 +107,7 @@ public:
     bool infoShown() const { return isClosetInfo; }
 
     /// "+5" for a gain, "-3" for a loss.
-    static std::string EffectText(int value);
+    static std::string EffectText(int value, int maximum);
 
 private:
     void OnStart() override;

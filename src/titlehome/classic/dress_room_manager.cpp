@@ -48,6 +48,7 @@
 #include "titlehome/invite/summon_manager.h"
 #include "titlehome/speech/speech_control_manager.h"
 #include "titlehome/suggestion/popup_special_story_suggestion.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/sprite_switches.h"
 
@@ -586,7 +587,8 @@ void DressRoomManager::CharacterInfo() {
         value = TotalFactorValue(factor->seqFactor);
     }
     const float ratio = FactorRatio(value, factor->maxValue);
-    if (Text_Factor) Text_Factor->SetText(Format("{0}%", static_cast<int>(ratio * 100)));
+    if (Text_Factor)
+        Text_Factor->SetText(Format("{0}%", ui::FactorPercent(value, factor->maxValue)));
     if (mSliderFactor) mSliderFactor->SetValue(ratio);
 }
 

@@ -24,6 +24,7 @@
 #include "session/cache_data_manager.h"
 #include "session/closet_state.h"
 #include "session/delivery/asset_manager.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/sprite_switches.h"
@@ -282,11 +283,11 @@ void ClosetContainerItem::updateSellWindow() {
     if (mFarmingInfoText) mFarmingInfoText->SetText(line);
 }
 
-std::string ClosetContainerItem::FactorText(bool additive, double value) {
+std::string ClosetContainerItem::FactorText(bool additive, double value, int maximum) {
+    if (additive) return ui::FactorChangeText(std::llround(value), maximum);
     const std::string number = value == std::floor(value)
                                    ? std::to_string(static_cast<long long>(value))
                                    : Format("{0:0.##}", value);
-    if (additive) return value < 0 ? number : "+" + number;
     return (value >= 1 ? "×" : "÷") + number;
 }
 
@@ -336,7 +337,8 @@ void ClosetContainerItem::updateEffectGroup() {
             const auto factor = store.GetUniqueFactor(sum.factor);
             auto icon =
                 factor ? AssetManager::Instance().getObject<Sprite>(factor->iconImage) : nullptr;
-            const std::string text = FactorText(isAdditive, sum.value);
+            const std::string text =
+                FactorText(isAdditive, sum.value, factor ? factor->maxValue : 0);
             createFactor(icon, text, 1);
             mFactorIcon.push_back(std::move(icon));
             mFactorValue.push_back(text);

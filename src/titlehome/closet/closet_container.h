@@ -75,7 +75,7 @@ public:
     void OnClick();
 
     /// The text of a factor row: "+10", "-3", "×1.5".
-    static std::string FactorText(bool additive, double value);
+    static std::string FactorText(bool additive, double value, int maximum);
 
 private:
     void OnEnable() override;

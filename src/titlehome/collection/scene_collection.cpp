@@ -22,6 +22,7 @@
 #include "story/action/choice/factor.h"
 #include "titlehome/classic/dress_room_popups.h"
 #include "titlehome/dressroom.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/korean.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
@@ -80,14 +81,25 @@ void StartSideChapter(const CollectionItem& item) {
 
 }  // namespace
 
-std::string CollectionEffectText(const records::CollectionData& item) {
+namespace {
+
+/// The maximum of the factor that an item's first effect changes; 0 for one without a record.
+int EffectMaximum(const records::CollectionData& item) {
+    if (item.effect_group.empty()) return 0;
+    const auto factor = Store().GetUniqueFactor(item.effect_group.front()->seq_factor);
+    return factor ? factor->maxValue : 0;
+}
+
+}  // namespace
+
+std::string CollectionEffectText(const records::CollectionData& item, int maximum) {
     if (item.effect_group.empty()) return "";
     const auto& effect = *item.effect_group.front();
     // An effect that takes away says so, rather than passing for a gain; a value stored below
     // zero turns the effect round.
     const std::int64_t value = effect.effect_value;
     const std::int64_t amount = effect.effect_type == kSubtracts ? -value : value;
-    return fmt::format("{}{}", amount < 0 ? '-' : '+', amount < 0 ? -amount : amount);
+    return ui::FactorChangeText(amount, maximum);
 }
 
 int CollectionPercent(int owned, int boardItems) {
@@ -192,7 +204,8 @@ void PreCollectionList::CollectionListSetting(CollectionItem item, Ref<PopCollec
     Show(mFactorUI, hasEffect);
     if (hasEffect) {
         FactorIcon(Image_Char, *mCollectionData);
-        Write(Text_EffectNum, CollectionEffectText(*mCollectionData));
+        Write(Text_EffectNum,
+              CollectionEffectText(*mCollectionData, EffectMaximum(*mCollectionData)));
     }
     Picture(Image_Collection, mCollectionData->thumnail_list);
     Write(Text_Price, ui::AmountText(mCollectionData->price));
@@ -271,7 +284,7 @@ void PopCollectionBuy::PopBuySetting(CollectionItem item, bool buy,
     if (hasEffect) {
         // One popup shows every item: an unknown factor must not keep the last item's icon.
         FactorIcon(Image_Effect, *item);
-        Write(Text_EffectNm, CollectionEffectText(*item));
+        Write(Text_EffectNm, CollectionEffectText(*item, EffectMaximum(*item)));
     }
     Picture(Image_Item, item->thumnail_list);
     Write(Text_Price, ui::AmountText(mPrice));
@@ -405,7 +418,7 @@ void SceneCollection::Bought(const CollectionItem& item) {
     if (item->effect_group.empty() || !UIFactor) return;
     UIFactor->SetActive(true);
     UIFactor->SetFactorImage(item->effect_group.front()->seq_factor);
-    StartTask(UIFactor->FactorChangeAnimation(CollectionEffectText(*item)));
+    StartTask(UIFactor->FactorChangeAnimation(CollectionEffectText(*item, EffectMaximum(*item))));
 }
 
 void SceneCollection::OnClick() {

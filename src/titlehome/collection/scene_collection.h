@@ -24,8 +24,9 @@ namespace quillmere::titlehome {
 
 using CollectionItem = std::shared_ptr<records::CollectionData>;
 
-/// What an item's first effect does to its factor, with its sign: "+3", "-2". Empty without one.
-std::string CollectionEffectText(const records::CollectionData& item);
+/// What an item's first effect does to its factor, with its sign, in the unit of the factor's
+/// gauges: "+3%", "-2%" of a `maximum` of 100. Empty without one.
+std::string CollectionEffectText(const records::CollectionData& item, int maximum);
 /// The share of the collection that the player holds, in whole percent, of `boardItems` places.
 int CollectionPercent(int owned, int boardItems);
 

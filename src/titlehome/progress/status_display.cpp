@@ -4,6 +4,7 @@
 #include "engine/base/numbers.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "ui/text/factor_text.h"
 
 namespace quillmere::titlehome {
 
@@ -59,10 +60,7 @@ void RangeValue::SetIsPercentage(bool percentage) {
 }
 
 int RangeValue::Percent() const {
-    if (minValue == maxValue) return 0;
-    const float low = static_cast<float>(minValue);
-    const float share = (static_cast<float>(value) - low) / (static_cast<float>(maxValue) - low);
-    return FloorToInt(100 * Clamp01(share));
+    return ui::FactorPercent(std::int64_t{value} - minValue, std::int64_t{maxValue} - minValue);
 }
 
 void RangeValue::RefreshTexts() {

@@ -1,6 +1,7 @@
 // A title's collection: the items that the player holds, and those bought for gems.
 
 #include "standin/server/calls/common_records.h"
+#include "standin/server/calls/dress_state.h"
 #include "standin/server/content/collection.h"
 #include "standin/server/state/wallet.h"
 
@@ -49,7 +50,7 @@ Json BuyCollectionItem(Call& call) {
             effect.value("type", 1) == kSubtracts ? -value : value;
     }
     return {{"user_title_info_new", {{"collection_item_list", OwnedCollection(call, title)}}},
-            {"user_unique_factor_list", CollectionFactorRecords(call, title)}};
+            {"user_unique_factor_list", UniqueFactorRecords(call, title)}};
 }
 
 const Feature kCollection({
@@ -67,9 +68,11 @@ Json OwnedCollection(Call& call, const Title& title) {
     return ids;
 }
 
-Json CollectionFactorRecords(Call& call, const Title& title) {
+Json UniqueFactorRecords(Call& call, const Title& title) {
+    std::map<int, int> factors = CostumeFactors(call, title);
+    for (const auto& [factor, value] : CollectionIn(call, title).factors) factors[factor] += value;
     Json list = Json::array();
-    for (const auto& [factor, value] : CollectionIn(call, title).factors) {
+    for (const auto& [factor, value] : factors) {
         list.push_back({{"seq_factor", factor}, {"value", value}});
     }
     return list;

@@ -151,6 +151,8 @@ void BuyItem(Call& call, const Title& title, const SaleItem& item, Progress& pro
     record["is_obtain"] = true;
     datas["type"] = record.at("type");
     datas["list"] = Json::array({std::move(record)});
+    // A costume's effects count from its purchase on.
+    if (item.isDress) datas["user_unique_factor_list"] = UniqueFactorRecords(call, title);
 }
 
 bool OwnsItem(Call& call, const Title& title, const Progress& progress, const SaleItem& item) {

@@ -35,9 +35,10 @@ int WaitVideosPerDay(const Call& call);
 int ChapterVideoGems(const Call& call);
 
 /// From the collection's feature: the ids of the title's items that the player holds, and
-/// "user_unique_factor_list", what those items have added to the factors.
+/// "user_unique_factor_list", what those items and the costumes that the player has bought have
+/// added to the factors.
 Json OwnedCollection(Call& call, const Title& title);
-Json CollectionFactorRecords(Call& call, const Title& title);
+Json UniqueFactorRecords(Call& call, const Title& title);
 
 /// From the album's feature: what a name change costs that is not free, and charging it.
 int RenameGems(const Call& call);

@@ -7,6 +7,7 @@
 
 #include "standin/server/calls/common_records.h"
 #include "standin/server/calls/dress_state.h"
+#include "standin/server/content/collection.h"
 #include "standin/server/content/data_files.h"
 #include "standin/server/text.h"
 
@@ -27,6 +28,21 @@ bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, 
         call.GetWallet().Spend(kGem, gems, filedAs);
     }
     return true;
+}
+
+std::map<int, int> CostumeFactors(Call& call, const Title& title) {
+    constexpr int kSubtracts = 2;
+    const TitleDresses& dresses = DressesIn(call, title);
+    std::map<int, int> factors;
+    for (const Dress& dress : title.dresses) {
+        const std::string key = title.classic ? dress.skin : std::to_string(dress.id);
+        if (!dresses.owned.contains(key)) continue;
+        for (const DressEffect& effect : dress.effects) {
+            factors[UniqueFactorId(title, effect.factor)] +=
+                effect.type == kSubtracts ? -effect.value : effect.value;
+        }
+    }
+    return factors;
 }
 
 namespace {
@@ -124,7 +140,8 @@ Json BuyFromCloset(Call& call) {
                          {"dress_tid", dress->id},
                          {"equip_character_idx", dress->character}});
     }
-    return {{"new_item_list", std::move(items)}};
+    return {{"new_item_list", std::move(items)},
+            {"user_unique_factor_list", UniqueFactorRecords(call, title)}};
 }
 
 const Feature kDresses({

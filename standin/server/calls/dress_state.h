@@ -35,6 +35,10 @@ TitleDresses& DressesIn(Call& call, const Title& title);
 bool BuyDress(Call& call, const Title& title, const std::string& key, int gems, bool ticket,
               std::string_view filedAs = {});
 
+/// What the costumes that the player has bought or been given in the title add to each unique
+/// factor: each piece counts once, however it came and whether it is worn or not.
+std::map<int, int> CostumeFactors(Call& call, const Title& title);
+
 /// A dress of the action engine that costs nothing is everyone's, unless the story sells it.
 inline bool Owns(const Title& title, const TitleDresses& dresses, const Dress& dress) {
     return (dress.gems == 0 && title.FindDressItem(dress.id) == nullptr) ||

@@ -59,7 +59,7 @@ Json PlayInfo(Call& call) {
             {title.classic ? "character_list" : "new_title_character_list",
              CastRecords(call, title, progress)},
             {"new_title_item_list", OwnedDressRecords(call, title)},
-            {"user_unique_factor_list", CollectionFactorRecords(call, title)},
+            {"user_unique_factor_list", UniqueFactorRecords(call, title)},
             {"user_total_side_chapter_info", Json::array()},
             {"ending_list", std::move(endings)},
             {"possible_play", title.PublishedChapters(call.now)},

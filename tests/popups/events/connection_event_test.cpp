@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/ports/ports.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/text/text.h"
 #include "popups/events/event_popups_test.h"
 #include "session/event_state.h"
 #include "support/services/fake_popups.h"
@@ -93,6 +94,22 @@ TEST_F(ConnectionEventTest, APictureThatComesLateStaysWithTheOpeningThatAskedFor
     EXPECT_THAT(mServer.Requests(), Contains(Field(&test::ScriptedServer::Request::path,
                                                    "images/common/Connection_bg_3.png")));
     EXPECT_FALSE(Shows("Banner/Picture")) << "the empty event's picture over the schedule's";
+}
+
+TEST_F(ConnectionEventTest, ACardReadsItsKoreanWindowOnTheServicesClockAsTheGemHistoryDoes) {
+    Schedule("GEM/0/@50");
+    const auto shown = [&] {
+        const auto row = Open();
+        EXPECT_TRUE(row && row->IsReward())
+            << "the window is open by Korean time in either service";
+        return row ? row->GetObject().FindDeep("Time")->GetComponentInChildren<Text>()->GetText()
+                   : std::string();
+    };
+    EXPECT_EQ(shown(), "23:00~01:00") << "16:00 to 18:00 in Korea is 23:00 to 01:00 at UTC-8";
+    Popups().CloseAllPopup();
+    RunFor(0.4f);
+    Store().SetLanguage(SystemLanguage::Korean);
+    EXPECT_EQ(shown(), "16:00~18:00");
 }
 
 TEST_F(ConnectionEventTest, ADoubleTapClaimsOnceAndAFailedClaimGivesTheTapsBack) {

@@ -78,6 +78,35 @@ TEST_F(ServerDresses, ACostumeIsPaidOnceWithGemsOrATicketAndThenWorn) {
     EXPECT_EQ(Hero()["current_dress"], "Dress_Red");
 }
 
+TEST_F(ServerDresses, ACostumesEffectsCountOnceFromItsPurchaseOn) {
+    Json inn = Json::parse(*Read("titles/inn/title.json"));
+    inn["dresses"] = Json::parse(R"([{"id": 501, "character": 1, "slot": 0, "skin": "Dress_Red",
+        "effects": [{"factor": 1, "value": 3}]}])");
+    AddFile("titles/inn/title.json", inn.dump());
+    Json sky = Json::parse(*Read("titles/sky/title.json"));
+    sky["dresses"][0]["effects"] = Json::parse(R"([{"factor": 2, "type": 2, "value": 1}])");
+    AddFile("titles/sky/title.json", sky.dump());
+    Start();
+    LogIn();
+    const auto factors = [&](int title) {
+        return Ask("usergame/playinfo",
+                   {{"seq_title", title}, {"language", 2}})["user_unique_factor_list"];
+    };
+    EXPECT_TRUE(factors(1).empty());
+
+    const Json trust = Json::array({{{"seq_factor", 1001}, {"value", 3}}});
+    EXPECT_EQ(Ask("usergame/pay_item", Buy("Dress_Red"))["user_unique_factor_list"], trust);
+    Ask("usergame/pay_item", Buy("Dress_Red"));
+    EXPECT_EQ(factors(1), trust) << "owned, so not counted twice";
+
+    const Json bought =
+        Ask("usergame/dress_buy",
+            {{"seq_title", 3}, {"buy_dress_room_tid", 301}, {"use_ticket_yn", "N"}});
+    const Json nerve = Json::array({{{"seq_factor", 3002}, {"value", -1}}});
+    EXPECT_EQ(bought["user_unique_factor_list"], nerve);
+    EXPECT_EQ(factors(3), nerve);
+}
+
 TEST_F(ServerDresses, ATicketPaysForACostumeInPlaceOfGems) {
     const Json bought = Ask("usergame/pay_item", Buy("Dress_Red", true));
     EXPECT_EQ(bought["total_reward_info"]["goods_list"].size(), 1U);

@@ -69,12 +69,32 @@ TEST_F(ShopTest, TheShelfShowsWhatIsLeftOfAsManyItemsAsItHasPlaces) {
     EXPECT_FALSE(Shown("Item3/Quantity"));
     EXPECT_TRUE(Shown("Item3/btnSoldOut"));
     EXPECT_FALSE(Shown("Item3/btnBuy"));
+    // Nothing was bought: the shelf has none left, and says so.
+    const auto soldOut = Shop().mIngameObj->GetObject().FindDeep("Item3")->FindDeep("btnSoldOut");
+    EXPECT_EQ(soldOut->GetComponentInChildren<engine::Text>()->GetText(),
+              ui::TextTranslator::Translate("{story_shop_sold_out}"));
 
     Shop_IngameObj& view = *Shop().mIngameObj;
     view.mSlotCount = 2;
     view.ItemListUp(*session::Store().GetUserIngameShopInfo(3001));
     EXPECT_TRUE(Shown("Item2"));
     EXPECT_FALSE(Shown("Item3"));
+    EXPECT_TRUE(line);
+}
+
+TEST_F(ShopTest, OnAShortScreenTheShelfScrollsAboveTheWayOutInPlaceOfRunningUnderIt) {
+    const auto line = Open("3001[,,]shelf[,,]true[,,][,,]UlvoStoryScenario_1_2");
+    ASSERT_TRUE(Shop().mIngameObj);
+    engine::Object& view = Shop().mIngameObj->GetObject();
+    // A notch and a home bar take this much of a screen 1280 high.
+    engine::Transform& panel = view.FindDeep("Panel")->GetTransform();
+    panel.SetOffsetMin(panel.OffsetMin() + engine::Vec2(0, 200));
+    mDriver.RunFor(0.2);
+    const engine::Rect shelf = view.FindDeep("Shelf")->GetTransform().WorldBounds();
+    const engine::Rect leave = view.FindDeep("Leave")->GetTransform().WorldBounds();
+    const bool overlap = shelf.x < leave.x + leave.width && leave.x < shelf.x + shelf.width &&
+                         shelf.y < leave.y + leave.height && leave.y < shelf.y + shelf.height;
+    EXPECT_FALSE(overlap) << "the last row stands under the way out";
     EXPECT_TRUE(line);
 }
 
@@ -114,7 +134,7 @@ TEST_F(ShopTest, AReusedItemsPlateShowsWhatAFreshItemShowsForAFactorWithoutAPict
         EXPECT_EQ(again, fresh) << "named \"" << otherPicture << "\"";
         EXPECT_EQ(again.sprite, ownPlate.get()) << "the pill, not the last plate or a rectangle";
         EXPECT_TRUE(again.enabled);
-        EXPECT_EQ(reused->FindDeep("PlateValue")->GetComponent<engine::Text>()->GetText(), "-1");
+        EXPECT_EQ(reused->FindDeep("PlateValue")->GetComponent<engine::Text>()->GetText(), "-1%");
     }
     EXPECT_TRUE(line);
 }

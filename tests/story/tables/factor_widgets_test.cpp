@@ -60,7 +60,8 @@ TEST_F(FactorWidgets, TheNoticeShowsVisibleChangesOneAfterAnother) {
     const auto task =
         notice->StartTask(notice->StartEventCoroutine("4+1[!]5+1[!]9+1[!]2+0[!]1-10[!]2+2", 0));
     RunFor(1.3f);
-    EXPECT_EQ(ShownText(root), " - 10;");
+    // In the unit of the factor's gauges, the percent of its maximum of 8.
+    EXPECT_EQ(ShownText(root), " - 125%;");
 
     ASSERT_TRUE(RunUntil([&] { return ShownText(root) == "50%;"; }));
     const auto gauge = root->GetComponentInChildren<engine::Image>();

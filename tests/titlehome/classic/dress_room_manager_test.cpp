@@ -54,25 +54,26 @@ TEST(ClassicHomeFigures, AFactorWithoutAMaximumFillsNothing) {
     EXPECT_FLOAT_EQ(DressRoomManager::FactorRatio(-5, 0), 0);
 }
 
-TEST(ClassicHomeFigures, EffectsShowTheirTrueSign) {
+TEST(ClassicHomeFigures, EffectsShowTheirTrueSignInTheGaugesUnit) {
     const struct {
         int value;
         const char* text;
-    } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "+0"}};
+    } cases[] = {{5, "+5%"}, {-3, "-3%"}, {0, "+0%"}};
     for (const auto& effect : cases)
-        EXPECT_EQ(ClosetManager::EffectText(effect.value), effect.text);
+        EXPECT_EQ(ClosetManager::EffectText(effect.value, 100), effect.text);
 
     const struct {
         bool additive;
         double value;
         const char* text;
-    } rows[] = {{true, 10, "+10"},
-                {true, -3, "-3"},
-                {true, 0, "+0"},
+    } rows[] = {{true, 10, "+10%"},
+                {true, -3, "-3%"},
+                {true, 0, "+0%"},
                 {false, 1.5, "×1.5"},
                 {false, 0.5, "÷0.5"}};
     for (const auto& row : rows) {
-        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value), row.text) << row.value;
+        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value, 100), row.text)
+            << row.value;
     }
 }
 

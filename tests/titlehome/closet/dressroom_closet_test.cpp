@@ -397,10 +397,10 @@ TEST_F(DressroomClosetTest, EffectsAreSignedAndABadOneLeavesNoRowsOfTheLastDrawi
         bool additive;
         double value;
         const char* text;
-    } cases[] = {{true, 10, "+10"},    {true, -3, "-3"},     {true, 0, "+0"},
+    } cases[] = {{true, 10, "+10%"},   {true, -3, "-3%"},    {true, 0, "+0%"},
                  {false, 1.5, "×1.5"}, {false, 0.5, "÷0.5"}, {false, 1, "×1"}};
     for (const auto& row : cases) {
-        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value), row.text);
+        EXPECT_EQ(ClosetContainerItem::FactorText(row.additive, row.value, 100), row.text);
     }
 
     Enter();

@@ -12,6 +12,7 @@
 #include "session/delivery/asset_manager.h"
 #include "story/tables/factors/factor_equation.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "ui/text/factor_text.h"
 
 namespace quillmere::action {
 
@@ -31,7 +32,10 @@ std::vector<FactorChange> ReadFactorChanges(std::string_view equation, std::stri
         } else if (term.Change() == 0) {
             Debug::Log("Factor value = 0");
         } else if (auto factor = CacheDataManager::Instance().GetUniqueFactorByLink(*term.index)) {
-            changes.push_back({factor, engine::Format(" {0} {1}", term.sign, term.amount)});
+            const auto change = term.Change();
+            changes.push_back({factor, change
+                                           ? ui::FactorChangeText(*change, factor->maxValue, true)
+                                           : engine::Format(" {0} {1}", term.sign, term.amount)});
         }
     }
     return changes;

@@ -22,6 +22,7 @@
 #include "story/action/game_utility.h"
 #include "story/action/ui/game_ui_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
@@ -108,7 +109,7 @@ void SetFactorPlate(const records::Shop_Item& item, engine::Image& plate, engine
     plate.ShowPicture(
         sprite, engine::NoPicture::Own,
         sprite && sprite->HasBorder() ? engine::ImageType::Sliced : engine::ImageType::Simple);
-    valueText.SetText(factor->ValueText());
+    valueText.SetText(ui::FactorChangeText(factor->value, row->maxValue));
     NameFactor(plate.GetObject(), *row);
     plate.SetActive(row->isVisible == 1);
 }

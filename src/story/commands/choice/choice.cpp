@@ -21,6 +21,7 @@
 #include "story/tables/calculator.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/managers/story_item_manager.h"
+#include "ui/text/factor_text.h"
 #include "ui/text/text_translator.h"
 #include "ui/widgets/press_gauges.h"
 
@@ -31,6 +32,17 @@ using classic::Scene_Story;
 using session::CacheDataManager;
 using tables::kNotSet;
 namespace StoryData = classic::StoryData;
+
+namespace {
+
+/// A hint's amount in the unit of the factor's gauges; one that is no number stands as written.
+std::string HintText(char sign, std::string_view amount, int maximum) {
+    const auto value = TryParseInt(amount);
+    if (!value) return Format(" {0} {1}", sign, amount);
+    return ui::FactorChangeText(sign == '-' ? -std::int64_t{*value} : *value, maximum, true);
+}
+
+}  // namespace
 
 ChoiceCommand::ChoiceCommand(std::string_view cell) {
     constexpr std::size_t kFields = 6;
@@ -157,7 +169,7 @@ void Choice::AddHint(const std::string& entry) {
         std::ranges::find_if(mHintObjs, [](const auto& b) { return !b->IsActiveSelf(); });
     if (badge == mHintObjs.end()) return;
     (*badge)->SetHintObj(session::AssetManager::Instance().getObject<Sprite>(factor->iconImage),
-                         Format(" {0} {1}", Contains(entry, "+") ? "+" : "-", parts[1]));
+                         HintText(Contains(entry, "+") ? '+' : '-', parts[1], factor->maxValue));
     (*badge)->SetActive(true);
 }
 

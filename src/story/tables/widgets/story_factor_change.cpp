@@ -5,6 +5,7 @@
 #include "story/tables/factors/factor_equation.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/widgets/story_factor_ui.h"
+#include "ui/text/factor_text.h"
 
 namespace quillmere::tables {
 
@@ -61,7 +62,9 @@ engine::Ref<StoryFactorUI> StoryFactorChange::PrepareWidget(const FactorTerm& te
     if (factor->visibleType == StoryFactorTable::kProgress) {
         widget->SetFactorText(factor->ProgressText());
     } else if (factor->visibleType == StoryFactorTable::kNormal) {
-        widget->SetFactorText(engine::Format(" {0} {1}", term.sign, term.amount));
+        const auto change = term.Change();
+        widget->SetFactorText(change ? ui::FactorChangeText(*change, factor->maxValue, true)
+                                     : engine::Format(" {0} {1}", term.sign, term.amount));
     }
     return widget;
 }
