@@ -1,6 +1,7 @@
 #include "titlehome/speech/speech_control_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/debug.h"
 #include "engine/anim/animation.h"
@@ -104,6 +105,17 @@ void PreCharSpeech::SpeechEnd() {
     if (showing() && TextBox->GetTransform().LocalScale().x != kHeldScale) mEnd = true;
 }
 
+void PreCharSpeech::StandBesideCloset(bool beside) {
+    mBesideCloset = beside;
+    if (!TextBox) return;
+    // The tail keeps its distance from the box's middle, on the side of the figure.
+    if (const Ref<Object> tail = TextBox->Find("Tail")) {
+        Transform& place = tail->GetTransform();
+        const float x = std::abs(place.AnchoredPosition().x);
+        place.SetAnchoredPosition(Vec2(beside ? x : -x, place.AnchoredPosition().y));
+    }
+}
+
 void PreCharSpeech::OnUpdate() {
     if (mClosing && !(mBoxAni && mBoxAni->IsPlaying("SpeechBoxAni_End"))) {
         mClosing = false;
@@ -134,7 +146,8 @@ void PreCharSpeech::KeepOnStage() {
     // slides away with its page goes along smoothly.
     const float middle = natural.Center().x;
     float shift = 0;
-    if (const float over = stage.x + kMenuClearance - natural.x; over > 0) {
+    const float left = mBesideCloset ? kClosetClearance : kMenuClearance;
+    if (const float over = stage.x + left - natural.x; over > 0) {
         shift = std::min(over, std::max(0.0f, middle - stage.x));
     } else if (const float out = natural.Max().x - (stage.Max().x - kEdgeClearance); out > 0) {
         shift = -std::min(out, std::max(0.0f, stage.Max().x - middle));

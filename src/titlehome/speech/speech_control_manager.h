@@ -28,6 +28,8 @@ public:
     static constexpr float kHeldScale = 1.5f;
     /// The width of the home's menu column on the left, which a bubble keeps clear of.
     static constexpr float kMenuClearance = 136;
+    /// How far from the left edge a bubble keeps while the closet is open and the menu away.
+    static constexpr float kClosetClearance = 16;
     /// How far from the right edge a bubble keeps: clear of the title's buttons in their column.
     static constexpr float kEdgeClearance = 124;
     /// How far below the top of the safe area a bubble keeps, under the title's name.
@@ -39,6 +41,9 @@ public:
     void GetMent(const SpeechLine& line, std::function<void()> callback);
     /// The bubble closes once its opening has played.
     void SpeechEnd();
+    /// Beside the open closet the menu's column is away, and the bubble stands to the left of its
+    /// figure's head with its tail towards it; otherwise it stands above the shoulder.
+    void StandBesideCloset(bool beside);
     void OnClick();
     void ClickDelay() { mClickDelay = false; }
 
@@ -70,6 +75,7 @@ private:
     /// Where the box stands in the bubble when nothing pulls it aside.
     float mBoxX = 0;
     float mBoxY = 0;
+    bool mBesideCloset = false;
 };
 
 /// Times and chooses what the characters on the home's stage say: lines of their own, lines to an

@@ -218,6 +218,19 @@ TEST_F(StoryPlayerTest, ATapHurriesARowAndAutoPlayGoesOnByItself) {
     EXPECT_EQ(FindObject("Top_1")->GetComponent<CanvasGroup>()->Alpha(), 0);
 }
 
+TEST_F(StoryPlayerTest, TheEyeHidesTheOffersWithTheBars) {
+    Script(11, {Line("a", "BgIdx='1'"), Line("b")});
+    Play();
+    ASSERT_TRUE(Shows({"BuffVip/Vip"}));
+    mGame.Tap({"btnBars"});
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(Shows({"BuffVip/Vip"}));
+    EXPECT_FALSE(Shows({"btnGems"}));
+    mGame.Tap({"btnBars"});
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(Shows({"BuffVip/Vip"}));
+}
+
 TEST_F(StoryPlayerTest, AWishToGoOnFromOutsideItsOwnRowIsNamedAndStillHeld) {
     Script(11, {Line("a", "BgIdx='1'"), Line("b", "String_2='auto'"), Line("c"),
                 Line("d", "String_2='late'"), Line("e"), Line("f"), Line("g"), Line("h")});

@@ -3,9 +3,11 @@
 #include "core/prefs/prefs.h"
 #include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/base/format.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/toggle.h"
+#include "engine/gfx/screen.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "lobby/title/title_start_manager.h"
@@ -96,6 +98,29 @@ protected:
         return options;
     }()};
 };
+
+TEST_F(DressroomClosetTest, BesideTheClosetAFiguresBubbleStaysReadableAndLeavesTheHeadFree) {
+    const drive::Target box{"Character_1//Speech/Box"};
+    const auto openBox = [&] {
+        mGame.WaitUntil([&] { return Shows(box); }, "a line");
+        mGame.RunFor(0.5f);
+        return engine::ScreenRect(*drive::Find(box).front());
+    };
+    Enter();
+    // The figure stands in the middle, a third of its size in the home.
+    const float middle = engine::Screen::Size().x / 2;
+    const engine::Rect beside = openBox();
+    EXPECT_GT(beside.width, 0.35f * engine::Screen::Size().x);
+    EXPECT_LT(beside.Max().x, middle - 40);
+    EXPECT_GE(beside.x, 0);
+
+    Home().CloseCloset();
+    mGame.RunFor(0.5f);
+    const engine::Rect above = openBox();
+    EXPECT_GT(above.Max().x, middle);
+    EXPECT_NEAR(beside.width / above.width, 0.75f, 0.05f);
+    Leave();
+}
 
 TEST_F(DressroomClosetTest, ASecondPressTakesThePreviewOffAndThenForgetsTheEntry) {
     Enter();
