@@ -22,6 +22,12 @@ constexpr double kTouchWindow = 0.3;
 
 }  // namespace
 
+void ShowAlbumPicture(Image& image, const std::string& name) {
+    auto sprite = session::AssetManager::Instance().getObject<Sprite>(name);
+    image.SetEnabled(sprite != nullptr);
+    image.SetSprite(std::move(sprite));
+}
+
 QM_COMPONENT(IllustScript);
 QM_POPUP(IllustScript, "Popup_AlbumIllust", "home/IllustViewer", Panel::Full);
 QM_COMPONENT(PreIllustList);
@@ -94,9 +100,7 @@ void PreIllustList::IllustListSetting(const std::string& id, const std::string& 
     if (mLock) mLock->SetActive(!open);
     if (Image_illust) {
         Image_illust->GetObject().SetActive(open);
-        if (open)
-            Image_illust->SetSprite(
-                session::AssetManager::Instance().getObject<Sprite>(id + "_mp"));
+        if (open) ShowAlbumPicture(*Image_illust, id + "_mp");
     }
     if (mRedot) {
         mRedot->SetActive(open && session::ServerDataManager::Instance().GetIllustRedot(

@@ -10,6 +10,10 @@ class Image;
 
 namespace quillmere::titlehome {
 
+/// Puts the picture of that name from the title's bundles on an image of the album. One that is
+/// missing shows nothing: an image without a sprite would draw a plain white plate.
+void ShowAlbumPicture(engine::Image& image, const std::string& name);
+
 /// The album's illustration viewer: shows one illustration over the whole screen, with the social
 /// event button of the illustration, and leaves nothing behind once it is hidden.
 class IllustScript final : public core::UILayer {

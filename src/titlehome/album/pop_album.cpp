@@ -54,10 +54,6 @@ void Write(const Ref<Text>& text, std::string_view value) {
     if (text) text->SetText(value);
 }
 
-std::shared_ptr<Sprite> SpriteNamed(const std::string& name) {
-    return session::AssetManager::Instance().getObject<Sprite>(name);
-}
-
 std::string Trimmed(std::string text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -111,7 +107,7 @@ void PreCharIcon::CharIconSetting(ProfileRow row, CallBack callback) {
     mProfileData = std::move(row);
     mCallBack = std::move(callback);
     if (Image_Icon) {
-        Image_Icon->SetSprite(SpriteNamed(fmt::format("Character_Small_c{}", mProfileData->idx)));
+        ShowAlbumPicture(*Image_Icon, fmt::format("Character_Small_c{}", mProfileData->idx));
     }
 }
 
@@ -267,7 +263,7 @@ void PopAlbum_Char::CharatetChoice(ProfileRow row) {
         Write(Text_tag, WithoutPlaceholder(row->tag));
         if (Image_Thumnail) {
             Image_Thumnail->SetImageType(ImageType::Simple);
-            Image_Thumnail->SetSprite(SpriteNamed(fmt::format("Character_Large_c{}", row->idx)));
+            ShowAlbumPicture(*Image_Thumnail, fmt::format("Character_Large_c{}", row->idx));
         }
     }
     if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(1);
@@ -316,7 +312,7 @@ void Preillust::IllustThumnailSettung(const std::string& id, bool obtained) {
     mIllustId = id;
     if (btn_illust) btn_illust->SetInteractable(obtained);
     if (mLock) mLock->SetActive(!obtained);
-    if (Image_Thumnail) Image_Thumnail->SetSprite(SpriteNamed(id + "_mp"));
+    if (Image_Thumnail) ShowAlbumPicture(*Image_Thumnail, id + "_mp");
 }
 
 void Preillust::OnClick() {
