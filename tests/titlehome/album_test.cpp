@@ -4,6 +4,7 @@
 #include "core/scene/popup_manager.h"
 #include "core/scene/time_scale_manager.h"
 #include "core/scene/ui_control_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/input_field.h"
@@ -106,6 +107,26 @@ TEST_F(AlbumTest, AnIllustrationOfTheListShowsOnlyOnceObtained) {
     root->Find("Item")->SetActive(false);
     EXPECT_FALSE(root->Find("Item/Picture")->IsActiveSelf());
     EXPECT_TRUE(root->Find("Item/Lock")->IsActiveSelf());
+}
+
+TEST_F(AlbumTest, AThumbnailWhosePictureIsMissingDrawsNoPlate) {
+    // An image without a sprite is drawn as a plain plate of its colour, whose square corners
+    // stand out of the lock's rounded ones.
+    const auto root = Build(R"(<Object>
+      <Object name="Tile">
+        <Preillust btn_illust="@" Image_Thumnail="@Picture" mLock="@Lock"/>
+        <Button/>
+        <Object name="Picture"><Image/></Object>
+        <Object name="Lock" active="false"/>
+      </Object>
+    </Object>)");
+    const auto tile = root->Find("Tile")->GetComponent<Preillust>();
+    const auto picture = root->Find("Tile/Picture")->GetComponent<engine::Image>();
+    for (const bool obtained : {false, true}) {
+        tile->IllustThumnailSettung("illust_without_thumbnail", obtained);
+        EXPECT_FALSE(picture->IsEnabled()) << obtained;
+        EXPECT_EQ(root->Find("Tile/Lock")->IsActiveSelf(), !obtained);
+    }
 }
 
 TEST_F(AlbumTest, OneTitleOpensOnItsIllustrations) {

@@ -177,6 +177,7 @@ void PopGiftBox::Describe(Schema<PopGiftBox>& s) {
     s.Field("PreGift", &PopGiftBox::mRow);
     QM_FIELD(Text_GiftNum);
     QM_FIELD(Text_Null);
+    QM_FIELD(mReceiveAll);
     QM_METHOD(OnClick);
 }
 
@@ -210,6 +211,7 @@ void PopGiftBox::GiftDataCheck() {
 Task<> PopGiftBox::GiftListSetting(std::shared_ptr<records::GiftListData> list) {
     mGiftReceivableNum = static_cast<int>(list->list_receivable.size());
     mGiftPassedNum = static_cast<int>(list->list_passed.size());
+    if (mReceiveAll) mReceiveAll->SetInteractable(mGiftReceivableNum > 0);
     records::List<records::GiftData> rows;
     const auto prepare = [&rows](const records::List<records::GiftData>& gifts, bool receivable) {
         for (const auto& gift : gifts) {

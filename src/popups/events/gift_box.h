@@ -10,6 +10,7 @@
 
 namespace quillmere::engine {
 class Animation;
+class Button;
 class Image;
 class ScrollView;
 class Sprite;
@@ -79,6 +80,8 @@ private:
     engine::Ref<engine::Object> mRow;
     engine::Ref<engine::Text> Text_GiftNum;
     engine::Ref<engine::Object> Text_Null;
+    /// Lit only while there is a gift that it would receive.
+    engine::Ref<engine::Button> mReceiveAll;
     std::shared_ptr<records::GiftListData> mGiftListData;
     int mGiftReceivableNum = 0;
     int mGiftPassedNum = 0;

@@ -1,6 +1,9 @@
 #include "popups/events/attendance.h"
 
+#include <ranges>
+
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/canvas.h"
 #include "engine/text/text.h"
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
@@ -50,6 +53,22 @@ TEST_F(AttendanceTest, OnlyTodaysCellTakesATapAndEarlierDaysAreStamped) {
         EXPECT_EQ(days[i]->IsClaimable(), i == 2) << i;
     }
     EXPECT_EQ(FindComponent<PopAttend>()->GetRewardCount(6), "30 gems");
+}
+
+TEST_F(AttendanceTest, ATakenDaysStampLeavesItsAmountInSight) {
+    Open(3, false);
+    for (const auto& day : Days() | std::views::take(3)) {
+        ASSERT_TRUE(day->IsChecked());
+        // The stamp is round, whatever its turn: the circle in its square must miss the amount.
+        const Object& stamp = *day->GetObject().Find("Check/Stamp");
+        const Affine toScreen = LocalToScreen(stamp);
+        const Rect square = stamp.GetTransform().GetRect();
+        const Vec2 centre = toScreen.Point(square.Center());
+        const float radius = glm::length(toScreen.axisX) * square.width / 2;
+        const Rect amount = ScreenRect(*day->GetObject().Find("Amount"));
+        const Vec2 nearest = glm::clamp(centre, amount.Min(), amount.Max());
+        EXPECT_GT(glm::distance(centre, nearest), radius) << day->GetObject().Name();
+    }
 }
 
 TEST_F(AttendanceTest, ABoardFilledAgainShowsTheNewDayAndNotTheOldStamps) {

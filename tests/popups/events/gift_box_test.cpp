@@ -1,6 +1,7 @@
 #include "popups/events/gift_box.h"
 
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
@@ -91,16 +92,26 @@ TEST_F(GiftBoxTest, AReloadReplacesTheRowsThatAreStillBeingBuilt) {
 }
 
 TEST_F(GiftBoxTest, TheBulkButtonsAskOnlyWhenThereIsSomethingToDo) {
+    const auto lit = [](std::string_view name) {
+        return FindObject(name)->GetComponent<Button>()->IsInteractable();
+    };
     mServer.Answer("usergame/giftlist", R"({"list_receivable":[],"list_passed":[]})");
     Popups().OpenGiftPopup();
     Pump(1);
     EXPECT_TRUE(Shows("Empty"));
+    EXPECT_FALSE(lit("btn_receive_all")) << "it has nothing to receive";
+    EXPECT_TRUE(lit("btn_delete_all")) << "it says why it deletes nothing";
     Tap("btn_receive_all");
     Tap("btn_delete_all");
     Pump(1);
     EXPECT_TRUE(mServer.Sent("usergame/gift_receive").empty());
     EXPECT_TRUE(mServer.Sent("usergame/gift_delete").empty());
     EXPECT_TRUE(Shows("Toast"));
+
+    mServer.Answer("usergame/giftlist", Gifts(1, "gift"));
+    FindComponent<PopGiftBox>()->GiftDataCheck();
+    Pump(1);
+    EXPECT_TRUE(lit("btn_receive_all"));
 }
 
 TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {

@@ -1,6 +1,7 @@
 #include "popups/mission/mission_popups.h"
 
 #include "core/ports/ports.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/text/text.h"
@@ -105,6 +106,23 @@ TEST_F(MissionPopupsTest, AClaimIsSentOnceAndAFailedOneLeavesTheBoardOpenToTaps)
     EXPECT_EQ(Row(0)->State(), MissionRewardState::Complete);
     EXPECT_TRUE(Shows("Popup_Reward"));
     EXPECT_FALSE(FindComponent<PopMissionEvent>()->IsBlocked());
+}
+
+TEST_F(MissionPopupsTest, AClaimedMissionsStampLeavesItsRewardInSight) {
+    AddBoard(1);
+    AddMission(1, 1, 1)->activeRewardMain = 1;
+    AddMission(2, 1, 1);
+    Open(State(1, 1, true) + "," + State(2, 1, true));
+    const auto rows = FindComponents<PreMissionEventGroupItem>();
+    ASSERT_EQ(rows.size(), 2U);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row->State(), MissionRewardState::Complete);
+        const Rect stamp = ScreenRect(*row->GetObject().Find("Done/Stamp"));
+        for (const std::string_view part : {"Reward/Gem", "Reward/Amount", "Texts"}) {
+            EXPECT_FALSE(stamp.Overlaps(ScreenRect(*row->GetObject().Find(part))))
+                << row->GetObject().Name() << " " << part;
+        }
+    }
 }
 
 TEST_F(MissionPopupsTest, AMissionThatNeitherPaysNorLeadsAnywhereSendsNothing) {
