@@ -55,6 +55,7 @@ public:
     void SetRoulettePushSetting();
 
     void ServerValueChange(int idx);
+    static void ClearForServer(engine::SystemLanguage language);
 
     /// "mailto:{address}?subject={subject}&body=" with the subject escaped for addresses.
     static std::string InquiryLink(std::string_view address, std::string_view subject);
