@@ -55,7 +55,6 @@ public:
     void SetRoulettePushSetting();
 
     void ServerValueChange(int idx);
-    static void ClearForServer(engine::SystemLanguage language);
 
     /// "mailto:{address}?subject={subject}&body=" with the subject escaped for addresses.
     static std::string InquiryLink(std::string_view address, std::string_view subject);
@@ -71,6 +70,7 @@ private:
 
     engine::Task<> RebuildLayout();
     engine::Task<> ChangeServer(int idx);
+    static void ClearForServer(engine::SystemLanguage language);
     void AskPushConsent();
     void OnRemotePush(bool success, const quib::RemotePush& answer, int toastKind);
     void RefreshAccount();

@@ -80,8 +80,8 @@ bool NeedsNoDownload(const records::AssetBundleData& bundle) {
 }  // namespace
 
 // The download question and its total ask the engine's cache alone: a version record can be gone
-// (the server switch empties the preferences) while the bundle is still held at its version, and
-// loading it then fetches nothing.
+// (preferences made anew after damage keep no record, and the cache keeps its bundles) while the
+// bundle is still held at its version, and loading it then fetches nothing.
 bool AssetManager::isCachedFileArray(const records::List<records::AssetBundleData>& bundles) {
     return std::ranges::all_of(bundles,
                                [](const auto& bundle) { return NeedsNoDownload(*bundle); });

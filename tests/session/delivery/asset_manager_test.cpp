@@ -89,7 +89,7 @@ TEST_F(DeliveryBundleTest, TheDownloadSizeCountsEachMissingBundleOnce) {
     EXPECT_FALSE(AssetManager::isCachedFileArray(listed));
     EXPECT_EQ(AssetManager::DownloadSize(listed), 7);
 
-    // The server switch empties the preferences, version records and all, and leaves the cache.
+    // Preferences made anew after damage have lost the version records; the cache has not.
     core::Prefs::DeleteAll();
     EXPECT_EQ(AssetManager::DownloadSize(listed), 7);
 }
