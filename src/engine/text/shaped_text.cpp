@@ -66,7 +66,8 @@ bool BreaksAfter(char16_t unit, char16_t next) {
         return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF);
     };
     const bool letterFollows = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z');
-    if (unit == u'-' || unit == u'\u2014') return letterFollows;
+    // An address too long for its line breaks after a slash, not within a word.
+    if (unit == u'-' || unit == u'\u2014' || unit == u'/') return letterFollows;
     return KindOf(unit) == Kind::Blank || unit == u'\u200B' || isHanOrKana(next);
 }
 

@@ -467,15 +467,23 @@ Task<> PopupOption::ChangeServer(int idx) {
         ShowServerOfLanguage();
         co_return;
     }
-    // Every preference goes, with the saved places and the consent: only what the next start must
-    // not ask again is written back.
+    const engine::SystemLanguage language = server->language;
+    ClearForServer(language);
+    // Quitting lets an open story store its place once more, after the clearing: it is cleared
+    // again once every scene has had its say.
+    World::Current().onQuit.Add(*this, [language] { ClearForServer(language); });
+    World::Current().RequestQuit();
+}
+
+// Every preference goes, with the saved places and the consent: only what the next start must not
+// ask again is written back.
+void PopupOption::ClearForServer(engine::SystemLanguage language) {
     Prefs::DeleteAll();
     Prefs::SetBool(Prefs::IS_FIRST_RUN, false);
     Prefs::SetString(Prefs::APP_VERSION, Host::Current().appVersion);
     Prefs::SetBool(Prefs::ULVO_TERMS, true);
-    Store().SetLanguage(server->language);
+    Store().SetLanguage(language);
     Prefs::Save();
-    World::Current().RequestQuit();
 }
 
 }  // namespace quillmere::popups

@@ -70,6 +70,7 @@ private:
 
     engine::Task<> RebuildLayout();
     engine::Task<> ChangeServer(int idx);
+    static void ClearForServer(engine::SystemLanguage language);
     void AskPushConsent();
     void OnRemotePush(bool success, const quib::RemotePush& answer, int toastKind);
     void RefreshAccount();

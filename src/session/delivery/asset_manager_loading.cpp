@@ -70,20 +70,29 @@ bool AssetManager::isCachedFile(const std::string& path, int version) {
     return engine::IsSafeFileName(LastSegment(path)) && engine::FileExists(EncryptedFileOf(path));
 }
 
+namespace {
+
+bool NeedsNoDownload(const records::AssetBundleData& bundle) {
+    const std::string path = Constants::AssetBundlePath(bundle.url);
+    return AssetManager::isEncrytedFile(path) || BundleCache::IsVersionCached(path, bundle.version);
+}
+
+}  // namespace
+
+// The download question and its total ask the engine's cache alone: a version record can be gone
+// (preferences made anew after damage keep no record, and the cache keeps its bundles) while the
+// bundle is still held at its version, and loading it then fetches nothing.
 bool AssetManager::isCachedFileArray(const records::List<records::AssetBundleData>& bundles) {
-    return std::ranges::all_of(bundles, [](const auto& bundle) {
-        const std::string path = Constants::AssetBundlePath(bundle->url);
-        return isEncrytedFile(path) || BundleCache::IsVersionCached(path, bundle->version);
-    });
+    return std::ranges::all_of(bundles,
+                               [](const auto& bundle) { return NeedsNoDownload(*bundle); });
 }
 
 std::int64_t AssetManager::DownloadSize(const records::List<records::AssetBundleData>& bundles) {
     std::set<std::string> counted;
     std::int64_t size = 0;
     for (const auto& bundle : bundles) {
-        const std::string path = Constants::AssetBundlePath(bundle->url);
-        if (isEncrytedFile(path) || isCachedFile(path, bundle->version)) continue;
-        if (counted.insert(path).second) size += bundle->size;
+        if (NeedsNoDownload(*bundle)) continue;
+        if (counted.insert(Constants::AssetBundlePath(bundle->url)).second) size += bundle->size;
     }
     return size;
 }

@@ -59,6 +59,13 @@ TEST_F(TextGeneratorTest, WrapsAtBlanksAndSplitsOnlyWordsLongerThanALine) {
 
     mSettings.extents.x = -5;
     EXPECT_THAT(LinesOf(u"가나"), ElementsAre("가", "나"));
+
+    // An address breaks after a slash; a fraction stays whole.
+    mSettings.extents.x = mGenerator.PreferredWidth(u"quillmere.example/pr", mSettings) - 1;
+    EXPECT_THAT(LinesOf(u"quillmere.example/provision"),
+                ElementsAre("quillmere.example/", "provision"));
+    mSettings.extents.x = mGenerator.PreferredWidth(u"가 3/1", mSettings) - 1;
+    EXPECT_THAT(LinesOf(u"가 3/10"), ElementsAre("가", "3/10"));
 }
 
 TEST_F(TextGeneratorTest, ABoxOfThePreferredWidthHoldsTheTextAtAnyScale) {

@@ -4,6 +4,7 @@
 
 #include "core/prefs/prefs.h"
 #include "engine/host/host.h"
+#include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "popups/events/event_popups_test.h"
 #include "popups/push/push_manager.h"
@@ -31,6 +32,14 @@ TEST(PopupOptionLinks, OnlyALiveServerLeavesTheVersionUnmarked) {
             << each.server;
     }
 }
+
+/// An open story, which stores the reader's place as the game quits.
+class PlaceKeeper final : public Component {
+public:
+    static void Describe(Schema<PlaceKeeper>&) {}
+    void OnApplicationQuit() override { core::Prefs::SetString("current_story_info_1", "row 40"); }
+};
+QM_COMPONENT(PlaceKeeper);
 
 class PopupOptionTest : public test::EventPopupsTest {
 protected:
@@ -103,6 +112,32 @@ TEST_F(PopupOptionTest, ALinkThatNothingOpensSaysWhereToGoInstead) {
         RunFor(0.5f);
     }
     Host::Current().urlOpener = nullptr;
+}
+
+}  // namespace
+}  // namespace quillmere::popups
+
+namespace quillmere::popups {
+namespace {
+
+// What the question says goes is gone after the quit too, though an open story stores its place
+// as the game ends.
+TEST_F(PopupOptionTest, TheServerSwitchClearsWhatTheStoryStoresAsTheGameQuits) {
+    core::Prefs::SetBool(core::Prefs::ULVO_TERMS, false);
+    core::Prefs::SetString("DATA_KEY_SETTING_0", "0");
+    Object::Create("Story")->AddComponent<PlaceKeeper>();
+    Open();
+    Option().ServerValueChange(1);
+    RunFor(0.5f);
+    test::Tap(FindObject("Popup_Basic")->FindDeep("btnYes"));
+    RunFor(0.5f);
+    ASSERT_TRUE(World::Current().IsQuitRequested());
+
+    World::Current().NotifyQuit();
+    EXPECT_EQ(core::Prefs::GetString("current_story_info_1", "none"), "none");
+    EXPECT_EQ(core::Prefs::GetString("DATA_KEY_SETTING_0", "none"), "none");
+    EXPECT_TRUE(core::Prefs::GetBool(core::Prefs::ULVO_TERMS));
+    EXPECT_FALSE(core::Prefs::GetBool(core::Prefs::IS_FIRST_RUN, true));
 }
 
 }  // namespace

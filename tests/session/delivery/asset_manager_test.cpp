@@ -1,6 +1,7 @@
 #include "session/delivery/asset_manager.h"
 
 #include "core/constants.h"
+#include "core/prefs/prefs.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "records/content/resource_data.h"
@@ -86,6 +87,10 @@ TEST_F(DeliveryBundleTest, TheDownloadSizeCountsEachMissingBundleOnce) {
     listed.push_back(bundle("pics", 7));
     listed.push_back(bundle("art", 100));
     EXPECT_FALSE(AssetManager::isCachedFileArray(listed));
+    EXPECT_EQ(AssetManager::DownloadSize(listed), 7);
+
+    // Preferences made anew after damage have lost the version records; the cache has not.
+    core::Prefs::DeleteAll();
     EXPECT_EQ(AssetManager::DownloadSize(listed), 7);
 }
 
