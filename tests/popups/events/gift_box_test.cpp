@@ -113,6 +113,22 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
 }
 
+TEST_F(GiftBoxTest, TheListIsReloadedAfterASingleGiftEvenWhenWhatItHeldIsClosedAtOnce) {
+    OpenWithOneGift();
+    mServer.Answer("usergame/giftlist", R"({"list_receivable":[],"list_passed":[]})");
+    Tap("btn_receive");
+    // The detail is closed before the list that was asked for with it has come.
+    ASSERT_TRUE(RunUntil([&] {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(200));
+        return Shows("Popup_GiftIden");
+    }));
+    FindObject("Popup_GiftIden")->GetComponent<core::UILayer>()->OnClickBtYes();
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/giftlist").size(), 2U);
+    EXPECT_TRUE(ShownTitles().empty()) << "the received gift is still listed";
+    EXPECT_TRUE(Shows("Empty"));
+}
+
 TEST_F(GiftBoxTest, TheBoxFadesWhileWhatAGiftHeldStandsOverItAndComesBackAfter) {
     OpenWithOneGift();
     const auto frame = FindObject("Popup_Gift")->Find("Panel")->GetComponent<CanvasGroup>();
