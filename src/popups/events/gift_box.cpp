@@ -278,9 +278,12 @@ void PopGiftBox::OnClick_Delete(int seqUserGift, const std::string& title) {
 }
 
 void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::string toast) {
+    if (mReceiving) return;
+    mReceiving = true;
     net::NetworkManager::Instance().GiftReceiveData(
         type, seqUserGift,
         Guard([this, type, seqUserGift, toast = std::move(toast)](const net::Result<>& answer) {
+            mReceiving = false;
             if (!answer) return;
             // The list is asked for before the detail opens over the box: asked from the
             // detail, its answer would be lost to a detail closed before it came.
