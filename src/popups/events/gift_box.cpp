@@ -278,12 +278,12 @@ void PopGiftBox::OnClick_Delete(int seqUserGift, const std::string& title) {
 }
 
 void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::string toast) {
-    if (mReceiving) return;
-    mReceiving = true;
+    if (mAsking) return;
+    mAsking = true;
     net::NetworkManager::Instance().GiftReceiveData(
         type, seqUserGift,
         Guard([this, type, seqUserGift, toast = std::move(toast)](const net::Result<>& answer) {
-            mReceiving = false;
+            mAsking = false;
             if (!answer) return;
             // The list is asked for before the detail opens over the box: asked from the
             // detail, its answer would be lost to a detail closed before it came.
@@ -302,8 +302,11 @@ void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::
 }
 
 void PopGiftBox::GiftDelete(int seqUserGift, std::string toast) {
+    if (mAsking) return;
+    mAsking = true;
     net::NetworkManager::Instance().GiftDeleteData(
         seqUserGift, Guard([this, toast = std::move(toast)](const net::Result<>& answer) {
+            mAsking = false;
             if (!answer) return;
             UIControlManager::Instance().ShowToast(toast);
             GiftDataCheck();

@@ -135,7 +135,8 @@ TEST_F(GiftBoxTest, AGiftTappedTwiceBeforeItsAnswerIsAskedForOnce) {
     OpenWithOneGift();
     const auto box = FindComponent<PopGiftBox>();
     const std::function<void()> taps[] = {[&] { box->OnClick_Reward(1); },
-                                          [&] { box->OnClick(FindObject("btn_receive_all")); }};
+                                          [&] { box->OnClick(FindObject("btn_receive_all")); },
+                                          [&] { box->OnClick_Delete(4, "old"); }};
     for (const auto& receive : taps) {
         receive();
         receive();
@@ -145,6 +146,7 @@ TEST_F(GiftBoxTest, AGiftTappedTwiceBeforeItsAnswerIsAskedForOnce) {
         Pump(0.5f);
     }
     EXPECT_EQ(mServer.Sent("usergame/gift_receive").size(), 2U) << "one for each kind of tap";
+    EXPECT_EQ(mServer.Sent("usergame/gift_delete").size(), 1U);
 
     // A refused receipt lets the gift be tapped again.
     const auto errors = std::make_shared<test::FakePopups>();
