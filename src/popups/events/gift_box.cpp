@@ -280,27 +280,35 @@ void PopGiftBox::OnClick_Delete(int seqUserGift, const std::string& title) {
 }
 
 void PopGiftBox::GiftReceive(Enums::GiftReceiveType type, int seqUserGift, std::string toast) {
+    if (mAsking) return;
+    mAsking = true;
     net::NetworkManager::Instance().GiftReceiveData(
         type, seqUserGift,
         Guard([this, type, seqUserGift, toast = std::move(toast)](const net::Result<>& answer) {
+            mAsking = false;
             if (!answer) return;
+            // The list is asked for before the detail opens over the box: asked from the
+            // detail, its answer would be lost to a detail closed before it came.
+            const auto kept = mGiftListData;
+            GiftDataCheck();
             if (type == Enums::GiftReceiveType::ALL) {
                 UIControlManager::Instance().ShowToast(toast);
-            } else if (mGiftListData) {
-                const auto& kept = mGiftListData->list_receivable;
-                const auto gift = std::ranges::find_if(kept, [&](const auto& each) {
-                    return each && each->seqUserGift == seqUserGift;
-                });
-                if (gift != kept.end() && !(*gift)->gift_item.empty())
+            } else if (kept) {
+                const auto gift = std::ranges::find_if(
+                    kept->list_receivable,
+                    [&](const auto& each) { return each && each->seqUserGift == seqUserGift; });
+                if (gift != kept->list_receivable.end() && !(*gift)->gift_item.empty())
                     StandAside(*this, BasePopupManager::Instance().OpenGiftIdenPopup(**gift));
             }
-            GiftDataCheck();
         }));
 }
 
 void PopGiftBox::GiftDelete(int seqUserGift, std::string toast) {
+    if (mAsking) return;
+    mAsking = true;
     net::NetworkManager::Instance().GiftDeleteData(
         seqUserGift, Guard([this, toast = std::move(toast)](const net::Result<>& answer) {
+            mAsking = false;
             if (!answer) return;
             UIControlManager::Instance().ShowToast(toast);
             GiftDataCheck();

@@ -85,6 +85,8 @@ private:
     std::shared_ptr<records::GiftListData> mGiftListData;
     int mGiftReceivableNum = 0;
     int mGiftPassedNum = 0;
+    /// A receipt or a deletion is on its way: a second tap before its answer would ask again.
+    bool mAsking = false;
     /// The build of the rows; a reload stops it before it starts another.
     engine::TaskHandle mBuild;
 };

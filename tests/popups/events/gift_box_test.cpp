@@ -1,5 +1,6 @@
 #include "popups/events/gift_box.h"
 
+#include "core/ports/ports.h"
 #include "core/scene/ui_layer.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
@@ -8,6 +9,7 @@
 #include "popups/events/boards.h"
 #include "popups/events/event_popups_test.h"
 #include "records/commerce/wealth_data.h"
+#include "support/services/fake_popups.h"
 #include "ui/text/text_translator.h"
 #include "ui/text/wording.h"
 
@@ -122,6 +124,53 @@ TEST_F(GiftBoxTest, ASingleGiftShowsWhatItHeldAndTheListIsAskedForAgain) {
     EXPECT_EQ(mServer.Sent("usergame/giftlist").size(), 2U);
     ASSERT_TRUE(Shows("Popup_GiftIden"));
     EXPECT_EQ(FindComponents<PreGiftIden>().size(), 1U);
+}
+
+TEST_F(GiftBoxTest, TheListIsReloadedAfterASingleGiftEvenWhenWhatItHeldIsClosedAtOnce) {
+    OpenWithOneGift();
+    mServer.Answer("usergame/giftlist", R"({"list_receivable":[],"list_passed":[]})");
+    Tap("btn_receive");
+    // The detail is closed before the list that was asked for with it has come.
+    ASSERT_TRUE(RunUntil([&] {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(200));
+        return Shows("Popup_GiftIden");
+    }));
+    FindObject("Popup_GiftIden")->GetComponent<core::UILayer>()->OnClickBtYes();
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/giftlist").size(), 2U);
+    EXPECT_TRUE(ShownTitles().empty()) << "the received gift is still listed";
+    EXPECT_TRUE(Shows("Empty"));
+}
+
+TEST_F(GiftBoxTest, AGiftTappedTwiceBeforeItsAnswerIsAskedForOnce) {
+    OpenWithOneGift();
+    const auto box = FindComponent<PopGiftBox>();
+    const std::function<void()> taps[] = {[&] { box->OnClick_Reward(1); },
+                                          [&] { box->OnClick(FindObject("btn_receive_all")); },
+                                          [&] { box->OnClick_Delete(4, "old"); }};
+    for (const auto& receive : taps) {
+        receive();
+        receive();
+        Pump(1);
+        if (Shows("Popup_GiftIden"))
+            FindObject("Popup_GiftIden")->GetComponent<core::UILayer>()->OnClickBtYes();
+        Pump(0.5f);
+    }
+    EXPECT_EQ(mServer.Sent("usergame/gift_receive").size(), 2U) << "one for each kind of tap";
+    EXPECT_EQ(mServer.Sent("usergame/gift_delete").size(), 1U);
+
+    // A refused receipt lets the gift be tapped again.
+    const auto errors = std::make_shared<test::FakePopups>();
+    core::InstallPort<core::PopupPort>(errors);
+    mServer.Answer("usergame/gift_receive", "{}", 507);
+    box->OnClick_Reward(1);
+    Pump(1);
+    ASSERT_EQ(errors->OpenCount(), 1) << "the refusal is told";
+    errors->Answer();
+    Pump(0.5f);
+    box->OnClick_Reward(1);
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/gift_receive").size(), 4U);
 }
 
 TEST_F(GiftBoxTest, TheBoxFadesWhileWhatAGiftHeldStandsOverItAndComesBackAfter) {
