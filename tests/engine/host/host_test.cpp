@@ -86,8 +86,10 @@ TEST_F(HostTest, TheSystemOpenerTellsAnAddressThatNothingOpenedWithoutHoldingThe
         {"an opener that opens", opener("working", "printf %s \"$1\" > " + said.string()), kForever,
          true},
         {"an opener that waits on the browser",
-         opener("waiting", "while [ ! -e " + release.string() + " ]; do sleep 0.05; done"), 0,
-         true},
+         // It also ends once the test's folder has gone, should that come before it saw the word.
+         opener("waiting", "while [ ! -e " + release.string() + " ] && [ -d " + bin.string() +
+                               " ]; do sleep 0.05; done"),
+         0, true},
     };
     for (const auto& each : cases) {
         const SystemOpener open{.searchPath = each.searchPath, .patience = each.patience};
