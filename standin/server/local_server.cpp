@@ -1,12 +1,15 @@
 #include "standin/server/local_server.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <future>
 #include <map>
 #include <optional>
 #include <random>
@@ -14,6 +17,7 @@
 #include <stdexcept>
 
 #include "standin/server/crypto.h"
+#include "standin/server/door.h"
 #include "standin/server/faults.h"
 #include "standin/server/game_server.h"
 #include "standin/server/text.h"
@@ -44,6 +48,7 @@ LocalServerOptions Completed(LocalServerOptions options) {
     if (!options.warn) {
         options.warn = [](const std::string& text) { fmt::print(stderr, "server: {}\n", text); };
     }
+    if (!options.ended) options.ended = options.warn;
     std::filesystem::create_directories(options.dataDir);
     return options;
 }
@@ -70,19 +75,60 @@ void HangUp(Response& response) {
         1, kBinary, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
-/// In a pool, a few stalled requests would keep all the others waiting.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// The exchange that this thread serves, which a fault may leave unanswered.
+thread_local Exchange* tServing = nullptr;
+
+/// A request that the door has read whole, as the router reads it, and the way back.
+class ExchangeStream final : public httplib::Stream {
 public:
-    void enqueue(std::function<void()> serve) override {
-        std::erase_if(mConnections, [](const std::future<void>& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        mConnections.push_back(std::async(std::launch::async, std::move(serve)));
+    explicit ExchangeStream(Exchange& exchange)
+        : mExchange(exchange), mUnread(exchange.Request()) {}
+
+    bool is_readable() const override { return !mUnread.empty(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* to, std::size_t size) override {
+        const std::size_t count = std::min(size, mUnread.size());
+        std::copy_n(mUnread.data(), count, to);
+        mUnread.remove_prefix(count);
+        return static_cast<ssize_t>(count);
     }
-    void shutdown() override { mConnections.clear(); }
+    ssize_t write(const char* from, std::size_t size) override {
+        return mExchange.Write({from, size}) ? static_cast<ssize_t>(size) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        Address(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        Address(getsockname, ip, port);
+    }
+    socket_t socket() const override { return mExchange.Socket(); }
 
 private:
-    std::vector<std::future<void>> mConnections;
+    void Address(int (*of)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = "";
+        if (of(mExchange.Socket(), reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+        }
+        ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    Exchange& mExchange;
+    std::string_view mUnread;
+};
+
+/// Routes a request that the door has read whole, and writes its answer.
+class Router final : public httplib::Server {
+public:
+    void Serve(Exchange& exchange) {
+        tServing = &exchange;
+        ExchangeStream stream(exchange);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        tServing = nullptr;
+    }
 };
 
 }  // namespace
@@ -95,13 +141,11 @@ public:
           mCipher(mOptions.bodyKey, mOptions.bodyIv),
           mGame(mOptions) {
         Configure();
-        Bind();
+        const Listener listener = Bind();
         mGame.Announce(Url(""), Url(kContentPath));
-        mListener = std::async(std::launch::async, [this] { mHttp.listen_after_bind(); });
-        // A server that is not yet running would ignore being stopped.
-        while (!mHttp.is_running() &&
-               mListener.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
-        }
+        mDoor.emplace(
+            listener, DoorLimits{.bodyBytes = kLargestRequest},
+            [this](Exchange& exchange) { mHttp.Serve(exchange); }, mOptions.warn, mOptions.ended);
     }
 
     ~Impl() {
@@ -110,8 +154,7 @@ public:
             mStopping = true;
         }
         mStopSignal.notify_all();
-        mHttp.stop();
-        mListener.wait();
+        mDoor.reset();
     }
 
     int Port() const { return mPort; }
@@ -125,42 +168,31 @@ public:
 
 private:
     void Configure() {
-        mHttp.new_task_queue = [] { return new ThreadPerConnection; };
-        mHttp.set_tcp_nodelay(true);
-        // A connection kept open would hold up stopping.
-        mHttp.set_keep_alive_max_count(1);
         mHttp.set_payload_max_length(kLargestRequest);
-        // In place of the default, which would let two servers share a port.
-        mHttp.set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            mSocket = socket;
-        });
         const auto serve = [this](const Request& request, Response& response) {
             ServeOrFail(request, response);
         };
         mHttp.Get(".*", serve).Post(".*", serve);
     }
 
-    void Bind() {
+    Listener Bind() {
         const auto portFile = mOptions.dataDir / "port";
         const int kept = ParseNumber(ReadWholeFile(portFile).value_or("")).value_or(0);
-        mPort = mOptions.port != 0 ? mOptions.port : kept;
-        if (mPort <= 0 || !mHttp.bind_to_port(kLoopback, mPort)) {
-            mPort = mOptions.port == 0 ? mHttp.bind_to_any_port(kLoopback) : -1;
-        }
-        if (mPort < 0) {
+        const int wanted = mOptions.port != 0 ? mOptions.port : kept;
+        Listener listener = wanted > 0 ? ListenOnLoopback(wanted) : Listener();
+        if (listener.socket < 0 && mOptions.port == 0) listener = ListenOnLoopback(0);
+        if (listener.socket < 0) {
             throw std::runtime_error(fmt::format("cannot listen on port {}", mOptions.port));
         }
-        // The library queues five connections; the rest of a lobby's pictures would wait a second.
-        listen(mSocket, SOMAXCONN);
-        if (mPort == kept) return;
+        mPort = listener.port;
+        if (mPort == kept) return listener;
         // Only a convenience for the next start: a full disk does not stop the server.
         try {
             ReplaceFile(portFile, std::to_string(mPort));
         } catch (const std::runtime_error& error) {
             if (mOptions.warn) mOptions.warn(error.what());
         }
+        return listener;
     }
 
     void ServeOrFail(const Request& request, Response& response) {
@@ -170,7 +202,10 @@ private:
         }
         switch (fault->kind) {
             case Fault::Kind::Drop: return HangUp(response);
-            case Fault::Kind::Timeout: Stall(kLongestStall); return HangUp(response);
+            case Fault::Kind::Timeout:
+                // Held by the door, so that it keeps no worker.
+                ++mNewStalls;
+                return tServing->HoldUnanswered(kLongestStall);
             case Fault::Kind::Slow:
                 ++mSlowAnswersDue;
                 Stall(std::chrono::seconds(fault->status));
@@ -185,7 +220,7 @@ private:
     }
 
     Json BodyOf(const Request& request) const {
-        return Json::parse(mCipher.Open(request.body).value_or(""), nullptr, false);
+        return ParseRequestJson(mCipher.Open(request.body).value_or(""));
     }
 
     std::string SubjectOf(const Request& request) const {
@@ -232,7 +267,7 @@ private:
     }
 
     bool DeleteAccount(const Request& request) {
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         if (!body.is_object()) {
             return false;
         }
@@ -267,7 +302,7 @@ private:
     };
 
     void SandboxSignIn(const Request& request, Response& response) {
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         const bool usable = body.is_object() && body.value("appid", Json()).is_string() &&
                             body.value("did", Json()).is_number_integer();
         const bool certified =
@@ -295,7 +330,7 @@ private:
             const auto found = mSandboxTokens.find(request.get_header_value("authorization"));
             if (found != mSandboxTokens.end()) player = found->second;
         }
-        const Json body = Json::parse(request.body, nullptr, false);
+        const Json body = ParseRequestJson(request.body);
         if (!player || !body.is_object() || body.value("player_id", Json()) != player->did) {
             return SendPlain({{"result_code", 1}, {"result_msg", "UNAUTHORIZED"}}, response);
         }
@@ -334,8 +369,7 @@ private:
     const BodyCipher mCipher;
     GameServer mGame;
     FaultPlan mFaults;
-    httplib::Server mHttp;
-    socket_t mSocket = INVALID_SOCKET;
+    Router mHttp;
     int mPort = 0;
     std::atomic<int> mNewStalls = 0;
     std::atomic<int> mSlowAnswersDue = 0;
@@ -347,7 +381,7 @@ private:
     /// The accounts deleted since the start, by player id and token.
     std::mutex mDeletedMutex;
     std::set<std::pair<std::string, std::string>> mDeleted;
-    std::future<void> mListener;
+    std::optional<Door> mDoor;
 };
 
 LocalServer::LocalServer(LocalServerOptions options)

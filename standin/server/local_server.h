@@ -30,6 +30,9 @@ struct LocalServerOptions {
     /// Told of content that cannot be used and of internal errors, from any
     /// thread. Empty: stderr.
     std::function<void(const std::string&)> warn;
+    /// Told, from the server's own thread, why it stopped listening, should it ever stop before
+    /// it is destroyed. Empty: `warn`.
+    std::function<void(const std::string&)> ended;
 };
 
 /// The game server, the content server and the publisher's services on one

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <mutex>
 
 #include "standin/server/local_server.h"
 
@@ -18,19 +21,35 @@ void ReadSettings(const std::string& file, LocalServerOptions& options) {
     options.certificationKey = settings.at_path("service.certification_key").value_or("");
 }
 
-void ServeUntilInterrupted(LocalServerOptions options) {
+/// Until a signal asks it to stop, or the server stops listening by itself: then it says why
+/// and fails.
+int ServeUntilInterrupted(LocalServerOptions options) {
     // Blocked before the server starts its threads, so that only the wait below takes them.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    std::mutex endMutex;
+    std::string end;
+    options.ended = [&](const std::string& why) {
+        {
+            const std::scoped_lock lock(endMutex);
+            end = why;
+        }
+        kill(getpid(), SIGUSR1);
+    };
     const LocalServer server(std::move(options));
     fmt::print("listening on {}\n", server.BaseUrl());
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);
+    if (received != SIGUSR1) return 0;
+    const std::scoped_lock lock(endMutex);
+    fmt::print(stderr, "quillmere-server: {}\n", end);
+    return 1;
 }
 
 }  // namespace
@@ -55,8 +74,7 @@ int main(int argc, char** argv) {
         options.dataDir = dataDir;
         options.contentDir = contentDir;
         ReadSettings(config, options);
-        ServeUntilInterrupted(std::move(options));
-        return 0;
+        return ServeUntilInterrupted(std::move(options));
     } catch (const toml::parse_error& error) {
         fmt::print(stderr, "quillmere-server: {}: {}\n", config, error.description());
     } catch (const std::exception& error) {

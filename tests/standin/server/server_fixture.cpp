@@ -1,7 +1,14 @@
 #include "server_fixture.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <fmt/format.h>
 
 #include "standin/server/text.h"
 
@@ -57,6 +64,55 @@ std::string Node(const std::string& type, const std::string& value) {
 }
 
 }  // namespace
+
+int ConnectTo(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
+std::string ReadAnswer(int socket, std::chrono::seconds patience) {
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd in{.fd = socket, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&in, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(socket);
+    return answer;
+}
+
+std::string SendRaw(int port, std::string_view bytes, std::chrono::seconds patience) {
+    const int socket = ConnectTo(port);
+    if (socket < 0) return "";
+    // A server that refuses early stops reading: the rest is not sent.
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return ReadAnswer(socket, patience);
+}
+
+int HttpStatusOf(std::string_view answer) {
+    if (!answer.starts_with("HTTP/1.1 ") || answer.size() < 12) return 0;
+    return ParseNumber(answer.substr(9, 3)).value_or(0);
+}
+
+std::string RawRequest(int port, std::string_view target, std::string_view headers) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}\r\n", target, port, headers);
+}
 
 ServerTest::ServerTest() {
     std::string folder = std::filesystem::temp_directory_path() / "quillmere-server-XXXXXX";

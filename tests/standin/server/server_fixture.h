@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "standin/server/crypto.h"
 #include "standin/server/json.h"
@@ -14,6 +16,19 @@ namespace quillmere::standin {
 
 inline constexpr const char* kTestKey = "0123456789abcdef0123456789abcdef";
 inline constexpr const char* kTestIv = "fedcba9876543210";
+
+/// A connection to the loopback port; -1 when none could be made.
+int ConnectTo(int port);
+/// Reads until the server closes the connection, or the patience runs out, and closes it.
+std::string ReadAnswer(int socket, std::chrono::seconds patience = std::chrono::seconds(20));
+/// Sends the bytes as they stand on a connection of its own, and reads until the server closes
+/// it or the patience runs out: what came back.
+std::string SendRaw(int port, std::string_view bytes,
+                    std::chrono::seconds patience = std::chrono::seconds(20));
+/// The status of an HTTP answer; 0 for none.
+int HttpStatusOf(std::string_view answer);
+/// A request of `target` with a Host of that port, the headers given and a blank line.
+std::string RawRequest(int port, std::string_view target, std::string_view headers = "");
 
 /// A server over HTTP with a small catalogue: the classic title 1 ("inn") with its short 2, and
 /// the action title 3 ("sky"). The player starts with 20 gems and one of two story tickets.

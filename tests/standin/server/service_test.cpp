@@ -10,8 +10,28 @@
 namespace quillmere::standin {
 namespace {
 
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 class ServerService : public ServerTest {
 protected:
+    /// Posts the text as it stands, sealed for the game server.
+    Json PostSealed(const std::string& path, const std::string& text) {
+        const BodyCipher cipher(kTestKey, kTestIv);
+        const auto result =
+            httplib::Client(mServer->BaseUrl()).Post("/" + path, cipher.Seal(text), " text/plain");
+        const auto answer = result ? cipher.Open(result->body) : std::nullopt;
+        return answer ? Json::parse(*answer) : Json();
+    }
+
+    Json PostPlain(const std::string& path, const std::string& text) {
+        const auto result =
+            httplib::Client(mServer->BaseUrl())
+                .Post(path, {{"Authorization", "secret-token"}}, text, "application/json");
+        return result ? Json::parse(result->body, nullptr, false) : Json();
+    }
+
     /// The start-up files by name.
     std::map<std::string, Json> StartUpFiles(int language) {
         const Json datas = Ask("game/check_resource_version", {{"language", language}});
@@ -54,6 +74,28 @@ TEST_F(ServerService, ChecksPathSessionAndParameters) {
         EXPECT_EQ(StatusOf(path, request), status) << path << " " << request;
     }
     EXPECT_TRUE(mWarnings.empty());
+}
+
+TEST_F(ServerService, RefusesABodyNestedDeeperThanAnyRequestOnEveryPathThatReadsOne) {
+    LogIn();
+    const auto info = [&](int seq, const std::string& x) {
+        const std::string body = R"({"session_id": )" + mSession.dump() + R"(, "seq": )" +
+                                 std::to_string(seq) + R"(, "x": )" + x + "}";
+        return PostSealed("usergame/info", body)["status"];
+    };
+    // The envelope is one level.
+    EXPECT_EQ(info(1, Nested(kDeepestRequest - 1)), 1);
+    EXPECT_EQ(info(2, Nested(kDeepestRequest)), 100);
+    EXPECT_EQ(info(3, Nested(12'000)), 100);
+    EXPECT_EQ(info(4, '"' + std::string(500, '[') + R"(\")" + std::string(500, '{') + '"'), 1)
+        << "brackets in a text are no nesting";
+
+    const std::string deepPlayer = R"({"player_id": )" + Nested(12'000) + "}";
+    EXPECT_EQ(PostPlain("/publisher/account_delete", deepPlayer)["result_code"], 1);
+    EXPECT_EQ(PostPlain("/sandbox/game/auth/signin", R"({"appid": "app", "did": 1, "x": )" +
+                                                         Nested(12'000) + "}")["result_code"],
+              1);
+    EXPECT_EQ(StatusOf("usergame/info"), 1) << "the account is still there";
 }
 
 TEST_F(ServerService, AsksOnlyOlderVersionsToUpdate) {
