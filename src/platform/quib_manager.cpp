@@ -147,6 +147,7 @@ void QUIBManager::onAuthV4CheckBlack(const Result& result,
 }
 
 void QUIBManager::requestPermissionViewData(onQUIBManagerRequestPermissionEvent listener) {
+    LogCall("requestPermissionViewData");
     onQUIBManagerRequestPermissionViewData = std::move(listener);
 }
 
@@ -205,11 +206,13 @@ void QUIBManager::onAuthV4HelperSignOut(const Result& result, const Player&) {
 }
 
 void QUIBManager::didLogin() {
+    LogCall("didLogin");
     promotionShowBanner();
     setEngagementReady();
 }
 
 void QUIBManager::reset() {
+    LogCall("reset");
     SetSetup(false);
 }
 
@@ -224,11 +227,13 @@ void QUIBManager::SetSetup(bool done) {
 }
 
 std::string QUIBManager::GetPlayerId() const {
+    LogCall("GetPlayerId");
     const Player player = AuthV4::getPlayerInfo();
     return player ? std::to_string(player->playerId) : "";
 }
 
 bool QUIBManager::getAgeGateU13() const {
+    LogCall("getAgeGateU13");
     return AuthV4::getAgeGateU13();
 }
 
@@ -253,8 +258,9 @@ void QUIBManager::showConflictPopup(const Player& other) {
     if (!other) return FailConflict();
 
     const std::int64_t playerId = other->playerId;
-    const auto show = [this, playerId](const Result&,
+    const auto show = [this, playerId](const Result& result,
                                        const std::vector<AuthV4::ProfileInfo>& profiles) {
+        LogAnswer("getProfile", result);
         if (profiles.empty()) return FailConflict();
 
         AuthV4::Helper::ConflictSingleViewInfo view(playerId);
@@ -328,6 +334,7 @@ std::vector<std::string> QUIBManager::ProviderTypeCheck() {
         {ProviderType::SIGNIN_APPLE, LoginType::APPLE, &QUIBManager::enableApple},
     };
 
+    LogCall("ProviderTypeCheck");
     enableGuest = true;
     std::vector<std::string> names;
     const Player player = AuthV4::getPlayerInfo();
@@ -347,6 +354,7 @@ std::vector<std::string> QUIBManager::ProviderTypeCheck() {
 }
 
 void QUIBManager::LoginInitialize() {
+    LogCall("LoginInitialize");
     enableQuib = enableGoogle = enableIos = enableFaceBook = enableApple = enableGuest = false;
 }
 
@@ -374,18 +382,22 @@ void QUIBManager::getShowInquiry() {
 }
 
 void QUIBManager::showCafe(onQUIBManagerEvent listener) {
+    LogCall("showCafe");
     onQUIBManagerShowCafe = std::move(listener);
 }
 
 void QUIBManager::onAuthV4ShowProfile(const Result& result) {
+    LogAnswer("showProfile", result);
     Answer(onQUIBManagerShowProfile, result.isSuccess(), result.message);
 }
 
 void QUIBManager::onAuthV4ShowInquiry(const Result& result) {
+    LogAnswer("showInquiry", result);
     Answer(onQUIBManagerShowInquiry, result.isSuccess(), result.message);
 }
 
 void QUIBManager::onAuthV4ShowCafe(const Result& result) {
+    LogAnswer("showCafe", result);
     Answer(onQUIBManagerShowCafe, result.isSuccess(), result.message);
 }
 

@@ -100,6 +100,30 @@ TEST_F(QuibFacade, EachOperationSendsWhatTheSdkExpects) {
     EXPECT_FALSE(LastRequest().contains("handler"));
 }
 
+TEST_F(QuibFacade, EveryOperationAndAnswerWritesItsDeveloperLine) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Manager().requestPermissionViewData({}); }, "QUIBManager requestPermissionViewData"},
+        {[] { Manager().showCafe({}); }, "QUIBManager showCafe"},
+        {[] { Manager().didLogin(); }, "QUIBManager didLogin"},
+        {[] { Manager().reset(); }, "QUIBManager reset"},
+        {[] { Manager().LoginInitialize(); }, "QUIBManager LoginInitialize"},
+        {[] { Manager().ProviderTypeCheck(); }, "QUIBManager ProviderTypeCheck"},
+        {[] { Manager().GetPlayerId(); }, "QUIBManager GetPlayerId"},
+        {[] { Manager().getAgeGateU13(); }, "QUIBManager getAgeGateU13"},
+        {[] { Manager().onAuthV4ShowProfile(quib::ResultAPI()); }, "QUIBManager showProfile: "},
+        {[] { Manager().onAuthV4ShowInquiry(quib::ResultAPI()); }, "QUIBManager showInquiry: "},
+        {[] { Manager().onAuthV4ShowCafe(quib::ResultAPI()); }, "QUIBManager showCafe: "},
+    };
+    for (const auto& [operation, line] : cases) {
+        operation();
+        EXPECT_TRUE(WasLogged(line)) << line;
+    }
+    Manager().connect(Provider::GOOGLE, {});
+    AnswerConflict();
+    AnswerProfile();
+    EXPECT_TRUE(WasLogged("QUIBManager getProfile: "));
+}
+
 TEST_F(QuibFacade, LinkingReportsByCode) {
     for (const int code : {0, -1200017, -1200045, -1200055}) {
         Manager().connect(Provider::GOOGLE, Hear());

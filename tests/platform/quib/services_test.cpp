@@ -248,6 +248,16 @@ TEST_F(QuibServices, ChatRequests) {
     EXPECT_EQ(mHeard, "");
 }
 
+// A record, and a map that travels as an object, are written as an object even when empty.
+TEST_F(QuibServices, EmptyRecordsAndObjectMapsAreSentAsObjects) {
+    Check({
+        {[&] { Chat::enterChannel(EnterChannelParams{}, Hear()); },
+         R"(Chat.enterChannel {"params":"{}"})"},
+        {[&] { DataStore::set(DataStore::Data{}, {}); }, R"(DataStore.set {"data":"{}"})"},
+    });
+    EXPECT_EQ(TranslationData{}.TOJSON().Print(), "{}");
+}
+
 TEST_F(QuibServices, ChatEventsReachTheirHolderUntilItIsRemoved) {
     const auto holder = std::make_shared<ChannelHandler>();
     holder->OnChannelMessage = [&](const ChannelMessage& message) {

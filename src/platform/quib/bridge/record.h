@@ -180,9 +180,10 @@ void Put(JsonValue& object, std::string_view key, const T& value) {
     }
 }
 
+/// A record is an object, even one whose fields are all absent.
 template <Record T>
 JsonValue WriteFields(const T& record) {
-    JsonValue json;
+    JsonValue json = JsonValue::EmptyObject();
     record.VisitFields([&](std::string_view key, const auto& field) { Put(json, key, field); });
     return json;
 }
@@ -217,6 +218,12 @@ JsonValue ToJson(const T& value) {
     } else {
         return WriteFields(value);
     }
+}
+
+/// A map that travels as an object: unlike `ToJson`, an empty one is the empty object.
+template <Map T>
+JsonValue ObjectOf(const T& map) {
+    return map.empty() ? JsonValue::EmptyObject() : ToJson(map);
 }
 
 // Text for logs

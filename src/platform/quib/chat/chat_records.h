@@ -193,7 +193,7 @@ struct TranslationData {
     QUIB_CHAT_RECORD(TranslationData, translations);
 
     void Read(const JsonValue& json) { Decode(json, translations); }
-    JsonValue toJson() const { return ToJson(translations); }
+    JsonValue toJson() const { return ObjectOf(translations); }
 };
 
 struct ChannelMessageListQueryResponse {

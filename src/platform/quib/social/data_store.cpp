@@ -43,7 +43,7 @@ void set(const Text& key, const Text& value, const onSet& listener) {
 }
 
 void set(const Data& data, const onSet& listener) {
-    Call("set", Reply(listener)).With("data", ToJson(data).Print()).Send();
+    Call("set", Reply(listener)).With("data", ObjectOf(data).Print()).Send();
 }
 
 void get(const Text& key, const onGet& listener) {
