@@ -35,14 +35,6 @@ constexpr std::string_view kShadow = "Shadow";
 constexpr std::string_view kSelfRevealingScenes[] = {"Scene_Main", "Scene_DressRoom", "Scene_Story",
                                                      "Scene_Game"};
 
-Task<> HoldTapsDuringChange(Ref<Object> lock) {
-    lock->SetActive(true);
-    do {
-        co_await NextFrame();
-    } while (BCSceneManager::Instance().IsChanging());
-    lock->SetActive(false);
-}
-
 }  // namespace
 
 QM_COMPONENT(UIControlManager);
@@ -78,10 +70,25 @@ void UIControlManager::LoadScene(BCSceneManager::ACTION action, Enums::Scene sce
         if (mFadeInOut) mFadeInOut->SetColor(color.WithAlpha(mFadeInOut->Alpha()));
     }
     BCSceneManager::Instance().Action(action, EnumName(scene), AniType);
-    if (mSlideAni) StartAsync(HoldTapsDuringChange(mSlideAni->GetObject().Find("TapLock")));
+    HoldTapsDuringChange();
+}
+
+void UIControlManager::HoldTapsDuringChange() {
+    if (mTapHold || !mSlideAni) return;
+    const Ref<Object> lock = mSlideAni->GetObject().Find("TapLock");
+    if (!lock) return;
+    lock->SetActive(true);
+    mTapHold = StartAsync([lock]() -> Task<> {
+        do {
+            co_await NextFrame();
+        } while (BCSceneManager::Instance().IsChanging());
+        if (lock) lock->SetActive(false);
+    });
 }
 
 float UIControlManager::OnSceneChangeIn(SceneAniType AniType) {
+    // A change that the back key asked for comes here without passing `LoadScene`.
+    HoldTapsDuringChange();
     if (BCSceneManager::Instance().GetSceneName() == "Scene_Main") AudioManager::AudioStopMusic(1);
     return AniType == SceneAniType::FadeInOut ? AniFadeInOut(true) : AniSlideInOut(true);
 }

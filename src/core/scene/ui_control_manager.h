@@ -66,6 +66,8 @@ private:
     /// Moves the toast clear of the boxes that it must leave free.
     void PlaceToast();
     void LiftToast(float lift);
+    /// From the request, or from the start of a change that came another way, to its end.
+    void HoldTapsDuringChange();
     float OnSceneChangeIn(Enums::SceneAniType AniType);
     float OnSceneChangeOut(Enums::SceneAniType AniType);
     engine::Task<> HideIndicatorLater();
@@ -89,6 +91,7 @@ private:
     /// How far, in screen pixels, the toast stands above its own place; below it when negative.
     float mToastLift = 0;
     engine::TaskHandle IEIndicator;
+    engine::TaskHandle mTapHold;
 };
 
 }  // namespace quillmere::core

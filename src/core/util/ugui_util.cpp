@@ -1,6 +1,8 @@
 #include "core/util/ugui_util.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "core/debug.h"
 #include "core/prefs/security_player_prefs.h"
@@ -36,7 +38,25 @@ int WeightedIndex(std::span<const Weight> weights, Weight drawn) {
     return -1;
 }
 
+/// The delay that each clip player was last given: like its pace, it holds until another is given.
+WorldLocal<std::vector<std::pair<Ref<Animation>, float>>> sTweenDelays;
+
+float TweenDelay(const Ref<Animation>& player, float delay) {
+    auto& delays = *sTweenDelays;
+    std::erase_if(delays, [](const auto& entry) { return !entry.first; });
+    const auto found = std::ranges::find(delays, player, &std::pair<Ref<Animation>, float>::first);
+    if (delay < 0) return found == delays.end() ? 0 : found->second;
+    if (found == delays.end()) {
+        delays.emplace_back(player, delay);
+    } else {
+        found->second = delay;
+    }
+    return delay;
+}
+
 Task<> PlayLater(Ref<Animation> player, float delay) {
+    // It waits at its start.
+    player->SetTime(player->GetTime());
     player->Stop();
     co_await Seconds(delay);
     player->Play();
@@ -190,7 +210,8 @@ void TweenResetStart(Object& go, bool reverse, float duration, float delay) {
     player->SetSpeed(reverse ? -speed : speed);
     player->Play();
     player->StopAllTasks();
-    if (delay > 0) player->StartTask(PlayLater(player, delay));
+    if (const float wait = TweenDelay(player, delay); wait > 0)
+        player->StartTask(PlayLater(player, wait));
 }
 
 bool IsDebugBuild(bool log) {

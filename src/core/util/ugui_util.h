@@ -66,8 +66,8 @@ std::vector<int> GetRndOrderIdx(int length);
 /// A copy of `original` at the origin of `parent`. `layer` -1 takes the parent's.
 engine::Ref<engine::Object> AddChild(engine::Ref<engine::Object> parent,
                                      engine::Ref<engine::Object> original, int layer = -1);
-/// Shows the object and plays its clip player's first clip over. -1 keeps the clip's pace, or has
-/// no delay.
+/// Shows the object and plays its clip player's first clip over. -1 keeps the pace, or the delay,
+/// that the player was last given.
 void TweenResetStart(engine::Object& go, bool reverse = false, float duration = -1,
                      float delay = -1);
 bool IsDebugBuild(bool log = false);

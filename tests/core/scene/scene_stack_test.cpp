@@ -174,6 +174,24 @@ TEST_F(SceneStack, TheLobbyOpensTheCurtainAndAnswersTheBackKeyItself) {
     EXPECT_FALSE(FindObject("Curtain"));
 }
 
+TEST_F(SceneStack, TapsAreHeldThroughAChangeWhateverAskedForIt) {
+    const std::tuple<std::string, std::function<void()>> doors[] = {
+        {"a request", [] { Ui().LoadScene(ACTION_POP); }},
+        {"the back key", [this] { PressBack(); }},
+    };
+    Do(ACTION_PUSH, "A");
+    for (const auto& [door, ask] : doors) {
+        Do(ACTION_PUSH, "B");
+        ask();
+        Step();
+        EXPECT_TRUE(FindObject("TapLock")) << door;
+        Settle();
+        Step();
+        EXPECT_FALSE(FindObject("TapLock")) << door;
+        EXPECT_EQ(Picture(), "A*") << door;
+    }
+}
+
 TEST_F(SceneStack, ASceneChangeClosesPopupsAndColoursTheFadeOnlyWhenItFades) {
     int closings = 0;
     Ui().onCloseAllPopups.Add(Stack(), [&] { ++closings; });

@@ -101,6 +101,11 @@ TEST_F(Utilities, ARestartedTweenTakesItsDirectionDurationAndDelay) {
     EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 75, 3);
     UGUIUtil::TweenResetStart(*object);
     RunFor(0.5f);
+    EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 0, 3) << "still waiting its delay";
+    RunFor(1);
+    EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 25, 3);
+    UGUIUtil::TweenResetStart(*object, false, -1, 0);
+    RunFor(0.5f);
     EXPECT_NEAR(object->GetTransform().AnchoredPosition().x, 25, 3);
 }
 
