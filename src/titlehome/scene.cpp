@@ -205,8 +205,9 @@ Task<> Scene::showFactorChanged(std::int64_t factorId, int change) {
     const auto factor = indicator->GetComponent<action::Factor>();
     factor->SetFactorImage(factorId);
     const auto definition = Store().GetUniqueFactor(factorId);
+    // Written as the story writes the changes on the same plate: the sign, a blank, the amount.
     co_await factor->FactorChangeAnimation(
-        ui::FactorChangeText(change, definition ? definition->maxValue : 0));
+        ui::FactorChangeText(change, definition ? definition->maxValue : 0, true));
     mFactorPool->Despawn(indicator);
 }
 

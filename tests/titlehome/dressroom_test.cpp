@@ -254,8 +254,9 @@ TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
     setShare(7);
     mGame.RunFor(0.5f);
     EXPECT_THAT(Texts("MainFactor/Percent"), ElementsAre("27%"));
-    EXPECT_TRUE(Says("+ 10"));
-    EXPECT_TRUE(Says("- 3"));
+    // Each change has its own plate, written as the story writes its factor notices on the same
+    // plate: the sign, a blank and the amount.
+    EXPECT_THAT(Texts("FactorPlate//Value"), testing::UnorderedElementsAre(" + 10%", " - 3%"));
     mGame.WaitUntil([] { return !Shows({"FactorPlate"}); }, "the plates to go");
 
     Store().userData()->GetUserTitleCharacterData(1)->lastName.Set("Ashby");
