@@ -57,18 +57,23 @@ void OnCallBack(Endpoint endpoint, const Answer& answer, bool wanted) {
     const Answer factorList = datas["user_unique_factor_list"];
     const auto factors = wanted && factorList ? factorList.List<records::UserUniqueFactor>()
                                               : List<records::UserUniqueFactor>();
-    // The wallet's own answer is the whole truth, with any changes already in it.
+    // The wallet's own answer is the whole truth, with any changes already in it. Either is
+    // stored whatever screen asked: the wallet belongs to none.
     std::optional<WalletChange> wallet;
+    Ptr<records::UserWealthData> wholeWallet;
     std::string notGiven;
     if (endpoint != SERVER_USER_WEALTH_URL) {
         wallet.emplace(datas);
         notGiven = WhatWasNotGiven(datas);
+    } else if (datas) {
+        wholeWallet = datas.Record<records::UserWealthData>();
     }
     const auto lockDate = ReadLockDate(datas["release_lock_date"]);
 
     Store().SetServerTimestamp(serverTime);
     if (wanted && factorList) Store().userData()->SetUniqueFactors(factors);
     if (wallet) wallet->Apply();
+    if (wholeWallet) Store().SetUserWealthData(wholeWallet);
     // A message stays until it is read, where the screen's own word of the reward would replace
     // a toast.
     if (!notGiven.empty()) engine::Spawn(prompts::Message(notGiven));
@@ -105,11 +110,10 @@ Operation Dispatched(Endpoint endpoint, Params data, bool failPop) {
              .onRefused = std::bind_front(OnRefused, endpoint, failPop)}};
 }
 
+/// The wallet itself is stored with every accepted answer (`OnCallBack`); its message is for the
+/// screen that asked.
 void UserWealthDataCallBack(const Answer& answer) {
-    if (!answer["datas"]) return;
-    const auto wealth = answer["datas"].Record<records::UserWealthData>();
-    Store().SetUserWealthData(wealth);
-    if (wealth->user_info) stage::EventMessage(wealth->user_info->access_event_message);
+    stage::EventMessage(answer["datas"]["user_info"]["access_event_message"].TextOrEmpty());
 }
 
 /// The wallet's entry after the change; null when it has none and gains none.

@@ -104,6 +104,21 @@ TEST_F(NetOwner, ARefusalWhosePopupHasClosedStillHasTheWalletAskedForAgain) {
     EXPECT_FALSE(WasLogged("네트워크 에러 코드")) << "no error popup for a screen that is gone";
 }
 
+TEST_F(NetOwner, TheWalletsOwnAnswerIsStoredAfterItsPopupHasClosed) {
+    mServer.Answer("usergame/info", R"({"user_info": {"present": 4}})");
+    Store().inventory.present.Set(0);
+    Show(true);
+    const auto call = NetworkManager::Instance().UserWealthData();
+    Step();
+    Show(false);
+    EXPECT_TRUE(RunUntil([&] {
+        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+        return call.IsReady();
+    }));
+    EXPECT_TRUE(call.Get().IsAbandoned()) << "nobody is left to be told";
+    EXPECT_EQ(Store().inventory.present.Get(), 4) << "the wallet is no screen's";
+}
+
 TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
     Store().noticeData = nullptr;
     Show(true);
