@@ -639,6 +639,22 @@ TEST_F(StoryPlayerTest, TheBackLogLeavesAToastToItsTime) {
     EXPECT_GT(FindObject("Toast")->GetComponent<CanvasGroup>()->Alpha(), 0.5f);
 }
 
+TEST_F(StoryPlayerTest, AnEarlierToastsTimeEndsNoLaterToast) {
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    StoryToast& toast = StoryToast::Instance();
+    const auto box = toast.GetObject().FindDeep("Box");
+    toast.StartPopup("an illustration is yours", 0, 1);
+    mGame.RunFor(0.5f);
+    // As a toast row holds its message until the row ends.
+    toast.StartTask(toast.Popup("a later message", 0, 5, false));
+    mGame.RunFor(2);
+    EXPECT_TRUE(box->IsActive());
+    EXPECT_EQ(box->FindDeep("Message")->GetComponent<Text>()->GetText(), "a later message");
+    mGame.RunFor(3.5f);
+    EXPECT_TRUE(box->IsActive()) << "closed by the row, not by time";
+}
+
 TEST_F(StoryPlayerTest, ASideStoryJumpsByItselfAndSavesNothing) {
     Script(11, {Line("a", "BgIdx='1'"), "ActionType='G001' String_1=' '", kJumpTo14});
     Script(14, {Line("b")});

@@ -31,12 +31,14 @@ void StoryToast::Describe(Schema<StoryToast>& s) {
 }
 
 Task<> StoryToast::Popup(std::string text, float delay, float popupTime, bool autoClose) {
+    const int toast = ++mToastCount;
     mSaveMsg.clear();
     co_await Seconds(delay);
     mText->SetText(Scene_Story::ReplaceString(text));
     co_await PlayThrough(mAnim, "play");
     co_await Seconds(popupTime);
-    if (autoClose) co_await CloseToast();
+    // By now the box may hold a later message, which keeps its own time.
+    if (autoClose && toast == mToastCount) co_await CloseToast();
 }
 
 void StoryToast::StartPopup(std::string text, float delay, float popupTime) {

@@ -27,6 +27,7 @@ public:
 private:
     engine::Ref<engine::Animator> mAnim;
     engine::Ref<engine::Text> mText;
+    int mToastCount = 0;
 };
 
 /// The bubble with a tip about the choice on screen.
