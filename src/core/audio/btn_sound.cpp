@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/toggle.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 
 namespace quillmere::core {
 namespace {
@@ -26,9 +27,13 @@ void BtnSound::OnEnable() {
 
 void BtnSound::OnDisable() {
     StopAllTasks();
-    // A button that its own click hides has yet to hear of that click, and can take no other.
-    const bool isHiddenButton = !IsActive() && selectable.As<engine::Button>();
-    if (!isHiddenButton) mListening.Dispose();
+    // A control that its own click or switch hides has yet to hear of it, so it listens on for
+    // the rest of that frame only.
+    if (IsActive()) {
+        mListening.Dispose();
+    } else {
+        mHiddenInFrame = engine::GetTime().frame;
+    }
 }
 
 engine::Task<> BtnSound::ListenSoon() {
@@ -45,6 +50,7 @@ engine::Task<> BtnSound::ListenSoon() {
 }
 
 void BtnSound::Play() {
+    if (!IsActive() && engine::GetTime().frame != mHiddenInFrame) return;
     if (interactableOnly && !selectable->IsInteractable()) return;
     AudioManager::LocalAudioPlay(type, 0, true);
 }

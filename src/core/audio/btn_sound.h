@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/enums.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -26,6 +28,8 @@ private:
 
     engine::Ref<engine::Selectable> selectable;
     engine::Subscription mListening;
+    /// The frame in which the control was hidden, whose click or switch still sounds.
+    std::int64_t mHiddenInFrame = -1;
 };
 
 }  // namespace quillmere::core

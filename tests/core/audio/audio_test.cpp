@@ -220,6 +220,18 @@ TEST_F(GameAudioTest, AButtonThatHidesItselfStillSounds) {
     button->onClick.Invoke();
     EXPECT_TRUE(!button->IsActive() && mPlayer.IsSfxPlaying("star"));
 
+    const auto toggle = Build(R"x(<Object><Toggle onValueChanged="@:SetActive(false)"/>
+        <BtnSound type="stamp"/></Object>)x")
+                            ->GetComponent<engine::Toggle>();
+    RunFor(0.6f);
+    toggle->onValueChanged.Invoke(true);
+    EXPECT_TRUE(!toggle->IsActive() && mPlayer.IsSfxPlaying("stamp"));
+    // Switched on by code later while it is still hidden, it is silent.
+    AudioManager::LocalSoundStop();
+    RunFor(0.2f);
+    toggle->onValueChanged.Invoke(true);
+    EXPECT_FALSE(mPlayer.IsSfxPlaying("stamp"));
+
     AudioManager::LocalSoundStop();
     RunFor(0.2f);
     button->SetActive(true);

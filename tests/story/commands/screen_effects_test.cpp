@@ -76,5 +76,22 @@ TEST_F(ScreenEffects, TheShakeLeavesTheBackgroundWhereItWas) {
     EXPECT_FALSE(panel->GetComponent<classic::CameraShake>());
 }
 
+TEST_F(ScreenEffects, TheShakeAlsoShakesTheSideOfAShownCallAndOnlyThen) {
+    const auto call = Command(Kind::PhoneCallLine);
+    const auto side = call->GetObject().Find("Side");
+    ASSERT_TRUE(side);
+    const Vec2 rest = side->GetTransform().LocalPosition();
+    const auto shake = Command(Kind::ShakeLine);
+    for (const bool shown : {true, false}) {
+        call->SetActive(shown);
+        shake->StartEvent(EffectRow("ETC_008"));
+        mDriver.RunFor(0.2f);
+        EXPECT_EQ(side->GetTransform().LocalPosition() != rest, shown);
+        Settle(shake);
+        mDriver.Step();
+        EXPECT_EQ(side->GetTransform().LocalPosition(), rest);
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::test

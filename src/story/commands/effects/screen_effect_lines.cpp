@@ -17,6 +17,7 @@
 #include "story/classic/overlays/story_fader.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/screen_effects.h"
+#include "story/commands/phone/phone_call_line.h"
 
 namespace quillmere::commands {
 
@@ -207,9 +208,13 @@ void ShakeLine::Initialize() {
 }
 
 Ref<Object> ShakeLine::phoneCallBackground() {
+    // The call's own template says which object is its side background.
     if (!mPhoneCallBackground && RunningScene().mLinePanel) {
-        mPhoneCallBackground =
-            RunningScene().mLinePanel->Find("PhoneCallLine/SideBg/Mask/Background");
+        if (const auto call = RunningScene().mLinePanel->Find("PhoneCallLine")) {
+            if (const auto line = call->GetComponent<PhoneCallLine>()) {
+                mPhoneCallBackground = line->SideBackground();
+            }
+        }
     }
     return mPhoneCallBackground;
 }

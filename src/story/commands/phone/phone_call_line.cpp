@@ -73,6 +73,10 @@ void PhoneCallLine::Initialize() {
     Skin(mDivideLine, "call_divide_line");
 }
 
+Ref<Object> PhoneCallLine::SideBackground() const {
+    return mSideBackground ? &mSideBackground->GetObject() : nullptr;
+}
+
 void PhoneCallLine::SetObject(const tables::ScriptTable& row) {
     if (mSetObject) return;
     mSideBackground->SetBackground(row.String_3, mSideBackground->GetTransform().AnchoredPosition(),

@@ -33,6 +33,8 @@ public:
     /// Shows the side background on the first row of a call.
     void SetObject(const tables::ScriptTable& row);
     engine::Task<> CallUIAnimation();
+    /// The background beside the two halves, which a shake of the stage moves too.
+    engine::Ref<engine::Object> SideBackground() const;
 
     engine::Ref<SpeakerCharacter> mLeftCharacter;
     engine::Ref<SpeakerCharacter> mRightCharacter;
