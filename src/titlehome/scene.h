@@ -122,6 +122,7 @@ private:
     void SpeakAlone() override;
     void ForgetInvitedSpeech() override;
     float PairCentre() const override;
+    void StandAsPair(engine::Object& figure, bool pair, float seconds) override;
     /// The heroine's progress button, as last asked, and hidden while a guest stands beside her:
     /// between two faces it would belong to neither. The menu's own entry stays.
     void RefreshProgressButton();

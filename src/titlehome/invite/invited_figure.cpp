@@ -73,6 +73,8 @@ void InvitedFigure::Animate(SummonHost& host, bool start) {
     const float d = mDistance;
     const float centre = host.PairCentre();
     Component& owner = host.SummonOwner();
+    const Ref<Object> summoner = host.FigureObject(mSummonerCharId);
+    if (summoner) host.StandAsPair(*summoner, start, start ? mTiming.slide : mTiming.exit);
     if (start) {
         if (!mains.empty() && mains.front()->GetTransform().LocalPosition().x == 0) {
             for (const auto& main : mains) {
@@ -135,6 +137,9 @@ void InvitedFigure::Reset(SummonHost& host) {
         KillTweens(main);
         main->GetTransform().SetLocalPosition(At(0, *main));
     }
+    if (const Ref<Object> summoner = host.FigureObject(mSummonerCharId)) {
+        host.StandAsPair(*summoner, false, 0);
+    }
     Destroy(host);
 }
 
@@ -150,6 +155,7 @@ void InvitedFigure::Destroy(SummonHost& host) {
 void InvitedFigure::ResetPositions(SummonHost& host) const {
     for (const Ref<Object>& figure : host.FigureObjects()) {
         if (!figure) continue;
+        host.StandAsPair(*figure, false, 0);
         for (int i = 0; i < figure->ChildCount(); ++i) {
             const Ref<Object> child = figure->Child(i);
             KillTweens(child);
@@ -164,6 +170,9 @@ void InvitedFigure::Closet(SummonHost& host, bool waitingRoom) {
         KillTweens(main);
         main->GetTransform().SetLocalPosition(
             At(waitingRoom ? host.PairCentre() - mDistance : 0, *main));
+    }
+    if (const Ref<Object> summoner = host.FigureObject(mSummonerCharId)) {
+        host.StandAsPair(*summoner, waitingRoom, 0);
     }
     mSummonChar->GetObject().SetActive(waitingRoom);
 }

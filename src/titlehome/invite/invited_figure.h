@@ -36,6 +36,9 @@ public:
     /// Where the pair's midpoint stands, from the summoner's own place: a stage whose menu covers
     /// one side centres the pair in the room left beside it.
     virtual float PairCentre() const { return 0; }
+    /// Draws `figure`, a summoner, smaller while it stands with its guest, so that the pair fits
+    /// beside a stage's buttons; its bubbles keep their size.
+    virtual void StandAsPair(engine::Object& figure, bool pair, float seconds) {}
 };
 
 /// How a home moves an invited figure.

@@ -2,6 +2,7 @@
 // one, dressed and greeting.
 
 #include "engine/anim/animation.h"
+#include "engine/anim/tween.h"
 #include "engine/base/format.h"
 #include "session/store.h"
 #include "story/classic/stage/character.h"
@@ -19,9 +20,16 @@ namespace {
 
 /// How much lower than on a figure alone the invited figure's bubble stands.
 constexpr float kBubbleDrop = 120;
-/// The menu's column covers the stage's left edge: a pair stands this much to the right, centred
-/// in the room beside it, so that the summoner's face is clear of the menu.
-constexpr float kPairCentre = 72;
+/// The menu's column covers the stage's left edge and the title's buttons its right: a pair is
+/// drawn this much smaller than a figure alone, so that both faces fit in the room between them
+/// on every screen.
+constexpr float kPairScale = 0.8f;
+/// Where the pair's midpoint stands from the summoner's own place: the middle of that room.
+constexpr float kPairCentre = 0;
+/// A skeleton figure stands far below the stage's edge: drawn smaller, it also stands this much
+/// higher, so that the pair's faces stay near where a figure alone's are.
+constexpr float kSkeletonPairRise = 160;
+constexpr const char* kBubblePath = "SkeletonGraphic/Speech";
 
 }  // namespace
 
@@ -108,6 +116,35 @@ void Scene::DressFigure(CharacterBase& copy, int invited) {
 
 float Scene::PairCentre() const {
     return kPairCentre;
+}
+
+void Scene::StandAsPair(Object& figure, bool pair, float seconds) {
+    const auto entry = std::ranges::find_if(mCharacters, [&figure](const auto& character) {
+        return character.second && &character.second->GetObject() == &figure;
+    });
+    if (entry == mCharacters.end()) return;
+    const bool classic = session::Store().currentTitleIsClassic();
+    const float alone =
+        classic ? ScaleOf(entry->first) : mOrgCharacter->GetTransform().LocalScale().x;
+    const float scale = pair ? alone * kPairScale : alone;
+    const Transform& original =
+        classic ? mOrgCharacterLegacy->GetTransform() : mOrgCharacter->GetTransform();
+    const float y = original.AnchoredPosition().y + (pair && !classic ? kSkeletonPairRise : 0);
+    KillTweens(figure);
+    if (seconds > 0) {
+        TweenScale(figure, scale, seconds);
+        TweenAnchoredY(figure, y, seconds);
+    } else {
+        figure.GetTransform().SetLocalScale(Vec2(scale));
+        figure.GetTransform().SetAnchoredPosition({figure.GetTransform().AnchoredPosition().x, y});
+    }
+    // The summoner's bubble and its guest's, drawn at the size of a figure alone's.
+    const Ref<Object> template_ = mOrgCharacter->GetObject().Find(kBubblePath);
+    if (!template_) return;
+    const Vec2 bubbleScale = template_->GetTransform().LocalScale() / (pair ? kPairScale : 1.f);
+    for (const auto& bubble : figure.GetComponentsInChildren<PreCharSpeech>(Inactive::Include)) {
+        bubble->GetTransform().SetLocalScale(bubbleScale);
+    }
 }
 
 void Scene::Greet(int invited, Object& copy) {

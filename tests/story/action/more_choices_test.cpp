@@ -3,6 +3,7 @@
 
 #include "core/ports/action_story_port.h"
 #include "core/ports/ports.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/text/input_field.h"
@@ -18,6 +19,7 @@
 #include "story/action/choice/choice_input_text.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/ui/game_ui_manager.h"
+#include "story/action/ui/reward_chapter_end.h"
 #include "tests/support/screens/action_stage_test.h"
 
 namespace quillmere::action {
@@ -244,27 +246,71 @@ TEST_F(MoreChoicesTest, TheDressesTurnRoundOnlyOnceATurnIsOverAndNameTheOneOnSho
     EXPECT_EQ(story.SelectedSingleDressName(), std::nullopt);
 }
 
-TEST_F(MoreChoicesTest, TheForcedLayoutTakesTheMenuButtonOffTheAnswersAndGivesItBackAfter) {
-    const auto group = [](const char* name) {
-        return engine::FindObject(name)->GetComponent<engine::CanvasGroup>();
-    };
-    const auto menu = group("btnMenu");
+engine::Ref<engine::CanvasGroup> GroupOf(const char* name) {
+    return engine::FindObject(name)->GetComponent<engine::CanvasGroup>();
+}
+
+TEST_F(MoreChoicesTest, TheForcedLayoutKeepsTheMenuButtonInSightButDeafUntilItEnds) {
+    const auto menu = GroupOf("btnMenu");
     GameUIManager::Instance().ForcedSetTopUI();
     mDriver.RunFor(0.5f);
     EXPECT_FALSE(menu->BlocksRaycasts());
-    EXPECT_EQ(menu->Alpha(), 0) << "no button that does nothing over the last answer";
-    EXPECT_EQ(group("TopBar")->Alpha(), 1);
-    EXPECT_EQ(group("BottomBar")->Alpha(), 0);
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_EQ(menu->Alpha(), 1) << "only the bars fade";
+    EXPECT_EQ(GroupOf("TopBar")->Alpha(), 1);
+    EXPECT_TRUE(GroupOf("TopBar")->BlocksRaycasts());
+    EXPECT_EQ(GroupOf("BottomBar")->Alpha(), 0);
+    EXPECT_FALSE(GroupOf("BottomBar")->BlocksRaycasts());
 
     GameUIManager::Instance().ForcedSetTopUI();
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(menu->BlocksRaycasts());
     EXPECT_EQ(menu->Alpha(), 1);
-    EXPECT_EQ(group("TopBar")->Alpha(), 0) << "both bars hidden again";
+    EXPECT_EQ(GroupOf("TopBar")->Alpha(), 0) << "both bars hidden again";
 }
 
+/// The menu button stays in its corner under the forced layout, so what that layout shows keeps
+/// clear of it on every screen.
+class ForcedLayoutTest : public test::ActionStageTest,
+                         public testing::WithParamInterface<test::Screen> {
+protected:
+    ForcedLayoutTest() : ActionStageTest(test::OptionsOn(GetParam())) {}
+    static engine::Rect Menu() { return engine::ScreenRect(*engine::FindObject("btnMenu")); }
+};
+
+TEST_P(ForcedLayoutTest, TheLongestChoiceLeavesTheMenuButtonFree) {
+    const std::string entry = "a[,][,][,][,][,][,]A long enough answer for its whole row";
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    auto choosing = Admin().StartTask(column->SetChoice(
+        {entry, entry, entry, entry, entry}, "A tip above the answers", "", "", {}, true));
+    mDriver.RunFor(3);
+    const auto answers = ButtonsOf<Choice_TextBoxType>("Choice_Controller");
+    ASSERT_EQ(answers.size(), 5u);
+    for (const auto& answer : answers) {
+        ASSERT_TRUE(answer->IsActive());
+        EXPECT_FALSE(engine::ScreenRect(answer->GetObject()).Overlaps(Menu()))
+            << answer->GetObject().Name() << " lies under the menu button";
+    }
+    EXPECT_EQ(GroupOf("btnMenu")->Alpha(), 1);
+    choosing.Stop();
+}
+
+TEST_P(ForcedLayoutTest, TheChapterEndPanelLeavesTheMenuButtonFree) {
+    Reward_ChapterEnd::Instance().ChapterEnd(false);
+    mDriver.RunFor(1);
+    const auto panel = engine::FindObject("Reward_ChapterEnd")->FindDeep("Column");
+    ASSERT_TRUE(panel && panel->IsActive());
+    EXPECT_FALSE(engine::ScreenRect(*panel).Overlaps(Menu()));
+    EXPECT_EQ(GroupOf("btnMenu")->Alpha(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ForcedLayoutTest,
+                         testing::Values(test::Screen{}, test::Screen{720, 1600, 88, 48},
+                                         test::Screen{960, 1280}),
+                         [](const auto& info) { return test::ScreenName(info.param); });
+
 TEST_F(MoreChoicesTest, ADressLineWithoutCostumesLeavesTheBarsAsTheyWere) {
-    const auto menu = engine::FindObject("btnMenu")->GetComponent<engine::CanvasGroup>();
+    const auto menu = GroupOf("btnMenu");
     ASSERT_TRUE(menu->BlocksRaycasts());
     Play("MA_21", {});
     End("MA_21");

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/prefs/prefs.h"
+#include "engine/anim/skeleton/skeleton_holder.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/title/title_start_manager.h"
@@ -78,19 +80,21 @@ TEST(InvitationRule, ADigitTextReadsAsItsDigits) {
     EXPECT_EQ(DigitsOf(""), -1);
 }
 
+void OpenStarfallHome(drive::Driver& game) {
+    core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
+    test::AgreeUntilLobby(game);
+    game.RunFor(2);
+    lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
+                                                      Enums::MoveType::Closet);
+    test::DownloadUntil(game, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
+    game.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
+    game.RunFor(1.5f);
+}
+
 /// On the home of Starfall Courier, where Wren may invite Cael while the story is young.
 class InvitationTest : public testing::Test {
 protected:
-    InvitationTest() {
-        core::Prefs::SetBool(core::Prefs::TITLE_RECOMMEND, true);
-        test::AgreeUntilLobby(mGame);
-        mGame.RunFor(2);
-        lobby::TitleStartManager::Instance().PlayInfoData(kStarfallCourier, true,
-                                                          Enums::MoveType::Closet);
-        test::DownloadUntil(mGame, [] { return test::IsOnScene("Scene_DressRoom"); }, "the home");
-        mGame.WaitUntil([] { return Shows({"CharacterControl"}); }, "the characters");
-        mGame.RunFor(1.5f);
-    }
+    InvitationTest() { OpenStarfallHome(mGame); }
 
     static Dressroom& Home() { return *FindComponent<Dressroom>(); }
     static Scene& Stage() { return *FindComponent<Scene>(); }
@@ -140,6 +144,40 @@ TEST_F(InvitationTest, AnInvitationStandsAndIsKeptWhileItsRuleHolds) {
     EXPECT_FALSE(Stage().invitation().figure());
     EXPECT_EQ(SavedSummon(kWren), -1);
 }
+
+/// The home on each kind of screen, in the language of the player who found a guest cut off.
+class InvitedPairTest : public testing::TestWithParam<test::Screen> {
+protected:
+    InvitedPairTest() { OpenStarfallHome(mGame); }
+
+    drive::Driver mGame{test::OptionsOn(GetParam())};
+};
+
+TEST_P(InvitedPairTest, BothFacesStandBetweenTheMenuAndTheTitlesButtons) {
+    Store().currentTitleData()->playMaxChapter = 1;
+    FindComponent<Dressroom>()->CharSummon(kCael, true);
+    mGame.RunFor(2);
+    const engine::Rect menu = engine::ScreenRect(*engine::FindObject("Menu"));
+    const engine::Rect buttons = engine::ScreenRect(*engine::FindObject("TitleFunctions"));
+    const auto figures =
+        engine::FindObject("Character_1")->GetComponentsInChildren<engine::SkeletonGraphic>();
+    ASSERT_EQ(figures.size(), 2u) << "Wren and her guest";
+    for (const auto& figure : figures) {
+        figure->FitRectToBounds();
+        const engine::Rect bounds = engine::ScreenRect(figure->GetObject());
+        // A face stands at the middle of its figure, a little below the top of the hair.
+        const engine::Vec2 face{bounds.Center().x, bounds.Max().y - bounds.height * 0.1f};
+        SCOPED_TRACE(figure->GetObject().Parent()->Name());
+        EXPECT_GT(face.x, menu.Max().x + 40) << "clear of the menu";
+        EXPECT_LT(face.x, buttons.x - 40) << "clear of the title's buttons and the edge";
+        EXPECT_LT(face.y, buttons.Max().y) << "below the top of the screen's buttons";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InvitedPairTest,
+                         testing::Values(test::Screen{}, test::Screen{720, 1600, 88, 48, "ko"},
+                                         test::Screen{960, 1280}),
+                         [](const auto& info) { return test::ScreenName(info.param); });
 
 TEST_F(InvitationTest, AnInvitationWhoseRuleHasGoneIsForgottenWithoutAPopup) {
     SaveSummon(kWren, 77);

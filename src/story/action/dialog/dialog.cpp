@@ -88,6 +88,8 @@ void Dialog::Describe(engine::Schema<Dialog>& s) {
     QM_FIELD(mDialogNormal);
     QM_FIELD(mDialogCharacter);
     QM_FIELD(mDialogCanvas);
+    QM_FIELD(mBoxes);
+    QM_FIELD(mRiseOverChoices);
 }
 
 void Dialog::Init(const ActionInfo& info) {
@@ -121,6 +123,7 @@ Task<> Dialog::StartAction(Script currentScript) {
 
     co_await UpdateCast(currentScript);
     co_await MoveCamera(currentScript);
+    RiseOverChoices(static_cast<bool>(currentScript.FindParamType(kChoices)));
     co_await ShowText(currentScript);
     if (currentScript.FindParamType(kNote)) co_await mExplanatoryNotes->StartAction(currentScript);
 
@@ -219,6 +222,10 @@ Task<> Dialog::SetDialogBox(std::string dialogInfo) {
         co_await mDialogNormal->SetDialog(text, name, talker, state,
                                           {std::to_string(SideOf(talker))});
     }
+}
+
+void Dialog::RiseOverChoices(bool rise) {
+    mBoxes->GetTransform().SetAnchoredPosition({0, rise ? mRiseOverChoices : 0});
 }
 
 void Dialog::RemoveDialogBox() {

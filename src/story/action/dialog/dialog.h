@@ -38,6 +38,7 @@ public:
 
     /// Opens or continues a text box, from the value of an "SA_0".
     engine::Task<> SetDialogBox(std::string dialogInfo);
+    void RiseOverChoices(bool rise);
     void RemoveDialogBox();
 
     /// Puts the entries of an "SA_1" on stage.
@@ -72,6 +73,9 @@ private:
     engine::Ref<TextBox_DialogNormal> mDialogNormal;
     engine::Ref<TextBox_DialogCharacter> mDialogCharacter;
     engine::Ref<engine::Canvas> mDialogCanvas;
+    /// Holds both boxes, and lifts them clear of the answers of their line.
+    engine::Ref<engine::Object> mBoxes;
+    float mRiseOverChoices = 0;
     engine::Ref<Choice_Controller> mChoiceController;
     /// Each is made on first use and kept, hidden while off stage.
     std::map<int, engine::Ref<Character_Game>> mCharacters;

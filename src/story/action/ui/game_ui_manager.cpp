@@ -59,12 +59,9 @@ void GameUIManager::TopBottomToggle() {
 void GameUIManager::ForcedSetTopUI() {
     mForcedSetTopUI = !mForcedSetTopUI;
     GameUtility::DebugMsg(mForcedSetTopUI ? "Bottom UI Off-" : "Bottom UI On-");
-    // The touch area is the menu button, which stands in the corner where the answers, the
-    // costumes and the chapter's end reach: it goes with its touches, so that no button that does
-    // nothing lies over them.
+    // The touch area stays in sight and only stops taking touches: what the forced layout shows
+    // is laid out clear of its corner.
     mBottomTouchArea->SetBlocksRaycasts(!mForcedSetTopUI);
-    engine::KillTweens(mBottomTouchArea);
-    engine::TweenFade(mBottomTouchArea, mForcedSetTopUI ? 0 : 1, mFadeTime);
 
     if (mForcedSetTopUI) {
         mUsingTopBottomUI = true;
