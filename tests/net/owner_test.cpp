@@ -32,6 +32,22 @@ protected:
     }
 
     void Show(bool shown) const { mBox->SetActive(shown); }
+    /// Runs the world until `done`, letting the transfers through.
+    bool RunTransfersUntil(const std::function<bool()>& done) {
+        return RunUntil([&] {
+            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+            return done();
+        });
+    }
+    /// Sends from the popup, which closes a frame later.
+    template <class Sender>
+    auto SendFromAClosingPopup(const Sender& send) {
+        Show(true);
+        const auto call = send();
+        Step();
+        Show(false);
+        return call;
+    }
     /// What became of an answer: whether the store took it, and whether its caller heard of it.
     struct Fate {
         bool stored = false;
@@ -46,10 +62,7 @@ protected:
         Store().noticeData = nullptr;
         const auto call = NetworkManager::Instance().NoticeData();
         meanwhile();
-        EXPECT_TRUE(RunUntil([&] {
-            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
-            return call.IsReady();
-        }));
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
         const bool stored = Store().noticeData && !Store().noticeData->notice_list.empty();
         EXPECT_EQ(call.Get().IsAbandoned(), !call.Get());
         return {stored, static_cast<bool>(call.Get())};
@@ -102,16 +115,10 @@ TEST_F(NetOwner, AnEquipOrAFavouriteWhosePopupHasClosedIsStillStored) {
     mServer.Answer("usergame/favorite", R"({"seq_title":7,"is_favorite":1})");
     mServer.Answer("usergame/dress_equip",
                    R"({"user_character_equip_info":[{"seq_character":3}]})");
-    // Sent from the popup, which closes a frame later; whether its caller heard of it.
+    // Whether its caller heard of it.
     const auto fromAClosingPopup = [&](auto send) {
-        Show(true);
-        const auto call = send();
-        Step();
-        Show(false);
-        EXPECT_TRUE(RunUntil([&] {
-            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
-            return call.IsReady();
-        }));
+        const auto call = SendFromAClosingPopup(send);
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
         return !call.Get().IsAbandoned();
     };
 
@@ -136,12 +143,8 @@ TEST_F(NetOwner, ARefusalWhosePopupHasClosedStillHasTheWalletAskedForAgain) {
     for (const auto& [path, send] : cases) {
         mServer.Answer(path, "{}", 3001);
         const std::size_t asked = mServer.Sent("usergame/info").size();
-        Show(true);
-        const auto call = send();
-        Step();
-        Show(false);
-        EXPECT_TRUE(RunUntil([&] {
-            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+        const auto call = SendFromAClosingPopup(send);
+        EXPECT_TRUE(RunTransfersUntil([&] {
             return call.IsReady() && mServer.Sent("usergame/info").size() > asked;
         })) << path;
         EXPECT_TRUE(call.Get().IsAbandoned()) << path << ": nobody is left to be told";
@@ -159,10 +162,7 @@ TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
     });
     Step();
     Show(false);
-    EXPECT_TRUE(RunUntil([&] {
-        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
-        return insisted.has_value();
-    }));
+    EXPECT_TRUE(RunTransfersUntil([&] { return insisted.has_value(); }));
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
     ASSERT_TRUE(insisted);
     EXPECT_TRUE(*insisted) << "asked again from the scene";
