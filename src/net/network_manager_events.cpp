@@ -12,10 +12,13 @@ namespace {
 
 using records::YesNo;
 
-void ReceiveHints(const Answer& hints) {
+using Hints = List<records::TitleHintData>;
+using Passes = List<records::TitleAllinoneData>;
+
+void ReceiveHints(const Hints& hints) {
     const Ptr<records::UserData> user = Store().userData();
     bool changed = false;
-    for (const auto& hint : hints.List<records::TitleHintData>()) {
+    for (const auto& hint : hints) {
         if (hint->seq_title != Store().seqTitle || !user->userTitleInfoNewData) continue;
         user->userTitleInfoNewData->hint_yn = hint->hint_yn;
         changed = true;
@@ -23,18 +26,18 @@ void ReceiveHints(const Answer& hints) {
     if (changed) Store().SetUserData(user);
 }
 
-void ReceiveCollectionItems(const Answer& ids) {
+void ReceiveCollectionItems(const std::optional<std::vector<std::int64_t>>& ids) {
     const auto& info = Store().userData()->userTitleInfoNewData;
     if (!ids || !info) return;
     auto& owned = info->collection_item_list;
-    for (const std::int64_t id : ids.As<std::vector<std::int64_t>>()) {
+    for (const std::int64_t id : *ids) {
         if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
     }
 }
 
-void ReceiveAllinonePasses(const Answer& passes) {
+void ReceiveAllinonePasses(const std::optional<Passes>& passes) {
     if (!passes) return;
-    for (const auto& pass : passes.List<records::TitleAllinoneData>()) {
+    for (const auto& pass : *passes) {
         const auto title = Store().GetTitleData(pass->seq_title);
         if (!title) continue;
         title->SetAllinone(pass->allinone_yn);
@@ -43,6 +46,26 @@ void ReceiveAllinonePasses(const Answer& passes) {
         }
     }
 }
+
+/// What a received gift changes besides the wallet, read whole before any of it is stored.
+struct GiftReceipt {
+    explicit GiftReceipt(const Answer& datas)
+        : hints(datas["receive_title_hint_info"].List<records::TitleHintData>()),
+          newItems(datas["new_item_list"]) {
+        if (const Answer ids = datas["collection_list"]) {
+            collection = ids.As<std::vector<std::int64_t>>();
+        }
+        newItems.List<records::UserTitleItemData>();
+        if (const Answer listed = datas["receive_title_allinone_info"]) {
+            passes = listed.List<records::TitleAllinoneData>();
+        }
+    }
+
+    Hints hints;
+    std::optional<std::vector<std::int64_t>> collection;
+    Answer newItems;
+    std::optional<Passes> passes;
+};
 
 /// One mission's entry of the answer, as the store takes it.
 struct MissionUpdate {
@@ -74,17 +97,19 @@ void SetMissionEventData(const Answer& answer) {
 
 void SetConnectEventData(const Answer& answer) {
     const Answer events = answer["datas"]["connection_event"];
-    Store().Events().connectEventScheduleDataList =
-        events["schedule_list"].List<records::ConnectEventScheduleData>();
-    Store().Events().connectEventDataList =
-        events["connection_event_list"].List<records::ConnectEventData>();
-
-    if (const Answer completed = answer["datas"]["complete_event_list"]) {
-        Store().Events().connectEventCompleteId.clear();
-        for (const Answer& event : completed.Items()) {
-            Store().Events().connectEventCompleteId.push_back(event["seq_event"].Int());
-        }
+    auto schedules = events["schedule_list"].List<records::ConnectEventScheduleData>();
+    auto running = events["connection_event_list"].List<records::ConnectEventData>();
+    // Without the list the completed events stay as they were.
+    std::optional<std::vector<int>> completed;
+    if (const Answer listed = answer["datas"]["complete_event_list"]) {
+        completed.emplace();
+        for (const Answer& event : listed.Items()) completed->push_back(event["seq_event"].Int());
     }
+
+    auto& state = Store().Events();
+    state.connectEventScheduleDataList = std::move(schedules);
+    state.connectEventDataList = std::move(running);
+    if (completed) state.connectEventCompleteId = std::move(*completed);
 }
 
 std::optional<int> FirstRewardCount(const Answer& answer) {
@@ -106,11 +131,11 @@ Call<> NetworkManager::GiftReceiveData(Enums::GiftReceiveType type, std::int64_t
                                        Completion<> callback) {
     return Send(Common(SERVER_GIFT_RECEIVE_URL, {{"type", type}, {"seq_user_gift", seqUserGift}}),
                 callback, [](const Answer& answer) {
-                    const Answer datas = answer["datas"];
-                    ReceiveHints(datas["receive_title_hint_info"]);
-                    ReceiveCollectionItems(datas["collection_list"]);
-                    DressItemListParsing(datas["new_item_list"], true);
-                    ReceiveAllinonePasses(datas["receive_title_allinone_info"]);
+                    const GiftReceipt gifts(answer["datas"]);
+                    ReceiveHints(gifts.hints);
+                    ReceiveCollectionItems(gifts.collection);
+                    DressItemListParsing(gifts.newItems, true);
+                    ReceiveAllinonePasses(gifts.passes);
                 });
 }
 

@@ -11,6 +11,17 @@ namespace {
 using engine::Task;
 using Reader = std::function<void(const Answer&)>;
 
+/// An answer whose popup has gone is read all the same, but an answer that cannot be read has
+/// nobody left to be shown it.
+void ReadLate(const Operation& operation, const Answer& answer, const Reader& read) {
+    try {
+        read(answer);
+    } catch (const std::exception& error) {
+        Debug::LogErrorFormat("Unusable answer of {0} : {1}", operation.endpoint.path,
+                              error.what());
+    }
+}
+
 /// A reader reads the whole answer before it stores any of it, so that a malformed answer leaves
 /// what the operation keeps as it was.
 Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answer>& reply,
@@ -20,11 +31,15 @@ Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answe
         if (rules.onAnswer) rules.onAnswer(reply.value);
         const std::string_view gone = owner.Gone();
         const bool wanted = gone.empty();
+        // A closed popup leaves its scene and its title as they were: what the answer brings
+        // still belongs in the store, though nobody is left to be told of it.
+        const bool kept = wanted || owner.OnlyItsPopupIsGone();
         const bool accepted = rules.isSuccess(reply.status);
-        if (accepted && rules.onAccepted) rules.onAccepted(reply.value, wanted);
+        if (accepted && rules.onAccepted) rules.onAccepted(reply.value, kept);
         if (!wanted) {
             Debug::LogFormat("Late answer of {0} dropped: {1} is gone", operation.endpoint.path,
                              gone);
+            if (accepted && kept) ReadLate(operation, reply.value, read);
             return {Outcome::Kind::Abandoned, reply.status};
         }
         if (!accepted) return {Outcome::Kind::Failed, reply.status};

@@ -34,7 +34,7 @@ std::string_view Owner::Gone() const {
     if (mVisit && Store().titleVisit() != *mVisit) return "the title's visit";
     if (mHadScene && !mScene) return "its scene";
     if (mHadLayer && !(mLayer && mLayer->isActivated && mLayer->openings == mOpening)) {
-        return "its popup";
+        return kPopupGone;
     }
     return {};
 }

@@ -26,6 +26,8 @@ public:
 
     /// What has gone since the request was asked for, or empty while its owner lives.
     std::string_view Gone() const;
+    /// Whether its popup has closed while its scene, and its title's visit, are still there.
+    bool OnlyItsPopupIsGone() const { return Gone() == kPopupGone; }
     /// A popup that closes in the frame in which it asks, as a button that buys and closes does,
     /// hands the answer on to its scene: it asked on its way out, for what comes after it.
     static engine::Task<> HandOnAtEndOfFrame(std::shared_ptr<Owner> owner);
@@ -33,6 +35,8 @@ public:
     bool Settled() const { return mSettled; }
 
 private:
+    static constexpr std::string_view kPopupGone = "its popup";
+
     std::optional<int> mVisit;
     bool mHadScene = false;
     engine::Ref<core::BCScene> mScene;

@@ -216,6 +216,8 @@ TEST_F(NetFixedAnswers, AnAnswerThatFailsToReadKeepsNoneOfIt) {
     const auto mission = Store().Events().missionEventData.at(0);
     const auto& title = User().userTitleInfoNewData;
     Constants::ServerUrl::S3_SERVER = "";
+    Store().seqTitle = 7;
+    Store().Events().connectEventCompleteId = {4};
     struct Case {
         std::string path, datas;
         std::function<bool()> fails;
@@ -241,6 +243,18 @@ TEST_F(NetFixedAnswers, AnAnswerThatFailsToReadKeepsNoneOfIt) {
         {"usergame/choice", R"({"factor":"1,2","list":[{"id":"Hat","price":4,"is_obtain":true}]})",
          [&] { return Fails(Story().Choice({.base_choice = "A"})); },
          [] { return Items().GetItem("Hat")->price == 3; }, "answer.datas.choice is missing"},
+        {"usergame/gift_receive",
+         R"({"receive_title_hint_info":[{"seq_title":7,"hint_yn":"Y"}],"collection_list":[1]})",
+         [&] { return Fails(Network().GiftReceiveData(Enums::GiftReceiveType::ALL, -1)); },
+         [&] { return title->hint_yn != "Y" && title->collection_item_list.empty(); },
+         "answer.datas.new_item_list is missing"},
+        {"event/event_schedule",
+         R"({"connection_event":{"schedule_list":[{}],"connection_event_list":[]},)"
+         R"("complete_event_list":[{"seq_event":"x"}]})",
+         [&] { return Fails(Network().ConnectEventSchedule()); },
+         [] { return Store().Events().connectEventScheduleDataList.empty() &&
+                     Store().Events().connectEventCompleteId == std::vector{4}; },
+         "seq_event"},
         {"usergame/chapter_end", R"({"root_index":3,"title_same_recommend":5})",
          [&] { return Fails(Story().Chapter_End(Enums::ChapterEndType{}, std::nullopt)); },
          [&] { return title->routeIndex == 0; }, "title_same_recommend"},

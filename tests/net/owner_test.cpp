@@ -5,6 +5,8 @@
 #include "net/insist.h"
 #include "net/network_manager.h"
 #include "net/server_url.h"
+#include "records/content/title_data.h"
+#include "records/user/user_data.h"
 #include "support/services/scripted_server.h"
 #include "support/services/store_test.h"
 
@@ -30,53 +32,104 @@ protected:
     }
 
     void Show(bool shown) const { mBox->SetActive(shown); }
+    /// Runs the world until `done`, letting the transfers through.
+    bool RunTransfersUntil(const std::function<bool()>& done) {
+        return RunUntil([&] {
+            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+            return done();
+        });
+    }
+    /// Sends from the popup, which closes a frame later.
+    template <class Sender>
+    auto SendFromAClosingPopup(const Sender& send) {
+        Show(true);
+        const auto call = send();
+        Step();
+        Show(false);
+        return call;
+    }
+    /// What became of an answer: whether the store took it, and whether its caller heard of it.
+    struct Fate {
+        bool stored = false;
+        bool told = false;
+        bool operator==(const Fate&) const = default;
+    };
+    static constexpr Fate kRead{true, true}, kStoredOnly{true, false}, kDropped{false, false};
+
     /// Asks for the notices, lets `meanwhile` change the screens before the answer is read, and
-    /// says whether it was.
-    bool ReadAfter(const std::function<void()>& meanwhile) {
+    /// says what became of it.
+    Fate ReadAfter(const std::function<void()>& meanwhile) {
         Store().noticeData = nullptr;
         const auto call = NetworkManager::Instance().NoticeData();
         meanwhile();
-        EXPECT_TRUE(RunUntil([&] {
-            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
-            return call.IsReady();
-        }));
-        const bool read = Store().noticeData && !Store().noticeData->notice_list.empty();
-        EXPECT_EQ(call.Get().IsAbandoned(), !read);
-        return read;
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
+        const bool stored = Store().noticeData && !Store().noticeData->notice_list.empty();
+        EXPECT_EQ(call.Get().IsAbandoned(), !call.Get());
+        return {stored, static_cast<bool>(call.Get())};
     }
 
     test::ScriptedServer mServer;
     engine::Ref<engine::Object> mBox;
 };
 
-TEST_F(NetOwner, AnAnswerIsReadOnlyWhileThePopupAndSceneItWasAskedFromAreOpen) {
+TEST_F(NetOwner, ACallerIsToldOnlyWhileThePopupAndSceneItAskedFromAreOpen) {
     const auto nothing = [] {};
-    EXPECT_TRUE(ReadAfter(nothing));
+    EXPECT_EQ(ReadAfter(nothing), kRead);
 
     Show(true);
-    EXPECT_TRUE(ReadAfter(nothing)) << "its popup is still open";
-    EXPECT_TRUE(ReadAfter([this] { Show(false); })) << "closed as it asked, for what comes next";
+    EXPECT_EQ(ReadAfter(nothing), kRead) << "its popup is still open";
+    EXPECT_EQ(ReadAfter([this] { Show(false); }), kRead)
+        << "closed as it asked, for what comes next";
     Show(true);
-    EXPECT_FALSE(ReadAfter([this] {
-        Step();
-        Show(false);
-    }));
+    EXPECT_EQ(ReadAfter([this] {
+                  Step();
+                  Show(false);
+              }),
+              kStoredOnly)
+        << "its scene is still there";
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
 
     Show(true);
-    EXPECT_FALSE(ReadAfter([this] {
-        Step();
-        Show(false);
-        Show(true);
-    })) << "the popup was opened again, for something else";
+    EXPECT_EQ(ReadAfter([this] {
+                  Step();
+                  Show(false);
+                  Show(true);
+              }),
+              kStoredOnly)
+        << "the popup was opened again, for something else";
     Show(false);
 
     // Left at once, as the scene stack unloads it, before the answer can come.
-    EXPECT_FALSE(ReadAfter([] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }));
+    EXPECT_EQ(ReadAfter([] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
+              kDropped);
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its scene is gone"));
     BCSceneManager::Instance().Action(BCSceneManager::ACTION_REPLACE, "There");
     RunFor(2);
-    EXPECT_TRUE(ReadAfter(nothing)) << "asked from the scene that is open now";
+    EXPECT_EQ(ReadAfter(nothing), kRead) << "asked from the scene that is open now";
+}
+
+TEST_F(NetOwner, AnEquipOrAFavouriteWhosePopupHasClosedIsStillStored) {
+    User().userTitleInfoNewData = Make<records::UserTitleInfoNewData>("{}");
+    Store().OpenTitle(Make<records::TitleData>(R"({"seq_title":7})"));
+    Store().SetTitleData(7, Store().currentTitleData());
+    mServer.Answer("usergame/favorite", R"({"seq_title":7,"is_favorite":1})");
+    mServer.Answer("usergame/dress_equip",
+                   R"({"user_character_equip_info":[{"seq_character":3}]})");
+    // Whether its caller heard of it.
+    const auto fromAClosingPopup = [&](auto send) {
+        const auto call = SendFromAClosingPopup(send);
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
+        return !call.Get().IsAbandoned();
+    };
+
+    EXPECT_FALSE(
+        fromAClosingPopup([] { return NetworkManager::Instance().UserFavoriteAction(7, true); }));
+    EXPECT_EQ(Store().GetTitleData(7)->favorite_yn, 1);
+    EXPECT_FALSE(fromAClosingPopup([] {
+        return NetworkManager::Instance().UserEquipDress(7, Enums::DressEquipType::TAKE_ON, 11, 0,
+                                                         3);
+    }));
+    EXPECT_TRUE(User().GetUserTitleCharacterData(3));
 }
 
 TEST_F(NetOwner, ARefusalWhosePopupHasClosedStillHasTheWalletAskedForAgain) {
@@ -90,12 +143,8 @@ TEST_F(NetOwner, ARefusalWhosePopupHasClosedStillHasTheWalletAskedForAgain) {
     for (const auto& [path, send] : cases) {
         mServer.Answer(path, "{}", 3001);
         const std::size_t asked = mServer.Sent("usergame/info").size();
-        Show(true);
-        const auto call = send();
-        Step();
-        Show(false);
-        EXPECT_TRUE(RunUntil([&] {
-            mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
+        const auto call = SendFromAClosingPopup(send);
+        EXPECT_TRUE(RunTransfersUntil([&] {
             return call.IsReady() && mServer.Sent("usergame/info").size() > asked;
         })) << path;
         EXPECT_TRUE(call.Get().IsAbandoned()) << path << ": nobody is left to be told";
@@ -128,10 +177,7 @@ TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
     });
     Step();
     Show(false);
-    EXPECT_TRUE(RunUntil([&] {
-        mWorld->Get<engine::Http>().WaitForTransfers(std::chrono::milliseconds(20));
-        return insisted.has_value();
-    }));
+    EXPECT_TRUE(RunTransfersUntil([&] { return insisted.has_value(); }));
     EXPECT_TRUE(WasLogged("Late answer of event/notice dropped: its popup is gone"));
     ASSERT_TRUE(insisted);
     EXPECT_TRUE(*insisted) << "asked again from the scene";

@@ -260,6 +260,7 @@ TEST_F(CostumePurchase, AClassicSetCostsAndOwnsOnlyThePiecesNotOwnedBefore) {
     user.AddObtainCostumeSetKey("Dress_Coat");
     server.Answer("usergame/dress_buy", R"({"new_item_list": [
         {"seq_title": 1, "dress_tid": 12, "equip_character_idx": 1}]})");
+    server.Answer("usergame/side_chapter_info", R"({"side_chapter": []})");
     test::HoldGems(1000);
 
     mPopup->Init(
