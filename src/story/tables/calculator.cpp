@@ -1,9 +1,12 @@
 #include "story/tables/calculator.h"
 
+#include <exception>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/host/local_time.h"
 #include "engine/scene/world.h"
 #include "story/tables/calcora/expression.h"
@@ -32,6 +35,20 @@ calcora::Variables BindFactors(std::string_view equation) {
     return variables;
 }
 
+/// The failure's kind and message, then those of the failure that it wraps, as far down as they go.
+std::string Describe(const std::exception& failure) {
+    std::string text = engine::TypeName(typeid(failure)) + ": " + failure.what();
+    const auto* wrapper = dynamic_cast<const calcora::CalcoraException*>(&failure);
+    if (!wrapper || !wrapper->Cause()) return text;
+    try {
+        std::rethrow_exception(wrapper->Cause());
+    } catch (const std::exception& cause) {
+        text += " ---> " + Describe(cause);
+    } catch (...) {
+    }
+    return text;
+}
+
 }  // namespace
 
 bool Calculator::Calculate(std::string_view equation) try {
@@ -43,8 +60,8 @@ bool Calculator::Calculate(std::string_view equation) try {
     throw calcora::CalcoraException(
         engine::Format("The value is of type '{0}', not 'bool'.", KindName(answer.GetKind())));
 } catch (const calcora::CalcoraException& failure) {
-    throw std::runtime_error(engine::Format("equation({0}), Exception - {1}", equation,
-                                            std::string("CalcoraException: ") + failure.what()));
+    throw std::runtime_error(
+        engine::Format("equation({0}), Exception - {1}", equation, Describe(failure)));
 }
 
 void Calculator::Usage() {

@@ -109,6 +109,11 @@ TEST_F(Factors, ConditionsReadFactorsByBracketedName) {
                     testing::ThrowsMessage<std::runtime_error>(
                         testing::StartsWith(std::string("equation(") + bad + "), Exception - ")));
     }
+    // The message names the kind of each failure down to the one that was met first.
+    EXPECT_THAT([] { Calculator::Calculate("[val1"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(
+                    "Exception - CalcoraException: Missing closing token ']' ---> "
+                    "MissingTokenException: Missing closing token ']'")));
 }
 
 TEST_F(Factors, ConditionsAddALinkedAccountWideFactor) {
