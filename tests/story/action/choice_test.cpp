@@ -3,8 +3,11 @@
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
 #include "records/content/story_item.h"
+#include "records/user/user_data.h"
+#include "records/user/user_title_character_data.h"
 #include "session/closet_state.h"
 #include "session/store.h"
+#include "story/action/characters/data_character.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/ui/game_ui_manager.h"
@@ -98,6 +101,22 @@ TEST_F(ActionChoiceTest, OnlyALineThatSellsSomethingHidesTheStoryOffers) {
         choosing.Stop();
         Run(column->EndChoice());
     }
+}
+
+TEST_F(ActionChoiceTest, ALockSaysItsMessageWithTheNamesTheReaderChose) {
+    Data_Character::Instance().mNameDic = {{"@NAME1", 1}};
+    const auto hero = std::make_shared<UserTitleCharacterData>();
+    hero->id = 1;
+    hero->firstName.Set("Wren");
+    Store().userData()->SetUserTitleCharacterData(hero);
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    auto choosing = Admin().StartTask(column->SetChoice(
+        {"a[,][,][,]1 > 2[%]Only @NAME1 may open it[,][,][,]Open it"}, "", "", "", {}, false));
+    mDriver.RunFor(2);
+    EXPECT_TRUE(Says("Only Wren may open it"));
+    EXPECT_FALSE(Says("Only @NAME1 may open it"));
+    choosing.Stop();
+    Run(column->EndChoice());
 }
 
 TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {

@@ -137,7 +137,8 @@ bool Choice_Base::ApplyLock(const std::string& lock) {
         SetUnLockState();
         return false;
     }
-    const std::string& message = parts.at(1);
+    // Shown in its display form, as every other text of the entry is.
+    const std::string message = GameUtility::ReplaceString(parts.at(1));
     SetLockState(message.empty() ? ui::TextTranslator::Translate("{game_choice_locked}") : message);
     return true;
 }
