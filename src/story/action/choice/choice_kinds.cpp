@@ -26,6 +26,7 @@ void Choice_TextBoxType::Dress(const std::string& script, bool costsGems) {
                                                                               : "btn_choice_A"));
     mText->SetText(script);
     mGemParticle->SetActive(costsGems);
+    if (costsGems) RebindParticle(mGemParticle);
 }
 
 void Choice_TextBoxType::SetLockState(const std::string& comment) {
