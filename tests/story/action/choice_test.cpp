@@ -136,10 +136,12 @@ TEST_F(ActionChoiceTest, TheParticlesOfAButtonDrawWithTheBuiltInShaders) {
     ASSERT_GE(boxes.size(), 2u);
     const engine::Object& box = boxes[1]->GetObject();
     strayIn(box, "GemParticle");
+    strayIn(box, "SelectParticle");
     auto choosing = Admin().StartTask(column->SetChoice(
         {"a[,][,][,][,][,][,]Keep it", "b[,][,][,][,]coat[,][,]Wear it"}, "", "", "", {}, false));
     mDriver.RunFor(1);
     expectBuiltIn(box, "GemParticle");
+    expectBuiltIn(box, "SelectParticle");
     choosing.Stop();
     Run(column->EndChoice());
 

@@ -19,6 +19,7 @@ void Choice_TextBoxType::Describe(engine::Schema<Choice_TextBoxType>& s) {
     QM_FIELD(mText);
     QM_FIELD(mLockText);
     QM_FIELD(mGemParticle);
+    QM_FIELD(mSelectParticle);
 }
 
 void Choice_TextBoxType::Dress(const std::string& script, bool costsGems) {
@@ -40,6 +41,7 @@ void Choice_TextBoxType::SetUnLockState() {
     Choice_Base::SetUnLockState();
     mLockImg->SetActive(false);
     mCanvasGroup->SetBlocksRaycasts(true);
+    RebindParticle(mSelectParticle);
 }
 
 bool Choice_TextBoxType::IsComingIn() const {
