@@ -1,14 +1,20 @@
 // Choices and node lines that the sample title does not have, played in its scene.
+#include "engine/anim/particle_system.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
 #include "records/content/character_data.h"
 #include "records/content/dress_data.h"
 #include "records/content/story_item.h"
 #include "records/user/user_data.h"
 #include "records/user/user_title_character_data.h"
 #include "session/closet_state.h"
+#include "session/delivery/asset_manager.h"
 #include "session/store.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/choice/choice_controller.h"
+#include "story/action/choice/choice_custom.h"
+#include "story/action/choice/choice_image.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/ui/game_ui_manager.h"
 #include "story/buff/game_buff_vip.h"
@@ -117,6 +123,64 @@ TEST_F(ActionChoiceTest, ALockSaysItsMessageWithTheNamesTheReaderChose) {
     EXPECT_FALSE(Says("Only @NAME1 may open it"));
     choosing.Stop();
     Run(column->EndChoice());
+}
+
+TEST_F(ActionChoiceTest, TheParticlesOfAButtonDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = engine::Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    const auto particles = [](const engine::Object& root, std::string_view name) {
+        auto found =
+            root.GetComponentsInChildren<engine::ParticleSystem>(engine::Inactive::Include);
+        std::erase_if(found, [name](const auto& particle) {
+            const auto parent = particle->GetObject().Parent();
+            return particle->GetObject().Name() != name && !(parent && parent->Name() == name);
+        });
+        return found;
+    };
+    const auto strayIn = [&](const engine::Object& root, std::string_view name) {
+        const auto found = particles(root, name);
+        ASSERT_FALSE(found.empty()) << root.Path() << " " << name;
+        for (const auto& particle : found)
+            particle->SetMaterial(std::make_shared<engine::Material>(stray));
+    };
+    const auto expectBuiltIn = [&](const engine::Object& root, std::string_view name) {
+        for (const auto& particle : particles(root, name))
+            EXPECT_NE(particle->GetMaterial()->GetShader(), stray) << particle->GetObject().Path();
+    };
+    StockRewards();
+
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    const auto boxes =
+        column->GetObject().GetComponentsInChildren<Choice_TextBoxType>(engine::Inactive::Include);
+    ASSERT_GE(boxes.size(), 2u);
+    const engine::Object& box = boxes[1]->GetObject();
+    strayIn(box, "GemParticle");
+    strayIn(box, "SelectParticle");
+    auto choosing = Admin().StartTask(column->SetChoice(
+        {"a[,][,][,][,][,][,]Keep it", "b[,][,][,][,]coat[,][,]Wear it"}, "", "", "", {}, false));
+    mDriver.RunFor(1);
+    expectBuiltIn(box, "GemParticle");
+    expectBuiltIn(box, "SelectParticle");
+    choosing.Stop();
+    Run(column->EndChoice());
+
+    const auto picture = engine::FindObject("Choice_Image")
+                             ->GetComponentInChildren<Choice_ImageType>(engine::Inactive::Include);
+    strayIn(picture->GetObject(), "GemParticle");
+    strayIn(picture->GetObject(), "SelectParticle");
+    picture->SetChoice("0", "b[,][,][,][,]coat[,][,]factor_cael_portrait");
+    expectBuiltIn(picture->GetObject(), "GemParticle");
+    expectBuiltIn(picture->GetObject(), "SelectParticle");
+
+    const auto original = session::AssetManager::Instance().getTemplate("Choice_CustomType");
+    ASSERT_TRUE(original);
+    strayIn(*original, "SelectParticle");
+    const auto object = engine::Object::Create("Custom", engine::FindObject("Choice_Custom"));
+    const auto custom = object->AddComponent<Choice_CustomObj>();
+    custom->mRespawnPos = object;
+    custom->SetObject("one[,]FBF6EE[,]30[,]btn_choice_A[,]true[,][,]One");
+    ASSERT_EQ(custom->mChoices.size(), 1u);
+    expectBuiltIn(custom->mChoices[0]->GetObject(), "SelectParticle");
 }
 
 TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {

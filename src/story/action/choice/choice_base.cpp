@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "core/scene/ui_control_manager.h"
+#include "core/util/ugui_util.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
@@ -203,6 +204,10 @@ void Choice_Base::HintControl(bool on) {
     if (mPriceBox && CacheDataManager::Instance().inventory.buff_choice.Get()) {
         mPriceBox->mSaleTag->SetActive(!on);
     }
+}
+
+void Choice_Base::RebindParticle(const engine::Ref<engine::Object>& particle) {
+    if (particle) core::UGUIUtil::RefreshShader(*particle, true);
 }
 
 std::string Choice_Base::HintScope() const {

@@ -86,6 +86,9 @@ protected:
     virtual void ResetGuage();
     /// Forgets the choice and the press, and leaves the button's look alone.
     void ClearChoice();
+    /// Binds the materials of a particle of the button to the game's shaders: a button's template
+    /// comes from the bundles, whose materials may bring shaders of their own.
+    static void RebindParticle(const engine::Ref<engine::Object>& particle);
 
 private:
     /// What an item that is not owned yet costs, and whether its factors may be hinted at.

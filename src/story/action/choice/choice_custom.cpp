@@ -40,6 +40,7 @@ void Choice_CustomType::Describe(engine::Schema<Choice_CustomType>& s) {
 void Choice_CustomType::SetChoice(std::string choiceIdx, std::string param) {
     const auto fields = GameUtility::Split(param, SplitType::Comma);
     if (fields.size() <= kText) throw std::runtime_error("A custom choice needs seven fields.");
+    RebindParticle(mSelectParticle);
     ClearChoice();
     mCurrentChoiceInfo.NodeIdx = std::move(choiceIdx);
     mCurrentChoiceInfo.NodeName = fields[kNode];

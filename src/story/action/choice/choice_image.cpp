@@ -94,10 +94,12 @@ void Choice_ImageType::SetNormalState(const std::string&) {
 
 void Choice_ImageType::SetPurchaseState(const std::string&) {
     mGemParticle->SetActive(true);
+    RebindParticle(mGemParticle);
 }
 
 void Choice_ImageType::SetAlreadyPurchaseState(const std::string&) {
     mGemParticle->SetActive(true);
+    RebindParticle(mGemParticle);
 }
 
 void Choice_ImageType::SetLockState(const std::string& comment) {
@@ -111,6 +113,7 @@ void Choice_ImageType::SetUnLockState() {
     Choice_Base::SetUnLockState();
     mLockImg->SetActive(false);
     mChoiceCircle->SetRaycastTarget(true);
+    RebindParticle(mSelectParticle);
 }
 
 // ---- Choice_Image

@@ -19,6 +19,7 @@ void Choice_TextBoxType::Describe(engine::Schema<Choice_TextBoxType>& s) {
     QM_FIELD(mText);
     QM_FIELD(mLockText);
     QM_FIELD(mGemParticle);
+    QM_FIELD(mSelectParticle);
 }
 
 void Choice_TextBoxType::Dress(const std::string& script, bool costsGems) {
@@ -26,6 +27,7 @@ void Choice_TextBoxType::Dress(const std::string& script, bool costsGems) {
                                                                               : "btn_choice_A"));
     mText->SetText(script);
     mGemParticle->SetActive(costsGems);
+    if (costsGems) RebindParticle(mGemParticle);
 }
 
 void Choice_TextBoxType::SetLockState(const std::string& comment) {
@@ -39,6 +41,7 @@ void Choice_TextBoxType::SetUnLockState() {
     Choice_Base::SetUnLockState();
     mLockImg->SetActive(false);
     mCanvasGroup->SetBlocksRaycasts(true);
+    RebindParticle(mSelectParticle);
 }
 
 bool Choice_TextBoxType::IsComingIn() const {

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Animator> mAnim;
     engine::Ref<engine::Text> mText;
     engine::Ref<engine::Object> mGemParticle;
+    engine::Ref<engine::Object> mSelectParticle;
 
     bool IsComingIn() const override;
 
