@@ -307,12 +307,11 @@ void QaAdmin::ChapterJump() {
     mChapterField->SetText("");
     if (mChapterJumpBtn) mChapterJumpBtn->SetInteractable(false);
     net::NetworkStory::Instance().Timemachine(*chapter, Guard([this](const net::Result<>& result) {
-        if (result) {
-            action::Data_GameStorage::SaveData(nullptr);
-            ReloadTitle(true);
-            HidePage();
-        }
-        // A failed jump may be tried again at once.
+        // A failed jump leaves the button off until the page is reset.
+        if (!result) return;
+        action::Data_GameStorage::SaveData(nullptr);
+        ReloadTitle(true);
+        HidePage();
         if (mChapterJumpBtn) mChapterJumpBtn->SetInteractable(true);
     }));
 }

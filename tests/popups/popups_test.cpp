@@ -239,11 +239,12 @@ TEST_F(PopupsTest, APictureNoticeOpensOnlyWebLinksAndCanBeHiddenForTheDay) {
     Host::Current().onOpenUrl.Add(mOwner, [&](const std::string& url) { opened.push_back(url); });
     const auto notice = MakeNotice("Festival");
     Popups().OpenNoticePromotionPopup(notice, "EVENT", true);
-    for (const auto link : {"file:///etc/passwd", "mailto:a@example.com", "https://example.com"}) {
+    for (const auto link : {"file:///etc/passwd", "mailto:a@example.com", "https://example.com",
+                            "Https://example.com/Festival"}) {
         notice->url_link = link;
         Tap("Button_Click");
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.com"));
+    EXPECT_THAT(opened, ElementsAre("https://example.com", "Https://example.com/Festival"));
 
     Tap("Button_check");
     Step();
@@ -258,9 +259,9 @@ TEST_F(PopupsTest, APictureNoticeOpensOnlyWebLinksAndCanBeHiddenForTheDay) {
         Popups().CloseAllPopup();
         Step();
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.com", "https://example.com/PROMOTION",
-                                    "https://example.com/NOTICE", "https://example.com/RESERV",
-                                    "https://example.com/NONE"));
+    EXPECT_THAT(opened, ElementsAre("https://example.com", "Https://example.com/Festival",
+                                    "https://example.com/PROMOTION", "https://example.com/NOTICE",
+                                    "https://example.com/RESERV", "https://example.com/NONE"));
 }
 
 TEST_F(PopupsTest, TheNoticeListShowsCurrentNoticesNewestFirstAndPages) {

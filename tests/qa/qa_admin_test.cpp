@@ -121,7 +121,7 @@ TEST_F(QaPanel, OnlyAWholeChapterAboveNothingIsSent) {
     EXPECT_EQ(Keys("usergame/timemachine"), "nothing sent");
 }
 
-TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneMayBeTriedAgain) {
+TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneWaitsForThePageToBeReset) {
     EnterScene("Scene_Story");
     Open();
     Prefs::SetString("current_story_info_7", "Story_7_2_3|14");
@@ -130,9 +130,13 @@ TEST_F(QaPanel, AJumpForgetsTheClassicPlaceAndAFailedOneMayBeTriedAgain) {
     mServer.Answer("usergame/timemachine", "{}", 702);
     Jump("5");
     EXPECT_FALSE(JumpPressable()) << "while the request is under way";
-    ASSERT_TRUE(Pump([&] { return JumpPressable(); }));
+    ASSERT_TRUE(Pump([&] { return !mServer.Sent("usergame/timemachine").empty(); }));
+    PumpFor(1);
+    EXPECT_FALSE(JumpPressable()) << "a refused jump leaves the button off";
     EXPECT_EQ(SavedPosition(), "Story_7_2_3|14") << "a refused jump changes nothing";
     EXPECT_TRUE(Find("Page")->IsActiveSelf());
+    mPanel->GetComponent<QaAdmin>()->ResetSettingPage();
+    EXPECT_TRUE(JumpPressable()) << "until the page is reset";
 
     mServer.Answer("usergame/timemachine", "{}");
     Jump("5");

@@ -5,12 +5,12 @@
 #include "core/audio/audio_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
-#include "engine/host/host.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "lobby/pages/listing.h"
 #include "lobby/shell/scene_main.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "records/events/notice_data.h"
 #include "session/delivery/file_down_manager.h"
 #include "session/store.h"
@@ -44,11 +44,6 @@ void OpenNotice(int seqNotice) {
     if (!notice) return;
     PlayClick();
     BasePopupManager::Instance().OpenNoticePromotionPopup(notice, notice->tag_type, false);
-}
-
-/// The host would also open a mail address, which a banner may not.
-void OpenWebPage(const std::string& url) {
-    if (url.starts_with("https://") || url.starts_with("http://")) Host::Current().OpenUrl(url);
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ void PreBanner::OnClick() {
         PlayClick();
         BasePopupManager::Instance().OpenTitleProloguePopup(mBannerData->link_to_title);
     } else if (type == "LINK_TO_URL") {
-        OpenWebPage(mBannerData->url);
+        popups::OpenWebLink(mBannerData->url);
     } else if (type == "LINK_TO_SHOP") {
         PlayClick();
         BasePopupManager::Instance().OpenShopPopup(Enums::ShopTap::PACKAGE);

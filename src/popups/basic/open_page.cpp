@@ -1,5 +1,6 @@
 #include "popups/basic/open_page.h"
 
+#include "engine/base/strings.h"
 #include "engine/host/host.h"
 #include "popups/base_popup_manager.h"
 #include "ui/text/wording.h"
@@ -11,6 +12,13 @@ void OpenPage(const std::string& url) {
         if (!opened)
             BasePopupManager::Instance().OpenBasicMesPopup(ui::Phrase("{link_unopened}", url));
     });
+}
+
+bool OpenWebLink(std::string_view link) {
+    const std::string lower = engine::ToLower(link);
+    if (!lower.starts_with("https://") && !lower.starts_with("http://")) return false;
+    engine::Host::Current().OpenUrl(std::string(link));
+    return true;
 }
 
 }  // namespace quillmere::popups

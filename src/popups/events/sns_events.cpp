@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "records/commerce/shop_data.h"
 #include "records/events/notice_data.h"
 #include "session/shop_state.h"
@@ -104,11 +105,7 @@ std::string_view SnsTypeName(const SnsEventData& event) {
 }
 
 bool OpenSnsLink(std::string_view link) {
-    // The address comes from the server: only a web page is opened, never a scheme of the system.
-    const std::string lower = ToLower(link);
-    if (!lower.starts_with("https://") && !lower.starts_with("http://")) return false;
-    Host::Current().OpenUrl(std::string(link));
-    return true;
+    return OpenWebLink(link);
 }
 
 bool OpenURL(const SnsEventData& event) {

@@ -7,6 +7,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "popups/base_popup_manager.h"
+#include "popups/basic/open_page.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
 #include "session/delivery/file_down_manager.h"
@@ -81,8 +82,8 @@ void PopPromotion::FollowLink() const {
     const std::string& link = mNoticeData->url_link;
     if (mNoticeType == "TITLE") {
         BasePopupManager::Instance().OpenTitleProloguePopup(mNoticeData->seq_title);
-    } else if (link.starts_with("https://") || link.starts_with("http://")) {
-        Host::Current().OpenUrl(link);
+    } else {
+        OpenWebLink(link);
     }
 }
 

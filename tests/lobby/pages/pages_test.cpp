@@ -172,12 +172,13 @@ TEST_F(LobbyPagesTest, ABannerOpensOnlyWebAddresses) {
     Banner& banner = AddBanner(1);
     banner.type = "LINK_TO_URL";
     const auto page = ShowPage({Banners(1)});
-    for (const char* url :
-         {"file:///etc/passwd", "mailto:a@example.com", "", "https://example.com"}) {
+    for (const char* url : {"file:///etc/passwd", "mailto:a@example.com", "", "https://example.com",
+                            "HTTPS://example.com/Festival"}) {
         banner.url = url;
         test::Tap(page->FindDeep("Prefab_Banner_Bic"));
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.com"));
+    // A scheme is read in any case, as the social events read theirs.
+    EXPECT_THAT(opened, ElementsAre("https://example.com", "HTTPS://example.com/Festival"));
 }
 
 TEST_F(LobbyPagesTest, TheStripTurnsByItselfButNotUnderAFinger) {
