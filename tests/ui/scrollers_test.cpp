@@ -215,6 +215,23 @@ TEST_F(WidgetScrollers, CarouselWrapsAndScalesByDistance) {
     }
 }
 
+TEST_F(WidgetScrollers, ACarouselHiddenInMidDragStillMovesToItsSelection) {
+    mRoot = Build(R"(<Object><Canvas/><Object name="View" anchor="stretch"><TouchArea/>
+        <ScrollView content="@Items" movement="Unrestricted" horizontal="true" vertical="false"/>
+        <UGUIScaleSnapScrolling mInitByUser="false"/><Object name="Items">
+        <Object size="300,300"/><Object size="300,300"/><Object size="300,300"/></Object></Object>
+        </Object>)");
+    Step(2);
+    PressAt({500, 600});
+    for (const float x : {470.f, 440.f}) MoveTo({x, 600});
+    mRoot->Child(0)->SetActive(false);
+    ReleaseAt({440, 600});
+    mRoot->Child(0)->SetActive(true);
+    The<UGUIScaleSnapScrolling>()->NextItem();
+    RunFor(2);
+    EXPECT_NEAR(PositionOf("Items").x, -400, 10) << "the cut-short drag has ended";
+}
+
 TEST_F(WidgetScrollers, EndlessListMovesAPageThatLeavesToTheOtherEnd) {
     BuildPager(
         "<ScrollView content='@Pages' horizontal='true' vertical='false'/>"

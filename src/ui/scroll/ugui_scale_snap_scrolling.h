@@ -40,6 +40,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A drag that is cut short never ends, and would keep the carousel from moving on.
+    void OnDisable() override { Scrolling(false); }
     void OnFixedUpdate() override;
 
     int ItemCount() const { return static_cast<int>(mContentItems.size()); }
