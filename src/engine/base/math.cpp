@@ -33,15 +33,20 @@ std::optional<Color> ParseHex(std::string_view digits) {
 }  // namespace
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    // Critically damped: the decay e^-x is taken by its usual cubic approximation, so that a
+    // spring lands on the same frames whatever the platform's exp.
     const float omega = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-omega * deltaTime);
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const float offset = current - target;
     const float drift = (velocity + omega * offset) * deltaTime;
-    const float nextOffset = (offset + drift) * decay;
+    float result = target + (offset + drift) * decay;
     velocity = (velocity - omega * drift) * decay;
-    if (offset * nextOffset >= 0) return target + nextOffset;
-    velocity = 0;
-    return target;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = 0;
+    }
+    return result;
 }
 
 std::optional<Color> Color::Parse(std::string_view html) {
