@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
+#include "engine/text/input_field.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/cover/cover_episode.h"
@@ -120,6 +121,27 @@ TEST_F(CardsAndAlarmsTest, AnUnknownInputTypeAsksForTheFirstNameAndStillSendsIt)
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/change_character_name"), 1);
     End("MA_12");
     EXPECT_FALSE(Shown("UserInfo_Name//GivenName"));
+}
+
+TEST_F(CardsAndAlarmsTest, ALaterNameAsksAfreshAndOffersItsOwnDefault) {
+    const auto& naming = *Admin().GetAction<UserInfo_Name>("MA_12");
+    auto asking = Begin("MA_12", {{"SA_36", "1[,]0[,][,]Wren[,]Your name?[,]Sign"}});
+    mDriver.RunFor(4);
+    auto& field = *engine::FindObject("UserInfo_Name")
+                       ->FindDeep("GivenName")
+                       ->GetComponent<engine::InputField>();
+    field.SetText("Mira");
+    EXPECT_EQ(naming.GetName(), "Mira");
+    mDriver.Tap({"UserInfo_Name//Confirm"});
+    mDriver.WaitUntil([&] { return !asking; }, "the first name to be taken");
+    End("MA_12");
+
+    // Left as typed, the first answer would be sent again for this one.
+    asking = Begin("MA_12", {{"SA_36", "1[,]0[,][,]Juno[,]And now?[,]Sign"}});
+    mDriver.RunFor(4);
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_EQ(naming.GetName(), "Juno");
+    asking.Stop();
 }
 
 }  // namespace
