@@ -63,7 +63,8 @@ TEST_F(TextLines, AToastStandsASecondAndLetsTheStoryGoOn) {
 TEST_F(TextLines, CommandsMadeFromTheBundlesDrawWithTheBuiltInShaders) {
     // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
     const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
-    for (const Kind kind : {Kind::BlurNarrationLine, Kind::CenterCharacterLine}) {
+    for (const Kind kind :
+         {Kind::BlurNarrationLine, Kind::CenterCharacterLine, Kind::FirstPersonConversationLine}) {
         const std::string name(EnumName(kind));
         const Ref<Object> original = Assets::FindTemplate(name);
         ASSERT_TRUE(original) << name;
@@ -75,6 +76,8 @@ TEST_F(TextLines, CommandsMadeFromTheBundlesDrawWithTheBuiltInShaders) {
         const auto drawn = line->GetObject().GetComponentsInChildren<Graphic>(Inactive::Include);
         ASSERT_FALSE(drawn.empty()) << name;
         for (const Ref<Graphic>& graphic : drawn) {
+            // A stage figure's emptied slot draws with no material of its own.
+            if (!graphic->GetMaterial()) continue;
             EXPECT_NE(graphic->GetMaterial()->GetShader().get(), stray.get())
                 << name << ": " << graphic->GetObject().Name();
         }

@@ -1,6 +1,7 @@
 #include "story/commands/firstperson/first_person_conversation_line.h"
 
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -96,6 +97,7 @@ void FirstPersonConversationLine::Initialize() {
     const auto hero = CharacterTableManager::Instance().GetHeroServerTable();
     mMainChaIdx = hero ? hero->Seq_character : 0;
     for (const Ref<FpcCharacter>& slot : mCharacters) ResetCharacter(*slot);
+    core::UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 // ---- Who stands where
