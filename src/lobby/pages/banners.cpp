@@ -48,7 +48,7 @@ void OpenNotice(int seqNotice) {
 
 /// The host would also open a mail address, which a banner may not.
 void OpenWebPage(const std::string& url) {
-    if (url.starts_with("https://") || url.starts_with("http://")) Host::Current().OpenUrl(url);
+    if (IsWebAddress(url)) Host::Current().OpenUrl(url);
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ std::string_view SnsTypeName(const SnsEventData& event) {
 
 bool OpenSnsLink(std::string_view link) {
     // The address comes from the server: only a web page is opened, never a scheme of the system.
-    const std::string lower = ToLower(link);
-    if (!lower.starts_with("https://") && !lower.starts_with("http://")) return false;
+    if (!IsWebAddress(link)) return false;
     Host::Current().OpenUrl(std::string(link));
     return true;
 }

@@ -81,7 +81,7 @@ void PopPromotion::FollowLink() const {
     const std::string& link = mNoticeData->url_link;
     if (mNoticeType == "TITLE") {
         BasePopupManager::Instance().OpenTitleProloguePopup(mNoticeData->seq_title);
-    } else if (link.starts_with("https://") || link.starts_with("http://")) {
+    } else if (IsWebAddress(link)) {
         Host::Current().OpenUrl(link);
     }
 }

@@ -172,12 +172,12 @@ TEST_F(LobbyPagesTest, ABannerOpensOnlyWebAddresses) {
     Banner& banner = AddBanner(1);
     banner.type = "LINK_TO_URL";
     const auto page = ShowPage({Banners(1)});
-    for (const char* url :
-         {"file:///etc/passwd", "mailto:a@example.com", "", "https://example.com"}) {
+    for (const char* url : {"file:///etc/passwd", "mailto:a@example.com", "", "https://example.com",
+                            "HTTPS://Example.com/Spring"}) {
         banner.url = url;
         test::Tap(page->FindDeep("Prefab_Banner_Bic"));
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.com"));
+    EXPECT_THAT(opened, ElementsAre("https://example.com", "HTTPS://Example.com/Spring"));
 }
 
 TEST_F(LobbyPagesTest, TheStripTurnsByItselfButNotUnderAFinger) {
