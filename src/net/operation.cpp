@@ -101,7 +101,8 @@ Task<> ShowRefusal(Outcome& outcome) {
 void Perform(Operation operation, Reader read, std::function<void(Outcome)> finish) {
     // Taken when it is asked for: the exchange itself may start a frame later.
     const auto owner = std::make_shared<Owner>(
-        Owner::Now(operation.rules.ofOpenTitle, !operation.endpoint.spends));
+        Owner::Now(operation.rules.ofOpenTitle,
+                   !operation.endpoint.spends && !operation.endpoint.outlivesScreen));
     WWWHelper::Instance().StartAsync(Owner::HandOnAtEndOfFrame(owner));
     WWWHelper::Instance().StartAsync(
         ExchangeAndFinish(std::move(operation), owner, std::move(read), std::move(finish)));

@@ -18,6 +18,10 @@ struct Endpoint {
     /// same key, which the server answers with its first answer, until it comes or the player
     /// leaves.
     bool spends = false;
+    /// Changes what the server keeps of the player without spending, as a favourite does: the
+    /// change is made whatever becomes of the screen, so its answer is read, and its caller told,
+    /// whatever screen is open by then.
+    bool outlivesScreen = false;
 
     /// The full address as things stand now.
     std::string Url() const;
@@ -78,7 +82,8 @@ inline constexpr Endpoint SERVER_USER_VIDEOAD_URL{"usergame/video"};
 inline constexpr Endpoint SERVER_USER_REGISTER_CURATION_URL{"usergame/regist_user_quration"};
 inline constexpr Endpoint SERVER_SNS_REWARD{.path = "usergame/sns_reward", .spends = true};
 inline constexpr Endpoint SERVER_TITLE_LIKE_URL{"usergame/like"};
-inline constexpr Endpoint SERVER_TITLE_FAVORITE_URL{"usergame/favorite"};
+inline constexpr Endpoint SERVER_TITLE_FAVORITE_URL{.path = "usergame/favorite",
+                                                    .outlivesScreen = true};
 inline constexpr Endpoint SERVER_ROULETTE_OBTAIN_URL{.path = "usergame/roulette_obtain",
                                                      .spends = true};
 inline constexpr Endpoint SERVER_CHANGE_CHARACTER_NAME_URL{.path = "usergame/change_character_name",

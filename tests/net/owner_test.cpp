@@ -122,7 +122,8 @@ TEST_F(NetOwner, AnEquipOrAFavouriteWhosePopupHasClosedIsStillStored) {
         return !call.Get().IsAbandoned();
     };
 
-    EXPECT_FALSE(
+    // The heart is changed on the server whatever screen follows: its caller hears of it.
+    EXPECT_TRUE(
         fromAClosingPopup([] { return NetworkManager::Instance().UserFavoriteAction(7, true); }));
     EXPECT_EQ(Store().GetTitleData(7)->favorite_yn, 1);
     EXPECT_FALSE(fromAClosingPopup([] {

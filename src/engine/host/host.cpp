@@ -100,11 +100,14 @@ MemoryUse Host::Memory() {
             .heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd)};
 }
 
+bool IsWebAddress(std::string_view address) {
+    const std::string lower = ToLower(address);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
 void Host::OpenUrl(const std::string& url, std::function<void(bool)> done) {
     if (!done) done = [](bool) {};
-    const std::string lower = ToLower(url);
-    const bool mayOpen = lower.starts_with("http://") || lower.starts_with("https://") ||
-                         lower.starts_with("mailto:");
+    const bool mayOpen = IsWebAddress(url) || ToLower(url).starts_with("mailto:");
     if (!mayOpen) LogWarning("refused to open an address that is neither a web page nor a mail");
     if (mayOpen) onOpenUrl.Invoke(url);
     if (mayOpen && urlOpener) {

@@ -43,6 +43,10 @@ struct MemoryUse {
 
 /// What the game asks of the device that it runs on. On its own it has no window: requests are
 /// announced, and carried out by whoever listens.
+/// Whether the address is a web page's, http or https in any case of letters: the only kind that an
+/// address from the server may open.
+bool IsWebAddress(std::string_view address);
+
 class Host {
 public:
     static Host& Current();

@@ -15,8 +15,7 @@ void OpenPage(const std::string& url) {
 }
 
 bool OpenWebLink(std::string_view link) {
-    const std::string lower = engine::ToLower(link);
-    if (!lower.starts_with("https://") && !lower.starts_with("http://")) return false;
+    if (!engine::IsWebAddress(link)) return false;
     engine::Host::Current().OpenUrl(std::string(link));
     return true;
 }

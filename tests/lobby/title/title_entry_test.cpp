@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/assets.h"
+#include "lobby/lobby_helpers.h"
 #include "lobby/title/pop_prologue.h"
 #include "lobby/title/pre_title_info.h"
 #include "lobby/title/title_start_manager.h"
@@ -162,6 +163,21 @@ TEST_F(TitleEntryTest, AFinishedPrologueReopensOnItsLastPageUnlessItIsShownAgain
     OpenPrologue(kLanternHouse, true);
     EXPECT_EQ(CurrentPage(), 0);
     EXPECT_FALSE(Shows({"btnStart"}));
+}
+
+TEST_F(TitleEntryTest, AHeartAnsweredAfterThePrologueHasLedOnIsStillKept) {
+    Title(kLanternHouse).playMaxChapter = 2;
+    OpenPrologue(kLanternHouse);
+    ASSERT_FALSE(GetFavorite(kLanternHouse));
+    mGame.AddFault("usergame/favorite", "slow:15");
+    mGame.Tap({"btn_favorit"});
+    mGame.Tap({"btnStart"});
+    test::DownloadUntil(
+        mGame, [] { return core::BCSceneManager::Instance().GetSceneName() == "Scene_DressRoom"; },
+        "the title's home");
+    ASSERT_EQ(mGame.Server().SlowAnswersDue(), 1) << "the answer comes after the prologue";
+
+    mGame.WaitUntil([] { return GetFavorite(kLanternHouse); }, "the heart to be kept", 60);
 }
 
 TEST_F(TitleEntryTest, AnUnreleasedTitleWithoutPicturesShowsItsDetailsAndCannotStart) {
