@@ -277,6 +277,23 @@ TEST_F(ExploreGame, ATryIsUsedOnlyWhenTheServerTakesTheAnswer) {
     mDriver.WaitUntil([] { return Tries() == 1; }, "the try");
 }
 
+TEST_F(ExploreGame, TheTutorialPlaysOnceAndEndsClearOfTheGame) {
+    const auto game = Play(Search());
+    const Ref<Object> tutorial = game->GetObject().Find("Tutorial");
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->IsActiveSelf());
+    mDriver.RunFor(3.5f);
+    ASSERT_TRUE(tutorial->IsActiveSelf()) << "the overlay stays, as its last frame leaves it";
+    for (const auto& graphic : tutorial->GetComponentsInChildren<Graphic>()) {
+        SCOPED_TRACE(graphic->GetObject().Name());
+        EXPECT_FLOAT_EQ(graphic->Alpha(), 0);
+        EXPECT_FALSE(graphic->IsRaycastTarget());
+    }
+    End(mLine, Row("NONE"));
+    const auto again = Play(Search());
+    EXPECT_FALSE(again->GetObject().Find("Tutorial")->IsActiveSelf()) << "only the first time";
+}
+
 TEST_F(ExploreGame, ComingBackWithNoTriesLeftFailsAtOnce) {
     classic::StoryData::SetInteractionGameFactor(0);
     mLine->mNotUseAutoPlay = false;
