@@ -22,7 +22,7 @@ Vec2 At(float x, const Object& object) {
 /// Where a part of a figure stands once it is put back: the classic home's parts keep their
 /// height, the stage's go back to the figure's own place.
 Vec2 HomeOf(const SummonHost& host, const Object& part) {
-    return host.KeepsPartHeight() ? At(0, part) : Vec2(0);
+    return host.KeepsChildHeight() ? At(0, part) : Vec2(0);
 }
 
 }  // namespace

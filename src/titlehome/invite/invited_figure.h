@@ -40,7 +40,7 @@ public:
     /// beside a stage's buttons; its bubbles keep their size.
     virtual void StandAsPair(engine::Object& figure, bool pair, float seconds) {}
     /// True where a figure's parts stand at heights of their own, which a reset keeps.
-    virtual bool KeepsPartHeight() const { return false; }
+    virtual bool KeepsChildHeight() const { return false; }
 };
 
 /// How a home moves an invited figure.

@@ -61,7 +61,7 @@ private:
     void SpeakAlone() override;
     void ForgetInvitedSpeech() override;
     void Appeared() override { SummonParticle(); }
-    bool KeepsPartHeight() const override { return true; }
+    bool KeepsChildHeight() const override { return true; }
 
     engine::Ref<classic::CharacterGraphic> mOrgCharacter;
     engine::Ref<engine::Object> mSummon_heart;
