@@ -84,6 +84,9 @@ TEST_F(PhoneCallTest, ARingingCallIsAnsweredWhileItRingsInAndOnlyOnce) {
         },
         "the answer's first line");
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2") << "a second press loaded nothing over it";
+    EXPECT_FALSE(ButtonNamed("btnAnswer").Interactable() ||
+                 ButtonNamed("btnDecline").Interactable())
+        << "the end of the ring-in does not offer the call again";
     EXPECT_EQ(State().CurrentIdx, 0);
 }
 
