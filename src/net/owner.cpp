@@ -2,11 +2,28 @@
 
 #include "core/scene/bc_layer.h"
 #include "core/scene/bc_scene.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "session/store.h"
 
 namespace quillmere::net {
 
 using session::Store;
+
+namespace {
+
+/// The screen named as the asker, or none.
+engine::WorldLocal<engine::Ref<const engine::Component>> sAsker;
+
+}  // namespace
+
+Owner::Asker::Asker(const engine::Component& asker) : mOuter(*sAsker) {
+    *sAsker = &asker;
+}
+
+Owner::Asker::~Asker() {
+    *sAsker = mOuter;
+}
 
 Owner Owner::Now(bool ofTitle, bool ofScreen) {
     Owner owner;
@@ -15,7 +32,11 @@ Owner Owner::Now(bool ofTitle, bool ofScreen) {
     const auto& scenes = core::BCSceneManager::Instance();
     owner.mScene = scenes.SceneCount() > 0 ? scenes.TopScene() : nullptr;
     owner.mHadScene = static_cast<bool>(owner.mScene);
-    if (owner.mScene) owner.mLayer = owner.mScene->TopLayer();
+    if (const auto& asker = *sAsker) {
+        owner.mLayer = asker->GetComponentInParent<core::BCLayer>();
+    } else if (owner.mScene) {
+        owner.mLayer = owner.mScene->TopLayer();
+    }
     owner.mHadLayer = static_cast<bool>(owner.mLayer);
     if (owner.mLayer) owner.mOpening = owner.mLayer->openings;
     return owner;

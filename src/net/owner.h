@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/ref.h"
 #include "engine/scene/task.h"
@@ -11,6 +12,10 @@ namespace quillmere::core {
 class BCLayer;
 class BCScene;
 }  // namespace quillmere::core
+
+namespace quillmere::engine {
+class Component;
+}  // namespace quillmere::engine
 
 namespace quillmere::net {
 
@@ -21,8 +26,22 @@ class Owner {
 public:
     /// Whatever is open now; `ofTitle` adds the title visit. A request that spends or grants is
     /// applied on the server however the screens change, so the client reads its answer whatever
-    /// screen it was asked from: `ofScreen` false leaves the scene and the popup out.
+    /// screen it was asked from: `ofScreen` false leaves the scene and the popup out. The popup is
+    /// the asker's own when one is named (`AskFrom`), else the one last opened.
     static Owner Now(bool ofTitle, bool ofScreen);
+
+    /// While it lasts, what is asked for belongs to `asker`: to the popup or panel that holds it,
+    /// or to its scene alone when none does.
+    class Asker {
+    public:
+        explicit Asker(const engine::Component& asker);
+        ~Asker();
+        Asker(const Asker&) = delete;
+        Asker& operator=(const Asker&) = delete;
+
+    private:
+        engine::Ref<const engine::Component> mOuter;
+    };
 
     /// What has gone since the request was asked for, or empty while its owner lives.
     std::string_view Gone() const;
@@ -45,5 +64,13 @@ private:
     int mOpening = 0;
     bool mSettled = false;
 };
+
+/// Asks through `send` for `asker`, a screen that has just opened a popup over itself: the answer
+/// is still its own once that popup has closed, where it would otherwise belong to the popup.
+template <class Send>
+decltype(auto) AskFrom(const engine::Component& asker, Send&& send) {
+    const Owner::Asker named(asker);
+    return std::forward<Send>(send)();
+}
 
 }  // namespace quillmere::net

@@ -1,3 +1,5 @@
+#include "net/owner.h"
+#include "core/scene/bc_layer.h"
 #include "core/scene/bc_scene.h"
 #include "core/scene/bc_scene_manager.h"
 #include "engine/io/http.h"
@@ -183,6 +185,31 @@ TEST_F(NetOwner, WhoInsistsAsksAgainForAnAnswerDroppedWithItsPopup) {
     ASSERT_TRUE(insisted);
     EXPECT_TRUE(*insisted) << "asked again from the scene";
     EXPECT_EQ(mServer.Sent("event/notice").size(), 2u);
+}
+
+TEST_F(NetOwner, AScreenThatAsksJustAfterOpeningAPopupOverItselfIsToldOnceThatPopupHasClosed) {
+    const core::BCScene& scene = *BCSceneManager::Instance().TopScene();
+    const core::BCLayer& popup = *mBox->GetComponent<core::BCLayer>();
+    // Opens the popup, asks for `asker`, lets `meanwhile` change the screens, and closes the
+    // popup a frame later, before the answer comes.
+    const auto fate = [&](const engine::Component& asker, const std::function<void()>& meanwhile) {
+        Store().noticeData = nullptr;
+        Show(true);
+        const auto call = AskFrom(asker, [] { return NetworkManager::Instance().NoticeData(); });
+        meanwhile();
+        Step();
+        if (mBox) Show(false);
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
+        const bool stored = Store().noticeData && !Store().noticeData->notice_list.empty();
+        return Fate{stored, static_cast<bool>(call.Get())};
+    };
+    const auto nothing = [] {};
+
+    EXPECT_EQ(fate(scene, nothing), kRead) << "the scene asked for itself, not for the popup";
+    EXPECT_EQ(fate(popup, nothing), kStoredOnly) << "the popup asked for itself";
+    EXPECT_EQ(fate(scene, [] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
+              kDropped)
+        << "its scene has been left";
 }
 
 }  // namespace
