@@ -269,12 +269,12 @@ TEST_F(MessengerTest, AnEmoticonShowsWithoutAPlateAndChangesItsFrameEveryHalfSec
     EXPECT_EQ(emoticon->mImage->GetSprite(), first) << "three frames, and round again";
 }
 
-TEST_F(MessengerTest, APhotoShowsItsPictureAndOneThatNoBundleHoldsTheCrossedBox) {
-    const auto crossed = session::AssetManager::Instance().getSprite("");
-    ASSERT_TRUE(crossed);
+TEST_F(MessengerTest, APhotoShowsItsPictureAndOneThatNoBundleHoldsTheBuiltInPlaceholder) {
+    const auto placeholder = session::AssetManager::Instance().getSprite("");
+    ASSERT_TRUE(placeholder);
     const std::pair<const char*, const char*> cases[] = {
         {"mphoto_service_stair", "mphoto_service_stair"},
-        {"mphoto_never_delivered", crossed->Name().c_str()},
+        {"mphoto_never_delivered", placeholder->Name().c_str()},
     };
     for (const auto& [photo, shown] : cases) {
         Play("MA_14", {{"SA_28", std::string("[,]") + photo + "[,]102[,][,]1[,]"}, {"SA_29", "1"}});

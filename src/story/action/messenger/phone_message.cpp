@@ -125,7 +125,8 @@ void Phone_Message::AddPicture(const std::string& name) {
     const std::string lower = engine::ToLower(name);
     auto& assets = session::AssetManager::Instance();
     if (lower.find("mphoto") != std::string::npos) {
-        // A photo that no bundle holds shows the crossed box, as the phone's other pictures do.
+        // A photo that no bundle holds shows the built-in placeholder, as the phone's other
+        // pictures do.
         AddImage(*mParent, "Image", assets.getSprite(name), kPhotoWidth);
         if (const auto& log = GameUIManager::Instance().mPopupBackLog) {
             log->CreateLog(story_text::LogType::TYPE_D, {.itemImg = name});
