@@ -173,7 +173,7 @@ void EditCharacterServerTable(const Answer& answer) {
     }
 }
 
-/// The wallet's part is the rules' own (`WithWallet`), which takes it whatever became of the title.
+/// The wallet is taken by the rules' own step (`WithWallet`), whatever became of the title.
 void ChangeCharacterNameCallback(const Answer& answer) {
     const auto named = answer["datas"]["character_info"].Record<ServerRow>();
     CopyIntoCatalogue(*named);
