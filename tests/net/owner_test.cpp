@@ -212,5 +212,34 @@ TEST_F(NetOwner, AScreenThatAsksJustAfterOpeningAPopupOverItselfIsToldOnceThatPo
         << "its scene has been left";
 }
 
+TEST_F(NetOwner, AManagerThatAsksForTheGameIsToldWhicheverScreenItAskedUnderHasGone) {
+    // Asks from under the popup, as a manager does on its own behalf, then lets `meanwhile`
+    // change the screens a frame later, before the answer comes.
+    const auto fate = [&](const std::function<Call<>()>& ask,
+                          const std::function<void()>& meanwhile) {
+        Store().noticeData = nullptr;
+        Show(true);
+        const auto call = ask();
+        Step();
+        meanwhile();
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
+        const bool stored = Store().noticeData && !Store().noticeData->notice_list.empty();
+        return Fate{stored, static_cast<bool>(call.Get())};
+    };
+    const auto forTheGame = [] {
+        return AskForTheGame([] { return NetworkManager::Instance().NoticeData(); });
+    };
+    const auto closeThePopup = [this] { Show(false); };
+
+    EXPECT_EQ(fate(forTheGame, closeThePopup), kRead) << "the popup it asked under has closed";
+    EXPECT_EQ(fate([] { return NetworkManager::Instance().NoticeData(); }, closeThePopup),
+              kStoredOnly)
+        << "what is asked after it belongs to the popup again";
+    EXPECT_EQ(
+        fate(forTheGame, [] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
+        kRead)
+        << "the scene it asked under has been left";
+}
+
 }  // namespace
 }  // namespace quillmere::net
