@@ -63,7 +63,7 @@ engine::Task<> Owner::HandOnAtEndOfFrame(std::shared_ptr<Owner> owner) {
 
 std::string_view Owner::Gone() const {
     if (mVisit && Store().titleVisit() != *mVisit) return "the title's visit";
-    if (mHadScene && !mScene) return "its scene";
+    if (mHadScene && !mScene) return kSceneGone;
     if (mHadLayer && !(mLayer && mLayer->isActivated && mLayer->openings == mOpening)) {
         return kPopupGone;
     }

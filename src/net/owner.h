@@ -20,8 +20,9 @@ class Component;
 namespace quillmere::net {
 
 /// What a request was asked for: the scene on top, the popup or panel open on it, and for an
-/// operation about the open title, that visit of the title. Its answer is read only while all of
-/// them are still there, so that no screen needs a guard of its own against a late answer.
+/// operation about the open title, that visit of the title. Its caller is told of the answer only
+/// while all of them are still there, so that no screen needs a guard of its own against a late
+/// answer; the answer is stored as long as the title's visit lasts.
 class Owner {
 public:
     /// Whatever is open now; `ofTitle` adds the title visit. A request that spends or grants is
@@ -51,8 +52,9 @@ public:
 
     /// What has gone since the request was asked for, or empty while its owner lives.
     std::string_view Gone() const;
-    /// Whether its popup has closed while its scene, and its title's visit, are still there.
-    bool OnlyItsPopupIsGone() const { return Gone() == kPopupGone; }
+    /// Whether only screens have gone, its popup or its scene, while its title's visit (when it
+    /// has one) goes on: what the answer brings still belongs in the store.
+    bool OnlyItsScreenIsGone() const { return Gone() == kPopupGone || Gone() == kSceneGone; }
     /// A popup that closes in the frame in which it asks, as a button that buys and closes does,
     /// hands the answer on to its scene: it asked on its way out, for what comes after it.
     static engine::Task<> HandOnAtEndOfFrame(std::shared_ptr<Owner> owner);
@@ -61,6 +63,7 @@ public:
 
 private:
     static constexpr std::string_view kPopupGone = "its popup";
+    static constexpr std::string_view kSceneGone = "its scene";
 
     std::optional<int> mVisit;
     bool mHadScene = false;
