@@ -184,15 +184,17 @@ TEST_F(NetOwner, AnAnswerIsStoredAfterItsSceneIsLeftButNotAfterItsTitlesVisit) {
         std::function<bool()> stored;
         bool leavesTheTitle;
         bool kept;
+        bool told = false;
     };
     const Case cases[] = {
         {"an equip, its scene left", equip, equipped, false, true},
         {"an equip, its title left and entered again", equip, equipped, true, false},
         {"a free choice, its scene left", choose, chosen, false, true},
         {"a free choice, its title left and entered again", choose, chosen, true, false},
-        // A favourite is of a title of the catalogue, whichever is open.
-        {"a favourite, its scene left", favourite, isFavourite, false, true},
-        {"a favourite, its title left and entered again", favourite, isFavourite, true, true},
+        // A favourite is of a title of the catalogue, whichever is open, and its caller is told
+        // whatever screen follows, so that the posters showing the heart follow the server.
+        {"a favourite, its scene left", favourite, isFavourite, false, true, true},
+        {"a favourite, its title left and entered again", favourite, isFavourite, true, true, true},
     };
     int scene = 0;
     for (const Case& c : cases) {
@@ -205,7 +207,7 @@ TEST_F(NetOwner, AnAnswerIsStoredAfterItsSceneIsLeftButNotAfterItsTitlesVisit) {
             LeaveTheScene();
             if (c.leavesTheTitle) OpenTitleSeven();
         });
-        EXPECT_FALSE(told) << c.what << ": nobody is left to be told";
+        EXPECT_EQ(told, c.told) << c.what;
         EXPECT_EQ(c.stored(), c.kept) << c.what;
     }
     for (const char* path : {"usergame/dress_equip", "usergame/choice"}) {
@@ -288,8 +290,8 @@ TEST_F(NetOwner, AScreenThatAsksJustAfterOpeningAPopupOverItselfIsToldOnceThatPo
     EXPECT_EQ(fate(scene, nothing), kRead) << "the scene asked for itself, not for the popup";
     EXPECT_EQ(fate(popup, nothing), kStoredOnly) << "the popup asked for itself";
     EXPECT_EQ(fate(scene, [] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
-              kDropped)
-        << "its scene has been left";
+              kStoredOnly)
+        << "its scene has been left: nobody is told, though the answer is kept";
 }
 
 TEST_F(NetOwner, AManagerThatAsksForTheGameIsToldWhicheverScreenItAskedUnderHasGone) {
