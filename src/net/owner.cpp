@@ -14,21 +14,31 @@ namespace {
 
 /// The screen named as the asker, or none.
 engine::WorldLocal<engine::Ref<const engine::Component>> sAsker;
+/// Whether what is asked now is the game's own, held by no screen.
+engine::WorldLocal<bool> sForTheGame;
 
 }  // namespace
 
-Owner::Asker::Asker(const engine::Component& asker) : mOuter(*sAsker) {
+Owner::Asker::Asker(const engine::Component& asker)
+    : mOuter(*sAsker), mOuterForTheGame(*sForTheGame) {
     *sAsker = &asker;
+    *sForTheGame = false;
+}
+
+Owner::Asker::Asker(ForTheGame) : mOuter(*sAsker), mOuterForTheGame(*sForTheGame) {
+    *sAsker = nullptr;
+    *sForTheGame = true;
 }
 
 Owner::Asker::~Asker() {
     *sAsker = mOuter;
+    *sForTheGame = mOuterForTheGame;
 }
 
 Owner Owner::Now(bool ofTitle, bool ofScreen) {
     Owner owner;
     if (ofTitle) owner.mVisit = Store().titleVisit();
-    if (!ofScreen) return owner;
+    if (!ofScreen || *sForTheGame) return owner;
     const auto& scenes = core::BCSceneManager::Instance();
     owner.mScene = scenes.SceneCount() > 0 ? scenes.TopScene() : nullptr;
     owner.mHadScene = static_cast<bool>(owner.mScene);

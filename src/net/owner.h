@@ -27,8 +27,9 @@ class Owner {
 public:
     /// Whatever is open now; `ofTitle` adds the title visit. A request that spends or grants is
     /// applied on the server however the screens change, so the client reads its answer whatever
-    /// screen it was asked from: `ofScreen` false leaves the scene and the popup out. The popup is
-    /// the asker's own when one is named (`AskFrom`), else the one last opened.
+    /// screen it was asked from: `ofScreen` false leaves the scene and the popup out, as does an
+    /// asker that no screen holds (`AskForTheGame`). The popup is the asker's own when one is
+    /// named (`AskFrom`), else the one last opened.
     static Owner Now(bool ofTitle, bool ofScreen);
 
     /// While it lasts, what is asked for belongs to `asker`: to the popup or panel that holds it,
@@ -40,8 +41,13 @@ public:
         Asker(const Asker&) = delete;
         Asker& operator=(const Asker&) = delete;
 
+        /// What is asked for belongs to no screen: to the game itself.
+        struct ForTheGame {};
+        explicit Asker(ForTheGame);
+
     private:
         engine::Ref<const engine::Component> mOuter;
+        bool mOuterForTheGame = false;
     };
 
     /// What has gone since the request was asked for, or empty while its owner lives.
@@ -73,6 +79,15 @@ private:
 template <class Send>
 decltype(auto) AskFrom(const engine::Component& asker, Send&& send) {
     const Owner::Asker named(asker);
+    return std::forward<Send>(send)();
+}
+
+/// Asks through `send` for the game itself, as a manager does on its own behalf from under
+/// whatever popup or scene is open: its answer is read, and its caller told, whatever screen is
+/// open by then, as a spending request's is.
+template <class Send>
+decltype(auto) AskForTheGame(Send&& send) {
+    const Owner::Asker game(Owner::Asker::ForTheGame{});
     return std::forward<Send>(send)();
 }
 

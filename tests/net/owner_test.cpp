@@ -192,7 +192,7 @@ TEST_F(NetOwner, AnAnswerIsStoredAfterItsSceneIsLeftButNotAfterItsTitlesVisit) {
         {"a free choice, its scene left", choose, chosen, false, true},
         {"a free choice, its title left and entered again", choose, chosen, true, false},
         // A favourite is of a title of the catalogue, whichever is open, and its caller is told
-        // whatever screen follows, so that the hearts shown follow the server.
+        // whatever screen follows, so that the posters showing the heart follow the server.
         {"a favourite, its scene left", favourite, isFavourite, false, true, true},
         {"a favourite, its title left and entered again", favourite, isFavourite, true, true, true},
     };
@@ -291,7 +291,36 @@ TEST_F(NetOwner, AScreenThatAsksJustAfterOpeningAPopupOverItselfIsToldOnceThatPo
     EXPECT_EQ(fate(popup, nothing), kStoredOnly) << "the popup asked for itself";
     EXPECT_EQ(fate(scene, [] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
               kStoredOnly)
-        << "its scene has been left: kept, but told to nothing";
+        << "its scene has been left: nobody is told, though the answer is kept";
+}
+
+TEST_F(NetOwner, AManagerThatAsksForTheGameIsToldWhicheverScreenItAskedUnderHasGone) {
+    // Asks from under the popup, as a manager does on its own behalf, then lets `meanwhile`
+    // change the screens a frame later, before the answer comes.
+    const auto fate = [&](const std::function<Call<>()>& ask,
+                          const std::function<void()>& meanwhile) {
+        Store().noticeData = nullptr;
+        Show(true);
+        const auto call = ask();
+        Step();
+        meanwhile();
+        EXPECT_TRUE(RunTransfersUntil([&] { return call.IsReady(); }));
+        const bool stored = Store().noticeData && !Store().noticeData->notice_list.empty();
+        return Fate{stored, static_cast<bool>(call.Get())};
+    };
+    const auto forTheGame = [] {
+        return AskForTheGame([] { return NetworkManager::Instance().NoticeData(); });
+    };
+    const auto closeThePopup = [this] { Show(false); };
+
+    EXPECT_EQ(fate(forTheGame, closeThePopup), kRead) << "the popup it asked under has closed";
+    EXPECT_EQ(fate([] { return NetworkManager::Instance().NoticeData(); }, closeThePopup),
+              kStoredOnly)
+        << "what is asked after it belongs to the popup again";
+    EXPECT_EQ(
+        fate(forTheGame, [] { BCSceneManager::Instance().TopScene()->GetObject().Destroy(); }),
+        kRead)
+        << "the scene it asked under has been left";
 }
 
 }  // namespace
