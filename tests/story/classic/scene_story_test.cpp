@@ -643,23 +643,28 @@ TEST_F(StoryPlayerTest, EachBackLogNameSitsOnItsOwnSpeakersPlateAndARefilledRowF
     struct Shown {
         bool named, plated;
         Color plate, name;
-        float top;
+        float nameInset, top;
         bool operator==(const Shown&) const = default;
     };
     const auto shown = [](const BackLogSpeech& entry) {
         const Object& object = entry.GetObject();
         const auto plate = object.FindDeep("Plate")->GetComponent<Image>();
-        return Shown{object.FindDeep("NameRow")->IsActiveSelf(), plate->IsEnabled(),
-                     plate->GetColor(), object.FindDeep("Name")->GetComponent<Text>()->GetColor(),
+        const auto nameRow = object.FindDeep("NameRow");
+        return Shown{nameRow->IsActiveSelf(),
+                     plate->IsEnabled(),
+                     plate->GetColor(),
+                     object.FindDeep("Name")->GetComponent<Text>()->GetColor(),
+                     nameRow->GetComponent<LayoutGroup>()->GetPadding().left,
                      object.GetComponent<LayoutGroup>()->GetPadding().top};
     };
     const auto entries =
         FindObject("Popup_BackLog")->FindDeep("Content")->GetComponentsInChildren<BackLogSpeech>();
     ASSERT_EQ(entries.size(), 3U) << "the narration has no name";
     // Text on a plate: light on a dark one, dark on a light one; a plain name keeps its own.
-    EXPECT_EQ(shown(*entries[0]), (Shown{true, true, deep, PaletteColor("paper"), 12}));
-    EXPECT_EQ(shown(*entries[1]), (Shown{true, true, light, PaletteColor("ink"), 12}));
-    EXPECT_EQ(shown(*entries[2]), (Shown{true, false, Color::Clear(), PaletteColor("gold"), 12}));
+    EXPECT_EQ(shown(*entries[0]), (Shown{true, true, deep, PaletteColor("paper"), 14, 12}));
+    EXPECT_EQ(shown(*entries[1]), (Shown{true, true, light, PaletteColor("ink"), 14, 12}));
+    EXPECT_EQ(shown(*entries[2]),
+              (Shown{true, false, Color::Clear(), PaletteColor("gold"), 0, 12}));
 
     // A row filled again, by a follow-up and then by a speaker without a colour, shows what a
     // fresh row of that speaker shows.

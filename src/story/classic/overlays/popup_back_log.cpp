@@ -22,6 +22,9 @@ namespace {
 constexpr float kLayoutDelay = 0.1f;
 constexpr float kChoicePadding = 15;
 constexpr float kFollowUpPadding = -5;
+/// A plate reaches this far beyond the name on either side: a name on one stands in by as much,
+/// so that the plate keeps to the edge of the line below it.
+constexpr float kPlateMargin = 14;
 
 std::string OnOneLine(const std::string& text, bool keepSpaces) {
     static const Regex kBreak("\r?\n");
@@ -109,6 +112,8 @@ void BackLogSpeech::Set(const std::string& name, const std::string& script, bool
                         std::optional<Color> nameColor) {
     if (!mOwnLook) mOwnLook = OwnLook{mName->GetColor(), mVerticalLayoutGroup->GetPadding()};
     mNameRow->SetActive(!name.empty());
+    mNameRow->GetComponent<LayoutGroup>()->SetPadding(
+        nameColor ? Padding{kPlateMargin, 0, kPlateMargin, 0} : Padding{});
     mName->SetText(name);
     mName->SetColor(nameColor ? ui::ReadableOn(*nameColor) : mOwnLook->nameColor);
     mNamePlate->SetEnabled(nameColor.has_value());
