@@ -3,6 +3,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/sprite.h"
+#include "engine/scene/field.h"
 #include "engine/text/text.h"
 #include "support/engine/pointer.h"
 #include "support/engine/world_test.h"
@@ -10,6 +11,7 @@
 #include "ui/text/text_translator.h"
 #include "ui/widgets/graphic_helpers.h"
 #include "ui/widgets/press_gauges.h"
+#include "ui/widgets/readable_color.h"
 #include "ui/widgets/sprite_switches.h"
 #include "ui/widgets/visibility.h"
 
@@ -25,6 +27,28 @@ protected:
         AddAsset(name + ".png", EncodePng(Bitmap(side, side)));
     }
 };
+
+TEST_F(SmallWidgets, TextOnAPlateReadsAtFourAndAHalfToOne) {
+    UsePackedAssets();  // the palette
+    // Ratios by the relative luminance of sRGB: (lighter + 0.05) / (darker + 0.05).
+    EXPECT_NEAR(ContrastRatio(Color::Black(), Color::White()), 21, 0.01);
+    EXPECT_NEAR(ContrastRatio(*Color::Parse("#777777"), Color::White()), 4.48, 0.01);
+
+    const struct {
+        const char* plate;
+        Color text;
+    } cases[] = {
+        {"#2F5F94", PaletteColor("paper")},  // a dark plate
+        {"#F2C14E", PaletteColor("ink")},    // a light one
+        {"#B4582E", Color::White()},         // neither ink nor paper reaches 4.5 on it
+        {"#949494", PaletteColor("ink")},   {"#777777", Color::Black()},  // nor ink, paper or white
+    };
+    for (const auto& c : cases) {
+        const Color plate = *Color::Parse(c.plate);
+        EXPECT_EQ(ReadableOn(plate), c.text) << c.plate;
+        EXPECT_GE(ContrastRatio(plate, ReadableOn(plate)), 4.5f) << c.plate;
+    }
+}
 
 TEST_F(SmallWidgets, ReplacerFillsTheImagesOfItsNamesAndReportsTheRest) {
     AddPicture("icon_bag_01", 10);

@@ -64,12 +64,14 @@ Task<> PlayLater(Ref<Animation> player, float delay) {
 
 }  // namespace
 
-Color HexToColor(std::string_view hex) {
+std::optional<Color> TryHexToColor(std::string_view hex) {
     const std::string digits = Replace(hex, "#", "");
-    if (digits.size() >= 6) {
-        const auto color = Color::Parse("#" + digits.substr(0, digits.size() == 8 ? 8 : 6));
-        if (color) return *color;
-    }
+    if (digits.size() < 6) return std::nullopt;
+    return Color::Parse("#" + digits.substr(0, digits.size() == 8 ? 8 : 6));
+}
+
+Color HexToColor(std::string_view hex) {
+    if (const auto color = TryHexToColor(hex)) return *color;
     Debug::LogErrorFormat("컬러를 찾을수 없습니다. 입력 컬러 -> {0}", hex);
     return Color::Black();
 }

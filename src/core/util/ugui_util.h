@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace quillmere::core::UGUIUtil {
 
 /// Six or eight hexadecimal digits, "#" allowed. Anything else is black, with an error.
 engine::Color HexToColor(std::string_view hex);
+/// The same, with none for anything else.
+std::optional<engine::Color> TryHexToColor(std::string_view hex);
 constexpr engine::Color GetZeroAlpha(engine::Color color) {
     return color.WithAlpha(0);
 }

@@ -99,6 +99,25 @@ TEST_F(DialogTest, ABoxContinuesOnlyForTheSameTalkerInTheSameWay) {
     EXPECT_TRUE(isTheHeros());
 }
 
+TEST_F(DialogTest, TheBackLogShowsANameOnTheColourOfItsTagAndAStrangersOnNone) {
+    const auto newestPlate = [] {
+        return GameUIManager::Instance()
+            .mPopupBackLog->GetComponentsInChildren<classic::BackLogSpeech>()
+            .back()
+            ->GetObject()
+            .FindDeep("Plate")
+            ->GetComponent<engine::Image>();
+    };
+    Say({{"SA_1", "102[,][,]1"}, {"SA_0", "One[,]0[,]102[,][,]false"}});
+    const auto tag =
+        engine::FindObject(kPlainBox)->FindDeep("NameTag")->GetComponent<engine::Image>();
+    EXPECT_TRUE(newestPlate()->IsEnabled());
+    EXPECT_EQ(newestPlate()->GetColor(), tag->GetColor());
+
+    Say({{"SA_0", "Who?[,]0[,]999[,]Stranger[,]false"}});
+    EXPECT_FALSE(newestPlate()->IsEnabled()) << "a speaker without a record keeps the plain name";
+}
+
 TEST_F(DialogTest, ABlankLineHidesTheBoxButIsLoggedAndAStrangersTagIsGrey) {
     const auto log = GameUIManager::Instance().mPopupBackLog;
     const auto entries = [&] {

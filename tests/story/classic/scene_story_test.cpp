@@ -627,6 +627,52 @@ TEST_F(StoryPlayerTest, TheBackLogNamesASpeakerOnceInARow) {
                                      "12|Harin|one two"));
 }
 
+TEST_F(StoryPlayerTest, EachBackLogNameSitsOnItsOwnSpeakersPlateAndARefilledRowForgetsIt) {
+    using enum PopupBackLog::LogType;
+    const Color deep = *Color::Parse("#2F5F94");
+    const Color light = *Color::Parse("#F2C14E");
+    Script(11, {Line("a", "BgIdx='1'")});
+    Play();
+    AddToBackLog(TYPE_B, {.script = "hello", .name = "Doyun", .nameColor = deep});
+    AddToBackLog(TYPE_A, {.script = "hi", .name = "Harin", .nameColor = light});
+    AddToBackLog(TYPE_C, {.script = "The rain stops."});
+    AddToBackLog(TYPE_B, {.script = "psst", .name = "Stranger"});
+    mGame.Tap({"btnLog"});
+    mGame.RunFor(0.5f);
+
+    struct Shown {
+        bool named, plated;
+        Color plate, name;
+        float nameInset, top;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [](const BackLogSpeech& entry) {
+        const Object& object = entry.GetObject();
+        const auto plate = object.FindDeep("Plate")->GetComponent<Image>();
+        const auto nameRow = object.FindDeep("NameRow");
+        return Shown{nameRow->IsActiveSelf(),
+                     plate->IsEnabled(),
+                     plate->GetColor(),
+                     object.FindDeep("Name")->GetComponent<Text>()->GetColor(),
+                     nameRow->GetComponent<LayoutGroup>()->GetPadding().left,
+                     object.GetComponent<LayoutGroup>()->GetPadding().top};
+    };
+    const auto entries =
+        FindObject("Popup_BackLog")->FindDeep("Content")->GetComponentsInChildren<BackLogSpeech>();
+    ASSERT_EQ(entries.size(), 3U) << "the narration has no name";
+    // Text on a plate: light on a dark one, dark on a light one; a plain name keeps its own.
+    EXPECT_EQ(shown(*entries[0]), (Shown{true, true, deep, PaletteColor("paper"), 14, 12}));
+    EXPECT_EQ(shown(*entries[1]), (Shown{true, true, light, PaletteColor("ink"), 14, 12}));
+    EXPECT_EQ(shown(*entries[2]),
+              (Shown{true, false, Color::Clear(), PaletteColor("gold"), 0, 12}));
+
+    // A row filled again, by a follow-up and then by a speaker without a colour, shows what a
+    // fresh row of that speaker shows.
+    entries[0]->Set("", "more", false);
+    entries[0]->Set("Stranger", "psst", false);
+    EXPECT_EQ(shown(*entries[0]), shown(*entries[2]));
+}
+
 TEST_F(StoryPlayerTest, TheBackLogShowsOnlyThePicturesOfTheTitle) {
     using enum PopupBackLog::LogType;
     Script(11, {Line("a", "BgIdx='1'")});

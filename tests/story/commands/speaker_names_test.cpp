@@ -1,4 +1,9 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "story/classic/overlays/popup_back_log.h"
+#include "story/classic/overlays/story_popup_manager.h"
+#include "story/classic/scene_story.h"
 #include "story/commands/dialogue/speaker.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "tests/story/commands/command_test.h"
@@ -51,6 +56,18 @@ TEST_F(SpeakerNames, AVeryLongNameStaysOnOneLineOfItsBox) {
     const auto lines = Label("Name")->Generate().Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_LE(lines[0].width, Label("Name")->GetTransform().GetRect().width + 1);
+}
+
+TEST_F(SpeakerNames, TheBackLogShowsTheNameOnThePlateColourOfTheBox) {
+    Start(mSpeaker, Line("The line being read."));
+    const auto deco = mSpeaker->GetObject().FindDeep("Deco")->GetComponent<Image>();
+    const auto entry = classic::Scene_Story::mStoryPopupManager->Popup_BackLog->GetObject()
+                           .GetComponentsInChildren<classic::BackLogSpeech>()
+                           .back();
+    const auto plate = entry->GetObject().FindDeep("Plate")->GetComponent<Image>();
+    EXPECT_TRUE(plate->IsEnabled());
+    EXPECT_EQ(plate->GetColor(), deco->GetColor());
+    EXPECT_NE(plate->GetColor(), Color::White()) << "the character's own colour";
 }
 
 }  // namespace

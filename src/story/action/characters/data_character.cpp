@@ -116,6 +116,11 @@ std::shared_ptr<tables::SpineCharacterTable> Data_Character::GetCharacterData(in
     return found == mCharacterInfoTable.end() ? nullptr : found->second;
 }
 
+std::optional<engine::Color> Data_Character::GetNameColor(int idx) const {
+    const auto row = GetCharacterData(idx);
+    return row ? row->NameColor() : std::nullopt;
+}
+
 std::optional<std::vector<std::int64_t>> Data_Character::GetCharacterBaseSkinTid(int idx) const {
     const auto row = GetCharacterData(idx);
     if (!row || row->baseSkinInfo.empty()) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "core/ports/action_characters_port.h"
 #include "core/singleton.h"
+#include "engine/base/math.h"
 
 namespace quillmere::records {
 struct DressItemData;
@@ -37,6 +38,8 @@ public:
     bool InitializeFromAssetBundle();
     /// Null when there is no such row.
     std::shared_ptr<tables::SpineCharacterTable> GetCharacterData(int idx) const;
+    /// The colour of a speaker's name; none without a row or a colour.
+    std::optional<engine::Color> GetNameColor(int idx) const;
 
     /// None without a row, or when the row names no dress.
     std::optional<std::vector<std::int64_t>> GetCharacterBaseSkinTid(int idx) const;

@@ -92,7 +92,10 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
     co_await DismissButtons(chosen);
     if (uiControl) ui.ForcedSetTopUI();
     ui.mPopupBackLog->CreateLog(classic::PopupBackLog::LogType::TYPE_A,
-                                {.script = mChoiceText, .name = mBackLogName, .isChoice = true});
+                                {.script = mChoiceText,
+                                 .name = mBackLogName,
+                                 .isChoice = true,
+                                 .nameColor = mBackLogNameColor});
 
     co_await chosen->Check_Toast(kToastSeconds);
     co_await ui.FactorAnimation(chosen->mCurrentChoiceInfo.FactorInfo);
@@ -185,6 +188,7 @@ void Choice_Controller::Reset() {
     if (mRootCanvas) mRootCanvas->SetAlpha(1);
     for (const Button& button : mChoices) button->ResetChoice();
     mBackLogName.clear();
+    mBackLogNameColor.reset();
 }
 
 }  // namespace quillmere::action

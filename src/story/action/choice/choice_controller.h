@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ public:
     /// choice stands just above its answers. The corner is its place again once that choice ends.
     void PutHintOverAnswers();
 
-    /// The speaker of the choice in the back-log.
+    /// The speaker of the choice in the back-log, and the colour of that speaker's name.
     std::string mBackLogName;
+    std::optional<engine::Color> mBackLogNameColor;
     /// The text of the button chosen last.
     std::string mChoiceText;
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/schema.h"
+#include "story/action/characters/data_character.h"
 #include "story/action/choice/choice_controller.h"
 #include "story/action/dialog/explanatory_notes.h"
 #include "story/action/dialog/text_box_dialog_character.h"
@@ -210,6 +211,7 @@ Task<> Dialog::SetDialogBox(std::string dialogInfo) {
                                  ? GameUtility::GetCharacterFinalName(talker, {})
                                  : GameUtility::ReplaceString(fields[kName]);
     mChoiceController->mBackLogName = name;
+    mChoiceController->mBackLogNameColor = Data_Character::Instance().GetNameColor(talker);
     if (fields[kText].empty()) co_return;
 
     const TextBox_Base::TextBoxState state{ParseInt(fields[kBoxState])};

@@ -20,9 +20,10 @@ engine::Task<> Settle(engine::Ref<ui::AnimatedContentSizeFitter> fitter) {
     while (!fitter->isAnimationComplete()) co_await engine::NextFrame();
 }
 
-void WriteBackLog(LogType type, std::string script, std::string name) {
+void WriteBackLog(LogType type, std::string script, std::string name,
+                  std::optional<engine::Color> nameColor) {
     GameUIManager::Instance().mPopupBackLog->CreateLog(
-        type, {.script = std::move(script), .name = std::move(name)});
+        type, {.script = std::move(script), .name = std::move(name), .nameColor = nameColor});
 }
 
 }  // namespace quillmere::action::story_text

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,6 +22,8 @@ void Prepare(ui::TextEx& label, std::string text);
 engine::Task<> Type(engine::Ref<ui::TextEx> label);
 /// Until the box has reached its size.
 engine::Task<> Settle(engine::Ref<ui::AnimatedContentSizeFitter> fitter);
-void WriteBackLog(LogType type, std::string script, std::string name = {});
+/// A line with a speaker's name carries the colour of that speaker's name plate.
+void WriteBackLog(LogType type, std::string script, std::string name = {},
+                  std::optional<engine::Color> nameColor = {});
 
 }  // namespace quillmere::action::story_text

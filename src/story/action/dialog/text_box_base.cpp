@@ -8,7 +8,6 @@
 #include "engine/scene/schema.h"
 #include "story/action/characters/data_character.h"
 #include "story/action/dialog/story_text.h"
-#include "story/tables/rows/spine_character_table.h"
 #include "ui/layout/animated_content_size_fitter.h"
 #include "ui/text/text_ex.h"
 
@@ -44,8 +43,8 @@ void DialogBalloon::ResetDialog() {
 }
 
 void DialogBalloon::SetNameTag(const std::string& name, int talker) {
-    const auto character = Data_Character::Instance().GetCharacterData(talker);
-    mNameTag->SetColor(HexToColor(character ? character->characterColor : kStrangerColor));
+    mNameTag->SetColor(
+        Data_Character::Instance().GetNameColor(talker).value_or(HexToColor(kStrangerColor)));
     mNameTag->SetActive(!name.empty());
     // A full name without a family name begins with a blank.
     mName->SetText(engine::Trim(name));
@@ -72,7 +71,7 @@ void DialogBalloon::FinishOpening(std::string script, std::string name, int talk
     mCurrentTalker = talker;
     mCurrentTextBoxState = dialogType;
     story_text::WriteBackLog(talker == kHero ? LogType::TYPE_A : LogType::TYPE_B, std::move(script),
-                             std::move(name));
+                             std::move(name), Data_Character::Instance().GetNameColor(talker));
 }
 
 void DialogBalloon::LogContinuation(std::string script) {

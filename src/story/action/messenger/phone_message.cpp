@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
+#include "story/action/characters/data_character.h"
 #include "story/action/dialog/story_text.h"
 #include "story/action/game_utility.h"
 #include "story/action/messenger/phone_messenger.h"
@@ -93,6 +94,7 @@ void Phone_Message::SetObject(const std::vector<std::string>& messageInfo, const
     // Someone outside the cast, such as a shop or a stranger, goes by the name on the line.
     mBackLogName = name.empty() ? GameUtility::GetCharacterFinalName(sender, name)
                                 : GameUtility::ReplaceString(name);
+    mBackLogNameColor = Data_Character::Instance().GetNameColor(sender);
 
     if (mScriptText) {
         const std::string text = FieldOf(messageInfo, field::kText);
@@ -102,7 +104,7 @@ void Phone_Message::SetObject(const std::vector<std::string>& messageInfo, const
             const std::string shown = GameUtility::ReplaceString(text);
             story_text::WriteBackLog(
                 sender == kHero ? story_text::LogType::TYPE_A : story_text::LogType::TYPE_B, shown,
-                mBackLogName);
+                mBackLogName, mBackLogNameColor);
             ShowText(shown);
         }
     }

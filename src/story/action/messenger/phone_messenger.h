@@ -67,6 +67,7 @@ public:
     void CheckRead(bool shown);
     bool IsChecked() const { return mIsCheck; }
     const std::string& BackLogName() const { return mBackLogName; }
+    std::optional<engine::Color> BackLogNameColor() const { return mBackLogNameColor; }
     void ShowText(const std::string& text);
     /// Gives an empty bubble the reply chosen for it.
     void ShowReply(const std::string& reply);
@@ -86,6 +87,7 @@ public:
 protected:
     bool mIsCheck = false;
     std::string mBackLogName;
+    std::optional<engine::Color> mBackLogNameColor;
     bool mUsePlate = true;
 
 private:

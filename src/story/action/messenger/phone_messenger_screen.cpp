@@ -395,7 +395,10 @@ Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
 
     mWaitSend->GetObject().SetSiblingIndex(std::max(bubbleIndex - 1, 0));
     mWaitSend->Show(true);
-    if (mCurrentMessage) mChoiceController->mBackLogName = mCurrentMessage->BackLogName();
+    if (mCurrentMessage) {
+        mChoiceController->mBackLogName = mCurrentMessage->BackLogName();
+        mChoiceController->mBackLogNameColor = mCurrentMessage->BackLogNameColor();
+    }
     mChoiceController->PutHintOverAnswers();
     co_await mChoiceController->StartAction(line);
 

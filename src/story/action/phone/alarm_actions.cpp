@@ -13,6 +13,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
+#include "story/action/characters/data_character.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/dialog/story_text.h"
 #include "story/action/game_admin.h"
@@ -124,7 +125,7 @@ Task<> Alarm_Messenger::StartAction(Script currentScript) {
     mDescText->SetText(fields.at(kMessage));
     story_text::WriteBackLog(
         talker == kHeroine ? story_text::LogType::TYPE_A : story_text::LogType::TYPE_B,
-        fields[kMessage], name);
+        fields[kMessage], name, Data_Character::Instance().GetNameColor(talker));
     mProfile->SetSprite(session::AssetManager::Instance().getSprite(fields.at(kProfile)));
 
     mTipText->SetText(GameUtility::ReplaceString(GameUtility::ValueOf(currentScript, "SA_24")));

@@ -247,6 +247,7 @@ Task<> Phone_CallScreen::Talk(Script line) {
     }
     name = GameUtility::ReplaceString(name);
     mChoiceController->mBackLogName = name;
+    mChoiceController->mBackLogNameColor = Data_Character::Instance().GetNameColor(speaker);
     mBackLogName = name;
     co_await mBox.at(box)->SetDialog(GameUtility::ReplaceString(fields.at(kText)), name, speaker,
                                      TextBox_Base::TextBoxState::NORMAL, {});

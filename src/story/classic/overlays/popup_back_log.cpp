@@ -11,6 +11,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
+#include "ui/widgets/readable_color.h"
 
 namespace quillmere::classic {
 
@@ -21,6 +22,9 @@ namespace {
 constexpr float kLayoutDelay = 0.1f;
 constexpr float kChoicePadding = 15;
 constexpr float kFollowUpPadding = -5;
+/// A plate reaches this far beyond the name on either side: a name on one stands in by as much,
+/// so that the plate keeps to the edge of the line below it.
+constexpr float kPlateMargin = 14;
 
 std::string OnOneLine(const std::string& text, bool keepSpaces) {
     static const Regex kBreak("\r?\n");
@@ -72,7 +76,7 @@ bool PopupBackLog::AddEntry(LogType logType, const LogInfo& logInfo) {
         const bool showName = !IsBlank(logInfo.name) && logInfo.name != mPrevName;
         const auto entry = (isHero ? mTypeA : mTypeB)->Clone(mContent);
         entry->GetComponent<BackLogSpeech>()->Set(showName ? logInfo.name : "", script,
-                                                  logInfo.isChoice);
+                                                  logInfo.isChoice, logInfo.nameColor);
     }
     return true;
 }
@@ -98,20 +102,30 @@ void PopupBackLog::OnDisable() {
 
 void BackLogSpeech::Describe(Schema<BackLogSpeech>& s) {
     QM_FIELD(mVerticalLayoutGroup);
+    QM_FIELD(mNameRow);
+    QM_FIELD(mNamePlate);
     QM_FIELD(mName);
     QM_FIELD(mScript);
 }
 
-void BackLogSpeech::Set(const std::string& name, const std::string& script, bool isChoice) {
-    mName->SetActive(!name.empty());
+void BackLogSpeech::Set(const std::string& name, const std::string& script, bool isChoice,
+                        std::optional<Color> nameColor) {
+    if (!mOwnLook) mOwnLook = OwnLook{mName->GetColor(), mVerticalLayoutGroup->GetPadding()};
+    mNameRow->SetActive(!name.empty());
+    mNameRow->GetComponent<LayoutGroup>()->SetPadding(
+        nameColor ? Padding{kPlateMargin, 0, kPlateMargin, 0} : Padding{});
     mName->SetText(name);
+    mName->SetColor(nameColor ? ui::ReadableOn(*nameColor) : mOwnLook->nameColor);
+    mNamePlate->SetEnabled(nameColor.has_value());
+    mNamePlate->SetColor(nameColor.value_or(Color::Clear()));
     // A line is the story's own, with its markup; the names in it come escaped.
     mScript->SetStyledText(script);
-    if (!name.empty()) return;
 
-    Padding padding = mVerticalLayoutGroup->GetPadding();
-    padding.top = isChoice ? kChoicePadding : kFollowUpPadding;
-    if (isChoice) padding.bottom = kChoicePadding;
+    Padding padding = mOwnLook->padding;
+    if (name.empty()) {
+        padding.top = isChoice ? kChoicePadding : kFollowUpPadding;
+        if (isChoice) padding.bottom = kChoicePadding;
+    }
     mVerticalLayoutGroup->SetPadding(padding);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/scene/ui_layer.h"
+#include "engine/canvas/layout.h"
 
 namespace quillmere::engine {
 class Image;
@@ -24,6 +26,9 @@ public:
         std::string name;
         std::string itemImg;
         bool isChoice = false;
+        /// The plate behind the name, in the colour that the speaker's box gives it; none for a
+        /// speaker without one.
+        std::optional<engine::Color> nameColor;
     };
 
     static void Describe(engine::Schema<PopupBackLog>& s);
@@ -55,13 +60,24 @@ private:
 class BackLogSpeech : public engine::Component {
 public:
     static void Describe(engine::Schema<BackLogSpeech>& s);
-    /// Without a name the entry moves up to the one before, unless it is a chosen answer.
-    void Set(const std::string& name, const std::string& script, bool isChoice);
+    /// Without a name the entry moves up to the one before, unless it is a chosen answer. A name
+    /// with a colour sits on a plate of that colour; without one it looks as the template has it.
+    void Set(const std::string& name, const std::string& script, bool isChoice,
+             std::optional<engine::Color> nameColor = {});
 
 private:
+    struct OwnLook {
+        engine::Color nameColor;
+        engine::Padding padding;
+    };
+
     engine::Ref<engine::LayoutGroup> mVerticalLayoutGroup;
+    engine::Ref<engine::Object> mNameRow;
+    engine::Ref<engine::Image> mNamePlate;
     engine::Ref<engine::Text> mName;
     engine::Ref<engine::Text> mScript;
+    /// The template's own, taken before the first fill, which every fill starts from.
+    std::optional<OwnLook> mOwnLook;
 };
 
 class BackLogType_A final : public BackLogSpeech {

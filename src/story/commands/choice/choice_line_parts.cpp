@@ -33,12 +33,15 @@ void BurstOn(const Ref<Object>& particle, const Component& button) {
 }
 
 void SettleAnswers(const std::vector<Ref<TextBoxChoice_GaugeType>>& buttons,
-                   const std::string& speaker, const Ref<Object>& particle) {
+                   const std::string& speaker, std::optional<Color> speakerColor,
+                   const Ref<Object>& particle) {
     for (const auto& button : buttons) {
         if (button->mIsSelect) {
-            classic::AddToBackLog(
-                classic::PopupBackLog::LogType::TYPE_A,
-                {.script = button->mText->GetText(), .name = speaker, .isChoice = true});
+            classic::AddToBackLog(classic::PopupBackLog::LogType::TYPE_A,
+                                  {.script = button->mText->GetText(),
+                                   .name = speaker,
+                                   .isChoice = true,
+                                   .nameColor = speakerColor});
             BurstOn(particle, *button);
         } else {
             button->GrayTween();

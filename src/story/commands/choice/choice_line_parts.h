@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,11 @@ engine::Ref<engine::Object> MakeChoiceParticle(std::string_view prefix,
                                                const engine::Ref<engine::Object>& parent);
 /// Moves the burst onto a button and shows it.
 void BurstOn(const engine::Ref<engine::Object>& particle, const engine::Component& button);
-/// Of a row's answers: writes the one taken into the back log, as said to `speaker`, and bursts on
-/// it, greys the others, and plays the end clips of those shown.
+/// Of a row's answers: writes the one taken into the back log, as said to `speaker` (whose name
+/// has that colour), and bursts on it, greys the others, and plays the end clips of those shown.
 void SettleAnswers(const std::vector<engine::Ref<TextBoxChoice_GaugeType>>& buttons,
-                   const std::string& speaker, const engine::Ref<engine::Object>& particle);
+                   const std::string& speaker, std::optional<engine::Color> speakerColor,
+                   const engine::Ref<engine::Object>& particle);
 /// Hides a row's answers and readies them for another row.
 void PutAwayAnswers(const std::vector<engine::Ref<TextBoxChoice_GaugeType>>& buttons);
 

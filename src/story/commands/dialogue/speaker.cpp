@@ -165,8 +165,10 @@ void Speaker::WriteBackLog(const ScriptTable& row) const {
         const auto hero = CharacterTableManager::Instance().GetHeroServerTable();
         type = hero && hero->Seq_character == row.Int_1 ? LogType::TYPE_A : LogType::TYPE_B;
     }
-    classic::AddToBackLog(type, {.script = Scene_Story::ReplaceString(row.String_1),
-                                 .name = backLogName.value_or("")});
+    classic::AddToBackLog(type,
+                          {.script = Scene_Story::ReplaceString(row.String_1),
+                           .name = backLogName.value_or(""),
+                           .nameColor = CharacterTableManager::Instance().GetNameColor(row.Int_1)});
 }
 
 Task<bool> Speaker::PreparePortrait(ScriptRow row) {
@@ -287,7 +289,9 @@ Task<> Speaker::EndEventCoroutine(ScriptRow nextRow) {
 Task<> Speaker::CloseAnswers() {
     mHint->SetActive(false);
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
-    SettleAnswers(mChoices, backLogName.value_or(""), mChoiceParticle);
+    SettleAnswers(mChoices, backLogName.value_or(""),
+                  CharacterTableManager::Instance().GetNameColor(mCurrentCharacter),
+                  mChoiceParticle);
     co_await NextFrame();
     co_await Seconds(AnswerClipLength());
     PutAwayAnswers(mChoices);

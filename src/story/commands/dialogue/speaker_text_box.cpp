@@ -80,7 +80,7 @@ std::optional<std::string> SpeakerTextBox::SetTextSetting(int character, const s
     if (row) {
         const bool hasOwnName = !name.empty() && name != kNotSet;
         ShowName(hasOwnName ? name : row->GetCharacterFullName(),
-                 UGUIUtil::HexToColor(row->characterColor));
+                 row->NameColor().value_or(BoxColor("NameText")));
     } else if (name != kNotSet) {
         ShowName(name, BoxColor("NameText"));
     } else {

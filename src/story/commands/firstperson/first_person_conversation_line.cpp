@@ -375,7 +375,8 @@ Task<> FirstPersonConversationLine::EndEventCoroutine(ScriptRow nextRow) {
 Task<> FirstPersonConversationLine::CloseAnswers() {
     mHint->SetActive(false);
     co_await Until([] { return *Choice::mServerResponse || Scene_Story::mSceneStory->mSkip; });
-    SettleAnswers(mChoices, *mBackLogName, mChoiceParticle);
+    SettleAnswers(mChoices, *mBackLogName,
+                  CharacterTableManager::Instance().GetNameColor(mCurrentTalker), mChoiceParticle);
     co_await EndOfFrame();
     co_await Seconds(AnswerClipLength());
     PutAwayAnswers(mChoices);

@@ -215,7 +215,9 @@ void FpcTextBox::ResetBox() {
 
 void FpcTextBox::WriteBackLog(const std::string& text, int talker) const {
     classic::AddToBackLog(IsHero(talker) ? LogType::TYPE_A : LogType::TYPE_B,
-                          {.script = text, .name = mBackLogName});
+                          {.script = text,
+                           .name = mBackLogName,
+                           .nameColor = CharacterTableManager::Instance().GetNameColor(talker)});
 }
 
 Task<> FpcTextBox::StartConversation(ScriptRow row) {
@@ -401,8 +403,9 @@ Task<> FpcCharacterTextBox::NewPortrait(ScriptRow row, const std::string& costum
     *FirstPersonConversationLine::mBackLogName = name;
     const std::string text = Replaced(row->String_1);
     mScriptText->SetText(text);
-    classic::AddToBackLog(IsHero(talker) ? LogType::TYPE_A : LogType::TYPE_B,
-                          {.script = text, .name = name});
+    classic::AddToBackLog(
+        IsHero(talker) ? LogType::TYPE_A : LogType::TYPE_B,
+        {.script = text, .name = name, .nameColor = info ? info->NameColor() : std::nullopt});
     mScriptText->SetVisibleTextLength(0);
 
     // A talker without a figure gets the box without a portrait, rather than a wait for ever.

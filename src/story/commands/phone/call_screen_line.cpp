@@ -121,8 +121,9 @@ std::string CallScreenTextBox::SetTextSetting(const ScriptTable& row) {
     const std::string shown = classic::StoryEvent::IsUseData(row.String_2) || !info
                                   ? Replaced(row.String_2)
                                   : Scene_Story::ReplaceString(info->GetCharacterFullName());
-    const Color color = info ? core::UGUIUtil::HexToColor(info->characterColor)
-                             : tables::UITableManager::Instance().Get_Color("TextBox", "NameText");
+    const Color color =
+        (info ? info->NameColor() : std::nullopt)
+            .value_or(tables::UITableManager::Instance().Get_Color("TextBox", "NameText"));
     ShowName(shown, color);
     return shown;
 }
@@ -350,7 +351,9 @@ void CallScreenLine::WriteBackLog(const ScriptTable& row) const {
     const bool isHero =
         row.Int_1 != 0 && IsUseData(row.Int_1) && hero && hero->Seq_character == row.Int_1;
     classic::AddToBackLog(isHero ? LogType::TYPE_A : LogType::TYPE_B,
-                          {.script = Replaced(row.String_1), .name = mBackLogName});
+                          {.script = Replaced(row.String_1),
+                           .name = mBackLogName,
+                           .nameColor = CharacterTableManager::Instance().GetNameColor(row.Int_1)});
 }
 
 float CallScreenLine::AnswerClipLength() const {
@@ -371,7 +374,9 @@ Task<> CallScreenLine::CloseAnswers(const ScriptTable& nextRow) {
     mHint->SetActive(false);
     // A burst that still shows starts over.
     if (mChoiceParticle) mChoiceParticle->SetActive(false);
-    SettleAnswers(mTextBoxChoices, mBackLogName, mChoiceParticle);
+    SettleAnswers(mTextBoxChoices, mBackLogName,
+                  CharacterTableManager::Instance().GetNameColor(mCurrentScriptTable->Int_1),
+                  mChoiceParticle);
     co_await Seconds(AnswerClipLength());
     co_await Seconds(mChoiceAnimationInterval);
     mChoiceBox->mAnim->Play("CallScreenLine_Talkbox_End");

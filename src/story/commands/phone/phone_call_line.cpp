@@ -160,9 +160,10 @@ Task<> PhoneCallLine::StartEventCoroutine(ScriptRow row) {
     mTextBox->SetText(row->String_1);
     const auto hero = characters.GetHeroServerTable();
     const bool isHero = hero && hero->Seq_character == speaker;
-    classic::AddToBackLog(
-        isHero ? LogType::TYPE_A : LogType::TYPE_B,
-        {.script = Scene_Story::ReplaceString(row->String_1), .name = mBackLogName});
+    classic::AddToBackLog(isHero ? LogType::TYPE_A : LogType::TYPE_B,
+                          {.script = Scene_Story::ReplaceString(row->String_1),
+                           .name = mBackLogName,
+                           .nameColor = characters.GetNameColor(speaker)});
     co_await mTextBox->StartEvent();
     co_await StoryEvent::StartEventCoroutine(row);
 }

@@ -65,6 +65,7 @@ void PhoneMessage::SetObject(const ScriptTable& row, const std::string&,
     mBackLogName = !classic::StoryEvent::IsUseData(row.String_2) && namesCharacter
                        ? Scene_Story::ReplaceString(FullName(row.Int_1))
                        : Replaced(row.String_2);
+    mBackLogNameColor = tables::CharacterTableManager::Instance().GetNameColor(row.Int_1);
 
     if (!classic::StoryEvent::IsUseData(row.String_1)) {
         mScriptText->SetActive(false);
@@ -72,7 +73,8 @@ void PhoneMessage::SetObject(const ScriptTable& row, const std::string&,
         const std::string text = Scene_Story::ReplaceString(row.String_1);
         const LogType type =
             namesCharacter && IsHero(row.Int_1) ? LogType::TYPE_A : LogType::TYPE_B;
-        classic::AddToBackLog(type, {.script = text, .name = mBackLogName});
+        classic::AddToBackLog(
+            type, {.script = text, .name = mBackLogName, .nameColor = mBackLogNameColor});
         mScriptText->SetText(text);
         mScriptText->SetActive(true);
     }
@@ -175,7 +177,9 @@ void PhoneMessage::EndAnimation() {
             // What the reader picked is the reader's own line, whoever holds the phone.
             const bool ownLine = mCharacterType == kSender || IsHero(mCharacterType);
             classic::AddToBackLog(ownLine ? LogType::TYPE_A : LogType::TYPE_B,
-                                  {.script = button->mTextString, .name = mBackLogName});
+                                  {.script = button->mTextString,
+                                   .name = mBackLogName,
+                                   .nameColor = mBackLogNameColor});
             mScriptText->SetActive(true);
         }
         button->EndAnimation();

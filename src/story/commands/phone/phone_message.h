@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ private:
     bool mHasChoice = false;
     bool mMyText = false;
     std::string mBackLogName;
+    std::optional<engine::Color> mBackLogNameColor;
     engine::Ref<Choice_Hint> mHintIcon;
     engine::TaskHandle mHintTask;
 };

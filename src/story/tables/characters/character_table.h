@@ -41,6 +41,9 @@ struct CharacterTable : TableBase {
     bool HasCostumeBeyondBasic() const;
 
     std::string GetCharacterFullName() const;
+    /// The colour of the speaker's name, wherever it is shown: the first of `characterColor`
+    /// (which may be a gradient), none when the row has none.
+    std::optional<engine::Color> NameColor() const;
 
     const Looks& GetBaseHairs() const { return baseHairs; }
     const Looks& BaseBodies() const { return baseBodies; }

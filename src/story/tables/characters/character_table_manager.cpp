@@ -116,6 +116,11 @@ std::shared_ptr<CharacterTable> CharacterTableManager::GetCharacterInfo(int char
     return mCharacterInfoTable.ValueOr(characterIdx);
 }
 
+std::optional<engine::Color> CharacterTableManager::GetNameColor(int characterIdx) const {
+    const auto row = GetCharacterInfo(characterIdx);
+    return row ? row->NameColor() : std::nullopt;
+}
+
 auto CharacterTableManager::GetCharacterServerTable(int seqCharacter) const -> ServerRow {
     return FindRow(mCharacterServerTableList, &CharacterServerTable::Seq_character, seqCharacter);
 }

@@ -28,6 +28,8 @@ public:
     void CharInfoTitleReset();
 
     std::shared_ptr<CharacterTable> GetCharacterInfo(int characterIdx) const;
+    /// The colour of a speaker's name; none without a row or a colour.
+    std::optional<engine::Color> GetNameColor(int characterIdx) const;
     ServerRow GetCharacterServerTable(int seqCharacter) const;
     /// The row marked as the hero, or else character 1.
     ServerRow GetHeroServerTable() const;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/base/math.h"
 #include "story/tables/row_type.h"
 
 namespace quillmere::tables {
@@ -11,6 +13,8 @@ struct SpineCharacterTable {
     static const RowType& Type();
 
     std::string GetCharacterFullName() const;
+    /// The colour of the speaker's name, wherever it is shown; none when the row has none.
+    std::optional<engine::Color> NameColor() const;
 
     int idx = 0;
     std::string sur;  ///< This and `name` may hold a token for a name that the player chose.
