@@ -20,7 +20,7 @@ struct Data_Game;
 ///
 /// An action that waits for the player hides the tap area meanwhile
 /// (`GameAdmin::ChangeTouchState`); one that wants no tap after its line sets
-/// `GameAdmin::mMoveNext`. An exception from a line ends the visit with an error message.
+/// `GameAdmin::mContinueNext`. An exception from a line ends the visit with an error message.
 class Action : public engine::Component {
 public:
     static void Describe(engine::Schema<Action>&) {}

@@ -48,9 +48,9 @@ bool IsBreakPoint(const ActionInfo& info, const Script& line) {
 /// was no longer playing, and the story will go on untapped after this one. A development build
 /// says so; the wish itself is kept.
 void NoteEarlierContinue(const GameAdmin& admin) {
-    if (!Debug::isDebugBuild() || !admin.mMoveNext) return;
+    if (!Debug::isDebugBuild() || !admin.mContinueNext) return;
     Debug::LogWarningFormat(
-        "GameAdmin.mMoveNext was set before line {0} of {1} started, so the story will go on "
+        "GameAdmin.mContinueNext was set before line {0} of {1} started, so the story will go on "
         "without a tap after it",
         admin.mGameData.CurrentIdx, admin.mGameData.Node());
 }
@@ -121,9 +121,9 @@ Task<> GameAdmin::RunScript() {
         if (!node.MoveNext()) break;
         NoteEarlierContinue(*this);
         const bool autoNext = co_await PlayLine(node.Current());
-        if (!autoNext && !std::exchange(mMoveNext, false)) co_return;
+        if (!autoNext && !std::exchange(mContinueNext, false)) co_return;
     }
-    mMoveNext = false;
+    mContinueNext = false;
 }
 
 /// Yields whether the next line follows without a tap.
@@ -186,7 +186,7 @@ Task<> GameAdmin::Skip() {
     co_await mRunScript;
     co_await Attempt(WalkToBreakPoint());
 
-    IsSkiping = mSkipIsWalking = mMoveNext = false;
+    IsSkiping = mSkipIsWalking = mContinueNext = false;
     mRunScript = StartTask(Attempt(RunScript()));
     core::TimeScaleManager::Instance().ResetTimeScale();
     co_await FadeMask::Instance().FadeOut();

@@ -49,7 +49,7 @@ public:
     void LeaveChapter();
 
     /// Set by an action whose line needs no tap after it.
-    bool mMoveNext = false;
+    bool mContinueNext = false;
     Data_Game mGameData;
     /// A skip is ending the current action, which must leave the play state as it is.
     bool IsSkiping = false;

@@ -149,11 +149,11 @@ TEST_F(CaptionsAndToastsTest, ACardTakenAgainForAKindWithoutAnIconShowsNoneOfThe
 }
 
 TEST_F(CaptionsAndToastsTest, APlainToastLetsTheStoryGoOnAndAWaitingOneHoldsIt) {
-    Admin().mMoveNext = false;
+    Admin().mContinueNext = false;
     EXPECT_LT(Play("MA_11", {{"SA_16", "Noted."}}), 0.5f);
-    EXPECT_TRUE(std::exchange(Admin().mMoveNext, false));
+    EXPECT_TRUE(std::exchange(Admin().mContinueNext, false));
     EXPECT_GE(Play("MA_11", {{"SA_16", "Wait for it.[,]TRUE"}}), 2.5f);
-    EXPECT_FALSE(Admin().mMoveNext);
+    EXPECT_FALSE(Admin().mContinueNext);
     EXPECT_TRUE(test::Says("Wait for it."));
     End("MA_11");
     mDriver.RunFor(1);

@@ -168,7 +168,7 @@ TEST_F(DialogTest, NarrationReplacesTheBoxAndANoteLastsOneLine) {
 
     Say({{"SA_0", "[,]0[,]1[,][,]false"}});
     EXPECT_FALSE(shows("Retold"));
-    EXPECT_TRUE(Admin().mMoveNext);
+    EXPECT_TRUE(Admin().mContinueNext);
 }
 
 TEST_F(DialogTest, ASkipRecordsWhatPlayingWould) {

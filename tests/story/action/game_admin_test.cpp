@@ -97,12 +97,12 @@ TEST_F(GameAdminTest, AWishToGoOnLeftFromAnEarlierLineIsNamedAndStillHeld) {
     Load(Says("One") + Says("Two") + Says("Three") + Says("Four"));
     Continue();
     // As an action would that asks once its line is over.
-    Admin().mMoveNext = true;
+    Admin().mContinueNext = true;
     Continue();
     EXPECT_EQ(State().CurrentIdx, 2) << "the line after the wish went on by itself";
     EXPECT_THAT(mDriver.Log(),
                 testing::Contains(engine::Format(
-                    "GameAdmin.mMoveNext was set before line 1 of {0} started, so the story "
+                    "GameAdmin.mContinueNext was set before line 1 of {0} started, so the story "
                     "will go on without a tap after it",
                     State().Node())));
 }

@@ -210,14 +210,14 @@ TEST_F(MessengerTest, AnEmptyReplyOrTipAsksForNothingAndTheBubbleComesInAsAnyOth
     EXPECT_FALSE(ShowsMessage("{ERROR_GAME_LINE}"));
     EXPECT_FALSE(Shown("Choice1")) << "no reply to choose";
     EXPECT_FALSE(Shown("WaitSend")) << "nobody types";
-    EXPECT_FALSE(Admin().mMoveNext) << "the thread waits for its tap";
+    EXPECT_FALSE(Admin().mContinueNext) << "the thread waits for its tap";
 }
 
 TEST_F(MessengerTest, ALineThatMakesNoBubbleOnAnEmptyThreadGoesOnByItself) {
     Message("Who is this?", 102, 2, {{"SA_29", "1"}});
     EXPECT_EQ(Thread().MessageCount(), 0u);
     EXPECT_FALSE(Shown("TapArea"));
-    EXPECT_TRUE(Admin().mMoveNext) << "no bubble to tap, and no tap area";
+    EXPECT_TRUE(Admin().mContinueNext) << "no bubble to tap, and no tap area";
 }
 
 TEST_F(MessengerTest, ABubbleFilledAgainByAnotherSenderKeepsNoneOfTheFirstFace) {

@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(PhoneCallTest, DiallingOutTakesItsCyclesWithTheButtonsOffAndGoesOnByItself) {
-    Admin().mMoveNext = false;
+    Admin().mContinueNext = false;
     const float seconds = Play("MA_13", {{"SA_30", "factor_cael_portrait"}});
     EXPECT_GE(seconds, 4.2f);
-    EXPECT_TRUE(Admin().mMoveNext);
+    EXPECT_TRUE(Admin().mContinueNext);
     EXPECT_FALSE(ButtonNamed("btnAnswer").Interactable() ||
                  ButtonNamed("btnDecline").Interactable());
     EXPECT_EQ(Call().State(), Phone_CallScreen::CallScreenState::Calling);

@@ -176,7 +176,7 @@ TEST_F(ShopTest, ARefusedCloseIsReportedAndTheNodePlaysAgainFromItsFirstLine) {
     EXPECT_FALSE(Shop().mIngameObj);
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_1");
     EXPECT_EQ(Node_Controller::Instance().mCurIdx, -1) << "before its first line";
-    EXPECT_TRUE(Admin().mMoveNext);
+    EXPECT_TRUE(Admin().mContinueNext);
     EXPECT_TRUE(Shown("TapArea"));
     mDriver.Tap(test::kErrorOk);
 }
@@ -204,7 +204,7 @@ TEST_F(ShopTest, ASideStoryPlaysTheNodeThatTheShopEndedWith) {
     mDriver.WaitUntil([&] { return !line; }, "the shop to end");
     session::Store().storyType = static_cast<int>(Enums::StoryType::MAIN);
     EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2");
-    EXPECT_TRUE(Admin().mMoveNext);
+    EXPECT_TRUE(Admin().mContinueNext);
     EXPECT_TRUE(Shown("TapArea"));
 }
 

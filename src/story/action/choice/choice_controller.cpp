@@ -105,7 +105,7 @@ Task<> Choice_Controller::SetChoice(std::vector<std::string> choiceParam, std::s
     if (paidLine && ui.mBuff_Vip)
         ui.mBuff_Vip->StandAside(buff::GameBuff_Vip::Cover::PaidChoice, false);
     admin.ChangeTouchState(true);
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
 }
 
 Task<> Choice_Controller::ShowButtons(std::vector<std::string> entries, std::string itemName,

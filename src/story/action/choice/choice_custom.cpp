@@ -115,7 +115,7 @@ Task<> Choice_Custom::StartAction(Script currentScript) {
     const auto entries = currentScript.FindParamType("SA_5");
     if (!entries) {
         admin.ChangeTouchState(true);
-        admin.mMoveNext = true;
+        admin.mContinueNext = true;
         co_return;
     }
 
@@ -148,7 +148,7 @@ Task<> Choice_Custom::StartAction(Script currentScript) {
     }
     custom->SetActive(false);
     admin.ChangeTouchState(true);
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
 }
 
 }  // namespace quillmere::action

@@ -196,7 +196,7 @@ Task<> Choice_Image::StartAction(Script currentScript) {
 
     Reset();
     admin.ChangeTouchState(true);
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
 }
 
 Task<> Choice_Image::ShowButtons(const std::vector<std::string>& entries) {

@@ -183,7 +183,7 @@ Task<> Dialog::MoveCamera(Script line) {
 Task<> Dialog::ShowText(Script line) {
     if (const auto box = line.FindParamType(kTextBox)) {
         if (FirstField(box->param).empty()) {
-            GameAdmin::Instance().mMoveNext = true;
+            GameAdmin::Instance().mContinueNext = true;
         } else {
             co_await SetDialogBox(box->param);
         }

@@ -300,7 +300,7 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
         co_await HideTip();
         co_await ScrollDown(kLastScroll);
         // Without a bubble to tap, the story goes on by itself.
-        if (!mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+        if (!mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
         Keep();
         co_return;
     }
@@ -311,7 +311,7 @@ Task<> Phone_MessengerScreen::StartAction(Script currentScript) {
     }
     co_await Finish();
     // A line of another kind, with no bubble before it, leaves nothing on the thread to tap.
-    if (!locked && !mCurrentMessage) GameAdmin::Instance().mMoveNext = true;
+    if (!locked && !mCurrentMessage) GameAdmin::Instance().mContinueNext = true;
     Keep();
 }
 
@@ -382,7 +382,7 @@ Task<> Phone_MessengerScreen::LockedWait(std::vector<std::string> lock, int kind
     co_await box->End();
     box->Show(false);
     admin.ChangeTouchState(true);
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
 }
 
 Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
@@ -406,7 +406,7 @@ Task<> Phone_MessengerScreen::ReplyChoice(Script line) {
     mWaitSend->Show(false);
     mChoiceEmptySpace->SetActive(false);
     // The answer comes in as a bubble, and the story waits for a tap after it.
-    admin.mMoveNext = false;
+    admin.mContinueNext = false;
     if (!mChoiceController->mChoiceText.empty() && mCurrentMessage) {
         mCurrentMessage->ShowReply(mChoiceController->mChoiceText);
     }

@@ -151,7 +151,7 @@ Task<> Alarm_Messenger::StartAction(Script currentScript) {
     mAnim->SetTrigger("End");
     co_await engine::EndOfFrame();
     while (mAnim->IsPlaying()) co_await engine::NextFrame();
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
     admin.ChangeTouchState(true);
 }
 

@@ -54,7 +54,7 @@ void LoadNode(const std::string& node) {
     GameAdmin& admin = GameAdmin::Instance();
     if (Node_Controller::Instance().LoadScript(node)) {
         if (admin.IsPlaying()) {
-            admin.mMoveNext = true;
+            admin.mContinueNext = true;
         } else {
             admin.ClickRunScript();
         }
@@ -185,7 +185,7 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         mTextRoutine.Stop();
         mTextRoutine = StartTask(OutcomingCall(kOutgoingCycles));
         co_await mTextRoutine;
-        admin.mMoveNext = true;
+        admin.mContinueNext = true;
     }
     if (const auto incoming = currentScript.FindParamType("SA_31")) {
         const auto fields = Split(incoming->param, SplitType::Comma);

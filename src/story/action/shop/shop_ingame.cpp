@@ -439,7 +439,7 @@ Task<> Shop_Ingame::StartAction(Script currentScript) {
     mIngameObj->GetObject().Destroy();
     mIngameObj = {};
     GameUIManager::Instance().ForcedSetTopUI();
-    admin.mMoveNext = true;
+    admin.mContinueNext = true;
     admin.ChangeTouchState(true);
 }
 

@@ -48,7 +48,7 @@ Task<> System_Toast::StartAction(Script currentScript) {
     useTouch = fields.size() >= 2 && engine::ParseBool(fields[1]);
 
     core::UIControlManager::Instance().ShowToast(message, kToastSeconds, !useTouch);
-    GameAdmin::Instance().mMoveNext = !useTouch;
+    GameAdmin::Instance().mContinueNext = !useTouch;
     if (useTouch) co_await engine::Seconds(kToastSeconds);
 }
 
