@@ -46,9 +46,7 @@ void DialogBalloon::ResetDialog() {
 void DialogBalloon::SetNameTag(const std::string& name, int talker) {
     const auto character = Data_Character::Instance().GetCharacterData(talker);
     mNameTag->SetColor(HexToColor(character ? character->characterColor : kStrangerColor));
-    mNameTag->SetActive(!name.empty());
-    // A full name without a family name begins with a blank.
-    mName->SetText(engine::Trim(name));
+    mName->SetText(name);
 }
 
 bool DialogBalloon::IsOpenFor(int talker, TextBoxState dialogType) const {
