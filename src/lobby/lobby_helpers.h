@@ -6,25 +6,9 @@
 #include "core/call_back_manager.h"
 #include "engine/scene/fwd.h"
 
-namespace quillmere::records {
-struct GiftData;
-}
-
 /// What the lobby, the prologue, the reward popups and the title home share. The icons of rewards
-/// are `UIControlManager::GetGiftReward`.
+/// are `UIControlManager::GetGiftReward`, and their words `popups/reward_text.h`.
 namespace quillmere::lobby {
-
-/// Whatever the catalogue does not know stays empty.
-struct RewardText {
-    std::string name;
-    std::string mes;
-    std::string imageName;
-};
-
-/// The two lines of a row of the gift box.
-RewardText GetGiftListText(const records::GiftData& gift);
-/// The title's name, the description and the icon's name of an item.
-RewardText GetRewardText(std::int64_t item_info_id);
 
 /// Opens the platform's share sheet with the title's share text.
 void AppShare(int seqTitle);

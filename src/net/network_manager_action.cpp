@@ -174,8 +174,8 @@ Call<> NetworkManager::Choice(ChoiceRequest choice, Completion<> callback) {
 
 Call<> NetworkManager::ChoiceAction(const ChoiceRequest& choice, bool dressTicket,
                                     Completion<> callback) {
-    return Send(Silent(ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket)), callback,
-                [](const Answer& answer) {
+    return Send(ForOpenTitle(Silent(ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket))),
+                callback, [](const Answer& answer) {
                     const ChoiceAnswer choice(answer);
                     const auto equipped = ReadEquipped(answer);
                     choice.Keep();
@@ -188,35 +188,35 @@ Call<> NetworkManager::RouteChange(int routeIdx, Completion<> callback) {
 }
 
 Call<> NetworkManager::ChapterEndReward(int seq_title, int seq_chapter, Completion<> callback) {
-    return Send(
-        Common(SERVER_CHAPTER_END_REWARD, {{"seq_title", seq_title}, {"seq_chapter", seq_chapter}}),
-        callback, UserTitleInfo);
+    return Send(ForOpenTitle(Common(SERVER_CHAPTER_END_REWARD,
+                                    {{"seq_title", seq_title}, {"seq_chapter", seq_chapter}})),
+                callback, UserTitleInfo);
 }
 
 Call<> NetworkManager::GetIngameShopInfo(std::int64_t shopTid, std::string gen_key,
                                          std::string type, Completion<> callback) {
-    return Send(Common(SERVER_GET_INGAME_SHOP_INFO, {{"seq_title", Store().seqTitle},
-                                                     {"shop_tid", shopTid},
-                                                     {"gen_key", gen_key},
-                                                     {"type", type}}),
+    return Send(ForOpenTitle(Common(SERVER_GET_INGAME_SHOP_INFO, {{"seq_title", Store().seqTitle},
+                                                                  {"shop_tid", shopTid},
+                                                                  {"gen_key", gen_key},
+                                                                  {"type", type}})),
                 callback, StoreShopInfo);
 }
 
 Call<> NetworkManager::PurchaseIngameShopItem(std::int64_t shopIdx, std::int64_t buy_item_idx,
                                               OptionalText base_choice, OptionalText choice,
                                               OptionalText is_core, Completion<> callback) {
-    return Send(
-        Common(SERVER_BUY_INGAME_SHOP_ITEM, AtCurrentChapter({{"shop_idx", shopIdx},
-                                                              {"buy_item_idx", buy_item_idx},
-                                                              {"base_choice", base_choice},
-                                                              {"choice", choice},
-                                                              {"is_core", is_core}})),
-        callback, [](const Answer& answer) {
-            auto shop = ReadShopInfo(answer);
-            const ChoiceAnswer choice(answer);
-            Store().SetUserIngameShopInfo(std::move(shop));
-            choice.Keep();
-        });
+    return Send(ForOpenTitle(Common(SERVER_BUY_INGAME_SHOP_ITEM,
+                                    AtCurrentChapter({{"shop_idx", shopIdx},
+                                                      {"buy_item_idx", buy_item_idx},
+                                                      {"base_choice", base_choice},
+                                                      {"choice", choice},
+                                                      {"is_core", is_core}}))),
+                callback, [](const Answer& answer) {
+                    auto shop = ReadShopInfo(answer);
+                    const ChoiceAnswer choice(answer);
+                    Store().SetUserIngameShopInfo(std::move(shop));
+                    choice.Keep();
+                });
 }
 
 Call<> NetworkManager::LockChapter(std::string id, Completion<> callback) {

@@ -173,11 +173,10 @@ void EditCharacterServerTable(const Answer& answer) {
     }
 }
 
+/// The wallet is taken by the rules' own step (`WithWallet`), whatever became of the title.
 void ChangeCharacterNameCallback(const Answer& answer) {
     const auto named = answer["datas"]["character_info"].Record<ServerRow>();
-    const WalletChange wallet(answer["datas"]);
     CopyIntoCatalogue(*named);
-    wallet.Apply();
     engine::Spawn(prompts::Message("{name_changed}"));
 }
 
@@ -216,8 +215,8 @@ Call<StoryInfo> NetworkStory::Choice(ChoiceRequest choice, Completion<StoryInfo>
 
 Call<StoryInfo> NetworkStory::ChoiceAction(const ChoiceRequest& choice, bool dressTicket,
                                            Completion<StoryInfo> callback, std::string param) {
-    return Send({ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket),
-                 WithWallet(OfferShopOr(LogAndShow("ErrorMsg : Choice API : {0}")))},
+    return Send(ForOpenTitle({ChoiceEndpoint(choice), ChoiceParams(choice, dressTicket),
+                              WithWallet(OfferShopOr(LogAndShow("ErrorMsg : Choice API : {0}")))}),
                 callback, std::bind_front(ChoiceCallBack, std::move(param)));
 }
 
@@ -225,13 +224,13 @@ Call<> NetworkStory::Chapter_End(Enums::ChapterEndType chapterEndType, OptionalT
                                  Completion<> callback) {
     LogFirstChapterOnce(Store().seq_chapter, core::Prefs::FIRST_TITLE_END, "cu_chapter_end",
                         "cu_skip_chapter_end");
-    Operation operation{SERVER_CHAPTER_URL,
-                        {{"story_type", Enums::StoryType{Store().storyType}},
-                         {"seq_title", Store().seqTitle},
-                         {"seq_chapter", Store().seq_chapter},
-                         {"ending_id", ending_id},
-                         {"end_type", chapterEndType}},
-                        {.onRefused = OnChapterEndRefused}};
+    Operation operation = ForOpenTitle({SERVER_CHAPTER_URL,
+                                        {{"story_type", Enums::StoryType{Store().storyType}},
+                                         {"seq_title", Store().seqTitle},
+                                         {"seq_chapter", Store().seq_chapter},
+                                         {"ending_id", ending_id},
+                                         {"end_type", chapterEndType}},
+                                        {.onRefused = OnChapterEndRefused}});
     if (!ClaimsUnderWay()) return Send(std::move(operation), callback, Chapter_End_PacketCallBack);
     const Promise<Nothing> promise(std::move(callback));
     WWWHelper::Instance().StartAsync(EndAfterClaims(std::move(operation), promise));
@@ -260,13 +259,13 @@ Call<> NetworkStory::Get_Illust(std::string name, Completion<> callback) {
 Call<> NetworkStory::PurchaseItem(Enums::ItemType item_type, Enums::ActionType action_type,
                                   bool ticket, std::string id, Completion<> callback,
                                   std::string equipKey) {
-    return Send({SERVER_PURCHASE_ITEM_URL,
-                 {{"seq_title", Store().seqTitle},
-                  {"item_type", item_type},
-                  {"action_type", action_type},
-                  {"id", id},
-                  {"use_ticket_yn", YesNo(ticket)}},
-                 PurchaseRules()},
+    return Send(ForOpenTitle({SERVER_PURCHASE_ITEM_URL,
+                              {{"seq_title", Store().seqTitle},
+                               {"item_type", item_type},
+                               {"action_type", action_type},
+                               {"id", id},
+                               {"use_ticket_yn", YesNo(ticket)}},
+                              PurchaseRules()}),
                 callback, [equipKey](const Answer& answer) {
                     RefreshItemList(ReadItemList(answer["datas"]));
                     Equip(equipKey);
@@ -275,9 +274,10 @@ Call<> NetworkStory::PurchaseItem(Enums::ItemType item_type, Enums::ActionType a
 
 Call<> NetworkStory::PayBaseDress(std::string item_key, bool ticket, Completion<> callback) {
     return Send(
-        {SERVER_PAY_BASEDRESS_URL,
-         {{"seq_title", Store().seqTitle}, {"id", item_key}, {"use_ticket_yn", YesNo(ticket)}},
-         PurchaseRules()},
+        ForOpenTitle(
+            {SERVER_PAY_BASEDRESS_URL,
+             {{"seq_title", Store().seqTitle}, {"id", item_key}, {"use_ticket_yn", YesNo(ticket)}},
+             PurchaseRules()}),
         callback, [item_key](const Answer&) {
             Debug::Log("캐릭터 기본 파츠 구매 성공");
             StoryItemManager::Instance().BuyItem(item_key);
@@ -296,17 +296,17 @@ Call<> NetworkStory::PurchaseEnergy(int energy_amount, Completion<> callback) {
 Call<> NetworkStory::CharacterServerTable(Enums::ActionType action_type, CharacterEdit edit,
                                           Completion<> callback) {
     const bool isView = action_type == Enums::ActionType::VIEW;
-    return Send({SERVER_CHARACTER_URL,
-                 {{"seq_title", Store().seqTitle},
-                  {"action_type", action_type},
-                  {"seq_character", edit.seqCharacter},
-                  {"last_name", edit.lastName},
-                  {"first_name", edit.firstName},
-                  {"nick_name", edit.NickName},
-                  {"base_dress", edit.baseDress},
-                  {"current_dress", edit.currentDress},
-                  {"is_hero", edit.isHero}},
-                 {.onRefused = LogRefusal("ErrorMsg : {0}")}},
+    return Send(ForOpenTitle({SERVER_CHARACTER_URL,
+                              {{"seq_title", Store().seqTitle},
+                               {"action_type", action_type},
+                               {"seq_character", edit.seqCharacter},
+                               {"last_name", edit.lastName},
+                               {"first_name", edit.firstName},
+                               {"nick_name", edit.NickName},
+                               {"base_dress", edit.baseDress},
+                               {"current_dress", edit.currentDress},
+                               {"is_hero", edit.isHero}},
+                              {.onRefused = LogRefusal("ErrorMsg : {0}")}}),
                 callback, isView ? CharacterServerTableInitCallback : EditCharacterServerTable);
 }
 
@@ -323,9 +323,9 @@ Call<> NetworkStory::SetCharacterBaseDress(int seq_character, std::string base_d
 Call<> NetworkStory::ChangeCharacterName(int seqCharacter, OptionalText lastName,
                                          OptionalText firstName, OptionalText NickName, bool isFree,
                                          Completion<> callback) {
-    return Send({SERVER_CHANGE_CHARACTER_NAME_URL,
-                 NameChangeParams(seqCharacter, lastName, firstName, NickName, isFree),
-                 {.onRefused = OnNameRefused}},
+    return Send(ForOpenTitle({SERVER_CHANGE_CHARACTER_NAME_URL,
+                              NameChangeParams(seqCharacter, lastName, firstName, NickName, isFree),
+                              WithWallet(OnNameRefused)}),
                 callback, ChangeCharacterNameCallback);
 }
 
@@ -345,11 +345,11 @@ Call<> NetworkStory::Video_AD_Gift(Completion<> callback) {
 }
 
 Call<> NetworkStory::Edit_Factor(int factorIdx, int factorValue, Completion<> callback) {
-    return Send({SERVER_EDIT_FACTOR,
-                 {{"seq_title", Store().seqTitle},
-                  {"factor_index", factorIdx},
-                  {"factor_value", factorValue}},
-                 {.onRefused = LogRefusal("Edit_Factor - ErrorMsg : {0}")}},
+    return Send(ForOpenTitle({SERVER_EDIT_FACTOR,
+                              {{"seq_title", Store().seqTitle},
+                               {"factor_index", factorIdx},
+                               {"factor_value", factorValue}},
+                              {.onRefused = LogRefusal("Edit_Factor - ErrorMsg : {0}")}}),
                 callback, [](const Answer& answer) {
                     StoreFactors(answer["datas"]["factor"].TextOrEmpty());
                 });

@@ -11,8 +11,8 @@ namespace {
 using engine::Task;
 using Reader = std::function<void(const Answer&)>;
 
-/// An answer whose popup has gone is read all the same, but an answer that cannot be read has
-/// nobody left to be shown it.
+/// An answer whose popup or scene has gone is read all the same, but an answer that cannot be read
+/// has nobody left to be shown it.
 void ReadLate(const Operation& operation, const Answer& answer, const Reader& read) {
     try {
         read(answer);
@@ -31,9 +31,10 @@ Outcome Judge(const Operation& operation, const Owner& owner, const Result<Answe
         if (rules.onAnswer) rules.onAnswer(reply.value);
         const std::string_view gone = owner.Gone();
         const bool wanted = gone.empty();
-        // A closed popup leaves its scene and its title as they were: what the answer brings
-        // still belongs in the store, though nobody is left to be told of it.
-        const bool kept = wanted || owner.OnlyItsPopupIsGone();
+        // A screen that has gone leaves the title's visit as it was: what the answer brings still
+        // belongs in the store, though nobody is left to be told of it. Only a visit that is
+        // over keeps it out, as it would write into another visit's data.
+        const bool kept = wanted || owner.OnlyItsScreenIsGone();
         const bool accepted = rules.isSuccess(reply.status);
         if (accepted && rules.onAccepted) rules.onAccepted(reply.value, kept);
         if (!wanted) {

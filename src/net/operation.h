@@ -29,9 +29,9 @@ struct Rules {
     std::function<void(const Answer&, bool wanted)> onAccepted;
     /// Whether the answer belongs to the title visit too, besides the scene and the popup that it
     /// was asked from (`Owner`). An answer whose owner is gone ends Abandoned, and nobody is told
-    /// of it. One whose scene or title the player has left is not read: it passes only the steps
-    /// that belong to no screen (`onAnswer`, `onAccepted` with `wanted` false, `onAnyRefusal`).
-    /// One whose popup alone has closed is still read into the store, `wanted` true.
+    /// of it. One whose popup or scene alone has gone is still read into the store, `wanted`
+    /// true. One whose title's visit is over is not read: it passes only the steps that belong to
+    /// no title (`onAnswer`, `onAccepted` with `wanted` false, `onAnyRefusal`).
     bool ofOpenTitle = false;
     /// Sees every refusal before `onRefused`, whether or not its owner is still there.
     std::function<void(const Outcome&)> onAnyRefusal;

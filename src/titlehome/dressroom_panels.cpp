@@ -1,5 +1,4 @@
 #include "core/debug.h"
-#include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/gfx/sprite.h"
@@ -16,6 +15,7 @@
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/rows/spine_character_table.h"
+#include "titlehome/character_name.h"
 #include "titlehome/dressroom.h"
 #include "titlehome/factor_values.h"
 #include "titlehome/progress/status_display.h"
@@ -38,16 +38,6 @@ constexpr int kWaitingVariant = 2;
 
 void Switch(const Ref<Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
-}
-
-/// The name that the player gave, else the server's, else the one in the title's table.
-std::string DisplayName(const records::UserTitleCharacterData& character) {
-    const std::string given =
-        character.lastName.Get() + (Store().isGlobal() ? " " : "") + character.firstName.Get();
-    if (!Trim(given).empty()) return std::string(Trim(given));
-    if (!character.localizationName.Get().empty()) return character.localizationName.Get();
-    const auto row = action::Data_Character::Instance().GetCharacterData(character.id);
-    return row ? row->GetCharacterFullName() : "";
 }
 
 }  // namespace
@@ -138,7 +128,7 @@ std::string Dressroom::Summary::CharacterName() const {
         return row ? row->FullName() : "";
     }
     const auto character = Store().userData()->GetUserTitleCharacterData(mCurrentCharacterId);
-    return character ? DisplayName(*character) : "";
+    return character ? NewerCharacterName(mCurrentCharacterId) : "";
 }
 
 void Dressroom::Summary::ShowName() {

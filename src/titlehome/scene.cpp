@@ -157,6 +157,11 @@ void Scene::ShowProgressOnOff(bool on) {
     RefreshProgressButton();
 }
 
+void Scene::ShowProgressButton(bool on) {
+    ShowProgressOnOff(on);
+    SummonCloset(on);
+}
+
 void Scene::RefreshProgressButton() {
     const Figure heroine = GetCharacter(kHeroineId);
     const auto button = heroine ? ProcressivityButton(heroine->GetObject()) : nullptr;

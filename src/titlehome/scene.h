@@ -57,6 +57,8 @@ public:
     int firstCharacterId() const;
     /// The button on the heroine, in titles that have a progress popup.
     void ShowProgressOnOff(bool on);
+    /// The button, and with it the pair's place beside the closet (`SummonCloset`).
+    void ShowProgressButton(bool on);
     /// Lets the figures' pictures go, and stops following the factors.
     void Dispose();
 
@@ -85,6 +87,9 @@ public:
     void SummonReset();
     void SummonDestroy();
     void CharPostionReset();
+    /// With an invited figure: on, the summoner stands in its place with its guest beside it;
+    /// off, it stands alone, moved aside.
+    void SummonCloset(bool on);
     void SummonSpeech();
     int GetSummonerID() const { return mCharacterId; }
     const InvitedFigure& invitation() const { return mSummon; }

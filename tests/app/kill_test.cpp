@@ -82,6 +82,14 @@ const Road kRoads[] = {
      [](standin::LocalServer& server) { server.SetChapter(kActionTitle, 2, false); }},
 };
 
+/// A game of its own in `folder`, with its own random seed.
+drive::DriverOptions OptionsFor(const std::filesystem::path& folder, int number) {
+    drive::DriverOptions options;
+    options.dataDir = folder;
+    options.seed = number;
+    return options;
+}
+
 /// One run of the game, from its start to where the last one was killed. Throws when something
 /// that was saved has been lost.
 class Life {
@@ -135,12 +143,6 @@ public:
     }
 
 private:
-    static drive::DriverOptions OptionsFor(const std::filesystem::path& folder, int number) {
-        drive::DriverOptions options;
-        options.dataDir = folder;
-        options.seed = number;
-        return options;
-    }
     static float Volume(int number) { return static_cast<float>(number) / 16; }
 
     /// Both engines save when the player switches away.
@@ -245,13 +247,6 @@ public:
     }
 
 private:
-    static drive::DriverOptions OptionsFor(const std::filesystem::path& folder, int number) {
-        drive::DriverOptions options;
-        options.dataDir = folder;
-        options.seed = number;
-        return options;
-    }
-
     drive::Driver mDriver;
     const Errand& mErrand;
     int mNumber;

@@ -17,6 +17,7 @@
 #include "popups/basic/message_boxes.h"
 #include "popups/basic/pop_reward.h"
 #include "popups/events/boards.h"
+#include "popups/events/event_popups_test.h"
 #include "popups/main_popup.h"
 #include "popups/notices/notice_manager.h"
 #include "popups/notices/notice_popup.h"
@@ -44,34 +45,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum core::PopupManager::PopupRespond;
 
-constexpr std::int64_t kNow = 1'800'000'000;
-
-class PopupsTest : public test::StoreTest {
+class PopupsTest : public test::PopupStageTest {
 protected:
-    PopupsTest() {
-        UsePackedAssets();
-        Scenes::Current().LoadNow("Scene_Base");
-        ui::TextContainer::instance()->LoadBuiltIn("system");
-        AddAsset("scenes/Stage.xml", R"(<Object include="kit/screen">
-            <BCScene isEndSceneLock="true"/><Object include="popups/MainPopup" anchor="stretch">
-            <Canvas overrideSorting="true"/></Object></Object>)");
-        core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Stage");
-        RunFor(2);
-        Store().SetServerTimestamp(kNow);
-    }
-
-    static BasePopupManager& Popups() { return BasePopupManager::Instance(); }
-    static bool Shows(std::string_view name) { return static_cast<bool>(FindObject(name)); }
     static std::string TextOf(std::string_view name) {
         return FindObject(name)->GetComponentInChildren<Text>()->GetText();
     }
 
     core::PopupManager::CALLBACK Record() {
         return [this](core::PopupRespond respond, const std::any&) { mAnswers.push_back(respond); };
-    }
-    void Tap(std::string_view name) {
-        RunFor(0.4f);
-        test::Tap(FindObject(name));
     }
     void TapBeside() {
         RunFor(0.4f);

@@ -14,6 +14,7 @@
 #include "lobby/title/title_start_manager.h"
 #include "net/insist.h"
 #include "net/network_manager.h"
+#include "net/owner.h"
 #include "platform/quib_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/main_popup.h"
@@ -175,15 +176,19 @@ Task<> SceneMain::NoticePopupCheck(float delay) {
     QUIBManager::shared().promotionShowBanner();
     AttendCheck(false);
 
+    // What follows is asked for the lobby, over which the popups above may stand by then: their
+    // closing does not take the lobby's answers with them.
     co_await Seconds(kPopupGap);
-    NetworkManager::Instance().ConnectEventSchedule(
-        Guard([this](const net::Result<>&) { RefreshConnectionRedot(); }));
+    net::AskFrom(*this, [this] {
+        NetworkManager::Instance().ConnectEventSchedule(
+            Guard([this](const net::Result<>&) { RefreshConnectionRedot(); }));
+    });
 
     co_await Seconds(kPopupGap);
     BasePopupManager::Instance().OpenSubscribePackagePopup(Enums::SubscribeShopType::Recieve, {});
 
     co_await Seconds(kPopupGap);
-    popups::NoticeManager::Instance().NoticePopupCheck();
+    net::AskFrom(*this, [] { popups::NoticeManager::Instance().NoticePopupCheck(); });
 }
 
 Task<> SceneMain::PlayMusic(float delay) {

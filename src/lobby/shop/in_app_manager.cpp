@@ -9,6 +9,7 @@
 #include "engine/base/numbers.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
+#include "net/owner.h"
 #include "net/prompts.h"
 #include "net/www_helper.h"
 #include "popups/base_popup_manager.h"
@@ -227,7 +228,10 @@ void InAppManager::ResultPopup(std::optional<std::string> ment) {
 }
 
 Task<> InAppManager::ShowResult(std::string text) {
-    if (!co_await net::NetworkManager::Instance().UserWealthData()) co_return;
+    // The purchase's own popup may close before the wallet comes: the result is the game's.
+    if (!co_await net::AskForTheGame(
+            [] { return net::NetworkManager::Instance().UserWealthData(); }))
+        co_return;
     if (co_await Confirm(text)) popups::BasePopupManager::Instance().OpenGiftPopup();
 }
 

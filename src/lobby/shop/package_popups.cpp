@@ -16,12 +16,12 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "lobby/lobby_helpers.h"
 #include "lobby/shop/in_app_manager.h"
 #include "lobby/shop/pre_package.h"
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/open_page.h"
+#include "popups/reward_text.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
 #include "session/delivery/file_down_manager.h"
@@ -35,6 +35,8 @@ namespace quillmere::lobby {
 using namespace engine;
 using core::PopupRespond;
 using popups::BasePopupManager;
+using popups::GetRewardText;
+using popups::RewardText;
 using session::CacheDataManager;
 using session::DataManager;
 using ui::TextTranslator;

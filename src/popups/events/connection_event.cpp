@@ -154,6 +154,8 @@ bool PopConnectionEvent::IsBlocked() const {
 void PreConnectEventItem::Describe(Schema<PreConnectEventItem>& s) {
     QM_FIELD(normalBG);
     QM_FIELD(normalGetBG);
+    QM_FIELD(vipBG);
+    QM_FIELD(vipGetBG);
     QM_FIELD(textBG);
     QM_FIELD(textGetBG);
     QM_FIELD(bgImage);
@@ -164,8 +166,10 @@ void PreConnectEventItem::Describe(Schema<PreConnectEventItem>& s) {
     QM_FIELD(timeText);
     QM_FIELD(timeObj);
     QM_FIELD(vipObj);
+    QM_FIELD(failObj);
     QM_FIELD(checkObj);
     QM_FIELD(missingObj);
+    QM_FIELD(vipRewardCnt);
     QM_METHOD(DoOnClickReward);
 }
 
@@ -202,7 +206,11 @@ void PreConnectEventItem::UpdateUI(bool isGet) {
     const auto fields = Split(connectData->items, '/');
     const std::string type = fields.empty() ? "" : std::string(fields[0]);
 
-    bgImage->SetSprite(isReward ? normalGetBG : normalBG);
+    if (isVip) {
+        bgImage->SetSprite(isReward ? vipGetBG : vipBG);
+    } else {
+        bgImage->SetSprite(isReward ? normalGetBG : normalBG);
+    }
     for (const auto& image : rewardImageArray) {
         image->ShowPicture(core::UIControlManager::Instance().GetGiftReward(type, ""));
         // An "items" text that names no reward shows none.
@@ -294,6 +302,22 @@ Task<> PreConnectEventItem::IEGetReward() {
     if (parent) StandAside(*parent, reward);
     co_await Seconds(0.5);
     parent->ButtonBlock(false);
+}
+
+void PreConnectEventItem::RewardCallback() {
+    const Ref<core::UILayer> reward = BasePopupManager::Instance().OpenRewardPopup(
+        "", rewardTextArray.empty() ? "" : rewardTextArray[0]->GetText(), "GEM");
+    if (parent) StandAside(*parent, reward);
+    StartAsync(TakenAfter(reward));
+}
+
+Task<> PreConnectEventItem::TakenAfter(Ref<core::UILayer> reward) {
+    if (!reward) co_return;
+    // However the reward closes, the back key included.
+    co_await reward->Answered();
+    Store().Events().connectEventCompleteId.push_back(connectData->seqConnectGiftId);
+    isReward = false;
+    UpdateUI(true);
 }
 
 }  // namespace quillmere::popups

@@ -9,6 +9,9 @@
 #include "engine/scene/component.h"
 #include "records/record.h"
 
+namespace quillmere::core {
+class UILayer;
+}  // namespace quillmere::core
 namespace quillmere::engine {
 class Animation;
 class Image;
@@ -39,6 +42,9 @@ public:
              CallBackManager::CallBackAction closeCallback);
     void UpdateUI(bool isGet);
     void DoOnClickReward();
+    /// Shows the window's reward at once and, once that closes, marks the window as taken on
+    /// this client alone: it grants nothing.
+    void RewardCallback();
 
     bool IsReward() const { return isReward; }
     bool IsMissing() const { return isMissing; }
@@ -47,9 +53,12 @@ private:
     bool IsCompleted() const;
     void RenewConnectionData();
     engine::Task<> IEGetReward();
+    engine::Task<> TakenAfter(engine::Ref<core::UILayer> reward);
 
     std::shared_ptr<engine::Sprite> normalBG;
     std::shared_ptr<engine::Sprite> normalGetBG;
+    std::shared_ptr<engine::Sprite> vipBG;
+    std::shared_ptr<engine::Sprite> vipGetBG;
     std::shared_ptr<engine::Sprite> textBG;
     std::shared_ptr<engine::Sprite> textGetBG;
     engine::Ref<engine::Image> bgImage;
@@ -60,6 +69,7 @@ private:
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Object> timeObj;
     engine::Ref<engine::Object> vipObj;
+    std::vector<engine::Ref<engine::Object>> failObj;
     std::vector<engine::Ref<engine::Object>> checkObj;
     std::vector<engine::Ref<engine::Object>> missingObj;
 
@@ -73,6 +83,7 @@ private:
     bool mSending = false;
     engine::DateTime today;
     int normalRewardCnt = 0;
+    int vipRewardCnt = 0;
 };
 
 /// The connection-time event: the windows of today in which being in the game brings a reward.

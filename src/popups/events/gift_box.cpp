@@ -15,6 +15,7 @@
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/stand_aside.h"
+#include "popups/reward_text.h"
 #include "records/commerce/shop_data.h"
 #include "records/commerce/wealth_data.h"
 #include "records/content/title_data.h"
@@ -45,67 +46,16 @@ namespace {
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kHour = 3'600;
 
-bool IsProduct(const records::GiftData& gift) {
-    return gift.gift_type == "PACKAGE" || gift.gift_type == "MONTH_SUB" ||
-           gift.gift_type == "PRODUCT";
-}
-
-/// The localised name of a product of the catalogue; empty for one that it lacks, so that a gift
-/// of an unknown product still shows its row.
-std::string ProductName(std::int64_t seqProduct) {
-    const auto& catalogue = Store().Shop().shopProductData;
-    if (!catalogue) return {};
-    for (const auto& product : catalogue->product_list) {
-        if (product && product->seq_product == seqProduct)
-            return Store().GetLocalizationData(product->product_name);
-    }
-    return {};
-}
-
 /// A row is filled again for another gift: without a picture of its own it shows none, rather than
 /// the last gift's or a blank plate.
 void ShowIcon(Image& image, std::shared_ptr<Sprite> icon) {
     image.ShowPicture(std::move(icon), NoPicture::None);
 }
 
-std::int64_t ProductKey(const std::string& key) {
-    if (key.find('/') != key.npos) return 0;
-    return TryParseLong(key).value_or(0);
-}
-
-struct RewardText {
-    std::string name, text, image;
-};
-
-/// The name, text and picture of a row of the item table; all empty for one that it lacks.
-RewardText GetRewardText(std::int64_t itemInfoId) {
-    const auto item = Store().GetTotalItemInfData(itemInfoId);
-    if (!item) return {};
-    RewardText reward{.text = Store().GetLocalizationData(item->localization_item_info),
-                      .image = item->post_icon_image};
-    if (item->seq_title != 0) {
-        if (const auto title = Store().GetTitleData(item->seq_title))
-            reward.name = Store().GetLocalizationData(title->localization_name);
-    }
-    return reward;
-}
-
 }  // namespace
 
-GiftListText GetGiftListText(const records::GiftData& gift) {
-    if (IsProduct(gift)) return {ProductName(ProductKey(gift.gift_item_key)), ""};
-    GiftListText text;
-    text.title = gift.localization_platform_message
-                     ? UGUIUtil::TextLine(
-                           Store().GetLocalizationData(*gift.localization_platform_message), 18)
-                     : UGUIUtil::TextLine(gift.message, 13);
-    text.subText =
-        gift.content_main_type == 3 ? ProductName(ProductKey(gift.gift_item_key)) : gift.contents;
-    return text;
-}
-
 std::string GetGiftType(const records::GiftData& gift) {
-    if (IsProduct(gift)) return "PACKAGE";
+    if (IsProductGift(gift)) return "PACKAGE";
     if (gift.gift_item.empty() || !gift.gift_item.front()) {
         UIControlManager::Instance().ShowToast(TextTranslator::Translate("{no_reward_item}"));
         return {};
@@ -220,9 +170,9 @@ Task<> PopGiftBox::GiftListSetting(std::shared_ptr<records::GiftListData> list) 
             const std::string itemId = gift->gift_item.empty() || !gift->gift_item.front()
                                            ? ""
                                            : gift->gift_item.front()->item_id;
-            auto [title, subText] = GetGiftListText(*gift);
-            gift->message = std::move(title);
-            gift->contents = std::move(subText);
+            RewardText text = GetGiftListText(*gift);
+            gift->message = std::move(text.name);
+            gift->contents = std::move(text.mes);
             gift->receivable = receivable;
             gift->spIcon = UIControlManager::Instance().GetGiftReward(type, itemId);
             rows.push_back(gift);
@@ -364,10 +314,10 @@ void PopGiftBoxIden::PopGiftIdenSetting(const records::GiftData& gift) {
         }
         const RewardText reward = GetRewardText(item->item_info_id);
         const std::string text = item->item_category == "GOODS"
-                                     ? ui::WithAmount(reward.text, item->item_qny)
-                                     : reward.text;
+                                     ? ui::WithAmount(reward.mes, item->item_qny)
+                                     : reward.mes;
         view->GiftItemSetting(reward.name, text,
-                              UIControlManager::Instance().GetGiftRewardAsset(reward.image));
+                              UIControlManager::Instance().GetGiftRewardAsset(reward.imageName));
     }
     mScroll->SetVerticalNormalizedPosition(1);
 }

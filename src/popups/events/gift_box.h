@@ -23,12 +23,6 @@ struct GiftListData;
 
 namespace quillmere::popups {
 
-/// What a gift's row says: its title and the line below it.
-struct GiftListText {
-    std::string title;
-    std::string subText;
-};
-GiftListText GetGiftListText(const records::GiftData& gift);
 /// The reward type whose picture a gift's row shows; empty for a gift without items.
 std::string GetGiftType(const records::GiftData& gift);
 /// How long a gift has left, or that it has expired.

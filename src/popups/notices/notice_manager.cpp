@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
+#include "net/owner.h"
 #include "popups/base_popup_manager.h"
 #include "session/cache_data_manager.h"
 #include "session/delivery/data_manager.h"
@@ -70,11 +71,14 @@ void NoticeManager::NoticeGmsCheck(const std::string& notice_gms_key) {
     // Until the answer has stored the new key, every other answer brings it too.
     if (mAsking || notice_gms_key == CacheDataManager::Instance().noticeGmsCrc) return;
     mAsking = true;
-    net::NetworkManager::Instance().NoticeGms(
-        Guard([this](const net::Result<records::List<NoticeGmsData>>& notices) {
-            mAsking = false;
-            if (notices) ApplyTickerNotices(notices.value);
-        }));
+    // The ticker is no screen's: whatever popup is open as it asks may close before the answer.
+    net::AskForTheGame([this] {
+        net::NetworkManager::Instance().NoticeGms(
+            Guard([this](const net::Result<records::List<NoticeGmsData>>& notices) {
+                mAsking = false;
+                if (notices) ApplyTickerNotices(notices.value);
+            }));
+    });
 }
 
 void NoticeManager::ApplyTickerNotices(const records::List<NoticeGmsData>& notices) {

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/schema.h"
 #include "net/network_manager.h"
+#include "net/owner.h"
 #include "platform/quib_manager.h"
 #include "records/content/chapter_data.h"
 #include "records/content/title_data.h"
@@ -58,17 +59,21 @@ std::optional<int> PushManager::StoryPushId(int seqTitle) {
 
 void PushManager::SetRoulettePush() {
     if (!Prefs::GetBool(Prefs::ROULETTE_PUSH, true)) return;
-    net::NetworkManager::Instance().UserWealthData(Guard([](const net::Result<>& answer) {
-        if (!answer) return;
-        const double remaining = Store().inventory.roulette();
-        if (remaining <= 0) return;
-        QUIBManager::shared().setLocalPush(
-            kRouletteId, TextTranslator::Translate("{game_title}"),
-            TextTranslator::Translate("{notify_roulette_is_ready}"), remaining,
-            [](const quib::ResultAPI& result, const quib::LocalPush&) {
-                Debug::Log(engine::Format("PushManager : roulette {0}", result.toString()));
-            });
-    }));
+    // Asked from under the roulette or the settings, which may close before the answer comes.
+    net::AskForTheGame([this] {
+        return net::NetworkManager::Instance().UserWealthData(
+            Guard([](const net::Result<>& answer) {
+                if (!answer) return;
+                const double remaining = Store().inventory.roulette();
+                if (remaining <= 0) return;
+                QUIBManager::shared().setLocalPush(
+                    kRouletteId, TextTranslator::Translate("{game_title}"),
+                    TextTranslator::Translate("{notify_roulette_is_ready}"), remaining,
+                    [](const quib::ResultAPI& result, const quib::LocalPush&) {
+                        Debug::Log(engine::Format("PushManager : roulette {0}", result.toString()));
+                    });
+            }));
+    });
 }
 
 void PushManager::SetRoulettePushCancle() {

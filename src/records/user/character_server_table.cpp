@@ -1,6 +1,7 @@
 #include "records/user/character_server_table.h"
 
 #include "engine/base/numbers.h"
+#include "records/user/character_name.h"
 #include "session/cache_data_manager.h"
 
 namespace quillmere::records {
@@ -8,8 +9,8 @@ namespace quillmere::records {
 std::string CharacterServerTable::FullName() const {
     // "-2" is how the story tables write an empty cell.
     const auto shown = [](const std::string& name) { return name == "-2" ? std::string() : name; };
-    const char* gap = session::CacheDataManager::Instance().isGlobal() ? " " : "";
-    return shown(LastName.Get()) + gap + shown(FirstName.Get());
+    return JoinedName(shown(LastName.Get()), shown(FirstName.Get()),
+                      session::CacheDataManager::Instance().isGlobal());
 }
 
 engine::CompositeDisposables CharacterServerTable::Subscribe(

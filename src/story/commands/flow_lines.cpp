@@ -38,20 +38,18 @@ Task<bool> OfferRetry() {
     co_return false;
 }
 
-/// Empty, with an error, for a malformed row.
+/// Throws for a malformed row, or a condition that cannot be reckoned: the jump is not made, and
+/// the player lets the reader past the row.
 std::string TargetOf(const tables::ScriptTable& row) {
     using enum LoadXmlLine::JumpType;
     const auto type =
         classic::StoryEvent::IsUseData(row.Int_1) ? LoadXmlLine::JumpType{row.Int_1} : NormalLoad;
     if (type == NormalLoad) return row.String_1;
-    try {
-        const auto targets = Split(row.String_1, '/');
-        if (type != UseCalculator || targets.size() < 2) throw std::invalid_argument("no target");
-        return targets[tables::Calculator::Calculate(row.String_2) ? 0 : 1];
-    } catch (const std::exception& fault) {
-        Debug::LogErrorFormat("Faulty jump to {0}: {1}", row.String_1, fault.what());
-        return {};
+    const auto targets = Split(row.String_1, '/');
+    if (type != UseCalculator || targets.size() < 2) {
+        throw std::invalid_argument(engine::Format("no target in the jump to {0}", row.String_1));
     }
+    return targets[tables::Calculator::Calculate(row.String_2) ? 0 : 1];
 }
 
 bool IsLastChapter(const CacheDataManager& store) {

@@ -64,6 +64,12 @@ bool Calculator::Calculate(std::string_view equation) try {
         engine::Format("equation({0}), Exception - {1}", equation, Describe(failure)));
 }
 
+bool Calculator::LeavesOpen(std::string_view lockCondition) {
+    bool open = true;
+    engine::Contain([&] { open = Calculate(lockCondition); });
+    return open;
+}
+
 void Calculator::Usage() {
     const bool answer = Calculate("[val1] + [val2] > 100 && ([val1] >= 30 && [val2] <= 0)");
     engine::LogInfo(engine::Format("{0}", answer));

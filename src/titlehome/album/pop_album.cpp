@@ -22,6 +22,7 @@
 #include "net/network_manager.h"
 #include "popups/base_popup_manager.h"
 #include "popups/basic/gem_shortage.h"
+#include "records/user/character_name.h"
 #include "records/user/character_server_table.h"
 #include "records/user/progress_data.h"
 #include "records/user/user_data.h"
@@ -58,12 +59,6 @@ std::shared_ptr<Sprite> SpriteNamed(const std::string& name) {
     return session::AssetManager::Instance().getObject<Sprite>(name);
 }
 
-std::string Trimmed(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string WithoutPlaceholder(std::string text) {
@@ -76,7 +71,7 @@ std::string WithoutPlaceholder(std::string text) {
 std::string ActionCharacterName(const std::string& lastName, const std::string& firstName,
                                 const std::string& defaultName, bool global) {
     if (firstName.empty()) return defaultName;
-    return Trimmed(global ? lastName + " " + firstName : lastName + firstName);
+    return records::GivenName(lastName, firstName, global);
 }
 
 std::optional<std::string> NameRefusal(int nameType, const std::string& lastText,

@@ -38,6 +38,7 @@
 #include "story/tables/factors/story_factor_table_manager.h"
 #include "story/tables/managers/bg_manager.h"
 #include "story/tables/rows/spine_character_table.h"
+#include "titlehome/character_name.h"
 #include "titlehome/classic/character_snap.h"
 #include "titlehome/classic/closet_manager.h"
 #include "titlehome/classic/dress_room_popups.h"
@@ -90,18 +91,6 @@ int SnsEventCount() {
             ++count;
     }
     return count;
-}
-
-std::string NewerCharacterName(int id) {
-    const auto character = Store().userData()->GetUserTitleCharacterData(id);
-    const auto row = action::Data_Character::Instance().GetCharacterData(id);
-    const std::string fallback = row ? row->GetCharacterFullName() : "";
-    if (!character) return fallback;
-    const std::string given =
-        character->lastName.Get() + (Store().isGlobal() ? " " : "") + character->firstName.Get();
-    if (!Trim(given).empty()) return std::string(Trim(given));
-    if (!character->localizationName.Get().empty()) return character->localizationName.Get();
-    return fallback;
 }
 
 }  // namespace

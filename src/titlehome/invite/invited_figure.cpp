@@ -19,6 +19,12 @@ Vec2 At(float x, const Object& object) {
     return {x, object.GetTransform().LocalPosition().y};
 }
 
+/// Where a part of a figure stands once it is put back: the classic home's parts keep their
+/// height, the stage's go back to the figure's own place.
+Vec2 HomeOf(const SummonHost& host, const Object& part) {
+    return host.KeepsChildHeight() ? At(0, part) : Vec2(0);
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> InvitedFigure::MainsOf(SummonHost& host) const {
@@ -65,6 +71,8 @@ void InvitedFigure::Bring(SummonHost& host, int invited) {
     // The first child is drawn first, behind the summoner's own figure.
     if (mDepth != 0) copy->GetObject().SetAsFirstSibling();
     Animate(host, true);
+    // The greeting starts with the entrance; its bubble shows as the figure appears.
+    host.Greet(mSummonCharId, copy->GetObject());
 }
 
 void InvitedFigure::Animate(SummonHost& host, bool start) {
@@ -110,7 +118,6 @@ void InvitedFigure::Appear(SummonHost& host) {
     if (!mSummonChar) return;
     mSummonChar->GetObject().SetActive(true);
     mSummonChar->Fade(1, mTiming.fade);
-    host.Greet(mSummonCharId, mSummonChar->GetObject());
 }
 
 Task<> InvitedFigure::Change(SummonHost& host, int invited) {
@@ -135,7 +142,7 @@ void InvitedFigure::Redress(SummonHost& host) {
 void InvitedFigure::Reset(SummonHost& host) {
     for (const auto& main : MainsOf(host)) {
         KillTweens(main);
-        main->GetTransform().SetLocalPosition(At(0, *main));
+        main->GetTransform().SetLocalPosition(HomeOf(host, *main));
     }
     if (const Ref<Object> summoner = host.FigureObject(mSummonerCharId)) {
         host.StandAsPair(*summoner, false, 0);
@@ -159,7 +166,7 @@ void InvitedFigure::ResetPositions(SummonHost& host) const {
         for (int i = 0; i < figure->ChildCount(); ++i) {
             const Ref<Object> child = figure->Child(i);
             KillTweens(child);
-            child->GetTransform().SetLocalPosition(At(0, *child));
+            child->GetTransform().SetLocalPosition(HomeOf(host, *child));
         }
     }
 }

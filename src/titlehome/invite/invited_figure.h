@@ -39,6 +39,8 @@ public:
     /// Draws `figure`, a summoner, smaller while it stands with its guest, so that the pair fits
     /// beside a stage's buttons; its bubbles keep their size.
     virtual void StandAsPair(engine::Object& figure, bool pair, float seconds) {}
+    /// True where a figure's parts stand at heights of their own, which a reset keeps.
+    virtual bool KeepsChildHeight() const { return false; }
 };
 
 /// How a home moves an invited figure.

@@ -29,6 +29,8 @@ constexpr float kPairCentre = 0;
 /// A skeleton figure stands far below the stage's edge: drawn smaller, it also stands this much
 /// higher, so that the pair's faces stay near where a figure alone's are.
 constexpr float kSkeletonPairRise = 160;
+/// How far the summoner stands aside while its guest is hidden.
+constexpr float kClosetAside = 120;
 constexpr const char* kBubblePath = "SkeletonGraphic/Speech";
 
 }  // namespace
@@ -55,6 +57,18 @@ void Scene::SummonDestroy() {
 
 void Scene::CharPostionReset() {
     mSummon.ResetPositions(*this);
+}
+
+void Scene::SummonCloset(bool on) {
+    const auto invited = mSummon.figure();
+    if (!invited) return;
+    if (const Ref<Object> summoner = FigureObject(mSummon.summonerId())) {
+        // Drawn as a pair only while the guest shows.
+        StandAsPair(*summoner, on, 0);
+        Transform& place = summoner->GetTransform();
+        place.SetLocalPosition(Vec2(on ? 0 : kClosetAside, place.LocalPosition().y));
+    }
+    invited->GetObject().SetActive(on);
 }
 
 void Scene::SummonSpeech() {

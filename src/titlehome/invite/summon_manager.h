@@ -61,6 +61,7 @@ private:
     void SpeakAlone() override;
     void ForgetInvitedSpeech() override;
     void Appeared() override { SummonParticle(); }
+    bool KeepsChildHeight() const override { return true; }
 
     engine::Ref<classic::CharacterGraphic> mOrgCharacter;
     engine::Ref<engine::Object> mSummon_heart;

@@ -286,8 +286,10 @@ Task<> PopupResetScenario::ResetTo(ResetScenarioItem::Entry entry) {
     if (answer != core::PopupRespond::YES) co_return;
     const int title = entry->seqTitle;
     const int chapter = entry->seqChapter;
+    // Once the video has paid, the rewind goes on to its end even if the list is closed on the
+    // way: the server moves the player, and the old place must go with it.
     platform::QuillmereGoogleAdMobManager::Instance().ShowRewardedAD(
-        Guard([this, title, chapter](bool) { StartTask(JumpTo(title, chapter)); }));
+        Guard([this, title, chapter](bool) { StartAsync(JumpTo(title, chapter)); }));
 }
 
 void PopupResetScenario::WipeResumePoint() {

@@ -163,5 +163,29 @@ TEST_F(ConnectionEventTest, AWindowWhoseRewardCannotBeReadIsStillClaimed) {
     EXPECT_FALSE(row->IsReward());
 }
 
+TEST_F(ConnectionEventTest,
+       TheRewardShownAtOnceMarksTheWindowTakenOnlyOnceItClosesAndGrantsNothing) {
+    Schedule("GEM/0/@50");
+    const auto row = Open();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->IsReward());
+    const auto checked = [&] { return row->GetObject().FindDeep("Check")->IsActiveSelf(); };
+
+    row->RewardCallback();
+    RunFor(0.4f);
+    EXPECT_TRUE(Shows("Popup_Reward")) << "at once, with no claim before it";
+    EXPECT_TRUE(Store().Events().connectEventCompleteId.empty());
+    EXPECT_TRUE(row->IsReward());
+    EXPECT_FALSE(checked());
+
+    test::Tap(FindObject("Popup_Reward")->FindDeep("btnYes"));
+    Pump();
+    EXPECT_FALSE(Shows("Popup_Reward"));
+    EXPECT_EQ(Store().Events().connectEventCompleteId, std::vector<int>{7});
+    EXPECT_FALSE(row->IsReward());
+    EXPECT_TRUE(checked());
+    EXPECT_TRUE(mServer.Requests().empty()) << "the client's list alone changes";
+}
+
 }  // namespace
 }  // namespace quillmere::popups

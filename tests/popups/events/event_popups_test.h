@@ -13,11 +13,11 @@
 namespace quillmere::test {
 
 /// The base scene with its shared popups, and a screen that holds the lobby's.
-class EventPopupsTest : public StoreTest {
+class PopupStageTest : public StoreTest {
 protected:
     static constexpr std::int64_t kNow = 1'800'000'000;
 
-    EventPopupsTest() {
+    PopupStageTest() {
         UsePackedAssets();
         engine::Scenes::Current().LoadNow("Scene_Base");
         ui::TextContainer::instance()->LoadBuiltIn("system");
@@ -27,6 +27,20 @@ protected:
         core::BCSceneManager::Instance().Action(core::BCSceneManager::ACTION_PUSH, "Stage");
         RunFor(2);
         Store().SetServerTimestamp(kNow);
+    }
+
+    static popups::BasePopupManager& Popups() { return popups::BasePopupManager::Instance(); }
+    static bool Shows(std::string_view name) { return static_cast<bool>(engine::FindObject(name)); }
+    void Tap(std::string_view name) {
+        RunFor(0.4f);
+        test::Tap(engine::FindObject(name));
+    }
+};
+
+/// The same, with a scripted server that the events' popups ask.
+class EventPopupsTest : public PopupStageTest {
+protected:
+    EventPopupsTest() {
         Store().localizationData["ui_attendance_reward_default"] = "50";
         Constants::ServerUrl::SERVER_BASE_URL = mServer.Url();
     }
@@ -39,13 +53,6 @@ protected:
                 return false;
             },
             seconds);
-    }
-
-    static popups::BasePopupManager& Popups() { return popups::BasePopupManager::Instance(); }
-    static bool Shows(std::string_view name) { return static_cast<bool>(engine::FindObject(name)); }
-    void Tap(std::string_view name) {
-        RunFor(0.4f);
-        test::Tap(engine::FindObject(name));
     }
 
     ScriptedServer mServer;

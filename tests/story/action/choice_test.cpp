@@ -183,6 +183,19 @@ TEST_F(ActionChoiceTest, TheParticlesOfAButtonDrawWithTheBuiltInShaders) {
     expectBuiltIn(custom->mChoices[0]->GetObject(), "SelectParticle");
 }
 
+TEST_F(ActionChoiceTest, ALockWhoseConditionCannotBeReckonedLocksNothing) {
+    mDriver.AllowError("val99");
+    const auto column = Admin().GetAction<Choice_Controller>("SA_5");
+    auto choosing = Admin().StartTask(column->SetChoice(
+        {"a[,][,][,][val99] > 0[%]Never[,][,][,]Open it"}, "", "", "", {}, false));
+    mDriver.RunFor(2);
+    EXPECT_TRUE(Shown("Choice1") && Says("Open it"));
+    EXPECT_FALSE(Says("Never"));
+    EXPECT_NE(InfoOf("Choice1").State, net::ChoiceState::Lock);
+    choosing.Stop();
+    Run(column->EndChoice());
+}
+
 TEST_F(ActionChoiceTest, AnEndingDescribesItsOwnChapterAndThenChangesTheRoute) {
     // The server ends a chapter only in its last node.
     engine::World::Current().SetTimeScale(20);

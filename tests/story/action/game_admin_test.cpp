@@ -340,6 +340,40 @@ TEST_F(GameAdminTest, AMissingNodeIsReportedAndTheOldOneDoesNotPlayOn) {
     LeaveBy(test::kErrorOk);
 }
 
+TEST_F(GameAdminTest, ARefusedBridgePlaysTheNodeAgainAndAFailureOfTheServersOwnAsksFirst) {
+    test::OpenActionChapter(mDriver);
+    const std::string node = State().Node();
+    const int openedAt = State().CurrentIdx;
+    const auto firstLine = Node_Controller::Instance().Scripts().at(0).param;
+    const std::size_t lineCount = Node_Controller::Instance().Scripts().size();
+    const auto branch = [&] {
+        Load(Says("Before") + Line("MA_2", {{"SA_6", "[,]UlvoStoryScenario_1_9[%]nowhere"}}) +
+             Says("Never"));
+        Continue();
+        Admin().ClickRunScript();
+    };
+
+    const int asked = mDriver.Server().RequestCount("usergame/choice");
+    mDriver.AddFault("usergame/choice", "status:3101");
+    branch();
+    mDriver.WaitUntil([] { return Node_Controller::Instance().mCurIdx == 0; }, "the replay");
+    test::AwaitLineEnd(mDriver);
+    EXPECT_FALSE(Shows(test::kQuestionYes)) << "no question: the server kept the story here";
+    EXPECT_EQ(State().Node(), node);
+    EXPECT_EQ(State().CurrentIdx, openedAt) << "where the node stops when it is first played";
+    ASSERT_EQ(Node_Controller::Instance().Scripts().size(), lineCount) << "the node as delivered";
+    EXPECT_EQ(Node_Controller::Instance().Scripts().at(0).param, firstLine);
+    EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), asked + 1) << "asked once";
+
+    // A failure of the server's own may have moved it on all the same: the player is asked.
+    mDriver.AddFault("usergame/choice", "status:-1");
+    branch();
+    mDriver.WaitUntil([] { return Shows(test::kQuestionYes); }, "the question");
+    EXPECT_EQ(State().Node(), node);
+    LeaveBy(test::kQuestionNo);
+    EXPECT_EQ(Data_GameStorage::LoadData()->mNode, node) << "the place is kept";
+}
+
 TEST_F(GameAdminTest, AButtonWithoutAChoiceCanBePressedAgain) {
     mDriver.AllowError("ChoiceInfo Load Fail.");
     const auto button = engine::Object::Create("Alarm")->AddComponent<Choice_Alarm>();

@@ -2,8 +2,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "net/network_manager.h"
+#include "session/delivery/asset_manager.h"
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_controller.h"
@@ -265,6 +267,23 @@ TEST_F(MessengerTest, AnEmoticonShowsWithoutAPlateAndChangesItsFrameEveryHalfSec
     EXPECT_NE(first, second);
     mDriver.RunFor(1.0f);
     EXPECT_EQ(emoticon->mImage->GetSprite(), first) << "three frames, and round again";
+}
+
+TEST_F(MessengerTest, APhotoShowsItsPictureAndOneThatNoBundleHoldsTheBuiltInPlaceholder) {
+    const auto placeholder = session::AssetManager::Instance().getSprite("");
+    ASSERT_TRUE(placeholder);
+    const std::pair<const char*, const char*> cases[] = {
+        {"mphoto_service_stair", "mphoto_service_stair"},
+        {"mphoto_never_delivered", placeholder->Name().c_str()},
+    };
+    for (const auto& [photo, shown] : cases) {
+        Play("MA_14", {{"SA_28", std::string("[,]") + photo + "[,]102[,][,]1[,]"}, {"SA_29", "1"}});
+        const auto image = Thread().Messages().back()->GetObject().FindDeep("Image");
+        ASSERT_TRUE(image) << photo;
+        const auto& picture = image->GetComponent<engine::Image>()->GetSprite();
+        ASSERT_TRUE(picture) << photo << ": never a plain square";
+        EXPECT_EQ(picture->Name(), shown) << photo;
+    }
 }
 
 TEST_F(MessengerTest, AWaitThatEndsWhileShownClearsItsCountdownAndFreesItsWayOn) {

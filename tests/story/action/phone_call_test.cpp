@@ -3,11 +3,14 @@
 
 #include <set>
 
+#include "engine/base/format.h"
+#include "engine/base/json.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/text.h"
 #include "standin/server/local_server.h"
+#include "story/action/flow/node_controller.h"
 #include "story/action/phone/phone_call_screen.h"
 #include "tests/support/screens/action_stage_test.h"
 
@@ -55,6 +58,36 @@ TEST_F(PhoneCallTest, AnAnsweredCallPlaysItsNodeWithoutAWordToTheServer) {
     mDriver.WaitUntil([] { return State().Node() == "UlvoStoryScenario_1_2"; },
                       "the answer's node");
     EXPECT_EQ(mDriver.Server().RequestCount("usergame/choice"), asked);
+}
+
+TEST_F(PhoneCallTest, ARingingCallIsAnsweredWhileItRingsInAndOnlyOnce) {
+    const std::string ring = engine::DumpJson(engine::Json::array(
+        {{{"type", "SA_31"},
+          {"param", "UlvoStoryScenario_1_2[,]UlvoStoryScenario_1_3[,]factor_cael_portrait"}}}));
+    ASSERT_TRUE(Node_Controller::Instance().LoadScript(
+        "Ringing", engine::Format("<R><Script mainAction='MA_13' param='{0}'/></R>", ring)));
+    Admin().ClickRunScript();
+    mDriver.WaitUntil([] { return Call().State() == Phone_CallScreen::CallScreenState::Calling; },
+                      "the ring-in");
+    ASSERT_TRUE(Admin().IsPlaying()) << "the phone is still ringing in";
+    EXPECT_FALSE(Shown("TapArea")) << "only the buttons move the story on";
+
+    ButtonNamed("btnAnswer").Press();
+    ButtonNamed("btnAnswer").Press();
+    ButtonNamed("btnDecline").Press();
+    EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2");
+    // Its first line, a word of another action, ends the call.
+    mDriver.WaitUntil(
+        [] {
+            return !Admin().IsPlaying() &&
+                   Call().State() == Phone_CallScreen::CallScreenState::None;
+        },
+        "the answer's first line");
+    EXPECT_EQ(State().Node(), "UlvoStoryScenario_1_2") << "a second press loaded nothing over it";
+    EXPECT_FALSE(ButtonNamed("btnAnswer").Interactable() ||
+                 ButtonNamed("btnDecline").Interactable())
+        << "the end of the ring-in does not offer the call again";
+    EXPECT_EQ(State().CurrentIdx, 0);
 }
 
 TEST_F(PhoneCallTest, ACharacterWithoutAPhonePictureShowsTheDefaultOne) {

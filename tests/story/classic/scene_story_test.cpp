@@ -501,6 +501,21 @@ TEST_F(StoryPlayerTest, ARefusedJumpIsSentAgainOrLeft) {
     EXPECT_EQ(StoryInfo::FromStored(Saved()).LineIdx, 1);
 }
 
+TEST_F(StoryPlayerTest, AJumpWhoseConditionCannotBeReckonedIsPassedWithoutARequest) {
+    Script(11,
+           {Line("a", "BgIdx='1'"),
+            "ActionType='G001' Int_1='1' String_1='UlvoStoryScenario_1_15/UlvoStoryScenario_1_13' "
+            "String_2='[val99] > 0'",
+            Line("next")});
+    Play();
+    mGame.AllowError("val99");
+    const int requests = mGame.Server().RequestCount("usergame/choice");
+    ReadOn();
+    EXPECT_EQ(mGame.Server().RequestCount("usergame/choice"), requests) << "no jump is asked for";
+    TapOn();
+    AwaitCall("LeftLine says next");
+}
+
 TEST_F(StoryPlayerTest, ARefusedChapterEndKeepsThePositionAndPlaysNoFurtherRow) {
     Script(11, {Line("a", "BgIdx='1'"), "ActionType='G002'", Line("never")});
     Play();

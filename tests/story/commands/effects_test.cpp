@@ -94,5 +94,21 @@ TEST_F(Effects, OnScreenPiecesComeOneByOneInTheMiddleAndStayWhileNamed) {
     EXPECT_FALSE(pieces) << "the effect goes when its pieces have died";
 }
 
+TEST_F(Effects, OnScreenPiecesKeepTheirOriginsOffsetFromTheirAnchor) {
+    const auto original = session::AssetManager::Instance().getTemplate("X002_HEARTS");
+    ASSERT_TRUE(original);
+    const Ref<Object> heart = original->Find("Pieces/Heart");
+    ASSERT_TRUE(heart);
+    heart->GetTransform().SetAnchoredPosition({10, 0});
+    Start(mPieces, EffectRow("X002_HEARTS"));
+    const auto pieces = mPieces->GetComponentInChildren<OnScreenEffectParent>();
+    ASSERT_EQ(pieces->PieceCount(), 3);
+    for (const auto& piece : pieces->GetObject().Children()) {
+        if (piece->Name() == "Pieces") continue;
+        // Its clip moves it up and down from there.
+        EXPECT_FLOAT_EQ(piece->GetTransform().AnchoredPosition().x, 10);
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::test

@@ -140,8 +140,9 @@ TEST_F(TapGame, AnOutcomeTheRowLeftUnsetGivesControlBack) {
     mDriver.AllowError("sets no outcome for Fail");
     game->Set_Progress(Progress::Fail);
     game->End();
-    mDriver.Step();
     EXPECT_TRUE(game->HasGivenUp());
+    mDriver.Step();
+    EXPECT_FALSE(game) << "its screen goes as control comes back";
     EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
     EXPECT_FALSE(mLine->mNotUseAutoPlay);
     EXPECT_LE(End(mLine, Row("A001")), 2) << "the row ends without waiting for an answer";
@@ -155,6 +156,26 @@ TEST_F(TapGame, ARefusedOutcomeCanBeSentAgain) {
     mDriver.Tap({"{ok}", true});
     mDriver.Tap({"{retry}", true});
     AwaitScript("1_6");
+}
+
+TEST_F(TapGame, GoingOnWithoutTheOutcomeTakesTheGameOffTheScreen) {
+    auto row = Stove();
+    row->String_9 = "Keep the fire going";
+    const auto game = Play(row);
+    ASSERT_TRUE(game);
+    mDriver.AddFault("usergame/choice", "status:3101");
+    game->Set_Progress(Progress::Success);
+    game->End();
+    mDriver.Tap({"{ok}", true});
+    mDriver.Tap({"{game_go_on}", true});
+    mDriver.Step();
+    // Auto-play no longer waits for it, so a row that closes nothing could follow: the end
+    // screen must not wait for the row that closes this one.
+    EXPECT_FALSE(mLine->mNotUseAutoPlay);
+    EXPECT_FALSE(game) << "the end screen is gone";
+    EXPECT_FALSE(mLine->Game());
+    EXPECT_TRUE(classic::TouchPanel::Instance()->isOn());
+    EXPECT_LE(End(mLine, Row("A001")), 2) << "and the row still ends as usual";
 }
 
 TEST_F(TapGame, AMissingGameFreesTheRow) {
@@ -275,6 +296,23 @@ TEST_F(ExploreGame, ATryIsUsedOnlyWhenTheServerTakesTheAnswer) {
     EXPECT_EQ(Tries(), 2) << "a refused answer uses no try";
     mDriver.Tap({"Box/Buttons/Choice1"});
     mDriver.WaitUntil([] { return Tries() == 1; }, "the try");
+}
+
+TEST_F(ExploreGame, TheTutorialPlaysOnceAndEndsClearOfTheGame) {
+    const auto game = Play(Search());
+    const Ref<Object> tutorial = game->GetObject().Find("Tutorial");
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->IsActiveSelf());
+    mDriver.RunFor(3.5f);
+    ASSERT_TRUE(tutorial->IsActiveSelf()) << "the overlay stays, as its last frame leaves it";
+    for (const auto& graphic : tutorial->GetComponentsInChildren<Graphic>()) {
+        SCOPED_TRACE(graphic->GetObject().Name());
+        EXPECT_FLOAT_EQ(graphic->Alpha(), 0);
+        EXPECT_FALSE(graphic->IsRaycastTarget());
+    }
+    End(mLine, Row("NONE"));
+    const auto again = Play(Search());
+    EXPECT_FALSE(again->GetObject().Find("Tutorial")->IsActiveSelf()) << "only the first time";
 }
 
 TEST_F(ExploreGame, ComingBackWithNoTriesLeftFailsAtOnce) {

@@ -21,6 +21,8 @@
 #include "session/store.h"
 #include "standin/server/local_server.h"
 #include "story/action/characters/data_character.h"
+#include "story/action/data_game.h"
+#include "story/action/data_game_storage.h"
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/rows/spine_character_table.h"
@@ -403,6 +405,48 @@ TEST_F(ClassicHomeTest, ThePopupsArePreparedAsTheyAreShownOrHiddenAndSideStories
     };
     EXPECT_TRUE(tab("Tab1"));
     EXPECT_FALSE(tab("Tab2"));
+}
+
+// A rewind goes on to its end when the player closes its list while an answer is late: the
+// server has moved the player, so the old place must go, and the next rewind must not be refused.
+TEST_F(ClassicHomeTest, ARewindWhoseListIsClosedOnTheWayEndsAndLeavesTheNextOneOpen) {
+    DressRoomManager& home = Enter(kClockworkWaltz);
+    // The place kept by the title's own engine.
+    const std::string place = fmt::format("current_story_info_{}", kClockworkWaltz);
+    core::Prefs::SetString(place, "UlvoStoryScenario_1_1");
+    action::Data_Game kept;
+    action::Data_GameStorage::SaveData(&kept);
+    const auto placeKept = [&] {
+        return Store().currentTitleIsClassic() ? !core::Prefs::GetString(place).empty()
+                                               : !action::Data_GameStorage::mSaveData().empty();
+    };
+    ASSERT_TRUE(placeKept());
+    const drive::Target row{"Popup_ResetScenario//Rows/Row/Open/btnReset"};
+    const drive::Target close{"Popup_ResetScenario/Panel/btnClose"};
+    const drive::Target video{"btnContinue"};
+    const auto open = [&] {
+        home.GetPopupManager()->SetPopupResetScenario(true);
+        mGame.WaitUntil([] { return Shows(drive::Target{"Popup_ResetScenario"}); },
+                        "the rewind list");
+    };
+
+    open();
+    mGame.Server().AddFault("usergame/chapter_start", "lose-answer");
+    mGame.Tap(row);
+    mGame.Tap(test::kQuestionYes);
+    mGame.Tap(video);
+    mGame.RunFor(0.5f);
+    ASSERT_EQ(mGame.Server().RequestCount("usergame/chapter_start"), 1);
+    mGame.Tap(close);
+    mGame.WaitUntil([&] { return mGame.Server().RequestCount("usergame/chapter_start") == 2; },
+                    "the start asked for again");
+    mGame.RunFor(1.5f);
+    EXPECT_FALSE(placeKept()) << "the server has moved the player";
+
+    open();
+    mGame.Tap(row);
+    mGame.RunFor(0.5f);
+    EXPECT_TRUE(Shows(test::kQuestionYes)) << "the next rewind is asked about";
 }
 
 TEST_F(ClassicHomeTest, OnePressStartsOneEpisodeAndADeclinedDownloadLeavesTheNextStartFree) {

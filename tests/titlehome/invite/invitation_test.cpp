@@ -265,6 +265,60 @@ TEST_F(InvitationTest, AFigureChangedDuringItsEntranceLeavesTheNewcomerToItsOwn)
     EXPECT_TRUE(Stage().invitation().figure()->GetObject().IsActiveSelf());
 }
 
+TEST_F(InvitationTest, TheGuestGreetsAsItIsBroughtIn) {
+    SetHighestChapter(1);
+    Home().CharSummon(kCael, true);
+    const auto speech = Stage().GetComponent<SpeechControlManager>();
+    ASSERT_TRUE(speech);
+    ASSERT_TRUE(speech->playing()) << "the greeting starts with the entrance";
+    EXPECT_EQ(speech->playing()->GetComponentInParent<classic::CharacterBase>()->id(), kCael);
+    EXPECT_FALSE(Stage().invitation().figure()->GetObject().IsActiveSelf())
+        << "while the figure itself is still to appear";
+}
+
+TEST_F(InvitationTest, TheClosetPlacementStandsThePairOrTheSummonerAlone) {
+    SetHighestChapter(1);
+    engine::Object& summoner = Stage().GetCharacter(kWren)->GetObject();
+    const engine::Transform& place = summoner.GetTransform();
+    const engine::Vec2 alone{place.LocalScale().x, place.LocalPosition().y};
+    Stage().SummonCloset(false);
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 0) << "nothing moves without a guest";
+
+    Invite(kCael);
+    const engine::Vec2 pair{place.LocalScale().x, place.LocalPosition().y};
+    ASSERT_LT(pair.x, alone.x) << "a pair is drawn smaller";
+    const engine::Object& guest = Stage().invitation().figure()->GetObject();
+
+    Stage().ShowProgressButton(false);
+    EXPECT_FALSE(guest.IsActiveSelf());
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 120);
+    EXPECT_FLOAT_EQ(place.LocalPosition().y, alone.y);
+    EXPECT_FLOAT_EQ(place.LocalScale().x, alone.x) << "drawn as a figure alone";
+
+    Stage().ShowProgressButton(true);
+    EXPECT_TRUE(guest.IsActiveSelf());
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(place.LocalPosition().y, pair.y);
+    EXPECT_FLOAT_EQ(place.LocalScale().x, pair.x);
+}
+
+TEST_F(InvitationTest, AResetPutsEveryPartOfTheFiguresBackInItsPlace) {
+    SetHighestChapter(1);
+    Invite(kCael);
+    const auto main = Stage().GetCharacter(kWren)->GetObject().Find("SkeletonGraphic");
+    ASSERT_TRUE(main);
+    EXPECT_LT(main->GetTransform().LocalPosition().x, 0) << "slid aside for the guest";
+    // On the stage a figure's parts stand at its own place, whatever moved them.
+    main->GetTransform().SetLocalPosition({-40, 30});
+    Stage().CharPostionReset();
+    EXPECT_EQ(main->GetTransform().LocalPosition(), engine::Vec2(0));
+
+    main->GetTransform().SetLocalPosition({-40, 30});
+    Stage().SummonReset();
+    EXPECT_EQ(main->GetTransform().LocalPosition(), engine::Vec2(0));
+    EXPECT_FALSE(Stage().invitation().figure());
+}
+
 TEST_F(InvitationTest, TheListShowsEachSharePicksTheButtonAndAnswers) {
     CharacterInvateData factors = Rule(0, 30);
     factors.summon = kWren;

@@ -133,7 +133,7 @@ void Choice_Base::TakePresses(bool on) {
 /// True when the button is locked.
 bool Choice_Base::ApplyLock(const std::string& lock) {
     const auto parts = GameUtility::Split(lock, SplitType::Percent);
-    mLocked = !lock.empty() && !tables::Calculator::Calculate(parts.at(0));
+    mLocked = !lock.empty() && !tables::Calculator::LeavesOpen(parts.at(0));
     if (!mLocked) {
         SetUnLockState();
         return false;

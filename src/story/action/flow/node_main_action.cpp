@@ -158,7 +158,20 @@ Task<bool> Node_MainAction::SendBridge(std::string target) {
     while (true) {
         const auto sent = co_await net::NetworkManager::Instance().Choice(bridge);
         if (sent) co_return true;
-        if (!sent.CanRetry() || !co_await OfferRetry(sent.Description())) co_return false;
+        if (!sent.CanRetry()) co_return false;
+        // The server has kept the story where it was, so the current node plays again from its
+        // first line.
+        if (sent.status != net::Status::ERROR) {
+            GameUtility::DebugMsg(
+                engine::Format("Bridge refused : {0} => {1} ({2})",
+                               GameAdmin::Instance().mGameData.Node(), target, sent.Code()),
+                LogType::System, LogColorType::cyan);
+            co_return true;
+        }
+        // A failure of the server's own, or an answer that could not be used, says nothing of
+        // where the server has put the story, which a replay would not know of: the way is
+        // asked for again, or the player leaves.
+        if (!co_await OfferRetry(sent.Description())) co_return false;
     }
 }
 

@@ -29,6 +29,8 @@ public:
 
 private:
     engine::Task<bool> EndChapter(std::string ending);
+    /// True when the story goes on to the node that the server names: the target once it has
+    /// taken the way, the current node when it has refused it.
     engine::Task<bool> SendBridge(std::string target);
     engine::Task<bool> OfferRetry(std::string message);
 

@@ -43,7 +43,7 @@ engine::Ref<engine::Image> AddImage(engine::Object& parent, const std::string& n
     const engine::Vec2 size = sprite ? sprite->Size() : engine::Vec2(width, width);
     layout->SetPreferredWidth(width);
     layout->SetPreferredHeight(size.x > 0 ? width * size.y / size.x : width);
-    image->SetSprite(std::move(sprite));
+    image->ShowPicture(std::move(sprite));
     parent.SetActive(true);
     return image;
 }
@@ -125,7 +125,9 @@ void Phone_Message::AddPicture(const std::string& name) {
     const std::string lower = engine::ToLower(name);
     auto& assets = session::AssetManager::Instance();
     if (lower.find("mphoto") != std::string::npos) {
-        AddImage(*mParent, "Image", assets.getObject<engine::Sprite>(name), kPhotoWidth);
+        // A photo that no bundle holds shows the built-in placeholder, as the phone's other
+        // pictures do.
+        AddImage(*mParent, "Image", assets.getSprite(name), kPhotoWidth);
         if (const auto& log = GameUIManager::Instance().mPopupBackLog) {
             log->CreateLog(story_text::LogType::TYPE_D, {.itemImg = name});
         }

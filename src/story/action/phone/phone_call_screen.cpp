@@ -48,11 +48,16 @@ constexpr char kNoFace[] = "c0_phone_call";
 enum Field { kText = 0, kSpeaker, kName, kProfile, kBox };
 
 /// Makes the node the current one, and plays on from its first line. The server is not told: the
-/// next answer that the reader sends shows it which way the call went.
+/// next answer that the reader sends shows it which way the call went. An answer while the ringing
+/// line still plays, as during the ring-in, has the loop go on into the node once that line ends.
 void LoadNode(const std::string& node) {
     GameAdmin& admin = GameAdmin::Instance();
     if (Node_Controller::Instance().LoadScript(node)) {
-        admin.ClickRunScript();
+        if (admin.IsPlaying()) {
+            admin.mMoveNext = true;
+        } else {
+            admin.ClickRunScript();
+        }
     } else {
         admin.InitErrorPopup("{ERROR_GAME_4}");
     }
@@ -153,8 +158,9 @@ Task<> Phone_CallScreen::Ring(const std::string& text) {
 void Phone_CallScreen::Offer(engine::Button& button, const std::string& node) {
     button.SetActive(true);
     button.onClick.RemoveAllListeners();
-    // Only once the phone has rung in, so that a tap meant for the line before does not answer.
-    button.SetInteractable(false);
+    // Taken from the moment the phone starts to ring in: the tap area is off meanwhile, so only
+    // these buttons move the story on.
+    button.SetInteractable(!node.empty());
     if (node.empty()) return;
     button.onClick.Add(*this, [this, node] {
         // One answer only: the other button would load its node over this one.
@@ -189,8 +195,6 @@ Task<> Phone_CallScreen::StartAction(Script currentScript) {
         Offer(*mCallYes, fields.at(0));
         Offer(*mCallNo, fields.at(1));
         co_await Ring(kIncoming);
-        mCallYes->SetInteractable(!fields[0].empty());
-        mCallNo->SetInteractable(!fields[1].empty());
         mTextRoutine.Stop();
         mTextRoutine = mRingRoutine = StartTask(IncomingCall(kIncomingCycles));
     }

@@ -135,11 +135,7 @@ void Choice::SetObject(int idx, std::string, std::string cell, std::string isObt
 std::optional<std::string> Choice::LockMessage(const std::string& lock) {
     if (lock == kNotSet) return std::nullopt;
     const auto parts = Split(lock, StoryData::mPercent);
-    // A faulty condition is logged and locks nothing, so that the reader is never left without an
-    // answer.
-    bool isOpen = true;
-    Contain([&] { isOpen = tables::Calculator::Calculate(parts[0]); });
-    if (isOpen) return std::nullopt;
+    if (tables::Calculator::LeavesOpen(parts[0])) return std::nullopt;
     if (parts.size() > 1 && !parts[1].empty()) return parts[1];
     return ui::TextTranslator::Translate("{Text_mes_167}");
 }

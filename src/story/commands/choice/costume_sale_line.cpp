@@ -7,7 +7,6 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/overlays/story_ui_manager.h"
@@ -31,17 +30,6 @@ namespace {
 
 constexpr char kStart[] = "CenterCharacterLine_Start";
 constexpr char kEnd[] = "CenterCharacterLine_End";
-
-/// The story screen's offers stand aside while the command shows.
-void ShowVipIndicator(bool shown) {
-    const Ref<classic::StoryUIManager> ui = *Scene_Story::mStoryUIManager;
-    if (!ui || !ui->mBuff_Vip) return;
-    if (shown) {
-        ui->mBuff_Vip->OnUI();
-    } else {
-        ui->mBuff_Vip->OffUI();
-    }
-}
 
 /// The item key of the first answer that has one.
 std::optional<std::string> CostumeOnSale(const std::string& commands) {
@@ -120,7 +108,7 @@ float CostumeSaleLine::FirstButtonLength() const {
 }
 
 Task<> CostumeSaleLine::StartEventCoroutine(ScriptRow row) {
-    ShowVipIndicator(false);
+    classic::StoryUIManager::ShowVipIndicator(false);
     classic::TouchPanel::Instance()->SetState(false);
     mNotUseAutoPlay = true;
     co_await ShowCostume(row);
@@ -192,7 +180,7 @@ Task<> CostumeSaleLine::EndEventCoroutine(ScriptRow nextRow) {
     mOffGo = true;
     co_await StoryEvent::EndEventCoroutine(nextRow);
     classic::TouchPanel::Instance()->SetState(true);
-    ShowVipIndicator(true);
+    classic::StoryUIManager::ShowVipIndicator(true);
 }
 
 }  // namespace quillmere::commands

@@ -47,8 +47,8 @@ Task<> OnScreenEffectParent::Spawn(EffectArguments args) {
         if (pieceAnimator) OverrideEffectClips(*pieceAnimator, {"Birth", "Death"});
         piece->SetAsLastSibling();
         const Vec2 at{random.Range(args.min.x, args.max.x), random.Range(args.min.y, args.max.y)};
+        // The origin's own offset from its anchor is kept: a template may set its pieces off.
         piece->GetTransform().SetAnchors(at, at);
-        piece->GetTransform().SetAnchoredPosition({0, 0});
         const OnScreenEffect& made = children.emplace_back(OnScreenEffect{piece, pieceAnimator});
         piece->SetActive(true);
         made.Birth();

@@ -13,7 +13,6 @@
 #include "engine/text/text.h"
 #include "net/network_story.h"
 #include "session/cache_data_manager.h"
-#include "story/buff/game_buff_vip.h"
 #include "story/classic/overlays/story_ui_manager.h"
 #include "story/classic/scene_story.h"
 #include "story/classic/stage/character.h"
@@ -36,17 +35,6 @@ namespace {
 
 constexpr int kHair = 0;
 constexpr int kBody = 1;
-
-/// The story screen's offers stand aside while the command shows.
-void ShowVipIndicator(bool shown) {
-    const Ref<classic::StoryUIManager> ui = *Scene_Story::mStoryUIManager;
-    if (!ui || !ui->mBuff_Vip) return;
-    if (shown) {
-        ui->mBuff_Vip->OnUI();
-    } else {
-        ui->mBuff_Vip->OffUI();
-    }
-}
 
 bool IsCustomizeRow(Code code) {
     return code == Code::F001 || code == Code::F002;
@@ -313,7 +301,7 @@ Task<> CharacterCustomize::Fade(float alpha, float characterDuration) {
 }
 
 Task<> CharacterCustomize::StartEventCoroutine(ScriptRow row) {
-    ShowVipIndicator(false);
+    classic::StoryUIManager::ShowVipIndicator(false);
     mNotUseAutoPlay = true;
     const bool running = mInit;
     if (!co_await SetObjects(row)) {
@@ -344,7 +332,7 @@ Task<> CharacterCustomize::EndEventCoroutine(ScriptRow nextRow) {
         Scene_Story::mStoryInfo->LineIdxOffset += 1;
         co_await StoryEvent::EndEventCoroutine(nextRow);
         if (mBtnParticle) mBtnParticle->SetActive(false);
-        ShowVipIndicator(true);
+        classic::StoryUIManager::ShowVipIndicator(true);
         co_return;
     }
     classic::TouchPanel::Instance()->SetState(true);
@@ -371,7 +359,7 @@ Task<> CharacterCustomize::EndEventCoroutine(ScriptRow nextRow) {
     mCharacter->SetUseCombinedTexture(false);
     co_await StoryEvent::EndEventCoroutine(nextRow);
     if (mBtnParticle) mBtnParticle->SetActive(false);
-    ShowVipIndicator(true);
+    classic::StoryUIManager::ShowVipIndicator(true);
 }
 
 }  // namespace quillmere::commands

@@ -252,8 +252,8 @@ Task<> InteractionExplore::SetGame(ScriptRow row) {
         mTutorialAnim->SetBool(mTutorialKey, true);
         co_await NextFrame();
         const Ref<Animator> tutorial = mTutorialAnim;
+        // It ends clear of the game, and stays.
         co_await While([tutorial] { return tutorial && tutorial->IsPlaying(); });
-        if (tutorial) tutorial->GetObject().SetActive(false);
     }
     TimeCheck();
     DragCheck();

@@ -205,7 +205,11 @@ void InteractionObj::GiveUp(std::string_view why) {
     if (!why.empty()) Debug::LogError(why);
     mGivenUp = true;
     SetTaps(true);
-    if (const auto line = GetComponentInParent<InteractionLine>()) line->mNotUseAutoPlay = false;
+    // Nothing of the game may stay for the rows that follow, whichever of them ends this one.
+    if (const auto line = GetComponentInParent<InteractionLine>()) {
+        line->mNotUseAutoPlay = false;
+        line->CloseGame();
+    }
 }
 
 // ---- The line
@@ -232,25 +236,30 @@ Task<> InteractionLine::StartEventCoroutine(ScriptRow row) {
     UGUIUtil::RefreshShader(m_InteractionObj->GetObject(), true);
     co_await m_InteractionObj->SetGame(row);
     if (IsUseData(row->String_9)) {
+        mTipShown = true;
         StartTask(classic::ChoiceTip::Instance().StartAnimation(row->String_9));
     }
     co_await StoryEvent::StartEventCoroutine(row);
 }
 
 Task<> InteractionLine::EndEventCoroutine(ScriptRow nextRow) {
-    if (IsUseData(mCurrentScriptTable->String_9)) classic::ChoiceTip::Instance().End();
     // A skip or a leaving reader ends the row without waiting for an outcome.
     const bool isLeft = GetObjectType(nextRow->ActionType) == Enums::eStoryObjectType::NONE;
     if (const Ref<InteractionObj> game = m_InteractionObj; game && !isLeft) {
         co_await game->EndEvent();
     }
+    CloseGame();
+    mOffGo = true;
+    co_await StoryEvent::EndEventCoroutine(nextRow);
+}
+
+void InteractionLine::CloseGame() {
+    if (std::exchange(mTipShown, false)) classic::ChoiceTip::Instance().End();
     if (const Ref<InteractionObj> game = std::exchange(m_InteractionObj, nullptr)) {
         game->GetObject().SetActive(false);
         game->GetObject().Destroy();
     }
-    mOffGo = true;
     SetTaps(true);
-    co_await StoryEvent::EndEventCoroutine(nextRow);
 }
 
 QM_COMPONENT(InteractionTimingLine);

@@ -104,10 +104,14 @@ public:
     engine::Task<> EndEventCoroutine(classic::ScriptRow nextRow) override;
 
     engine::Ref<InteractionObj> Game() const { return m_InteractionObj; }
+    /// Takes the game and its tip off the screen and lets taps through again: at the row's end,
+    /// or as soon as the reader goes on without the game's outcome.
+    void CloseGame();
 
 protected:
     bool m_Initialize = false;
     engine::Ref<InteractionObj> m_InteractionObj;
+    bool mTipShown = false;
 };
 
 class InteractionTimingLine final : public InteractionLine {

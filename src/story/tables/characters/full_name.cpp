@@ -1,6 +1,6 @@
 // The one thing for which character rows need the player's settings.
 
-#include "engine/base/format.h"
+#include "records/user/character_name.h"
 #include "session/cache_data_manager.h"
 #include "story/tables/characters/character_table.h"
 #include "story/tables/rows/spine_character_table.h"
@@ -9,8 +9,7 @@ namespace quillmere::tables {
 namespace {
 
 std::string JoinFullName(std::string_view family, std::string_view given) {
-    const bool global = session::CacheDataManager::Instance().isGlobal();
-    return engine::Format(global ? "{0} {1}" : "{0}{1}", family, given);
+    return records::JoinedName(family, given, session::CacheDataManager::Instance().isGlobal());
 }
 
 std::string_view OrEmpty(std::string_view cell) {

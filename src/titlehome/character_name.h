@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quillmere::titlehome {
+
+/// What the home calls a character of a newer title: the name that the player gave it, else its
+/// default name, else its figure's full name; empty when it has none of them.
+std::string NewerCharacterName(int id);
+
+}  // namespace quillmere::titlehome
