@@ -71,6 +71,24 @@ TEST_F(WidgetFitters, ABoxHiddenInMidGrowthGrowsFromItsStartWhenShownAgain) {
     EXPECT_TRUE(fitter->isAnimationComplete()) << "a box hidden at rest shows at its size";
 }
 
+TEST_F(WidgetFitters, AHeightSetFromOutsideThatTheContentAgreesWithStartsNoAnimation) {
+    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
+        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    const auto fitter = box->GetComponent<AnimatedContentSizeFitter>();
+    Step();
+    box->GetComponent<LayoutElement>()->SetPreferredHeight(200);
+    RunFor(1.1f);
+    ASSERT_TRUE(fitter->isAnimationComplete());
+
+    // A text box waits for the fitter before it goes on: a second in which nothing moves would
+    // hold the reader's line.
+    box->GetTransform().SetSize(Vec2(300, 150));
+    box->GetComponent<LayoutElement>()->SetPreferredHeight(150);
+    Step();
+    EXPECT_TRUE(fitter->isAnimationComplete());
+    EXPECT_EQ(box->GetTransform().Size().y, 150);
+}
+
 TEST_F(WidgetFitters, BoxWrapsItsShownChildrenWhereTheyAre) {
     const auto box = Build(R"(<Object><ContentSizeFitWithChild padding="10,5,10,5"/>
         <Object anchor="left" pos="-50,10" size="200,60"/>

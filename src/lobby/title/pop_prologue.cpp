@@ -53,8 +53,7 @@ Ref<lobby::PopPrologue> BasePopupManager::GetPopPrologue() {
 
 void BasePopupManager::OpenTitleProloguePopup(int seq_title, bool firstPage, bool recommend) {
     const Ref<lobby::PopPrologue> prologue = GetPopPrologue();
-    prologue->SetSeqTitle(seq_title, firstPage, recommend);
-    OpenPopup(prologue->GetObject());
+    if (prologue->SetSeqTitle(seq_title, firstPage, recommend)) OpenPopup(prologue->GetObject());
 }
 
 void BasePopupManager::CloseTitleProloguePopup() {
@@ -86,10 +85,13 @@ void PopPrologue::Describe(Schema<PopPrologue>& s) {
     QM_METHOD(OnClick);
 }
 
-void PopPrologue::SetSeqTitle(int seqTitle, bool firstPage, bool recommend) {
+bool PopPrologue::SetSeqTitle(int seqTitle, bool firstPage, bool recommend) {
     const auto& store = CacheDataManager::Instance();
     const auto title = store.GetTitleData(seqTitle);
-    if (!title) throw std::out_of_range(Format("Title {0} is not in the catalogue", seqTitle));
+    if (!title) {
+        ReportUnusableData(Format("Title {0} is not in the catalogue", seqTitle));
+        return false;
+    }
     // The pages are built on opening, so one that is still open starts over.
     if (IsActiveSelf()) CallBackEndLayer();
 
@@ -105,6 +107,7 @@ void PopPrologue::SetSeqTitle(int seqTitle, bool firstPage, bool recommend) {
     Text_Start->SetLocalizedText(mOpen ? "{Text_mes_31}" : "Coming Soon");
     mFavorite->UpdateUI(GetFavorite(seqTitle));
     PushCheck();
+    return true;
 }
 
 void PopPrologue::OnEnable() {

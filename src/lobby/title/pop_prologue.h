@@ -33,8 +33,9 @@ public:
     static void Describe(engine::Schema<PopPrologue>& s);
 
     /// With `firstPage` it only shows the prologue again, without the start button. `recommend`:
-    /// another title is still loaded. Throws for a title that is not in the catalogue.
-    void SetSeqTitle(int seqTitle, bool firstPage, bool recommend);
+    /// another title is still loaded. False, with a message on the screen, for a title that is not
+    /// in the catalogue: a banner or notice may still link to one that has gone.
+    bool SetSeqTitle(int seqTitle, bool firstPage, bool recommend);
     void PageChange(int page);
     void OnClick_Start();
     void OnClick(engine::Ref<engine::Object> button);

@@ -47,12 +47,6 @@ Ptr<AssetBundleData> BundleOf(const Record& record) {
         AssetBundleData{.version = record.version, .url = record.url, .size = record.size});
 }
 
-void ReportUnusableData(std::string_view reason) {
-    Debug::LogWarning(std::string(reason));
-    popups::BasePopupManager::Instance().OpenErrorMesPopup(
-        TextTranslator::Translate("{Text_mes_13}"));
-}
-
 /// Brings a data file up to date and hands its text to `read`. False, with a message on the screen,
 /// when it cannot be had or does not fit.
 Task<bool> ReadDataFile(Ptr<FileDownData> file, std::function<void(const std::string&)> read) {
@@ -109,6 +103,12 @@ Task<bool> AcceptsDownload(std::int64_t bytes) {
 }
 
 }  // namespace
+
+void ReportUnusableData(std::string_view reason) {
+    Debug::LogWarning(std::string(reason));
+    popups::BasePopupManager::Instance().OpenErrorMesPopup(
+        TextTranslator::Translate("{Text_mes_13}"));
+}
 
 void TitleStartManager::OnStart() {
     core::BCSceneManager::Instance().SceneChageStart.Add(*this, [this](const std::string&) {

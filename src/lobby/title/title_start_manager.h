@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/call_back_manager.h"
@@ -90,5 +91,8 @@ public:
     engine::Task<> StroyAssetUnLoad() override;
     void StoryAssetListReset() override;
 };
+
+/// Logs why a title's data cannot be used, and tells the player in the message popup.
+void ReportUnusableData(std::string_view reason);
 
 }  // namespace quillmere::lobby

@@ -55,7 +55,7 @@ struct Scene_Story::SkipScan {
 
 void Scene_Story::SetBottomUI() {
     const bool isLastRow = mStoryInfo->LineIdx == storyLength() - 1;
-    mStoryUIManager->mSkip->SetActive(mStoryInfo->IsEnd && !isLastRow && !mSkip &&
+    mStoryUIManager->mSkip->SetActive(mStoryInfo->IsEnd && !isLastRow &&
                                       GetCurrentEventUseAutoPlay());
 }
 

@@ -431,8 +431,8 @@ Task<> PopupPurchaseScenario::Purchase(SideStory story) {
         popups::OfferGemsFor(popups::MissingGems(story->finalPrice()), core::NoLeadsTo::Nowhere);
         StandAsideForGems();
     } else if (!bought.IsAbandoned()) {
+        // The panel stays, so that the player may try again or cancel.
         BasePopupManager::Instance().OpenErrorMesPopup(bought.Description());
-        GetObject().SetActive(false);
     }
     // An accepted answer that could not be read may still have bought it: the list then shows
     // what the server holds, so that the player is not asked to pay again. A refusal changes

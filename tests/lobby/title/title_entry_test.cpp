@@ -133,6 +133,16 @@ TEST_F(TitleEntryTest, AChapterWaitsForTheRetryOfACostumeFile) {
     EXPECT_THAT(mAnswers, ElementsAre(true));
 }
 
+TEST_F(TitleEntryTest, ALinkToATitleMissingFromTheCatalogueSaysSoAndTheLobbyGoesOn) {
+    BasePopupManager::Instance().OpenTitleProloguePopup(99);
+    AwaitObject("Popup_ErrorMes");
+    EXPECT_FALSE(BasePopupManager::Instance().GetPopPrologue()->IsActive());
+    BasePopupManager::Instance().CloseAllPopup();
+
+    OpenPrologue(kLanternHouse);
+    EXPECT_TRUE(BasePopupManager::Instance().GetPopPrologue()->IsActive());
+}
+
 TEST_F(TitleEntryTest, OnlyANewReaderGoesStraightIntoTheStory) {
     struct Case {
         int playMaxChapter;

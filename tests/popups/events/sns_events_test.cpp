@@ -183,6 +183,28 @@ TEST_F(SnsButtonTest, AClaimedFollowOnlyOpensItsPageAndAPostPaysOnEveryTap) {
     EXPECT_EQ(mOpened, 3);
 }
 
+TEST_F(SnsButtonTest, AFollowClaimedHereIsClaimedInTheNextPanelBeforeTheServerSaysSo) {
+    Store().mSnsEventDataList = {Event(1, 0, 3)};
+    const auto follow = [] {
+        const Ref<Object> panel = Instantiate("test/SnsGeneral", Object::Create("Screen"));
+        return panel->Find("btn_youtube")->GetComponent<SnsEvent_ExcuteBtn>();
+    };
+    mServer.Answer("usergame/sns_reward", "{}");
+    follow()->ExcuteSnsEvent();
+    Pump(1);
+    ASSERT_TRUE(Shows("Popup_Reward"));
+    Popups().CloseAllPopup();
+
+    const auto again = follow();
+    Step();
+    EXPECT_EQ(again->GetObject().Find("Gem/Label")->GetComponent<Text>()->GetText(),
+              ui::TextTranslator::Translate("{Text_sns_btn_1}"));
+    again->ExcuteSnsEvent();
+    Pump(1);
+    EXPECT_EQ(mServer.Sent("usergame/sns_reward").size(), 1U) << "the server would refuse it";
+    EXPECT_EQ(mOpened, 2);
+}
+
 TEST_F(SnsButtonTest, ASecondTapWhileTheClaimIsOnItsWayOnlyOpensThePage) {
     Store().mSnsEventDataList = {Event(1, 0, 3), Event(2, 2, 1)};
     const Ref<Object> panel = Instantiate("test/SnsGeneral", Object::Create("Screen"));

@@ -6,6 +6,7 @@
 #include "core/ports/title_entry_port.h"
 #include "core/prefs/prefs.h"
 #include "core/scene/bc_scene_manager.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
 #include "session/delivery/asset_manager.h"
 #include "support/services/delivery_test.h"
@@ -84,7 +85,11 @@ TEST_F(DeliveryScreenTest, TheStoryOpensOnceTheBarIsFullAlsoTheSecondTime) {
         ASSERT_TRUE(AwaitStory());
         EXPECT_EQ(Label("Percent"), "100%");
         EXPECT_THAT(std::exchange(mEntry->calls, {}), ElementsAre("dress", "story"));
-        RunFor(1.1f);
+        // Gone while the curtain is closed, for a scene that opens it sooner than in a second.
+        RunFor(0.5f);
+        EXPECT_TRUE(Status()->IsActive());
+        EXPECT_EQ(Status()->GetComponent<engine::CanvasGroup>()->Alpha(), 0);
+        RunFor(0.6f);
         EXPECT_TRUE(core::BCSceneManager::Instance().IsContainsScene(scene));
         EXPECT_FALSE(Status()->IsActive());
         AssetManager::Instance().unloadPool({path});

@@ -2,13 +2,17 @@
 #include <gmock/gmock.h>
 
 #include "core/util/ugui_util.h"
+#include "engine/anim/animation.h"
+#include "engine/base/format.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
 #include "engine/text/input_field.h"
+#include "session/delivery/asset_manager.h"
 #include "standin/server/local_server.h"
 #include "story/action/choice/choice_kinds.h"
 #include "story/action/cover/cover_episode.h"
+#include "story/action/game_admin.h"
 #include "story/action/naming/user_info_name.h"
 #include "story/action/phone/alarm_actions.h"
 #include "tests/support/screens/action_stage_test.h"
@@ -41,6 +45,28 @@ TEST_F(CardsAndAlarmsTest, ALaterCardKeepsItsObjectAndTakesItsOwnColours) {
     EXPECT_FALSE(cover->mTitleText->UseGradation());
     EXPECT_EQ(cover->mTitleText->GetColor().WithAlpha(1), core::UGUIUtil::HexToColor("1B1830"));
     EXPECT_TRUE(cover->mSubTitleText->UseGradation());
+}
+
+TEST_F(CardsAndAlarmsTest, ACardWithoutItsClipsIsNotLeftStandingAndTheLinesGoOn) {
+    const std::string name = engine::Format("title{0}_logo_obj", GameAdmin::TitleSeq());
+    const auto original = session::AssetManager::Instance().getTemplate(name);
+    ASSERT_TRUE(original);
+    original->GetComponent<engine::Animation>()->DestroyComponent();
+    mDriver.Step();
+    ASSERT_FALSE(original->GetComponent<engine::Animation>());
+    const engine::Object& action = Admin().GetAction("MA_8")->GetObject();
+    const auto cards = [&] {
+        return action.GetComponentsInChildren<Cover_EpisodeObj>(engine::Inactive::Include);
+    };
+    // The chapter's opening card was made from the whole template.
+    for (const auto& card : cards()) card->GetObject().DestroyImmediate();
+
+    mDriver.AllowError("could not be shown");
+    for (const char* title : {"Handle With Care", "Return to Sender"}) {
+        Play("MA_8", {{"SA_17", std::string(title) + "[,]Episode[,]FBF6EE[,]F2C14E"}});
+        End("MA_8");
+        EXPECT_TRUE(cards().empty()) << title;
+    }
 }
 
 TEST_F(CardsAndAlarmsTest, TheAlarmIconRingsOverABlurUntilItsActionEnds) {

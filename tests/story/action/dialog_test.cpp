@@ -139,6 +139,18 @@ TEST_F(DialogTest, ABlankLineHidesTheBoxButIsLoggedAndAStrangersTagIsGrey) {
     EXPECT_EQ(entries(), before + 2);
 }
 
+TEST_F(DialogTest, TheTagTakesTheNameWithoutItsLeadingBlankAndStaysForALineWithoutOne) {
+    const auto tag = [] { return engine::FindObject(kPlainBox)->FindDeep("NameTag"); };
+    const auto name = [&] { return tag()->FindDeep("Name")->GetComponent<engine::Text>(); };
+    Say({{"SA_0", "Who is there?[,]0[,]999[,] Stranger[,]false"}});
+    EXPECT_EQ(name()->GetText(), "Stranger");
+
+    Say({{"SA_0", "Only the wind.[,]0[,]0[,][,]false"}});
+    EXPECT_TRUE(Shown(kPlainBox));
+    EXPECT_EQ(name()->GetText(), "");
+    EXPECT_TRUE(tag()->IsActive()) << "the tag stands, with no name";
+}
+
 TEST_F(DialogTest, ThePortraitBoxKeepsFivePortraitsAndShowsOne) {
     Say({{"SA_0", "Plain[,]0[,]1[,][,]false"}});
     for (const int talker : {1, 102, 3, 4, 5, 6, 1}) {

@@ -45,8 +45,8 @@ void DialogBalloon::ResetDialog() {
 void DialogBalloon::SetNameTag(const std::string& name, int talker) {
     mNameTag->SetColor(
         Data_Character::Instance().GetNameColor(talker).value_or(HexToColor(kStrangerColor)));
-    mNameTag->SetActive(!name.empty());
-    // A full name without a family name begins with a blank.
+    // A full name without a family name begins with a blank, which would stand the name off
+    // the tag's centre.
     mName->SetText(engine::Trim(name));
 }
 
