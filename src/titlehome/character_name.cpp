@@ -18,6 +18,10 @@ std::string NewerCharacterName(int id) {
         if (!given.empty()) return given;
         if (!character->localizationName.Get().empty()) return character->localizationName.Get();
     }
+    return FigureName(id);
+}
+
+std::string FigureName(int id) {
     const auto figure = action::Data_Character::Instance().GetCharacterData(id);
     return figure ? figure->GetCharacterFullName() : "";
 }

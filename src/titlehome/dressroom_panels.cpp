@@ -139,7 +139,11 @@ void Dressroom::Summary::ShowMainFactor() {
     const std::string name = CharacterName();
     const auto factor = Store().GetMainUniqueFactor(mCurrentCharacterId);
     Switch(mToggleMainUniqueFactor, factor != nullptr);
-    if (!factor) return Debug::Log("Summary : 메인 유니크 팩터 정보가 없습니다. (" + name + ")");
+    if (!factor) {
+        const std::string named =
+            Store().currentTitleIsClassic() ? name : FigureName(mCurrentCharacterId);
+        return Debug::Log("Summary : 메인 유니크 팩터 정보가 없습니다. (" + named + ")");
+    }
     // A classic title's factor counts what its collection adds as well, as its progress does.
     const int value = TotalFactorValue(factor->seqFactor);
     SetStatusDisplay(name,

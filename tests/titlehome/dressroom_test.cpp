@@ -22,11 +22,13 @@
 #include "records/user/title_state_data.h"
 #include "records/user/user_data.h"
 #include "session/store.h"
+#include "story/action/characters/data_character.h"
 #include "story/classic/stage/background.h"
 #include "story/classic/stage/character.h"
 #include "story/classic/stage/character_graphic.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/factors/story_factor_table_manager.h"
+#include "story/tables/rows/spine_character_table.h"
 #include "support/screens/launch.h"
 #include "titlehome/progress/popup_progress.h"
 #include "titlehome/scene.h"
@@ -261,6 +263,25 @@ TEST_F(DressroomTest, ANewerTitleAddsThePlayersShareAndAnnouncesItsChanges) {
 
     Store().userData()->GetUserTitleCharacterData(1)->lastName.Set("Ashby");
     EXPECT_TRUE(Says("Ashby Wren"));
+}
+
+TEST_F(DressroomTest, ACharacterWithoutAMainFactorIsLoggedByItsFiguresName) {
+    Enter(kStarfallCourier);
+    const auto figure = action::Data_Character::Instance().GetCharacterData(1);
+    ASSERT_TRUE(figure);
+    // The player's name for the character is not its figure's.
+    Store().userData()->GetUserTitleCharacterData(1)->lastName.Set("Ashby");
+    ASSERT_TRUE(Says("Ashby Wren"));
+    ASSERT_NE(figure->GetCharacterFullName(), "Ashby Wren");
+
+    Store().GetMainUniqueFactor(1)->isMainUniqueFactor = false;
+    tables::StoryFactorTableManager::Instance().SetFactorData("20,0");
+    const std::string line =
+        "Summary : 메인 유니크 팩터 정보가 없습니다. (" + figure->GetCharacterFullName() + ")";
+    EXPECT_TRUE(std::ranges::any_of(mGame.Log(), [&](const std::string& entry) {
+        return entry.ends_with(line);
+    })) << line;
+    EXPECT_TRUE(Says("Ashby Wren")) << "the summary goes on naming it as the player does";
 }
 
 TEST_F(DressroomTest, ATriedOnDressShowsUntilItIsTakenOff) {

@@ -568,10 +568,8 @@ void DressRoomManager::CharacterInfo() {
         name = NewerCharacterName(mCharacterId);
         if (Text_CharName) Text_CharName->SetText(name);
         if (!factor) {
-            // The line names the character as its skeleton row does, whatever the player calls it.
-            const auto row = action::Data_Character::Instance().GetCharacterData(mCharacterId);
             return Debug::Log("DressRoomManager : 메인 유니크 팩터 정보가 없습니다. (" +
-                              (row ? row->GetCharacterFullName() : std::string()) + ")");
+                              FigureName(mCharacterId) + ")");
         }
         value = TotalFactorValue(factor->seqFactor);
     }
