@@ -250,8 +250,17 @@ Call<> NetworkStory::Get_Illust(std::string name, Completion<> callback) {
           {"story_type", Enums::StoryType{Store().storyType}},
           {"name", name}},
          {.onRefused = LogRefusal("Get Illust - ErrorMsg : {0}", engine::LogLevel::Error)}},
-        Completion<>([claim, callback = std::move(callback)](const Result<>& result) mutable {
+        Completion<>([claim, name, callback = std::move(callback)](const Result<>& result) mutable {
             claim.reset();
+            // The title's list says it is the player's now, so that it is not claimed, nor
+            // announced as new, a second time before the list is read again.
+            if (result) {
+                if (const auto& user = Store().userData()) {
+                    for (const auto& info : user->userIllustPopupInfoData) {
+                        if (info && info->id == name) info->is_obtain = "Y";
+                    }
+                }
+            }
             if (callback) callback(result);
         }));
 }

@@ -75,6 +75,12 @@ TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(Scene().GetObject().Root()->FindDeep("Toast")->Find("Box")->IsActive());
+
+    // Once collected, it is the player's: shown again, it is neither claimed nor announced again.
+    End(mLine, Row("A001"));
+    Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
+    mDriver.RunFor(1);
+    EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(Illustrations, AClaimAnsweredOnceTheStoryHasClosedShowsNoToast) {

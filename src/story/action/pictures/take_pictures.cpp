@@ -142,14 +142,9 @@ void Take_Illust::UI_On() {
         return info && info->id == name && info->is_obtain != "Y";
     });
     if (!missing) return;
-    net::NetworkStory::Instance().Get_Illust(name, [name](const net::Result<>& result) {
+    net::NetworkStory::Instance().Get_Illust(name, [](const net::Result<>& result) {
         if (!result) return;
         auto& cache = session::CacheDataManager::Instance();
-        if (const auto& owner = cache.userData()) {
-            for (const auto& info : owner->userIllustPopupInfoData) {
-                if (info && info->id == name) info->is_obtain = "Y";
-            }
-        }
         // The answer may come once the reader has left the story, with no game screen to show it.
         const auto screen = GameUIManager::Existing();
         const auto toasts = screen ? screen->mToastIconCtrl : nullptr;
