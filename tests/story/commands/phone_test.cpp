@@ -240,6 +240,30 @@ TEST_F(Call, TheTimerCountsFromTheCommandUntilARowRestartsIt) {
     EXPECT_TRUE(mCall->mOffGo);
 }
 
+TEST_F(Call, AnUnsetLineEmptiesItsBoxAndABlankOneLeavesIt) {
+    const auto shown = [&] {
+        return mCall->GetObject()
+            .FindDeep("Box0")
+            ->FindDeep("Line")
+            ->GetComponent<ui::TextEx>()
+            ->GetText();
+    };
+    const struct {
+        std::string line;
+        std::string shows;
+    } cases[] = {{"Are you still there?", "Are you still there?"},
+                 {"   ", "Are you still there?"},
+                 {tables::kNotSet, ""}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto row = Talk(0);
+        row->String_1 = cases[i].line;
+        if (i > 0) End(row);
+        Play(row);
+        EXPECT_EQ(shown(), cases[i].shows) << "'" << cases[i].line << "'";
+    }
+    End(Row("A001"));
+}
+
 TEST_F(Call, AnIncomingCallDeclinesOnlyWhereItHasASecondScript) {
     const struct {
         std::string targets;
