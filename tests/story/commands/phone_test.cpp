@@ -438,6 +438,30 @@ TEST_F(FirstPerson, CharactersComeStayAndGoAsTheRowsNameThem) {
     EXPECT_FALSE(mLine->isTextBoxActive());
 }
 
+TEST_F(FirstPerson, AListenerIsGreyedToItsClosedEyesAndKeepsItsOwnAlphas) {
+    Play(Says("2[,]0[,]-2[,]-200,0[,]1[/]3[,]1[,]-2[,]200,0[,]1", "3[/]-2"));
+    mDriver.RunFor(0.5f);
+    ASSERT_EQ(Stage(), "230");
+    const auto shade = [](const Color& c) { return std::tuple(c.r, c.g, c.b); };
+    const auto grey = std::tuple(0.5f, 0.5f, 0.5f);
+    const FpcCharacter& listener = *mLine->mCharacters[0];
+    // The blink fades the closed eyes in and out; the greying leaves that to it.
+    EXPECT_EQ(shade(listener.mEyeOff->GetColor()), grey) << "the closed eyes too";
+    for (const auto& part : listener.mPart) EXPECT_EQ(shade(part->GetColor()), grey);
+    EXPECT_EQ(shade(listener.mFinalImage->GetColor()), grey);
+
+    // Each picture keeps the alpha it had, whatever the others' are.
+    FpcCharacter& speaker = *mLine->mCharacters[1];
+    speaker.mEyeOff->SetAlpha(0.25f);
+    speaker.mPart.front()->SetAlpha(0.75f);
+    speaker.SetGray();
+    mDriver.RunFor(0.5f);
+    EXPECT_EQ(shade(speaker.mEyeOff->GetColor()), grey);
+    EXPECT_FLOAT_EQ(speaker.mEyeOff->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(speaker.mPart.front()->Alpha(), 0.75f);
+    End(Row("A001"));
+}
+
 TEST_F(FirstPerson, AnEntranceOffTheStageDoesNotHoldTheRowNorKeepItsPlace) {
     Play(Says("1[,]3[,]-2[,]0,0[,]1[/]3[,]4[,]-2[,]0,0[,]1[/]2[,]5[,]-2[,]0,0[,]1", "1[/]-2"));
     EXPECT_EQ(Stage(), "132");
