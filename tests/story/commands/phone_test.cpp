@@ -240,6 +240,30 @@ TEST_F(Call, TheTimerCountsFromTheCommandUntilARowRestartsIt) {
     EXPECT_TRUE(mCall->mOffGo);
 }
 
+TEST_F(Call, AnUnsetLineEmptiesItsBoxAndABlankOneLeavesIt) {
+    const auto shown = [&] {
+        return mCall->GetObject()
+            .FindDeep("Box0")
+            ->FindDeep("Line")
+            ->GetComponent<ui::TextEx>()
+            ->GetText();
+    };
+    const struct {
+        std::string line;
+        std::string shows;
+    } cases[] = {{"Are you still there?", "Are you still there?"},
+                 {"   ", "Are you still there?"},
+                 {tables::kNotSet, ""}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto row = Talk(0);
+        row->String_1 = cases[i].line;
+        if (i > 0) End(row);
+        Play(row);
+        EXPECT_EQ(shown(), cases[i].shows) << "'" << cases[i].line << "'";
+    }
+    End(Row("A001"));
+}
+
 TEST_F(Call, AnIncomingCallDeclinesOnlyWhereItHasASecondScript) {
     const struct {
         std::string targets;
@@ -412,6 +436,30 @@ TEST_F(FirstPerson, CharactersComeStayAndGoAsTheRowsNameThem) {
     End(Row("A001"));
     EXPECT_EQ(Stage(), "000");
     EXPECT_FALSE(mLine->isTextBoxActive());
+}
+
+TEST_F(FirstPerson, AListenerIsGreyedToItsClosedEyesAndKeepsItsOwnAlphas) {
+    Play(Says("2[,]0[,]-2[,]-200,0[,]1[/]3[,]1[,]-2[,]200,0[,]1", "3[/]-2"));
+    mDriver.RunFor(0.5f);
+    ASSERT_EQ(Stage(), "230");
+    const auto shade = [](const Color& c) { return std::tuple(c.r, c.g, c.b); };
+    const auto grey = std::tuple(0.5f, 0.5f, 0.5f);
+    const FpcCharacter& listener = *mLine->mCharacters[0];
+    // The blink fades the closed eyes in and out; the greying leaves that to it.
+    EXPECT_EQ(shade(listener.mEyeOff->GetColor()), grey) << "the closed eyes too";
+    for (const auto& part : listener.mPart) EXPECT_EQ(shade(part->GetColor()), grey);
+    EXPECT_EQ(shade(listener.mFinalImage->GetColor()), grey);
+
+    // Each picture keeps the alpha it had, whatever the others' are.
+    FpcCharacter& speaker = *mLine->mCharacters[1];
+    speaker.mEyeOff->SetAlpha(0.25f);
+    speaker.mPart.front()->SetAlpha(0.75f);
+    speaker.SetGray();
+    mDriver.RunFor(0.5f);
+    EXPECT_EQ(shade(speaker.mEyeOff->GetColor()), grey);
+    EXPECT_FLOAT_EQ(speaker.mEyeOff->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(speaker.mPart.front()->Alpha(), 0.75f);
+    End(Row("A001"));
 }
 
 TEST_F(FirstPerson, AnEntranceOffTheStageDoesNotHoldTheRowNorKeepItsPlace) {

@@ -83,9 +83,17 @@ void FpcCharacter::Describe(Schema<FpcCharacter>& s) {
 }
 
 float FpcCharacter::TweenTo(Color color) {
-    const Color from = this->color();
-    TweenValue(*this, from, color.WithAlpha(from.a), mColorFadeTime,
-               [this](Color c) { SetColor(c); });
+    // Every picture of the figure, the closed eyes included, takes the shade and keeps its own
+    // alpha, which the blink and the fades go on setting meanwhile.
+    std::vector<Ref<Graphic>> pictures(mPart.begin(), mPart.end());
+    pictures.insert(pictures.end(), {mEyeOff, mScreenShotCharacter, mFinalImage});
+    for (const Ref<Graphic>& picture : pictures) {
+        if (!picture) continue;
+        const Color from = picture->GetColor();
+        TweenValue(*this, from, color.WithAlpha(from.a), mColorFadeTime, [picture](Color c) {
+            if (picture) picture->SetColor(c.WithAlpha(picture->Alpha()));
+        });
+    }
     return mColorFadeTime;
 }
 

@@ -129,7 +129,8 @@ std::string CallScreenTextBox::SetTextSetting(const ScriptTable& row) {
 }
 
 Task<> CallScreenTextBox::StartEvent(std::string text) {
-    if (IsBlank(text) || !classic::StoryEvent::IsUseData(text)) co_return;
+    if (IsBlank(text)) co_return;
+    // An unset line reads as the empty text: the box is emptied, not left with the last words.
     mText->SetText(ui::Korean::ReplaceJosa(Scene_Story::ReplaceString(text)));
     if (mText->IsActive()) co_await mText->AnimateType(*classic::StoryData::TypingSecond);
 }

@@ -33,7 +33,7 @@ public:
     void ResetGrayAlpha();
     /// Shows the speaker's name plate and returns the name; empty when there is none.
     std::string SetTextSetting(const tables::ScriptTable& row);
-    /// Types the line. A blank one leaves the box as it is.
+    /// Types the line. A blank one leaves the box as it is; an unset one ("-2") empties it.
     engine::Task<> StartEvent(std::string text);
 
     engine::Ref<engine::Animation> mAnim;
