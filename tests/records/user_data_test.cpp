@@ -62,19 +62,22 @@ TEST_F(UserDataTest, ObserversHearOfRealChangesUntilDisposed) {
     EXPECT_THAT(heard, ElementsAre("new>2", "2>3", "key", "item 8"));
 }
 
+// Titles of one series number their chapters, side stories, endings and costumes alike, so what
+// the player has in one must not show in the next.
 TEST_F(UserDataTest, AnotherTitleStartsWithoutTheLastOnesProgress) {
     User().EnterTitle(1);
     User().SetUserChapterInfo(
         Make<UserChapterListNewData>(R"({"seq_chapter": 2, "possession_date": 9})"));
     User().SetUserScenarioSubData(Make<UserScenarioSubData>(R"({"seq_chapter": 101})"));
     User().SetUserEndData(Make<UserEndListData::EndingData>(R"({"id": "happy"})"));
+    User().SetUserTitleItemData(10111, Make<UserTitleItemData>(R"({"dress_tid": 10111})"));
 
     User().EnterTitle(1);
     EXPECT_TRUE(User().GetUserChapterInfo(2) && User().GetUserScenarioSubData(101) &&
-                User().GetUserEndData("happy"));
+                User().GetUserEndData("happy") && User().HasUserTitleItemData(10111));
     User().EnterTitle(2);
     EXPECT_FALSE(User().GetUserChapterInfo(2) || User().GetUserScenarioSubData(101) ||
-                 User().GetUserEndData("happy"));
+                 User().GetUserEndData("happy") || User().HasUserTitleItemData(10111));
 }
 
 TEST_F(UserDataTest, BuffValuesSumRunningBuffsOrFallBackToTheAdvertisedFigure) {

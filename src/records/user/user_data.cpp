@@ -67,6 +67,7 @@ void UserData::ClearTitleProgress() {
     mUserChapterListNewDataList.clear();
     mUserScenarioSubs.Clear();
     mUserEndings.clear();
+    mUserTitleItems.Clear();
 }
 
 engine::CompositeDisposables UserData::Subscribe(const engine::Tracked& owner,

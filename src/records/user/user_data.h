@@ -40,10 +40,11 @@ public:
     int videoHintideoRemainView = 0;
     int videoHintLimitCount = 0;
 
-    /// Call before applying play information. Chapters, side stories and endings are not keyed by
-    /// title, so those of another title are dropped.
+    /// Call before applying play information. Chapters, side stories, endings and owned costumes
+    /// are not keyed by title, and the titles of one series share their numbers, so those of
+    /// another title are dropped.
     void EnterTitle(int seqTitle);
-    /// Forgets the chapters, side stories and endings.
+    /// Forgets the chapters, side stories, endings and owned costumes.
     void ClearTitleProgress();
 
     engine::CompositeDisposables Subscribe(const engine::Tracked& owner, Observers observers) const;
