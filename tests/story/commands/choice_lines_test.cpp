@@ -211,10 +211,11 @@ TEST_F(ChoiceLines, ACostumeOnSaleIsWornByItsCharacterAndThePickIsLogged) {
     EXPECT_TRUE(offers->BlocksRaycasts());
 }
 
-TEST_F(ChoiceLines, MadeBurstsAndDialogueLinesDrawWithTheBuiltInShaders) {
+TEST_F(ChoiceLines, MadeBurstsLinesAndPanelsDrawWithTheBuiltInShaders) {
     // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
     const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
-    for (const char* name : {"LeftLine", "NormalChoice_A", "ItemChoice_A"}) {
+    for (const char* name : {"LeftLine", "NormalChoice_A", "ItemChoice_A", "PhoneCallLine",
+                             "title1_decisivechoicepanel"}) {
         const auto original = Assets::FindTemplate(name);
         ASSERT_TRUE(original) << name;
         for (const auto& graphic : original->GetComponentsInChildren<Graphic>(Inactive::Include)) {
@@ -225,8 +226,15 @@ TEST_F(ChoiceLines, MadeBurstsAndDialogueLinesDrawWithTheBuiltInShaders) {
     }
     const Ref<Object> speaker =
         Assets::FindTemplate("LeftLine")->Clone(Scene_Story::mSceneStory->mLinePanel);
+    const auto panel = Command(Kind::DecisiveChoicePanel);
+    auto row = Row("A013");
+    row->Int_1 = 2;
+    row->String_3 = "A[/]B";
+    row->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo;
+    Start(panel, row);
     const Ref<Object> made[] = {speaker, Command(Kind::ImageChoiceLine)->GetObject(),
-                                Command(Kind::CharacterCustomizeLine)->GetObject()};
+                                Command(Kind::CharacterCustomizeLine)->GetObject(),
+                                Command(Kind::PhoneCallLine)->GetObject(), panel->GetObject()};
     for (const Ref<Object>& root : made) {
         const auto graphics = root->GetComponentsInChildren<Graphic>(Inactive::Include);
         ASSERT_FALSE(graphics.empty()) << root->Name();
