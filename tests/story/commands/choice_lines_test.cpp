@@ -1,6 +1,10 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/shader.h"
+#include "engine/scene/assets.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
 #include "session/cache_data_manager.h"
@@ -205,6 +209,40 @@ TEST_F(ChoiceLines, ACostumeOnSaleIsWornByItsCharacterAndThePickIsLogged) {
     EXPECT_EQ(log->LogCount(), logged + 1) << "the pick is written to the back-log";
     EXPECT_EQ(offers->Alpha(), 1);
     EXPECT_TRUE(offers->BlocksRaycasts());
+}
+
+TEST_F(ChoiceLines, MadeBurstsLinesAndPanelsDrawWithTheBuiltInShaders) {
+    // A shader of a built-in name, but not the built-in one, as a bundle's material may bring.
+    const auto stray = Shader::Parse("//! name Sprites/Default\nuniform vec4 _Color;");
+    for (const char* name : {"LeftLine", "NormalChoice_A", "ItemChoice_A", "PhoneCallLine",
+                             "title1_decisivechoicepanel"}) {
+        const auto original = Assets::FindTemplate(name);
+        ASSERT_TRUE(original) << name;
+        for (const auto& graphic : original->GetComponentsInChildren<Graphic>(Inactive::Include)) {
+            const auto material = graphic->GetMaterial();
+            if (!material || material->GetShader() == Shader::Default())
+                graphic->SetMaterial(std::make_shared<Material>(stray));
+        }
+    }
+    const Ref<Object> speaker =
+        Assets::FindTemplate("LeftLine")->Clone(Scene_Story::mSceneStory->mLinePanel);
+    const auto panel = Command(Kind::DecisiveChoicePanel);
+    auto row = Row("A013");
+    row->Int_1 = 2;
+    row->String_3 = "A[/]B";
+    row->String_4 = std::string(kToScriptTwo) + "[/]" + kToScriptTwo;
+    Start(panel, row);
+    const Ref<Object> made[] = {speaker, Command(Kind::ImageChoiceLine)->GetObject(),
+                                Command(Kind::CharacterCustomizeLine)->GetObject(),
+                                Command(Kind::PhoneCallLine)->GetObject(), panel->GetObject()};
+    for (const Ref<Object>& root : made) {
+        const auto graphics = root->GetComponentsInChildren<Graphic>(Inactive::Include);
+        ASSERT_FALSE(graphics.empty()) << root->Name();
+        for (const auto& graphic : graphics) {
+            const auto material = graphic->GetMaterial();
+            EXPECT_TRUE(!material || material->GetShader() != stray) << graphic->GetObject().Path();
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "story/commands/choice/choice_line_parts.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
@@ -22,6 +23,7 @@ Ref<Object> MakeChoiceParticle(std::string_view prefix, const Ref<Object>& paren
     const Ref<Object> particle = Assets::FindTemplate(Format("{0}_{1}", prefix, kind));
     if (!particle) return nullptr;
     Ref<Object> made = particle->Clone(parent);
+    core::UGUIUtil::RefreshShader(*made, true);
     made->SetActive(false);
     return made;
 }

@@ -21,7 +21,8 @@ namespace quillmere::commands {
 class TextBoxChoice_GaugeType;
 
 /// The burst that marks a taken answer: the title's template of that kind, such as "ItemChoice_A"
-/// for `prefix` "ItemChoice", made hidden under `parent`. None when the title has no such template.
+/// for `prefix` "ItemChoice", made hidden under `parent` and drawn with the built-in shaders. None
+/// when the title has no such template.
 engine::Ref<engine::Object> MakeChoiceParticle(std::string_view prefix,
                                                const engine::Ref<engine::Object>& parent);
 /// Moves the burst onto a button and shows it.

@@ -1,6 +1,7 @@
 #include "story/commands/choice/decisive_choice_panel.h"
 
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -133,6 +134,7 @@ bool DecisiveChoicePanel::init(const ScriptRow& row) {
         Debug::LogErrorFormat("DecisiveChoicePanel : {0} has no state machine at its root", name);
         return false;
     }
+    core::UGUIUtil::RefreshShader(GetObject(), true);
     _character = mPanel->GetComponentInChildren<classic::Character>(Inactive::Include);
     const Ref<Object> talkBox = mPanel->Find("CharacterPart/choice_talk_box");
     _lbTalk = talkBox ? talkBox->GetComponentInChildren<Text>(Inactive::Include) : nullptr;

@@ -1,6 +1,7 @@
 #include "story/commands/dialogue/speaker.h"
 
 #include "core/debug.h"
+#include "core/util/ugui_util.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/base/numbers.h"
@@ -10,7 +11,6 @@
 #include "engine/canvas/image.h"
 #include "engine/gfx/material.h"
 #include "engine/scene/schema.h"
-#include "session/cache_data_manager.h"
 #include "story/classic/overlays/story_popup_manager.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/scene_story.h"
@@ -23,7 +23,6 @@
 #include "story/commands/dialogue/speaker_text_box.h"
 #include "story/tables/characters/character_table_manager.h"
 #include "story/tables/managers/expression_manager.h"
-#include "story/tables/managers/ui_type_manager.h"
 #include "ui/layout/animated_content_size_fitter.h"
 #include "ui/text/text_ex.h"
 
@@ -107,12 +106,8 @@ void Speaker::Initialize() {
     mSpeakerTextBox->Initialize();
     mChoiceTimer->Initialize();
     mSpeakerCharacter->MaskImageSetting();
-    const int title = session::CacheDataManager::Instance().seqTitle;
-    const std::string kind = tables::UITypeManager::Instance().GetChoiceParticleType(title);
-    if (const Ref<Object> particle = Assets::FindTemplate(Format("NormalChoice_{0}", kind))) {
-        mChoiceParticle = particle->Clone(mChoiceLine);
-        mChoiceParticle->SetActive(false);
-    }
+    mChoiceParticle = MakeChoiceParticle("NormalChoice", mChoiceLine);
+    core::UGUIUtil::RefreshShader(GetObject(), true);
     mAnimation->JumpToEnd(Clip("Out"));
 }
 

@@ -1,5 +1,6 @@
 #include "story/commands/phone/phone_call_line.h"
 
+#include "core/util/ugui_util.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -71,6 +72,7 @@ void PhoneCallLine::Initialize() {
     mTextBox->Initialize();
     mTextBox->EndEvent();
     Skin(mDivideLine, "call_divide_line");
+    core::UGUIUtil::RefreshShader(GetObject(), true);
 }
 
 Ref<Object> PhoneCallLine::SideBackground() const {
