@@ -26,8 +26,10 @@ engine::Color Better(engine::Color backing, engine::Color dark, engine::Color li
 }  // namespace
 
 float ContrastRatio(engine::Color a, engine::Color b) {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
-    return (lighter + 0.05f) / (darker + 0.05f);
+    // Held by value: minmax of two temporaries would hand back references to them.
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 engine::Color ReadableOn(engine::Color backing) {
