@@ -19,6 +19,7 @@ TEST_F(HomeListsTest, AFlickedListSlowsDownAtTheGamesOwnRate) {
         {"home/PopAlbum", "About"},
         {"home/PopupResetScenario", "List"},
         {"home/Closet", "Page"},
+        {"home/ClassicCloset", "Grid"},
     };
     for (const auto& c : cases) {
         const auto root = engine::Instantiate(c.templateName);
