@@ -2,6 +2,7 @@
 #include "net/network_story.h"
 #include "records/user/user_data.h"
 #include "session/cache_data_manager.h"
+#include "session/older/server_data_manager.h"
 #include "standin/server/local_server.h"
 #include "story/classic/overlays/story_toast.h"
 #include "story/classic/touch_panel.h"
@@ -37,6 +38,10 @@ protected:
         list.push_back(std::make_shared<records::UserIllustInfoData::IllustInfo>(
             records::UserIllustInfoData::IllustInfo{.is_obtain = obtained,
                                                     .id = "Illust_FirstSnow"}));
+    }
+    static bool NewInAlbum(const std::string& name) {
+        return session::ServerDataManager::Instance().GetIllustRedot(
+            session::CacheDataManager::Instance().seqTitle, name);
     }
     int Asked() { return mDriver.Server().RequestCount("usergame/illust_obtain_byname"); }
 
@@ -75,6 +80,7 @@ TEST_F(Illustrations, OnlyAnIllustrationListedAndNotYetOwnedIsCollected) {
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
     mDriver.RunFor(0.5f);
     EXPECT_TRUE(Scene().GetObject().Root()->FindDeep("Toast")->Find("Box")->IsActive());
+    EXPECT_TRUE(NewInAlbum("Illust_FirstSnow"));
 
     // Once collected, it is the player's: shown again, it is neither claimed nor announced again.
     End(mLine, Row("A001"));
@@ -91,6 +97,7 @@ TEST_F(Illustrations, AClaimAnsweredOnceTheStoryHasClosedShowsNoToast) {
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
     mDriver.RunFor(2);
     EXPECT_FALSE(FindComponent<classic::StoryToast>()) << "no toast made outside the story";
+    EXPECT_TRUE(NewInAlbum("Illust_FirstSnow")) << "the answer is kept though nobody is told";
 }
 
 /// A server that lets a chapter end at any row, as the developer's does.
