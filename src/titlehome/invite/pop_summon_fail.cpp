@@ -35,8 +35,8 @@ void Dressroom::OpenSummonFail(int invited) {
     const auto popup = Provide<PopSummonFail>();
     // Shown first: the figure is dressed by a task of its own.
     popup->SetActive(true);
-    popup->Init(*rule, Guard([this](int id) { FailPopup(0, id); }),
-                Guard([this, invited] { FailPopup(1, invited); }));
+    // The reactive home gives the closet button no answer: it only closes the refusal.
+    popup->Init(*rule, {}, Guard([this] { OpenSpecialStory(0); }));
 }
 
 void DressRoomPopupManager::OpenSummonFail(int summonerId, int invited,

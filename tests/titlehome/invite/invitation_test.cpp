@@ -419,6 +419,19 @@ TEST_F(InvitationTest, TheRefusalShowsTheButtonsThatItsRuleNames) {
     }
 }
 
+TEST_F(InvitationTest, TheRefusalsClosetButtonOnlyClosesItInTheReactiveHome) {
+    ASSERT_EQ(Stage().GetSummonerID(), kWren);
+    CharacterInvateData rule = Rule(0, 30);
+    rule.invate_fail_btn_type = 1;
+    SetRules({rule});
+    Home().OpenSummonFail(kCael);
+    mGame.RunFor(0.3f);
+    mGame.Tap({"Popup_SummonFail//DressBtn"});
+    mGame.RunFor(0.5f);
+    EXPECT_FALSE(Shows({"Popup_SummonFail"}));
+    EXPECT_EQ(Stage().GetSummonerID(), kWren) << "the invited character did not become current";
+}
+
 TEST_F(InvitationTest, TheRefusalLeadsToTheFirstCategoryOfSideStories) {
     // A story of the second category too, so that the tab opened is the one asked for.
     ASSERT_FALSE(Store().GetAllScenarioSubData().empty());
