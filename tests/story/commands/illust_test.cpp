@@ -95,9 +95,10 @@ TEST_F(Illustrations, AClaimAnsweredOnceTheStoryHasClosedShowsNoToast) {
     Start(mLine, Illust("Illust_FirstSnow", "-2", 1));
     Scene().GetObject().Root()->FindDeep("Toast")->DestroyImmediate();
     mDriver.WaitUntil([&] { return Asked() == 1; }, "the collection");
-    mDriver.RunFor(2);
+    // The answer is kept though nobody is told; however long it takes, no toast follows it.
+    mDriver.WaitUntil([&] { return NewInAlbum("Illust_FirstSnow"); }, "the kept answer");
+    mDriver.RunFor(0.5f);
     EXPECT_FALSE(FindComponent<classic::StoryToast>()) << "no toast made outside the story";
-    EXPECT_TRUE(NewInAlbum("Illust_FirstSnow")) << "the answer is kept though nobody is told";
 }
 
 /// A server that lets a chapter end at any row, as the developer's does.
