@@ -8,7 +8,14 @@ namespace quillmere::ui {
 namespace {
 
 using namespace engine;
-using WidgetFitters = test::WorldTest;
+class WidgetFitters : public test::WorldTest {
+protected:
+    /// A box 300 wide and 100 high whose height follows its preferred height, linearly.
+    Ref<Object> PlainGrowingBox() {
+        return Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
+            <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    }
+};
 
 TEST_F(WidgetFitters, AnimatedBoxGrowsReaimsAndShrinksBackwards) {
     const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
@@ -36,8 +43,7 @@ TEST_F(WidgetFitters, AnimatedBoxGrowsReaimsAndShrinksBackwards) {
 }
 
 TEST_F(WidgetFitters, AnimationLeavesAWidthThatItDoesNotFitToWhoeverSetsIt) {
-    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
-        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    const auto box = PlainGrowingBox();
     Step();
     box->GetTransform().SetSize(Vec2(480, 100));
     box->GetComponent<LayoutElement>()->SetPreferredHeight(200);
@@ -48,8 +54,7 @@ TEST_F(WidgetFitters, AnimationLeavesAWidthThatItDoesNotFitToWhoeverSetsIt) {
 }
 
 TEST_F(WidgetFitters, ABoxHiddenInMidGrowthGrowsFromItsStartWhenShownAgain) {
-    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
-        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    const auto box = PlainGrowingBox();
     const auto fitter = box->GetComponent<AnimatedContentSizeFitter>();
     Step();
     box->GetComponent<LayoutElement>()->SetPreferredHeight(300);
@@ -72,8 +77,7 @@ TEST_F(WidgetFitters, ABoxHiddenInMidGrowthGrowsFromItsStartWhenShownAgain) {
 }
 
 TEST_F(WidgetFitters, AHeightSetFromOutsideThatTheContentAgreesWithStartsNoAnimation) {
-    const auto box = Build(R"(<Object width="300"><LayoutElement preferredHeight="100"/>
-        <AnimatedContentSizeFitter vertical="PreferredSize" _primarySize="0,100"/></Object>)");
+    const auto box = PlainGrowingBox();
     const auto fitter = box->GetComponent<AnimatedContentSizeFitter>();
     Step();
     box->GetComponent<LayoutElement>()->SetPreferredHeight(200);
